@@ -1,0 +1,3 @@
+#include "vr/VrReg.h"
+
+VrRegBase::~VrRegBase() = default;

@@ -1,0 +1,20 @@
+#include "vr/VrSystemInfo.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
+
+int hasMmx()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    // __get_cpuid first asks for the highest function; on a 32-bit build
+    // that check toggles the ID flag of EFLAGS, so a processor without CPUID
+    // answers 0 here too.
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d))
+        return 0;
+    return (d >> 23) & 1u ? 1 : 0;
+#else
+    return 0;
+#endif
+}

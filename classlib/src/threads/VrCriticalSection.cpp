@@ -1,0 +1,5 @@
+#include "vr/VrCriticalSection.h"
+
+VrCriticalSection::VrCriticalSection() { InitializeCriticalSection(&section); }
+
+VrCriticalSection::~VrCriticalSection() { DeleteCriticalSection(&section); }

@@ -1,0 +1,30 @@
+# Compiler settings shared by every target of the project.
+
+find_package(Threads REQUIRED)
+
+add_library(vr_options INTERFACE)
+target_compile_options(vr_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+
+# Engine texts are Shift-JIS at run time. clang has no CP932 execution
+# character set, so the fuzz build keeps UTF-8 literals; the readers it
+# exercises do not depend on the texts.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(vr_options INTERFACE
+    $<$<COMPILE_LANGUAGE:CXX>:-finput-charset=UTF-8 -fexec-charset=CP932>)
+endif()
+
+if(VR_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(VR_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VR_FUZZ needs clang")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# vr_api.h marks what libvr.so exports; scenario libraries are built with
+# hidden visibility and still see these classes as the one shared copy.

@@ -1,0 +1,419 @@
+// Files as handles of the kernel's handle table: CreateFileA and the
+// functions that read, write and move through an open file, plus the
+// functions that work on files by name.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+
+#include "files_internal.h"
+#include "../kernel/handles.h"
+#include "platform/files.h"
+#include "platform/kernel.h"
+
+namespace platform::files {
+
+namespace {
+
+constexpr DWORD kErrorDirectory = 267;
+
+// An open file. Closing the handle drops the table's reference; the
+// descriptor closes when the last user lets go of the object.
+class FileObject : public kernel::KernelObject {
+public:
+    FileObject(int fd, DWORD access) : fd(fd), access(access) {}
+    ~FileObject() override { ::close(fd); }
+    const int fd;
+    const DWORD access;
+};
+
+std::shared_ptr<FileObject> fileOf(HANDLE h)
+{
+    auto f = kernel::lookup<FileObject>(h);
+    if (!f)
+        SetLastError(ERROR_INVALID_HANDLE);
+    return f;
+}
+
+// The Linux path of a name, or empty with the last error set.
+std::string hostOf(LPCSTR name)
+{
+    if (name == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return {};
+    }
+    PathProblem problem;
+    std::string host = translatePath(name, problem);
+    if (host.empty())
+        SetLastError(errorForProblem(problem));
+    return host;
+}
+
+bool exists(const std::string& host)
+{
+    struct stat st;
+    return lstat(host.c_str(), &st) == 0;
+}
+
+int openRetrying(const std::string& host, int flags, mode_t mode = 0)
+{
+    int fd;
+    do
+        fd = ::open(host.c_str(), flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+} // namespace
+} // namespace platform::files
+
+using namespace platform::files;
+
+HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD shareMode, LPSECURITY_ATTRIBUTES attributes,
+                   DWORD creationDisposition, DWORD flagsAndAttributes, HANDLE templateFile)
+{
+    const std::string host = hostOf(name);
+    if (host.empty())
+        return INVALID_HANDLE_VALUE;
+    const bool wantRead = access & GENERIC_READ;
+    const bool wantWrite = access & GENERIC_WRITE;
+    int flags = 0;
+    switch (creationDisposition) {
+    case CREATE_NEW:
+        flags = O_CREAT | O_EXCL;
+        break;
+    case CREATE_ALWAYS:
+        flags = O_CREAT | O_TRUNC;
+        break;
+    case OPEN_EXISTING:
+        break;
+    case OPEN_ALWAYS:
+        flags = O_CREAT;
+        break;
+    case TRUNCATE_EXISTING:
+        if (!wantWrite) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return INVALID_HANDLE_VALUE;
+        }
+        flags = O_TRUNC;
+        break;
+    default:
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return INVALID_HANDLE_VALUE;
+    }
+    // Truncation needs a descriptor that may write, even for a handle that
+    // only reads (ReadFile and WriteFile check the handle's own access).
+    if (wantWrite || (flags & O_TRUNC))
+        flags |= wantRead || !wantWrite ? O_RDWR : O_WRONLY;
+    else
+        flags |= O_RDONLY;
+    const bool existed = exists(host);
+    const int fd = openRetrying(host, flags, 0666);
+    if (fd < 0) {
+        setLastErrorFromErrno(host);
+        return INVALID_HANDLE_VALUE;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        // A folder opens on Linux but is not a file to the engine.
+        ::close(fd);
+        SetLastError(ERROR_ACCESS_DENIED);
+        return INVALID_HANDLE_VALUE;
+    }
+    HANDLE h = platform::kernel::addHandle(std::make_shared<FileObject>(fd, access));
+    const bool reportsExisting = creationDisposition == CREATE_ALWAYS || creationDisposition == OPEN_ALWAYS;
+    SetLastError(reportsExisting && existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
+    return h;
+}
+
+BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, void* overlapped)
+{
+    if (read)
+        *read = 0;
+    auto f = fileOf(file);
+    if (!f)
+        return FALSE;
+    if (overlapped || (buffer == nullptr && toRead > 0)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (!(f->access & GENERIC_READ)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    DWORD done = 0;
+    auto* out = static_cast<char*>(buffer);
+    while (done < toRead) {
+        const ssize_t n = ::read(f->fd, out + done, toRead - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            if (read)
+                *read = done;
+            setLastErrorFromErrno({});
+            return FALSE;
+        }
+        if (n == 0)
+            break;  // the end of the file: success with what was there
+        done += static_cast<DWORD>(n);
+    }
+    if (read)
+        *read = done;
+    return TRUE;
+}
+
+BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, void* overlapped)
+{
+    if (written)
+        *written = 0;
+    auto f = fileOf(file);
+    if (!f)
+        return FALSE;
+    if (overlapped || (buffer == nullptr && toWrite > 0)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (!(f->access & GENERIC_WRITE)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    DWORD done = 0;
+    const auto* in = static_cast<const char*>(buffer);
+    while (done < toWrite) {
+        const ssize_t n = ::write(f->fd, in + done, toWrite - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (written)
+                *written = done;
+            if (n == 0)
+                errno = ENOSPC;
+            setLastErrorFromErrno({});
+            return FALSE;
+        }
+        done += static_cast<DWORD>(n);
+    }
+    if (written)
+        *written = done;
+    return TRUE;
+}
+
+DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD method)
+{
+    auto f = fileOf(file);
+    if (!f)
+        return INVALID_SET_FILE_POINTER;
+    int whence;
+    switch (method) {
+    case FILE_BEGIN:
+        whence = SEEK_SET;
+        break;
+    case FILE_CURRENT:
+        whence = SEEK_CUR;
+        break;
+    case FILE_END:
+        whence = SEEK_END;
+        break;
+    default:
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return INVALID_SET_FILE_POINTER;
+    }
+    // With the high part the distance is one signed 64-bit value; without it
+    // the low part alone is signed.
+    const std::int64_t offset =
+        distanceHigh ? static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(*distanceHigh))
+                                                  << 32) |
+                                                 static_cast<std::uint32_t>(distance))
+                     : static_cast<std::int64_t>(distance);
+    const off_t position = ::lseek(f->fd, static_cast<off_t>(offset), whence);
+    if (position < 0) {
+        SetLastError(errno == EINVAL ? ERROR_NEGATIVE_SEEK : errorFromErrno(errno, {}));
+        return INVALID_SET_FILE_POINTER;
+    }
+    if (distanceHigh)
+        *distanceHigh = static_cast<LONG>(static_cast<std::uint64_t>(position) >> 32);
+    // A low part of 0xFFFFFFFF is then told from failure by the last error.
+    SetLastError(ERROR_SUCCESS);
+    return static_cast<DWORD>(position);
+}
+
+DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh)
+{
+    auto f = fileOf(file);
+    if (!f)
+        return INVALID_FILE_SIZE;
+    struct stat st;
+    if (fstat(f->fd, &st) != 0) {
+        setLastErrorFromErrno({});
+        return INVALID_FILE_SIZE;
+    }
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    if (sizeHigh)
+        *sizeHigh = static_cast<DWORD>(size >> 32);
+    SetLastError(ERROR_SUCCESS);
+    return static_cast<DWORD>(size);
+}
+
+BOOL SetEndOfFile(HANDLE file)
+{
+    auto f = fileOf(file);
+    if (!f)
+        return FALSE;
+    if (!(f->access & GENERIC_WRITE)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    const off_t position = ::lseek(f->fd, 0, SEEK_CUR);
+    if (position < 0 || ::ftruncate(f->fd, position) != 0) {
+        setLastErrorFromErrno({});
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL FlushFileBuffers(HANDLE file)
+{
+    auto f = fileOf(file);
+    if (!f)
+        return FALSE;
+    if (::fsync(f->fd) != 0 && errno != EINVAL && errno != EROFS) {
+        setLastErrorFromErrno({});
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL DeleteFileA(LPCSTR name)
+{
+    const std::string host = hostOf(name);
+    if (host.empty())
+        return FALSE;
+    if (::unlink(host.c_str()) != 0) {
+        setLastErrorFromErrno(host);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL MoveFileA(LPCSTR from, LPCSTR to)
+{
+    const std::string source = hostOf(from);
+    if (source.empty())
+        return FALSE;
+    const std::string target = hostOf(to);
+    if (target.empty())
+        return FALSE;
+    if (!exists(source)) {
+        SetLastError(errorFromErrno(ENOENT, source));
+        return FALSE;
+    }
+    if (exists(target)) {
+        SetLastError(ERROR_ALREADY_EXISTS);
+        return FALSE;
+    }
+    if (::rename(source.c_str(), target.c_str()) != 0) {
+        setLastErrorFromErrno(target);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists)
+{
+    const std::string source = hostOf(from);
+    if (source.empty())
+        return FALSE;
+    const std::string target = hostOf(to);
+    if (target.empty())
+        return FALSE;
+    const int in = openRetrying(source, O_RDONLY);
+    if (in < 0) {
+        setLastErrorFromErrno(source);
+        return FALSE;
+    }
+    struct stat st;
+    if (fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(in);
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    const int out = openRetrying(target, O_WRONLY | O_CREAT | O_TRUNC | (failIfExists ? O_EXCL : 0), 0666);
+    if (out < 0) {
+        setLastErrorFromErrno(target);
+        ::close(in);
+        return FALSE;
+    }
+    char block[65536];
+    bool ok = true;
+    for (;;) {
+        ssize_t n = ::read(in, block, sizeof block);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < n;) {
+            const ssize_t w = ::write(out, block + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0) {
+                if (w == 0)
+                    errno = ENOSPC;
+                ok = false;
+            } else {
+                done += w;
+            }
+        }
+        if (!ok)
+            break;
+    }
+    if (!ok)
+        setLastErrorFromErrno(target);
+    ::close(in);
+    ::close(out);
+    return ok ? TRUE : FALSE;
+}
+
+BOOL CreateDirectoryA(LPCSTR name, LPSECURITY_ATTRIBUTES attributes)
+{
+    const std::string host = hostOf(name);
+    if (host.empty())
+        return FALSE;
+    if (::mkdir(host.c_str(), 0777) != 0) {
+        SetLastError(errno == EEXIST ? ERROR_ALREADY_EXISTS : errorFromErrno(errno, host));
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL RemoveDirectoryA(LPCSTR name)
+{
+    const std::string host = hostOf(name);
+    if (host.empty())
+        return FALSE;
+    if (::rmdir(host.c_str()) != 0) {
+        const int error = errno;
+        SetLastError(error == ENOTDIR     ? kErrorDirectory
+                     : error == EEXIST    ? ERROR_DIR_NOT_EMPTY
+                                          : errorFromErrno(error, host));
+        return FALSE;
+    }
+    return TRUE;
+}
+
+DWORD GetFileAttributesA(LPCSTR name)
+{
+    const std::string host = hostOf(name);
+    if (host.empty())
+        return INVALID_FILE_ATTRIBUTES;
+    struct stat st;
+    if (::stat(host.c_str(), &st) != 0) {
+        setLastErrorFromErrno(host);
+        return INVALID_FILE_ATTRIBUTES;
+    }
+    return attributesOf(st, std::filesystem::path(host).filename().string());
+}

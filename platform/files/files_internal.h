@@ -1,0 +1,51 @@
+// Internal to platform/files: what the file, find, folder and profile
+// functions share.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/win32_types.h"
+
+namespace platform::files {
+
+enum class PathProblem { None, Empty, Network, NoDrive };
+
+// toHostPath with the reason for an empty result.
+std::string translatePath(const std::string& windowsPath, PathProblem& problem);
+// The Win32 error for a path that could not be translated.
+DWORD errorForProblem(PathProblem problem);
+
+// Splits at '\' and '/' outside double-byte characters. Empty components
+// (doubled or trailing separators) are dropped.
+std::vector<std::string> splitComponents(const std::string& windowsPath);
+// Index just behind the last separator outside double-byte characters (0
+// when there is none, nor a drive colon).
+std::size_t lastComponentStart(const std::string& windowsPath);
+
+// The absolute Windows form (drive, backslashes, "." and ".." applied)
+// without looking at the disk; empty for a network name or an unknown drive.
+std::string fullWindowsPath(const std::string& windowsPath);
+
+// Copies `text` with its NUL when it fits in `size` bytes and returns its
+// length; otherwise writes nothing and returns the size needed (with NUL).
+DWORD copyOut(const std::string& text, char* buffer, DWORD size);
+
+// The Win32 error for an errno value of a file operation on `hostPath`
+// (ENOENT is ERROR_PATH_NOT_FOUND when the folder above is missing).
+DWORD errorFromErrno(int error, const std::string& hostPath);
+// SetLastError(errorFromErrno(errno, hostPath)).
+void setLastErrorFromErrno(const std::string& hostPath);
+
+// The Win32 attributes of a file-system entry named `name` (UTF-8): folder,
+// read-only when the owner may not write, hidden for a dot name, else
+// archive.
+DWORD attributesOf(const struct stat& st, const std::string& name);
+
+// A Linux time as 100-nanosecond steps since 1601.
+FILETIME fileTimeOf(const timespec& time);
+
+} // namespace platform::files

@@ -1,0 +1,72 @@
+// Message boxes. MessageBoxA goes to the active back end: the SDL back end
+// shows a real box; the headless back end (the default in tests) records the
+// box and answers from a script, or with the default answer: OK for a box
+// with only OK, Cancel where there is a Cancel button, No for Yes/No.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/api.h"
+#include "platform/win32_types.h"
+
+#define MB_OK 0x00000000u
+#define MB_OKCANCEL 0x00000001u
+#define MB_ABORTRETRYIGNORE 0x00000002u
+#define MB_YESNOCANCEL 0x00000003u
+#define MB_YESNO 0x00000004u
+#define MB_RETRYCANCEL 0x00000005u
+#define MB_TYPEMASK 0x0000000Fu
+#define MB_ICONHAND 0x00000010u
+#define MB_ICONERROR MB_ICONHAND
+#define MB_ICONQUESTION 0x00000020u
+#define MB_ICONEXCLAMATION 0x00000030u
+#define MB_ICONWARNING MB_ICONEXCLAMATION
+#define MB_ICONASTERISK 0x00000040u
+#define MB_ICONINFORMATION MB_ICONASTERISK
+#define MB_DEFBUTTON2 0x00000100u
+#define MB_APPLMODAL 0x00000000u
+#define MB_SYSTEMMODAL 0x00001000u
+#define MB_TASKMODAL 0x00002000u
+#define MB_SETFOREGROUND 0x00010000u
+#define MB_TOPMOST 0x00040000u
+
+#define IDOK 1
+#define IDCANCEL 2
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
+#define IDYES 6
+#define IDNO 7
+
+VR_API int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+
+namespace platform {
+
+struct MessageBoxRecord {
+    HWND owner;
+    std::string text;     // as given (code page 932)
+    std::string caption;  // as given (code page 932)
+    UINT type;
+    int answer;
+    std::string textUtf8() const;
+    std::string captionUtf8() const;
+};
+
+// What a back end does with a box. The function must be callable from any
+// thread and return the button chosen.
+using MessageBoxPresenter = std::function<int(HWND owner, const std::string& text, const std::string& caption,
+                                              UINT type)>;
+VR_API void setMessageBoxPresenter(MessageBoxPresenter presenter);  // empty: headless
+VR_API int defaultMessageBoxAnswer(UINT type);
+
+namespace headless {
+// Answers given to the next boxes, in order; after them the default answer.
+VR_API void scriptMessageBoxAnswers(std::vector<int> answers);
+// Every box shown since the last clear, in order.
+VR_API std::vector<MessageBoxRecord> messageBoxes();
+VR_API void clearMessageBoxes();
+} // namespace headless
+
+} // namespace platform

@@ -1,0 +1,128 @@
+// Message boxes without a screen: recorded, answered from the script or with
+// the default answer, or handed to an installed presenter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "files_fixture.h"
+#include "platform/msgbox.h"
+
+namespace {
+
+class MessageBoxes : public ::testing::Test {
+protected:
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+    static void reset()
+    {
+        platform::setMessageBoxPresenter({});
+        platform::headless::scriptMessageBoxAnswers({});
+        platform::headless::clearMessageBoxes();
+    }
+};
+
+TEST_F(MessageBoxes, DefaultAnswersAreTheCautiousButton)
+{
+    const struct {
+        UINT type;
+        int answer;
+    } cases[] = {
+        {MB_OK, IDOK},
+        {MB_OKCANCEL, IDCANCEL},
+        {MB_YESNO, IDNO},
+        {MB_YESNOCANCEL, IDCANCEL},
+        {MB_RETRYCANCEL, IDCANCEL},
+        {MB_ABORTRETRYIGNORE, IDABORT},
+        {MB_RETRYCANCEL | MB_ICONQUESTION | MB_SETFOREGROUND | MB_TASKMODAL, IDCANCEL},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::defaultMessageBoxAnswer(c.type), c.answer) << c.type;
+        EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", c.type), c.answer) << c.type;
+    }
+}
+
+TEST_F(MessageBoxes, ScriptedAnswersComeFirstAndEveryBoxIsRecorded)
+{
+    platform::headless::scriptMessageBoxAnswers({IDRETRY, IDYES});
+    // "ファイルが\n見付かりません" in code page 932, as the engine shows it.
+    EXPECT_EQ(MessageBoxA(nullptr, "dat\\x.mcg\x82\xAA\n\x8C\xA9\x95\x74\x82\xA9\x82\xE8\x82\xDC\x82\xB9\x82\xF1",
+                          "VrFile - open", MB_RETRYCANCEL | MB_SETFOREGROUND | MB_TASKMODAL),
+              IDRETRY);
+    EXPECT_EQ(MessageBoxA(nullptr, "second", "caption", MB_YESNO), IDYES);
+    EXPECT_EQ(MessageBoxA(nullptr, "third", nullptr, MB_YESNO), IDNO);  // the script is used up
+
+    const auto boxes = platform::headless::messageBoxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].caption, "VrFile - open");
+    EXPECT_EQ(boxes[0].type, MB_RETRYCANCEL | MB_SETFOREGROUND | MB_TASKMODAL);
+    EXPECT_EQ(boxes[0].answer, IDRETRY);
+    EXPECT_EQ(boxes[0].textUtf8(), vrtest::utf8(u8"dat\\x.mcgが\n見付かりません"));
+    EXPECT_EQ(boxes[1].text, "second");
+    EXPECT_EQ(boxes[2].answer, IDNO);
+    EXPECT_EQ(boxes[2].captionUtf8(), vrtest::utf8(u8"エラー"));  // the caption of a box without one
+
+    platform::headless::clearMessageBoxes();
+    EXPECT_TRUE(platform::headless::messageBoxes().empty());
+}
+
+TEST_F(MessageBoxes, APresenterAnswersInsteadOfTheScript)
+{
+    platform::headless::scriptMessageBoxAnswers({IDOK});
+    std::string seen;
+    platform::setMessageBoxPresenter([&seen](HWND, const std::string& text, const std::string& caption, UINT type) {
+        seen = caption + ":" + text;
+        return type == MB_YESNO ? IDYES : IDOK;
+    });
+    EXPECT_EQ(MessageBoxA(nullptr, "quit?", "velmora2", MB_YESNO), IDYES);
+    EXPECT_EQ(seen, "velmora2:quit?");
+    ASSERT_EQ(platform::headless::messageBoxes().size(), 1u);
+    EXPECT_EQ(platform::headless::messageBoxes()[0].answer, IDYES);
+
+    platform::setMessageBoxPresenter({});
+    EXPECT_EQ(MessageBoxA(nullptr, "again", "velmora2", MB_YESNO), IDOK);  // the script again
+}
+
+TEST_F(MessageBoxes, BoxesFromManyThreadsEachTakeOneAnswer)
+{
+    constexpr int kThreads = 8, kEach = 50;
+    std::vector<int> script;
+    for (int i = 0; i < kThreads * kEach; ++i)
+        script.push_back(1000 + i);
+    platform::headless::scriptMessageBoxAnswers(script);
+    std::vector<std::vector<int>> answers(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t, &answers] {
+            for (int i = 0; i < kEach; ++i)
+                answers[t].push_back(MessageBoxA(nullptr, "box", "caption", MB_OK));
+        });
+    for (auto& th : threads)
+        th.join();
+    std::vector<int> all;
+    for (const auto& a : answers)
+        all.insert(all.end(), a.begin(), a.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, script);
+    EXPECT_EQ(platform::headless::messageBoxes().size(), script.size());
+    EXPECT_EQ(MessageBoxA(nullptr, "after", "caption", MB_OK), IDOK);
+}
+
+TEST_F(MessageBoxes, DebugModePrintsEachBoxInUtf8)
+{
+    setenv("VELMORA_DEBUG", "1", 1);
+    ::testing::internal::CaptureStderr();
+    MessageBoxA(nullptr, "\x8C\xA9\x95\x74\x82\xA9\x82\xE8\x82\xDC\x82\xB9\x82\xF1", "VrFile - read", MB_RETRYCANCEL);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    unsetenv("VELMORA_DEBUG");
+    EXPECT_NE(printed.find(vrtest::utf8(u8"見付かりません")), std::string::npos) << printed;
+    EXPECT_NE(printed.find("VrFile - read"), std::string::npos) << printed;
+
+    ::testing::internal::CaptureStderr();
+    MessageBoxA(nullptr, "quiet", "caption", MB_OK);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+} // namespace

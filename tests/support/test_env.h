@@ -1,0 +1,31 @@
+// Helpers every test program shares: a private settings folder per process
+// and scratch folders that remove themselves.
+#pragma once
+
+#include <string>
+
+namespace vrtest {
+
+// Points VELMORA_HOME at a fresh folder of this process (called by main).
+void prepareProcessEnvironment();
+
+// A fresh empty folder under the system's temporary folder, removed with
+// everything in it when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    // path() + "/" + name
+    std::string file(const std::string& name) const;
+    // Writes bytes to path()/name, creating sub-folders as needed.
+    std::string write(const std::string& name, const std::string& bytes) const;
+
+private:
+    std::string path_;
+};
+
+} // namespace vrtest
