@@ -274,13 +274,19 @@ char cdromDrive()
     return d.cdrom;
 }
 
+std::string programPath()
+{
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.string();
+}
+
 std::string gameFolder()
 {
     if (std::string dir = env("VELMORA_GAME_DIR"); !dir.empty())
         return dir;
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? currentHostFolder() : exe.parent_path().string();
+    const std::string exe = programPath();
+    return exe.empty() ? currentHostFolder() : fs::path(exe).parent_path().string();
 }
 
 std::string toHostPath(const std::string& windowsPath)

@@ -32,18 +32,3 @@ std::shared_ptr<T> lookup(const void* handle)
 bool removeObject(const void* handle);
 
 } // namespace platform::gdi
-
-namespace platform::gdi {
-
-// A device context. Only the display's exists so far.
-class DeviceContext : public GdiObject {
-public:
-    // created: DeleteDC frees it; borrowed: ReleaseDC hands it back.
-    enum class Origin { created, borrowed };
-    explicit DeviceContext(Origin o) : origin(o) {}
-    bool deletable() const override { return false; }
-    virtual int deviceCaps(int index) const = 0;
-    const Origin origin;
-};
-
-} // namespace platform::gdi

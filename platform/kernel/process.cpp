@@ -43,12 +43,8 @@ bool isRegularFile(const std::string& path)
 
 std::string runningProgramFolder()
 {
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0)
-        return {};
-    std::string path(buffer, static_cast<std::size_t>(n));
-    return path.substr(0, path.rfind('/'));
+    const std::string path = platform::programPath();
+    return path.empty() ? path : path.substr(0, path.rfind('/'));
 }
 
 bool endsWithExe(const std::string& name)

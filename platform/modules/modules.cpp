@@ -41,13 +41,6 @@ void* mainProgram()
 HMODULE toModule(void* h) { return reinterpret_cast<HMODULE>(h); }
 void* fromModule(HMODULE m) { return reinterpret_cast<void*>(m); }
 
-std::string executablePath()
-{
-    char buf[4096];
-    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
-}
-
 bool isFile(const std::string& path)
 {
     struct stat st {};
@@ -69,7 +62,7 @@ std::string resolveModulePath(const std::string& name)
 {
     std::string path;
     if (name.find_first_of("\\/:") == std::string::npos) {
-        const std::string exe = executablePath();
+        const std::string exe = platform::programPath();
         const std::string exeFolder = exe.substr(0, exe.rfind('/'));
         if (!exe.empty())
             path = inHostFolder(exeFolder, name);
@@ -187,7 +180,7 @@ bool moduleFileName(HMODULE module, std::string& path)
     void* h = module ? fromModule(module) : mainProgram();
     std::string host;
     if (h == mainProgram()) {
-        host = executablePath();
+        host = platform::programPath();
     } else {
         std::lock_guard<std::recursive_mutex> lock(tableLock());
         if (!loaded().count(h))

@@ -31,6 +31,8 @@
 // its text calls fail.
 #pragma once
 
+#include <type_traits>
+
 #include "platform/api.h"
 #include "platform/sysinfo.h"
 #include "platform/win32_types.h"
@@ -224,6 +226,28 @@ VR_API int GetObjectA(HGDIOBJ object, int size, LPVOID buffer);
 VR_API HBRUSH CreateSolidBrush(COLORREF colour);
 VR_API HPEN CreatePen(int style, int width, COLORREF colour);
 
+// Every kind of GDI object handle passes where an HGDIOBJ is taken, as the
+// engine's calls expect (DeleteObject(bitmap), SelectObject(dc, font) ...).
+template <class H>
+concept GdiObjectHandle = std::is_same_v<H, HBITMAP> || std::is_same_v<H, HPALETTE> || std::is_same_v<H, HFONT> ||
+                          std::is_same_v<H, HBRUSH> || std::is_same_v<H, HPEN>;
+template <GdiObjectHandle H>
+inline BOOL DeleteObject(H h)
+{
+    return DeleteObject(reinterpret_cast<HGDIOBJ>(h));
+}
+template <GdiObjectHandle H>
+inline HGDIOBJ SelectObject(HDC dc, H h)
+{
+    return SelectObject(dc, reinterpret_cast<HGDIOBJ>(h));
+}
+template <GdiObjectHandle H>
+inline int GetObjectA(H h, int size, LPVOID buffer)
+{
+    return GetObjectA(reinterpret_cast<HGDIOBJ>(h), size, buffer);
+}
+
+
 // ---- device contexts -----------------------------------------------------------
 // Only the "DISPLAY" driver (either case) is known; other drivers give null.
 VR_API HDC CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR output, const DEVMODEA* init);
@@ -330,7 +354,7 @@ VR_API BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, in
 VR_API BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
                        int sourceWidth, int sourceHeight, DWORD rop);
 VR_API BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
-// The brush may be a system colour index + 1 (COLOR_WINDOW + 1 ...).
+// A brush handle (system colour indexes + 1 are the window system's business).
 VR_API int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 // Outlined with the pen (1 pixel), filled with the brush; right and bottom
 // exclusive.

@@ -29,6 +29,8 @@ VR_API void setCdromDrive(char letter, const std::string& folder);
 VR_API char cdromDrive();
 // The game folder (what C: maps to by default).
 VR_API std::string gameFolder();
+// The running program's file (host form); empty when it cannot be read.
+VR_API std::string programPath();
 
 // Windows-form path (code page 932) to the Linux path, resolving each
 // existing component without regard to case. Empty on a path that names no

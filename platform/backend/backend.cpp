@@ -1,0 +1,44 @@
+// Choosing the back end and passing the window system's requests to it.
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "headless/headless.h"
+#include "platform/backend.h"
+#include "present.h"
+#include "sdl/sdl_backend.h"
+
+namespace platform {
+
+BackendKind activeBackend()
+{
+    static const BackendKind kind = [] {
+        const char* chosen = std::getenv("VELMORA_BACKEND");
+        if (chosen && std::strcmp(chosen, "headless") == 0)
+            return BackendKind::Headless;
+        if (chosen && std::strcmp(chosen, "sdl") == 0)
+            return BackendKind::Sdl;
+        const char* x = std::getenv("DISPLAY");
+        const char* wl = std::getenv("WAYLAND_DISPLAY");
+        return (x && *x) || (wl && *wl) ? BackendKind::Sdl : BackendKind::Headless;
+    }();
+    return kind;
+}
+
+namespace backend {
+
+void framePresented(const RECT& screenRect)
+{
+    if (activeBackend() == BackendKind::Sdl)
+        sdl::frameChanged(screenRect);
+}
+
+UINT presentMenu(const std::vector<MenuChoice>& choices, POINT at, HWND owner)
+{
+    if (activeBackend() == BackendKind::Sdl)
+        return sdl::showMenu(choices, at, owner);
+    return headless::answerMenu(choices);
+}
+
+} // namespace backend
+} // namespace platform

@@ -1,0 +1,15 @@
+// Internal to the platform layer: what the window system asks of the back end.
+#pragma once
+
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace platform::backend {
+
+// Pixels of the desktop changed inside the screen rectangle.
+void framePresented(const RECT& screenRect);
+// Shows a popup menu and returns the chosen command (0: cancelled).
+UINT presentMenu(const std::vector<MenuChoice>& choices, POINT at, HWND owner);
+
+} // namespace platform::backend

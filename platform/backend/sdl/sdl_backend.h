@@ -1,0 +1,15 @@
+// Internal to platform/backend: the SDL back end. All SDL calls run on one
+// pump thread that the back end starts on first use (not a platform thread,
+// so it never holds the virtual clock back); other threads hand it requests.
+#pragma once
+
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace platform::backend::sdl {
+
+void frameChanged(const RECT& screenRect);
+UINT showMenu(const std::vector<MenuChoice>& choices, POINT at, HWND owner);
+
+} // namespace platform::backend::sdl

@@ -1,0 +1,71 @@
+// The back end that shows the desktop and brings input: `headless` (an
+// in-memory frame, scripted input, PNG screenshots) or `sdl` (one SDL2
+// window showing the client area of the game's top-level window).
+// VELMORA_BACKEND=headless|sdl chooses; without a display (neither DISPLAY
+// nor WAYLAND_DISPLAY set) the default is headless, else sdl.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/api.h"
+#include "platform/user.h"
+
+namespace platform {
+
+enum class BackendKind { Headless, Sdl };
+// Chosen once, at the first question.
+VR_API BackendKind activeBackend();
+
+// One command of a popup menu, as the menu presenter sees it.
+struct MenuChoice {
+    UINT id;
+    std::string text;  // code page 932
+    bool enabled;
+};
+
+// A picture of the screen or of a part of it: 32-bit XRGB, top row first.
+struct Frame {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+// The whole desktop, or one window's area on it (its whole window, or its
+// client area), as it is now; empty for a window that does not exist.
+VR_API Frame captureScreen();
+VR_API Frame captureWindow(HWND hwnd, bool clientArea);
+// Writes a frame as an 8-bit RGB PNG file; false when it cannot be written.
+VR_API bool writePng(const Frame& frame, const std::string& path);
+
+namespace headless {
+// Scripted input: the same path as real input, so the input snapshot
+// (GetAsyncKeyState, GetCursorPos) changes at once and window messages are
+// posted to the focus window (keys) or the window under the pointer (mouse).
+VR_API void pressKey(int vk);
+VR_API void releaseKey(int vk);
+VR_API void typeKey(int vk);  // press and release
+// Code page 932 text to the focus window (WM_IME_CHAR for double-byte
+// characters, WM_CHAR for single bytes).
+VR_API void typeText(const std::string& cp932);
+// Screen coordinates.
+VR_API void moveMouse(int x, int y);
+VR_API void pressButton(int button = VK_LBUTTON);
+VR_API void releaseButton(int button = VK_LBUTTON);
+VR_API void click(int x, int y, int button = VK_LBUTTON);
+// Releases every key and button (for a clean start between tests).
+VR_API void resetInput();
+
+// Commands chosen by the next popup menus, in order; after them menus are
+// cancelled (0). A command the menu does not offer also cancels.
+VR_API void scriptMenuChoices(std::vector<UINT> commands);
+// Every popup menu shown since the last clear, with its commands.
+VR_API std::vector<std::vector<MenuChoice>> menusShown();
+VR_API void clearMenusShown();
+
+// Screenshot of the screen (hwnd null) or of a window's client area, as PNG.
+VR_API bool saveScreenshot(const std::string& path, HWND hwnd = nullptr);
+} // namespace headless
+
+} // namespace platform

@@ -1,0 +1,75 @@
+// Internal to the sound half: the mixer every device adds its source to, and
+// the delivery lock that keeps device callbacks off a closed device.
+//
+// Locks:
+//  - mixerLock() (std::mutex) guards the source list and every source's
+//    playing state. It is held only for short work that never waits, so it
+//    is a plain mutex.
+//  - the delivery lock (recursive, a platform critical section so that a
+//    waiter counts as waiting on the virtual clock) is held by a mixing pass
+//    from before it mixes until its notifications are delivered, and by
+//    reset/close of a device while they deliver. A device that is detached
+//    under it can no longer be reached by any pass.
+// Callbacks run inside the delivery lock and outside mixerLock().
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+
+#include "platform/audio.h"
+
+namespace platform::audio {
+
+class Source {
+public:
+    virtual ~Source() = default;
+    // mixerLock() held: whether mixing this source would produce anything.
+    virtual bool active() const = 0;
+    // mixerLock() held: adds `frames` stereo frames into acc (left, right
+    // pairs of 32-bit sums).
+    virtual void mix(std::int32_t* acc, std::size_t frames) = 0;
+    // Delivery lock held, mixerLock() not held: hand out what the last mix
+    // finished.
+    virtual void deliver() {}
+};
+
+std::mutex& mixerLock();
+
+class DeliveryLock {
+public:
+    DeliveryLock();
+    ~DeliveryLock();
+    DeliveryLock(const DeliveryLock&) = delete;
+    DeliveryLock& operator=(const DeliveryLock&) = delete;
+};
+
+// Adds a source (mixerLock() not held); starts the back end with the first.
+void attach(Source* source);
+// Removes a source while the caller holds the delivery lock, so that no
+// pass uses it afterwards; call stopIfIdle() once the lock is released.
+void detachLocked(Source* source);
+// Ends the null back end's thread when no source is left (not under the
+// delivery lock).
+void stopIfIdle();
+// A source may have become active: wakes an idle null back end.
+void wake();
+
+// One mixing pass of `frames` frames: mixes, clips, records, delivers.
+// `out` may be null. Used by every back end.
+void mixPass(std::int16_t* out, std::size_t frames);
+
+// SDL back end (sdl_output.cpp): opens the device, whose thread calls
+// sdlPull.
+bool openSdlOutput();
+// What the SDL device plays: a mixing pass while SDL is the back end in use,
+// silence otherwise.
+void sdlPull(std::int16_t* out, std::size_t frames);
+
+// Clips a 32-bit sum to 16 bits.
+inline std::int16_t clip16(std::int32_t v)
+{
+    return static_cast<std::int16_t>(v > 32767 ? 32767 : (v < -32768 ? -32768 : v));
+}
+
+} // namespace platform::audio

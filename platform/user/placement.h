@@ -1,0 +1,19 @@
+// Internal to platform/user: frames and client areas.
+#pragma once
+
+#include "platform/user.h"
+
+namespace platform::user {
+
+// The frame a style adds around the client area: left/right and top/bottom
+// widths, and the caption's height (inside the top frame).
+struct Frame {
+    int x;
+    int y;
+    int caption;
+};
+Frame frameOf(DWORD style, DWORD exStyle);
+// Asks the window for its client area (WM_NCCALCSIZE) after a size change.
+void recalcClient(HWND hwnd);
+
+} // namespace platform::user

@@ -1,0 +1,4 @@
+// The refill thread of a streamed layer (argument: the VrWaveLayer).
+#pragma once
+
+unsigned waveLayerStreamThread(void* argument);

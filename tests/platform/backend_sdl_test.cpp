@@ -1,0 +1,202 @@
+// The sdl back end for real: a 640 x 480 game window on a private X server,
+// a picture blitted into it from a DIB section, and the SDL window's pixels
+// read back from the X server equal to the frame the window system composed.
+//
+// The back end is chosen once a process and the tests run headless, so the
+// test runs itself again in a child process with VELMORA_BACKEND=sdl and the
+// X server's display; this process reads the X server (Xlib beside SDL in
+// one process would race SDL's own connection).
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/gdi.h"
+#include "test_env.h"
+#include "window_support.h"
+#include "x_display.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kChildMark = "VR_SDL_BACKEND_CHILD";
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+std::uint32_t patternAt(int x, int y)
+{
+    return (static_cast<std::uint32_t>((x * 3) & 0xFF) << 16) | (static_cast<std::uint32_t>((y * 5) & 0xFF) << 8) |
+           static_cast<std::uint32_t>((x ^ y) & 0xFF);
+}
+
+// Real time: the SDL pump thread runs outside the virtual clock.
+void sleepMs(int ms) { usleep(static_cast<useconds_t>(ms) * 1000); }
+
+bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// In the child: draw, hand the composed frame to the parent (which reads the
+// X server: Xlib is not used beside SDL in one process), and keep the window
+// shown until the parent is done.
+void drawAndShow(const std::string& folder)
+{
+    ASSERT_EQ(platform::activeBackend(), platform::BackendKind::Sdl);
+    const HWND h = vrtest::makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight);
+    ASSERT_NE(h, nullptr);
+    vrtest::pumpMessages();
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = kWidth;
+    info.bmiHeader.biHeight = -kHeight;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP picture = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(picture, nullptr);
+    auto* pixels = static_cast<std::uint32_t*>(bits);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            pixels[static_cast<std::size_t>(y) * kWidth + x] = patternAt(x, y);
+    const HDC memory = CreateCompatibleDC(nullptr);
+    SelectObject(memory, reinterpret_cast<HGDIOBJ>(picture));
+    const HDC window = GetDC(h);
+    ASSERT_TRUE(BitBlt(window, 0, 0, kWidth, kHeight, memory, 0, 0, SRCCOPY));
+    ReleaseDC(h, window);
+    DeleteDC(memory);
+    DeleteObject(reinterpret_cast<HGDIOBJ>(picture));
+
+    const platform::Frame composed = platform::captureWindow(h, true);
+    ASSERT_EQ(composed.width, kWidth);
+    ASSERT_EQ(composed.height, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            ASSERT_EQ(composed.pixels[static_cast<std::size_t>(y) * kWidth + x] & 0xFFFFFFu, patternAt(x, y))
+                << x << "," << y;
+    {
+        std::ofstream out(folder + "/composed.tmp", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(composed.pixels.data()),
+                  static_cast<std::streamsize>(composed.pixels.size() * sizeof(std::uint32_t)));
+    }
+    std::rename((folder + "/composed.tmp").c_str(), (folder + "/composed.raw").c_str());
+    // Serve the window's messages meanwhile, as a program's window thread
+    // does: the back end asks the game window for its title.
+    for (int waited = 0; waited < 30000 && !exists(folder + "/done"); waited += 20) {
+        vrtest::pumpMessages();
+        sleepMs(20);
+    }
+    DestroyWindow(h);
+}
+
+// Runs this test again in a child process on `display`, talking through
+// `folder`; its pid, or -1.
+pid_t startChild(const std::string& display, const std::string& folder)
+{
+    std::vector<std::string> env;
+    std::string sanitizer = "ASAN_OPTIONS=";
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        if (v.rfind("ASAN_OPTIONS=", 0) == 0)
+            sanitizer = v + ":";
+        else if (v.rfind("VELMORA_BACKEND=", 0) != 0 && v.rfind("DISPLAY=", 0) != 0 &&
+                 v.rfind("WAYLAND_DISPLAY=", 0) != 0)
+            env.push_back(v);
+    }
+    // The X and GL libraries under SDL keep memory to the end; in a
+    // sanitizer build their leaks are not ours to report.
+    env.push_back(sanitizer + "detect_leaks=0");
+    env.push_back("VELMORA_BACKEND=sdl");
+    env.push_back("DISPLAY=" + display);
+    env.push_back(std::string(kChildMark) + "=" + folder);
+    std::vector<char*> envp;
+    for (std::string& v : env)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string self = "/proc/self/exe";
+    std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    std::vector<char*> argv = {self.data(), filter.data(), nullptr};
+    pid_t child = -1;
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return -1;
+    return child;
+}
+
+// The child's exit status; a child that hangs is stopped after a minute.
+int waitForChild(pid_t child)
+{
+    int status = 0;
+    for (int waited = 0; waited < 60000; waited += 50) {
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        sleepMs(50);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return -2;
+}
+
+TEST(BackendSdl, WindowOpensAt640x480AndShowsTheHeadlessFrame)
+{
+    if (const char* folder = std::getenv(kChildMark)) {
+        drawAndShow(folder);
+        // The back end's pump thread is never stopped, and at exit the GL
+        // driver under it is unloaded while it still runs: leave at once.
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    if (!vrtest::XvfbServer::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    vrtest::XvfbServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    vrtest::TempDir folder;
+    const pid_t child = startChild(server.display(), folder.path());
+    ASSERT_GT(child, 0);
+
+    // The child's composed frame, then the SDL window's pixels once the pump
+    // thread has presented them (within a few of its 16 ms turns; ten
+    // seconds are allowed on a loaded machine).
+    std::vector<std::uint32_t> composed;
+    for (int waited = 0; waited < 30000 && composed.empty(); waited += 20) {
+        std::ifstream in(folder.file("composed.raw"), std::ios::binary);
+        if (in) {
+            composed.resize(static_cast<std::size_t>(kWidth) * kHeight);
+            in.read(reinterpret_cast<char*>(composed.data()),
+                    static_cast<std::streamsize>(composed.size() * sizeof(std::uint32_t)));
+        } else {
+            sleepMs(20);
+        }
+    }
+    for (std::uint32_t& p : composed)
+        p &= 0xFFFFFFu;
+    platform::Frame shown;
+    for (int tries = 0; tries < 200 && !composed.empty(); ++tries) {
+        shown = vrtest::captureXWindow(server.display(), kWidth, kHeight);
+        if (shown.pixels == composed)
+            break;
+        sleepMs(50);
+    }
+    std::ofstream(folder.file("done")).put('1');
+    EXPECT_EQ(waitForChild(child), 0);
+
+    ASSERT_FALSE(composed.empty()) << "the child drew nothing";
+    ASSERT_EQ(shown.width, kWidth) << "no 640x480 window on " << server.display();
+    std::size_t differing = 0;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < composed.size(); ++i)
+        if (shown.pixels[i] != composed[i] && differing++ == 0)
+            first = i;
+    EXPECT_EQ(differing, 0u) << "first at (" << first % kWidth << "," << first / kWidth << "): shown " << std::hex
+                             << shown.pixels[first] << ", composed " << composed[first];
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "x_display.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <dlfcn.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace vrtest {
+
+namespace {
+
+std::string findInPath(const char* program)
+{
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        const std::size_t end = dirs.find(':', start);
+        const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string candidate = (dir.empty() ? "." : dir) + "/" + program;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return {};
+}
+
+// The few Xlib calls the capture needs.
+struct Xlib {
+    void* library = nullptr;
+    Display* (*openDisplay)(const char*) = nullptr;
+    int (*closeDisplay)(Display*) = nullptr;
+    Status (*queryTree)(Display*, Window, Window*, Window*, Window**, unsigned*) = nullptr;
+    Status (*getWindowAttributes)(Display*, Window, XWindowAttributes*) = nullptr;
+    XImage* (*getImage)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int) = nullptr;
+    int (*free)(void*) = nullptr;
+
+    Xlib()
+    {
+        library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return;
+        openDisplay = reinterpret_cast<decltype(openDisplay)>(dlsym(library, "XOpenDisplay"));
+        closeDisplay = reinterpret_cast<decltype(closeDisplay)>(dlsym(library, "XCloseDisplay"));
+        queryTree = reinterpret_cast<decltype(queryTree)>(dlsym(library, "XQueryTree"));
+        getWindowAttributes = reinterpret_cast<decltype(getWindowAttributes)>(dlsym(library, "XGetWindowAttributes"));
+        getImage = reinterpret_cast<decltype(getImage)>(dlsym(library, "XGetImage"));
+        free = reinterpret_cast<decltype(free)>(dlsym(library, "XFree"));
+    }
+    ~Xlib()
+    {
+        if (library)
+            dlclose(library);
+    }
+    bool ok() const { return openDisplay && closeDisplay && queryTree && getWindowAttributes && getImage && free; }
+};
+
+// A viewable window of that size among `parent`'s descendants (a window
+// manager may have wrapped the top-level window in a frame).
+Window findWindow(Xlib& x, Display* d, Window parent, int width, int height, int depth)
+{
+    Window root = 0;
+    Window up = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!x.queryTree(d, parent, &root, &up, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned i = count; i-- > 0 && !found;) {  // topmost first
+        XWindowAttributes a;
+        if (!x.getWindowAttributes(d, children[i], &a) || a.map_state != IsViewable)
+            continue;
+        if (a.width == width && a.height == height)
+            found = children[i];
+        else if (depth < 2)
+            found = findWindow(x, d, children[i], width, height, depth + 1);
+    }
+    if (children)
+        x.free(children);
+    return found;
+}
+
+} // namespace
+
+bool XvfbServer::available() { return !findInPath("Xvfb").empty(); }
+
+XvfbServer::XvfbServer()
+{
+    const std::string program = findInPath("Xvfb");
+    if (program.empty())
+        return;
+    int ready[2];
+    if (pipe(ready) != 0)
+        return;
+    // Xvfb writes the display number it chose to this descriptor once it
+    // accepts clients.
+    const std::string fd = std::to_string(ready[1]);
+    std::vector<std::string> args = {program, "-displayfd", fd, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    if (failed) {
+        pid_ = -1;
+        close(ready[0]);
+        return;
+    }
+    std::string number;
+    pollfd p{ready[0], POLLIN, 0};
+    while (poll(&p, 1, 10000) > 0) {
+        char c;
+        if (read(ready[0], &c, 1) != 1 || c == '\n')
+            break;
+        number += c;
+    }
+    close(ready[0]);
+    if (!number.empty())
+        display_ = ":" + number;
+}
+
+XvfbServer::~XvfbServer()
+{
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+    }
+}
+
+platform::Frame captureXWindow(const std::string& display, int width, int height)
+{
+    platform::Frame frame;
+    Xlib x;
+    if (!x.ok())
+        return frame;
+    Display* d = x.openDisplay(display.c_str());
+    if (!d)
+        return frame;
+    const Window w = findWindow(x, d, DefaultRootWindow(d), width, height, 0);
+    XImage* image = w ? x.getImage(d, w, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes,
+                                   ZPixmap)
+                      : nullptr;
+    if (image) {
+        frame.width = width;
+        frame.height = height;
+        frame.pixels.resize(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y)
+            for (int px = 0; px < width; ++px)
+                frame.pixels[static_cast<std::size_t>(y) * width + px] =
+                    static_cast<std::uint32_t>(XGetPixel(image, px, y)) & 0xFFFFFFu;
+        XDestroyImage(image);
+    }
+    x.closeDisplay(d);
+    return frame;
+}
+
+} // namespace vrtest

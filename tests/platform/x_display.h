@@ -1,0 +1,37 @@
+// For the test of the sdl back end: a private X server (Xvfb) and the
+// pixels of a window on it, read back through Xlib (loaded at run time, so
+// the test programs do not link X).
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "platform/backend.h"
+
+namespace vrtest {
+
+// Xvfb on a display number it picks itself, stopped when this goes.
+class XvfbServer {
+public:
+    XvfbServer();
+    ~XvfbServer();
+    XvfbServer(const XvfbServer&) = delete;
+    XvfbServer& operator=(const XvfbServer&) = delete;
+
+    // False when Xvfb is not installed.
+    static bool available();
+    // ":N"; empty when the server did not start.
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// The viewable top-level window of that size on the display, as 32-bit
+// XRGB pixels; an empty frame when there is none or the display cannot be
+// opened.
+platform::Frame captureXWindow(const std::string& display, int width, int height);
+
+} // namespace vrtest
