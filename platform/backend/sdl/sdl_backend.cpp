@@ -172,11 +172,12 @@ void run()
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (requestedDisplayMode())
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Read straight from the window: sending WM_GETTEXT would wait for the
+    // game's thread, which may itself be waiting on this one (a message box).
     const std::string title = [] {
-        char buffer[256] = {};
-        if (const HWND g = gameWindow())
-            GetWindowTextA(g, buffer, sizeof buffer);
-        return cp932ToUtf8(buffer);
+        platform::user::UserGuard guard(platform::user::userLock());
+        const platform::user::WindowPtr w = platform::user::find(gameWindow());
+        return w ? cp932ToUtf8(w->title) : std::string();
     }();
     p.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
                                 kDefaultHeight, flags);
