@@ -114,6 +114,9 @@ pid_t startChild(const std::string& display, const std::string& folder)
     // sanitizer build their leaks are not ours to report.
     env.push_back(sanitizer + "detect_leaks=0");
     env.push_back("VELMORA_BACKEND=sdl");
+    // A software renderer starts in milliseconds; a GL one under the
+    // sanitizers on a loaded machine can take most of a minute.
+    env.push_back("SDL_RENDER_DRIVER=software");
     env.push_back("DISPLAY=" + display);
     env.push_back(std::string(kChildMark) + "=" + folder);
     std::vector<char*> envp;
@@ -163,7 +166,7 @@ TEST(BackendSdl, WindowOpensAt640x480AndShowsTheHeadlessFrame)
     ASSERT_GT(child, 0);
 
     // The child's composed frame, then the SDL window's pixels once the pump
-    // thread has presented them (within a few of its 16 ms turns; ten
+    // thread has presented them (within a few of its 16 ms turns; thirty
     // seconds are allowed on a loaded machine).
     std::vector<std::uint32_t> composed;
     for (int waited = 0; waited < 30000 && composed.empty(); waited += 20) {
@@ -179,7 +182,7 @@ TEST(BackendSdl, WindowOpensAt640x480AndShowsTheHeadlessFrame)
     for (std::uint32_t& p : composed)
         p &= 0xFFFFFFu;
     platform::Frame shown;
-    for (int tries = 0; tries < 200 && !composed.empty(); ++tries) {
+    for (int tries = 0; tries < 600 && !composed.empty(); ++tries) {
         shown = vrtest::captureXWindow(server.display(), kWidth, kHeight);
         if (shown.pixels == composed)
             break;
