@@ -7,6 +7,7 @@
 
 #include "bytes.h"
 #include "lzss.h"
+#include "rest_of_file.h"
 #include "vr/VrDib.h"
 #include "vr/VrFile.h"
 #include "vr/VrHeap.h"
@@ -50,18 +51,8 @@ void* VrMcgReader::readAll(SIZE_T& size)
     size = 0;
     if (!file || !file->isOpen())
         return nullptr;
-    const DWORD count = file->bytesLeft();
-    BYTE* data = static_cast<BYTE*>(VrHeap::malloc(count, VrHeap::kThrow));
-    void* picture = nullptr;
-    try {
-        const DWORD got = file->read(data, count);
-        picture = decode(data, got, size);
-    } catch (...) {
-        VrHeap::free(data);
-        throw;
-    }
-    VrHeap::free(data);
-    return picture;
+    const vr::pictures::RestOfFile rest(*file);
+    return decode(rest.data, rest.size, size);
 }
 
 void* VrMcgReader::decode(const void* source, SIZE_T size, SIZE_T& packedSize)

@@ -4,6 +4,7 @@
 
 #include "bytes.h"
 #include "lzss.h"
+#include "rest_of_file.h"
 #include "vr/VrFile.h"
 #include "vr/VrHeap.h"
 #include "vr/VrImageReader.h"
@@ -47,18 +48,8 @@ void* VrSldReader::toDib(SIZE_T& size)
     size = 0;
     if (!file || !file->isOpen() || !isSld())
         return nullptr;
-    const DWORD count = file->bytesLeft();
-    BYTE* data = static_cast<BYTE*>(VrHeap::malloc(count, VrHeap::kThrow));
-    void* picture = nullptr;
-    try {
-        const DWORD got = file->read(data, count);
-        picture = decode(data, got, size);
-    } catch (...) {
-        VrHeap::free(data);
-        throw;
-    }
-    VrHeap::free(data);
-    return picture;
+    const vr::pictures::RestOfFile rest(*file);
+    return decode(rest.data, rest.size, size);
 }
 
 void* VrSldReader::decode(const void* data, SIZE_T size, SIZE_T& packedSize)
