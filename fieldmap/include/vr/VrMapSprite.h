@@ -178,7 +178,7 @@ public:
     int marked;  // selected by the player: pattern 31 plays until unmarked
 
 private:
-    int stepScripted(LONG command);
+    int stepScripted(LONG command, int fromX, int fromY);
     void stepHero(VrRandom& random);
     void detour(LONG word);
     int sideSteps(int side, int direction);
