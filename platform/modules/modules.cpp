@@ -129,6 +129,14 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name)
         return nullptr;
     }
     void* sym = dlsym(h, name);
+    if (!sym && h != mainProgram()) {
+        // A module may answer for names it does not export itself.
+        if (void* resolver = dlsym(h, platform::kExportResolverName)) {
+            const FARPROC answered = reinterpret_cast<platform::ExportResolver>(resolver)(name);
+            if (answered)
+                return answered;
+        }
+    }
     if (!sym) {
         SetLastError(ERROR_PROC_NOT_FOUND);
         return nullptr;

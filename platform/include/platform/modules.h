@@ -31,7 +31,10 @@ using FARPROC = void (*)();
 // loaded (dlerror() goes to standard error when VELMORA_DEBUG is set).
 VR_API HMODULE LoadLibraryA(LPCSTR name);
 VR_API HMODULE LoadLibraryExA(LPCSTR name, HANDLE file, DWORD flags);
-// Null with ERROR_PROC_NOT_FOUND for a name the module does not export.
+// Null with ERROR_PROC_NOT_FOUND for a name the module does not export. A
+// library may answer for names it does not export itself: when it exports
+// platform::kExportResolverName (an ExportResolver), a name dlsym cannot find
+// is handed to it, and a non-null answer is the result.
 VR_API FARPROC GetProcAddress(HMODULE module, LPCSTR name);
 VR_API BOOL FreeLibrary(HMODULE module);
 // A module already loaded through LoadLibrary (no new reference), or the
@@ -43,6 +46,9 @@ VR_API HMODULE GetModuleHandleA(LPCSTR name);
 VR_API DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
 
 namespace platform {
+using ExportResolver = FARPROC (*)(const char* name);
+inline constexpr const char* kExportResolverName = "VrResolveExport";
+
 // The module's file in Windows form (code page 932); false for a module
 // this layer does not know.
 VR_API bool moduleFileName(HMODULE module, std::string& path);
