@@ -335,6 +335,19 @@ TEST_F(PlaybackTest, AProcedureThatEndsAtOnceDoesNotHoldPlayUp)
     EXPECT_FALSE(area.isPlaying());
 }
 
+TEST_F(PlaybackTest, AStopFromThePlaybackThreadItselfDoesNotWaitForItself)
+{
+    script("ab");
+    area.play(0, [](void* argument) -> unsigned {
+        auto* self = static_cast<VrAnimationArea*>(argument);
+        self->started.set();
+        self->stop(1);
+        return 7;
+    });
+    area.playThread.wait(INFINITE);
+    EXPECT_FALSE(area.isPlaying());
+}
+
 // The viewport lives in a hidden parent window, as a scene's viewports live
 // in the main window; a Space key-down reaches the parent when playback ends.
 class HiddenParent : public VrWindow {
@@ -367,6 +380,26 @@ TEST_F(PlaybackTest, AnEndingAnimationPostsSpaceToTheViewportsParent)
     RECT dirty{};
     EXPECT_TRUE(GetUpdateRect(viewport.handle, &dirty, FALSE));
     EXPECT_EQ(dirty.left, 8);
+}
+
+TEST_F(PlaybackTest, AStepForALayerLeavesTheWindowAlone)
+{
+    HiddenParent parent;
+    ASSERT_TRUE(parent.create());
+    VrViewport viewport(parent.handle, "AnimationView", RECT{0, 0, 64, 48});
+    ASSERT_TRUE(viewport.createWith(SW_SHOWNORMAL));
+    ValidateRect(viewport.handle, nullptr);
+    area.attachViewport(&viewport);
+    script("a(1,2)");
+    VrRect changed(0, 0, 1, 1);
+    EXPECT_EQ(area.tickInto(changed), 1);
+    EXPECT_EQ(changed.left, 9);
+    EXPECT_EQ(changed.top, 10);
+    RECT dirty{};
+    EXPECT_FALSE(GetUpdateRect(viewport.handle, &dirty, FALSE));
+    area.pause(0);
+    EXPECT_EQ(area.tickInto(changed), 1);
+    EXPECT_TRUE(IsRectEmpty(&changed));
 }
 
 TEST_F(PlaybackTest, AStoppedAnimationPostsNothing)
