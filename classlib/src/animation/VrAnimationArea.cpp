@@ -20,13 +20,16 @@ VrAnimationNoticeTarget::~VrAnimationNoticeTarget() = default;
 
 VrAnimationArea::VrAnimationArea()
     : viewport(nullptr), target(nullptr), backupSurface(nullptr), stopRequested(0), paused(0), notifyEnabled(0),
-      notifyValue(0), notifyClickMap(nullptr)
+      notifyValue(0), notifyClickMap(nullptr), pendingStops(0)
 {
     started.create(TRUE, FALSE);
 }
 
 VrAnimationArea::~VrAnimationArea()
 {
+    while (pendingStops.load() > 0) {
+        Sleep(1);
+    }
     if (playThread.isAlive() != 0 && !onPlaybackThread()) {
         stopRequested = 1;
         playThread.wait(INFINITE);
