@@ -176,11 +176,14 @@ void VrAnimationArea::play(int withBackup, Procedure procedure, void* argument)
     }
     started.reset();
     stopRequested = 0;
+    // Started suspended, so that the thread finds its own handle set when it
+    // looks (a stop from the thread itself does).
     playThread.start(procedure != nullptr ? procedure : &VrAnimationArea::playback,
-                     argument != nullptr ? argument : this, 0);
+                     argument != nullptr ? argument : this, CREATE_SUSPENDED);
     if (playThread.handle == nullptr) {
         return;  // no thread to wait for
     }
+    playThread.resume();
     // Until it runs; a procedure that ends without saying so ends the wait too.
     const HANDLE waits[2] = {started.handle, playThread.handle};
     WaitForMultipleObjects(2, waits, FALSE, INFINITE);
