@@ -1,34 +1,33 @@
-// Lip-sync calls. No animation class is linked into the library yet, so a
-// layer is never given an animation and these have nothing to drive; the
-// one-shot stop thread is in place so that the class only fills in the
-// three calls marked below.
+// Lip-sync calls: a layer's blocks drive its animation area, which plays
+// while they are audible, pauses on the first frames while they are silent
+// and stops when the sound ends.
 #include "lip_sync.h"
 
 #include <new>
 
 #include "platform/kernel.h"
+#include "vr/VrAnimationArea.h"
 
 namespace vr::sound {
 
 namespace {
 
 // What the one-shot thread uses belongs to it, so a layer that is stopped
-// or reloaded meanwhile cannot pull it away.
+// or reloaded meanwhile cannot pull it away; the area counts the stop as
+// pending until it is done, and is not destroyed before.
 struct StopOrder {
     VrAnimationArea* animation;
 };
 
-void stopNow(VrAnimationArea* animation)
-{
-    // The animation class's stop with redraw goes here.
-    (void)animation;
-}
+void stopNow(VrAnimationArea* animation) { animation->stop(1); }
 
 unsigned stopThread(void* argument)
 {
     StopOrder* order = static_cast<StopOrder*>(argument);
-    stopNow(order->animation);
+    VrAnimationArea* animation = order->animation;
     delete order;
+    stopNow(animation);
+    --animation->pendingStops;  // the last touch of the area
     return 0;
 }
 
@@ -36,21 +35,25 @@ unsigned stopThread(void* argument)
 
 bool animationPlaying(VrAnimationArea* animation)
 {
-    // The animation class's playing state goes here.
-    return animation != nullptr && false;
+    return animation != nullptr && animation->isPlaying() != 0;
 }
 
 void animationAudible(VrAnimationArea* animation, bool backup)
 {
-    // The animation class's resume, or play with `backup`, goes here.
-    (void)animation;
-    (void)backup;
+    if (animation == nullptr) {
+        return;
+    }
+    if (animationPlaying(animation)) {
+        animation->resume();
+    } else {
+        animation->play(backup ? 1 : 0);
+    }
 }
 
 void animationSilent(VrAnimationArea* animation)
 {
     if (animationPlaying(animation)) {
-        // The animation class's pause with redraw goes here.
+        animation->pause(1);
     }
 }
 
@@ -65,9 +68,11 @@ void animationStop(VrAnimationArea* animation, bool asynchronous)
     StopOrder* order = new (std::nothrow) StopOrder{animation};
     if (!order)
         return;
+    ++animation->pendingStops;
     unsigned id = 0;
     const auto handle = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, stopThread, order, CREATE_SUSPENDED, &id));
     if (!handle) {
+        --animation->pendingStops;
         delete order;
         return;
     }
