@@ -4,6 +4,8 @@
 //   vravi hitret-source <file.cpp>   a C++ source that carries the clip and
 //                                    registers it as the program's "AVI"
 //                                    resource 925 when the program starts
+//   vravi seeds <folder>             small clips of every stored form (the
+//                                    seeds of fuzz/avi_file.cpp)
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -15,7 +17,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: vravi hitret <file.avi> | vravi hitret-source <file.cpp>\n");
+    std::fprintf(stderr, "usage: vravi hitret <file.avi> | hitret-source <file.cpp> | seeds <folder>\n");
     return 2;
 }
 
@@ -48,6 +50,42 @@ std::string source(const std::vector<std::uint8_t>& clip)
     return s;
 }
 
+bool writeSeeds(const std::string& folder)
+{
+    const int w = 5;
+    const int h = 3;
+    std::vector<std::uint8_t> indexes(w * h);
+    std::vector<std::uint32_t> pixels(w * h);
+    for (int i = 0; i < w * h; ++i) {
+        indexes[i] = static_cast<std::uint8_t>(i % 3);
+        pixels[i] = 0x102030u * static_cast<std::uint32_t>(i);
+    }
+    bool ok = true;
+    auto save = [&](const char* name, const vravi::AviSpec& spec) {
+        const auto b = vravi::writeAvi(spec);
+        ok = writeFile((folder + "/" + name).c_str(), std::string(b.begin(), b.end())) && ok;
+    };
+    vravi::AviSpec spec;
+    spec.width = w;
+    spec.height = h;
+    spec.palette = {0x000000, 0xFFFFFF, 0xFF0000};
+    spec.frames = {vravi::packFrame8(w, h, indexes), vravi::packFrame8(w, h, indexes)};
+    save("indexed.avi", spec);
+    spec.rle8 = true;
+    // A whole picture, then a delta frame: skip one row, an absolute run.
+    spec.frames = {vravi::encodeRle8(w, h, indexes), {0, 2, 1, 1, 0, 3, 1, 2, 1, 0, 0, 1}};
+    save("rle8.avi", spec);
+    spec.rle8 = false;
+    spec.palette.clear();
+    for (int bits : {24, 32}) {
+        spec.bitCount = bits;
+        spec.frames = {vravi::packFrameRgb(w, h, bits, pixels)};
+        save(bits == 24 ? "rgb24.avi" : "rgb32.avi", spec);
+    }
+    save("hitret.avi", vravi::hitretClip());
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -60,6 +98,8 @@ int main(int argc, char** argv)
         ok = writeFile(argv[2], std::string(clip.begin(), clip.end()));
     else if (std::strcmp(argv[1], "hitret-source") == 0)
         ok = writeFile(argv[2], source(clip));
+    else if (std::strcmp(argv[1], "seeds") == 0)
+        ok = writeSeeds(argv[2]);
     else
         return usage();
     if (!ok)
