@@ -9,6 +9,7 @@
 #include "avi_encode.h"
 #include "files_fixture.h"
 #include "platform/backend.h"
+#include "platform/modules.h"
 #include "platform/movie.h"
 #include "platform/vclock.h"
 #include "window_support.h"
@@ -227,6 +228,10 @@ TEST_F(Movies, AnimationControlOpensTheProgramsHitReturnClip)
                                          parent, nullptr, nullptr, nullptr);
     ASSERT_NE(control, nullptr);
     ASSERT_EQ(SendMessageA(control, ACM_OPENA, 0, reinterpret_cast<LPARAM>(MAKEINTRESOURCEA(925))), TRUE);
+    // The program's module named as such finds it too.
+    ASSERT_EQ(SendMessageA(control, ACM_OPENA, reinterpret_cast<WPARAM>(GetModuleHandleA(nullptr)),
+                           reinterpret_cast<LPARAM>(MAKEINTRESOURCEA(925))),
+              TRUE);
     RECT client;
     GetClientRect(control, &client);
     EXPECT_EQ(client.right, 40);  // centred, the window keeps its size
