@@ -203,7 +203,7 @@ void registerSystemClasses()
     RegisterClassA(&wc);
 }
 
-const char* const kMovieWindowClass = "MCIWndClass";
+const char* const kMovieWindowClass = "VrMciMovieWindow";
 
 } // namespace platform::movie
 
