@@ -4,6 +4,7 @@
 
 #include "platform/api.h"
 #include "platform/mm.h"
+#include "platform/movie.h"
 #include "vr/VrEvent.h"
 #include "vr/VrString.h"
 #include "vr/VrWindow.h"
