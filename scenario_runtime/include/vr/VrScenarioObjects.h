@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/api.h"
+#include "vr/VrAnimatedControl.h"
 #include "vr/VrClickMap.h"
 #include "vr/VrCursor.h"
 #include "vr/VrHitret.h"
@@ -45,6 +46,16 @@ public:
     // Makes the cursor current (SetCursor).
     void makeCurrent();
     VrCursor cursor;
+};
+
+// Kind 43: an animation control (its window is made by createWith).
+class VR_API VrAnimatedControlObject : public VrScenarioObject {
+public:
+    VrAnimatedControlObject(const char* name, HWND parent);
+    ~VrAnimatedControlObject() override;
+    int kind() override;
+    void* target() override;
+    VrAnimatedControl control;
 };
 
 // Kind 44: a print area, attached to the context's wave output.

@@ -3,14 +3,11 @@
 
 namespace vr::factories {
 
-VrScenarioObject* makeAnimatedControl(VrScenario&, const char*, LONG_PTR)
-{
-    return nullptr;
-}
-
 VrScenarioObject* makeAnimationObject(VrScenario&, const char*, int, LONG_PTR, LONG_PTR, LONG_PTR)
 {
     return nullptr;
 }
+
+void relateAnimationArea(VrScenarioObject&, VrScenarioObject&, VrViewport*) {}
 
 }  // namespace vr::factories
