@@ -55,6 +55,7 @@ public:
     EngineFixture()
     {
         requestsSeen().clear();
+        previousViewportRow = VrNimbra::windowKind(kVrViewport);
         VrNimbra::setWindowKind(kVrViewport, {&makeTestViewport, nullptr});
         // The application window lives on a thread of its own that pumps its
         // messages, as the program's GUI thread does: the input thread sends
@@ -79,7 +80,7 @@ public:
         WaitForSingleObject(guiThread, INFINITE);
         CloseHandle(guiThread);
         CloseHandle(ready);
-        VrNimbra::setWindowKind(kVrViewport, {nullptr, nullptr});
+        VrNimbra::setWindowKind(kVrViewport, previousViewportRow);
     }
     EngineFixture(const EngineFixture&) = delete;
     EngineFixture& operator=(const EngineFixture&) = delete;
@@ -110,6 +111,7 @@ public:
         return 0;
     }
 
+    VrWindowKindRow previousViewportRow{};
     HANDLE ready = nullptr;
     HANDLE guiThread = nullptr;
     DWORD guiThreadId = 0;
