@@ -39,7 +39,7 @@ Named lookUp(VrScenario& context, const char* name)
         return named;
     }
     named.kind = -1;
-    if (named.window->kind() == kVrViewport) {
+    if (named.window->kind() == kVrViewport && dynamic_cast<VrViewport*>(named.window) != nullptr) {
         named.kind = kVrViewport;
     } else if (auto* popup = dynamic_cast<VrPopupViewport*>(named.window); popup != nullptr && popup->captioned) {
         named.kind = kVrPopupViewport;
