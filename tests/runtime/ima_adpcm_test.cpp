@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "../classlib/mapped_drive.h"
+#include "mapped_drive.h"
 #include "sound_files.h"
 #include "vr/VrSoundFile.h"
 #include "vr/VrWave.h"

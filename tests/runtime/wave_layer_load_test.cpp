@@ -2,7 +2,7 @@
 // bad files and their message, and the request flags.
 #include <gtest/gtest.h>
 
-#include "../classlib/mapped_drive.h"
+#include "mapped_drive.h"
 #include "platform/msgbox.h"
 #include "sound_files.h"
 #include "vr/Diagnostic.h"

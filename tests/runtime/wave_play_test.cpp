@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "../classlib/mapped_drive.h"
+#include "mapped_drive.h"
 #include "platform/audio.h"
 #include "platform/kernel.h"
 #include "platform/msgbox.h"

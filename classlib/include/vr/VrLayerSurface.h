@@ -126,6 +126,31 @@ public:
     // Recolours the image from `palette` at `percent` (0-200).
     void setBrightness(int percent, int repaint);
 
+    // ---- scene side: pictures, cells and hits (scenario_runtime/src/layers) --
+    // Cells removed; the picture becomes the image, its size the wrap size
+    // and `pictureRect`; a key of -1 becomes the top-left pixel's index.
+    void loadPicture(const char* file, int pictureKey, int level, int newIgnoreHits);
+    // Null: the whole image.
+    void fillImage(int index, const VrRect* imageRect);
+    // The cell map (8 bits, the image's size) unless there is one; throws
+    // NotEnoughMemoryException when it cannot be had.
+    void create();
+    void fillCellMap(int value, int newIgnoreHits);
+    // Under layerLock, for a detached cell and n in 0-255: the slot's old
+    // cell is removed and the cell attached (VrLayerCell::attach).
+    void addCell(int n, VrLayerCell* cell, int x, int y, int flags);
+    // The control key (index x 256 + cell number) at a viewport point; 0 for
+    // none. Opaque pixels of a shown layer cover the layers below.
+    int hitAt(int x, int y);
+    void pointToLayer(int& x, int& y) const;
+    // On enabled cells only (activateCell: 1 when it ran).
+    int activateCell(int n);
+    void deactivateCell(int n);
+    void releaseCell(int n);
+    int hitCell(int n, int x, int y);
+    // Any cell.
+    int mouseCell(int n, int x, int y);
+
     bool wrapping() const { return scrolling != 0 && (scrollFlags & (SCROLL_WRAP_X | SCROLL_WRAP_Y)) != 0; }
 
     VrLayerOwner* viewport;

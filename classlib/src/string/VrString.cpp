@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "mbcs.h"
+#include "vr/VrMbcs.h"
 #include "platform/kernel.h"
 #include "platform/text.h"
 #include "vr/Diagnostic.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "mbcs.h"
+#include "vr/VrMbcs.h"
 #include "platform/msgbox.h"
 #include "vr/VrString.h"
 

@@ -1,5 +1,6 @@
-// Character walking over code page 932 text, shared by the string sources.
-// A lead byte followed by the NUL counts as a one-byte character, so no walk
+// Character walking over code page 932 text, shared by the string sources and
+// everything else that steps through text (line breaking, glyph output). A
+// lead byte followed by the NUL counts as a one-byte character, so no walk
 // ever steps over the end of a text.
 #pragma once
 

@@ -1,0 +1,50 @@
+// Click-map files from arbitrary bytes: VrClickMap::load (a BMP or a
+// click-map file) and VrClickMap::read. A form is taken whole or refused with
+// the file position unchanged; a taken map must answer every region lookup
+// inside its pixels.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "picture_file.h"
+#include "platform/msgbox.h"
+#include "vr/Diagnostic.h"
+#include "vr/VrClickMap.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string& host = fuzzpictures::scratchFile();
+    std::FILE* out = std::fopen(host.c_str(), "wb");
+    if (!out)
+        std::abort();
+    if (size)
+        std::fwrite(data, 1, size, out);
+    std::fclose(out);
+    platform::headless::clearMessageBoxes();
+    try {
+        VrPathName name;
+        name.set(platform::toWindowsPath(host).c_str());
+        VrFile file;
+        file.open(name, OPEN_EXISTING, GENERIC_READ, FILE_SHARE_READ, FILE_ATTRIBUTE_NORMAL);
+        VrClickMap map;
+        map.load(file, 0);
+        file.setPosition(0);
+        VrClickMap other;
+        other.read(file);
+        if (file.position() != 0 && file.position() < 1102) {
+            std::abort();  // moved without taking a whole form
+        }
+        unsigned sum = 0;
+        for (VrClickMap* m : {&map, &other}) {
+            for (int y = -1; y <= m->height(); ++y) {
+                for (int x = -1; x <= m->width(); ++x) {
+                    sum += static_cast<unsigned>(m->regionAt(m->x() + x, m->y() + y));
+                }
+            }
+        }
+        asm volatile("" : : "r"(sum));
+    } catch (const Diagnostic&) {
+        // A file the player cancelled is an ordinary outcome.
+    }
+    return 0;
+}
