@@ -84,6 +84,21 @@ public:
     // The sprite in a slot, null for an empty slot or one outside 0-63.
     VrMapSprite* sprite(int slot) const;
 
+    // ---- picture operations of the scenes (run on the scenario thread) -------
+    // Under `lock`: the picture (a file, or a resource id of the host) drawn
+    // whole into `overlaySurface` at x, y with the key (-2 opaque, -1 its
+    // top-left index, 0-255 that index transparent); with count > 0 its
+    // colour entries first .. first + count - 1 taken; the rectangle united
+    // into `dirtyRect` for the next paint.
+    void drawPicture(const char* picture, int x, int y, int key, int first, int count);
+    // `backSurface` takes entries first .. first + count - 1 of the table and
+    // `palette` takes `backSurface`'s colours.
+    void setColours(const RGBQUAD* table, int first, int count);
+    // `steps` repaints, each paced to `milliseconds`, fading `backSurface`'s
+    // colours towards themselves with black in the ranges the flags name
+    // (2: 32-95, 1: 96-140, 4: 0-31 and 141-255).
+    void fadePalette(int steps, int milliseconds, int flags);
+
     // ---- the update thread ----------------------------------------------------
     // Nothing while the thread runs; with `resetSprites` every sprite is held.
     void startUpdateThread(int resetSprites);
