@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cd_disc.h"
+#include "mci_devices.h"
 #include "notify.h"
 #include "output.h"
 #include "platform/kernel.h"
@@ -120,7 +121,6 @@ std::map<MCIDEVICEID, std::shared_ptr<CdDevice>>& devices()
     static auto* d = new std::map<MCIDEVICEID, std::shared_ptr<CdDevice>>;
     return *d;
 }
-MCIDEVICEID lastDeviceId = 0;  // devicesLock()
 
 std::shared_ptr<CdDevice> findDevice(MCIDEVICEID id)
 {
@@ -207,11 +207,11 @@ MCIERROR open(DWORD_PTR flags, MCI_OPEN_PARMSA* p)
     }
     std::shared_ptr<CdDevice> dev;
     {
+        const MCIDEVICEID id = takeMciDeviceId();
+        if (id == 0)
+            return MCIERR_OUT_OF_MEMORY;
         std::lock_guard<std::mutex> lock(devicesLock());
-        do
-            ++lastDeviceId;
-        while (lastDeviceId == 0 || lastDeviceId == MCI_ALL_DEVICE_ID || devices().count(lastDeviceId));
-        dev = std::make_shared<CdDevice>(lastDeviceId, CdDisc::load(CdDisc::folder()));
+        dev = std::make_shared<CdDevice>(id, CdDisc::load(CdDisc::folder()));
         devices()[dev->id] = dev;
     }
     attach(dev.get());
@@ -225,6 +225,7 @@ MCIERROR close(const std::shared_ptr<CdDevice>& dev)
         std::lock_guard<std::mutex> lock(devicesLock());
         devices().erase(dev->id);
     }
+    releaseMciDeviceId(dev->id);
     DWORD_PTR aborted;
     {
         DeliveryLock delivery;
@@ -441,8 +442,12 @@ MCIERROR mciSendCommandA(MCIDEVICEID device, UINT message, DWORD_PTR flags, DWOR
         return 0;
     }
     auto dev = findDevice(device);
-    if (!dev)
+    if (!dev) {
+        MCIERROR movieResult = 0;
+        if (platform::movie::movieMciCommand(device, message, flags, params, movieResult))
+            return movieResult;
         return MCIERR_INVALID_DEVICE_ID;
+    }
     auto* generic = reinterpret_cast<MCI_GENERIC_PARMS*>(params);
     if ((flags & MCI_NOTIFY) && !generic)
         return MCIERR_NULL_PARAMETER_BLOCK;

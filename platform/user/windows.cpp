@@ -3,6 +3,7 @@
 
 #include "../kernel/handles.h"
 #include "../kernel/msgqueue.h"
+#include "../movie/system_classes.h"
 #include "caret.h"
 #include "input.h"
 #include "messaging.h"
@@ -79,7 +80,12 @@ void markDestroying(const WindowPtr& w)
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int cx, int cy,
                      HWND parent, HMENU menu, HINSTANCE instance, LPVOID param)
 {
-    const auto cls = findClass(className);
+    auto cls = findClass(className);
+    if (!cls) {
+        // The system's own classes are registered when first asked for.
+        platform::movie::registerSystemClasses();
+        cls = findClass(className);
+    }
     if (!cls) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
         return nullptr;

@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <string>
 
 #include "platform/kernel.h"
@@ -42,6 +45,27 @@ inline void pumpUntilScenarioDone(HWND app)
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+}
+
+// Runs `work` on a thread of its own, as the scenario thread would, while
+// this thread (which owns the application window) serves its messages:
+// windows the input thread makes and destroys talk to their parent.
+inline void onScenarioSide(const std::function<void()>& work)
+{
+    std::atomic<bool> done{false};
+    std::thread side([&] {
+        work();
+        done = true;
+    });
+    MSG msg;
+    while (!done) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+    side.join();
 }
 
 // A scratch game folder made the current folder: dll\alpha.dll,

@@ -9,6 +9,17 @@
 
 namespace {
 constexpr const char* kCloseQuestion = "ゲームを強制終了します。よろしいですか？";
+constexpr DWORD kServeStepMs = 10;
+
+// Waits for a thread without a time-out while answering what other threads
+// send to this thread's windows: the windows the input thread destroys at
+// the end tell their parents, which live on this thread.
+void waitServingSends(VrThread& thread)
+{
+    MSG msg;
+    while (thread.wait(kServeStepMs) == WAIT_TIMEOUT)
+        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
+}
 } // namespace
 
 // ---- the registry ----------------------------------------------------------------
@@ -78,11 +89,11 @@ VrNimbra::~VrNimbra()
             acceptingInput = 0;
         }
         quitEvent.set();
-        scenarioThread.wait(INFINITE);
+        waitServingSends(scenarioThread);
     }
     if (inputThread.isAlive()) {
         postToInput(TM_INPUT_QUIT, 0, 0);
-        inputThread.wait(INFINITE);
+        waitServingSends(inputThread);
     }
     windows.clearAll();
     scenarioLibrary.free();

@@ -1,0 +1,221 @@
+// The scenario context's host side: resident calls by name, the system
+// register file, string re-owning and the reset.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "host_fixture.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "test_windows.h"
+#include "vr/VrFile.h"
+#include "vr/VrScenario.h"
+
+using hosttest::GameFolder;
+using vrtest::RecordingResident;
+using vrtest::ResidentAnswer;
+
+namespace {
+
+// A file (named from the current folder) holding `count` system registers,
+// register i = i * 3.
+void writeSystemFile(const std::string& path, int count)
+{
+    VrReg regs;
+    regs.create(count);
+    for (int i = 0; i < count; ++i)
+        regs.items[i] = i * 3;
+    VrFile out;
+    out.openByName(path.c_str(), CREATE_ALWAYS, GENERIC_READ | GENERIC_WRITE, 0, FILE_ATTRIBUTE_NORMAL);
+    regs.write(out);
+}
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class ScenarioContext : public ::testing::Test {
+protected:
+    void SetUp() override { RecordingResident::reset(); }
+    GameFolder folder;
+};
+
+} // namespace
+
+TEST_F(ScenarioContext, ResidentExportsAreCalledByNameWithTheContextAndFourIntegers)
+{
+    VrModule module;
+    VrScenario context(nullptr);
+    context.resident = &module;
+    context.loadResident("resident.dll");
+    ASSERT_NE(module.instance, nullptr);
+    context.start("", 300, 30, 10, 0);
+    // Any engine will do for the call; this one is never touched.
+    context.engine = reinterpret_cast<VrNimbra*>(0x10);
+    ResidentAnswer answer;
+    answer.result = 77;
+    answer.intWrites = {{251, 4}};
+    RecordingResident::script("takeAddGold", answer);
+    *context.intRegs.item(5) = 120;
+
+    EXPECT_EQ(context.callResident("takeAddGold", 1, 2, 3, 4), 77);
+    EXPECT_EQ(*context.intRegs.item(251), 4);
+    const auto calls = RecordingResident::calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].name, "takeAddGold");
+    EXPECT_EQ((std::vector<int>{calls[0].a, calls[0].b, calls[0].c, calls[0].d}), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(calls[0].intArgs.at(5), 120);
+    context.engine = nullptr;  // the fake engine must not be touched
+}
+
+TEST_F(ScenarioContext, MissingEngineModuleOrExportYieldsZero)
+{
+    VrModule module;
+    VrScenario context(nullptr);
+    context.resident = &module;
+    EXPECT_EQ(context.callResident("takeAddGold", 0, 0, 0, 0), 0) << "no module";
+    // A module that has no resolver and no such export.
+    module.load("dll\\beta.dll", 0);
+    ASSERT_NE(module.instance, nullptr);
+    context.engine = reinterpret_cast<VrNimbra*>(0x10);
+    EXPECT_EQ(context.callResident("takeAddGold", 0, 0, 0, 0), 0) << "no export";
+    context.engine = nullptr;
+    module.load("resident.dll", 0);
+    EXPECT_EQ(context.callResident("takeAddGold", 0, 0, 0, 0), 0) << "no engine";
+    EXPECT_TRUE(RecordingResident::calls().empty());
+    context.resident = nullptr;
+    EXPECT_EQ(context.callResident("takeAddGold", 0, 0, 0, 0), 0) << "no holder";
+}
+
+TEST_F(ScenarioContext, StoredSystemRegisterCountWinsOverTheCountAskedFor)
+{
+    writeSystemFile("save.system.dat", 100);
+    VrScenario context(nullptr);
+    context.start("save", 10, 5, 200, 0);
+    EXPECT_EQ(context.sysRegs.count, 100);
+    EXPECT_EQ(context.sysRegs.items[99], 297);
+    EXPECT_EQ(context.intRegs.count, 10);
+    EXPECT_EQ(context.strRegs.count, 5);
+}
+
+TEST_F(ScenarioContext, MissingSystemFileLeavesZerosAndABasePathIsGluedToTheName)
+{
+    // "game" + ".system.dat": no separator is put in between.
+    std::filesystem::create_directory("sub");
+    writeSystemFile("sub\\.system.dat", 4);
+    VrScenario context(nullptr);
+    context.start("game", 10, 5, 89, 0);
+    EXPECT_EQ(context.sysRegs.count, 89);
+    EXPECT_EQ(context.sysRegs.items[3], 0);
+    context.start("sub\\", 0, 0, 0, 0);
+    EXPECT_EQ(context.sysRegs.count, 4);
+    EXPECT_EQ(context.sysRegs.items[3], 9);
+}
+
+TEST_F(ScenarioContext, SystemRegistersAreWrittenOnlyWithTheSaveFlag)
+{
+    const std::string file = folder.path() + "/.system.dat";
+    VrScenario context(nullptr);
+    context.start("", 10, 5, 89, 0);
+    context.setSystemRegister(15, 1, 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(*context.setSystemRegister(88, 2, 1), 2);
+    const std::string saved = readAll(file);
+    EXPECT_EQ(saved.size(), 4u + 6u + 4u + 89u * 4u);  // tag, count, values
+
+    VrScenario again(nullptr);
+    again.start("", 10, 5, 89, 0);
+    EXPECT_EQ(again.sysRegs.items[15], 1);
+    EXPECT_EQ(again.sysRegs.items[88], 2);
+    // Destroying a context saves nothing.
+    again.sysRegs.items[15] = 5;
+}
+
+TEST_F(ScenarioContext, ReownStringsGivesEveryNameAndRegisterAFreshBuffer)
+{
+    VrScenario context(nullptr);
+    context.start("", 10, 3, 10, 0);
+    context.nextFunctionName.create(256, "openMenu");
+    context.nextLibraryName.create(256, "dll\\start.dll");
+    context.strRegs.items[2].create(256, "text");
+    const VrStringBuffer* before[] = {context.nextFunctionName.buffer, context.nextLibraryName.buffer,
+                                      context.strRegs.items[2].buffer, context.currentFunctionName.buffer};
+    context.reownStrings();
+    EXPECT_NE(context.nextFunctionName.buffer, before[0]);
+    EXPECT_NE(context.nextLibraryName.buffer, before[1]);
+    EXPECT_NE(context.strRegs.items[2].buffer, before[2]);
+    EXPECT_NE(context.currentFunctionName.buffer, before[3]);
+    EXPECT_STREQ(context.nextFunctionName.text(), "openMenu");
+    EXPECT_STREQ(context.nextLibraryName.text(), "dll\\start.dll");
+    EXPECT_STREQ(context.strRegs.items[2].text(), "text");
+    EXPECT_EQ(context.nextFunctionName.buffer->refCount, 1);
+
+    VrScenario empty(nullptr);
+    empty.nextFunctionName.create(256, "sc_start");
+    empty.reownStrings();  // no string registers: only the four names
+    EXPECT_STREQ(empty.nextFunctionName.text(), "sc_start");
+}
+
+namespace {
+
+class CountingObject : public VrScenarioObject {
+public:
+    CountingObject(const char* name, int kindValue, int& stops) : VrScenarioObject(name), k(kindValue), s(stops) {}
+    int kind() override { return k; }
+    void stopForReset() override { ++s; }
+    int k;
+    int& s;
+};
+
+} // namespace
+
+TEST_F(ScenarioContext, ResetDestroysPopupsLayerViewsAndViewportsAndKeepsTheOthers)
+{
+    hosttest::installTestKinds();
+    const HWND app = hosttest::makeAppWindow();
+    {
+        VrNimbra engine(app);
+        hosttest::onScenarioSide([&] {
+            VrScenario context(&engine);
+            const RECT at{0, 0, 40, 30};
+            hosttest::requestWindow(engine, kVrPopupViewport, "popup6", at);
+            hosttest::requestWindow(engine, kVrPopupViewport, "popup8", at);
+            hosttest::requestWindow(engine, kVrAnimatedControl, "control", at);
+            hosttest::requestWindow(engine, kVrLayerViewport, "layers", at);
+            hosttest::requestWindow(engine, kVrViewport, "view", at);
+            EXPECT_EQ(engine.windows.count, 5);
+
+            int stops = 0;
+            context.objects.add(new CountingObject("area", 49, stops), 1);
+            context.objects.add(new CountingObject("surface", 41, stops), 1);
+            context.currentFunctionName.create(256, "now");
+            context.nextFunctionName.create(256, "later");
+            context.nextLibraryName.create(256, "dll\\start.dll");
+
+            context.reset();
+            EXPECT_EQ(stops, 1);
+            EXPECT_EQ(context.objects.count, 0);
+            EXPECT_EQ(engine.windows.count, 1);
+            EXPECT_NE(engine.findWindow("control"), nullptr);
+            EXPECT_STREQ(context.nextFunctionName.text(), "");
+            EXPECT_STREQ(context.nextLibraryName.text(), "");
+            EXPECT_STREQ(context.currentFunctionName.text(), "now");
+        });
+    }
+    DestroyWindow(app);
+}
+
+TEST_F(ScenarioContext, StartMakesTheContextTheEnginesCurrentOne)
+{
+    const HWND app = hosttest::makeAppWindow();
+    {
+        VrNimbra engine(app);
+        VrScenario context(nullptr);
+        context.attach(&engine, "", 10, 5, 10, 0);
+        EXPECT_EQ(engine.currentScenario.load(), &context);
+        engine.currentScenario = nullptr;
+    }
+    DestroyWindow(app);
+}
