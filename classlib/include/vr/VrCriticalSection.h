@@ -16,3 +16,15 @@ public:
 
     CRITICAL_SECTION section;
 };
+
+// Holds a critical section for a scope.
+class VrHeld {
+public:
+    explicit VrHeld(VrCriticalSection& section) : section_(section) { section_.enter(); }
+    ~VrHeld() { section_.leave(); }
+    VrHeld(const VrHeld&) = delete;
+    VrHeld& operator=(const VrHeld&) = delete;
+
+private:
+    VrCriticalSection& section_;
+};

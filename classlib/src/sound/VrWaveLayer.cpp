@@ -7,21 +7,9 @@
 
 namespace {
 
-// Holds a critical section for a scope.
-class Held {
-public:
-    explicit Held(VrCriticalSection& section) : section_(section) { section_.enter(); }
-    ~Held() { section_.leave(); }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-
-private:
-    VrCriticalSection& section_;
-};
-
 VrWaveLayerBuffer* takeFront(VrObjectList<VrWaveLayerBuffer>& list, VrCriticalSection& section)
 {
-    Held held(section);
+    VrHeld held(section);
     if (list.tail == nullptr)
         return nullptr;
     auto* node = list.tail->next;
@@ -32,7 +20,7 @@ VrWaveLayerBuffer* takeFront(VrObjectList<VrWaveLayerBuffer>& list, VrCriticalSe
 
 VrWaveLayerBuffer* takeBack(VrObjectList<VrWaveLayerBuffer>& list, VrCriticalSection& section)
 {
-    Held held(section);
+    VrHeld held(section);
     if (list.tail == nullptr)
         return nullptr;
     VrWaveLayerBuffer* block = list.tail->object;
@@ -42,7 +30,7 @@ VrWaveLayerBuffer* takeBack(VrObjectList<VrWaveLayerBuffer>& list, VrCriticalSec
 
 void pushBack(VrObjectList<VrWaveLayerBuffer>& list, VrCriticalSection& section, VrWaveLayerBuffer* block)
 {
-    Held held(section);
+    VrHeld held(section);
     list.pushBack(block, 0);
 }
 
@@ -76,19 +64,19 @@ void VrWaveLayer::resetMembers()
 
 void VrWaveLayer::setPlaying()
 {
-    Held held(lock);
+    VrHeld held(lock);
     flags |= kPlaying;
 }
 
 void VrWaveLayer::clearPlaying()
 {
-    Held held(lock);
+    VrHeld held(lock);
     flags &= ~kPlaying;
 }
 
 bool VrWaveLayer::isActive()
 {
-    Held held(lock);
+    VrHeld held(lock);
     return (flags & kPlaying) != 0 && blocks.count != 0;
 }
 
@@ -100,7 +88,7 @@ void VrWaveLayer::stop()
     // pass is inside this layer, and none can enter it until the sound is
     // gone. The refill thread never takes this lock, so waiting for it here
     // is safe.
-    Held held(lock);
+    VrHeld held(lock);
     flags &= ~kPlaying;
     if (feeder) {
         if (feeder->isAlive()) {
@@ -119,11 +107,11 @@ void VrWaveLayer::stop()
         source = nullptr;
     }
     {
-        Held r(readyLock);
+        VrHeld r(readyLock);
         ready.clearAll();
     }
     {
-        Held c(consumedLock);
+        VrHeld c(consumedLock);
         consumed.clearAll();
     }
     blocks.clearAll();
@@ -134,7 +122,7 @@ void VrWaveLayer::stop()
 
 void VrWaveLayer::finish(int asynchronous)
 {
-    Held held(lock);
+    VrHeld held(lock);
     if (blocks.count == 0)
         return;
     if (animation)
@@ -151,7 +139,7 @@ void VrWaveLayer::finish(int asynchronous)
 
 DWORD VrWaveLayer::mixInto(std::int32_t* accumulator)
 {
-    Held held(lock);
+    VrHeld held(lock);
     if (!(flags & kPlaying) || blocks.count == 0)
         return 0;
     VrWaveLayerBuffer* block = takeFront(ready, readyLock);

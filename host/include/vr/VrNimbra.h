@@ -133,6 +133,16 @@ public:
     static VrWindowKindRow windowKind(int kind);
     static void setWindowKind(int kind, VrWindowKindRow row);
 
+    // ---- scene side (scenario_runtime/src/waits/, src/context/) ----
+    // Tenths of a second unless `timeIsMs`; -1 waits without limit. The
+    // input code, 258 on time-out; the quit event throws ExitScenarioException.
+    int waitInput(int time, int mode, int timeIsMs);
+    HANDLE beginInputWait(int mode);
+    int endInputWait();
+    // Destroys a scenario window on the input thread; returns when done.
+    void destroyWindow(const char* name);
+    void notifySceneChanged();
+
     // Posts to the input thread when it is alive; FALSE otherwise.
     BOOL postToInput(UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -24,6 +24,7 @@
 #include "vr/VrWave.h"
 
 class VrNimbra;
+class VrWindow;
 
 class VrScenario;
 // Every resident export and every command has this shape.
@@ -75,6 +76,24 @@ public:
 
     // The system register file's name: basePath text + ".system.dat".
     VrString systemRegisterFile();
+
+    // ---- scene side (scenario_runtime/src/context/) ----
+    // Windows (kinds 5, 6, 8, 12, 13, 14, 37) and objects (41-50) share one
+    // name space: a taken name, or no engine, makes create do nothing. The
+    // meaning of a3-a9 depends on the kind (texts and rectangles by address).
+    void create(const char* name, int kind, LONG_PTR a3 = 0, LONG_PTR a4 = 0, LONG_PTR a5 = 0, LONG_PTR a6 = 0,
+                LONG_PTR a7 = 0, LONG_PTR a8 = 0, LONG_PTR a9 = 0);
+    VrScenarioObject* findObject(const char* name, int kind);
+    void* findObjectTarget(const char* name, int kind);
+    void addObject(VrScenarioObject* object, int owned);
+    int remove(const char* name);
+    VrWindow* findWindow(const char* name);
+    void setNextScene(const char* functionName, const char* libraryPath);
+    void clearNextScene();
+    void copyNextToCurrent();
+    int waitClick(const char* hitretName, int time);
+    void relate(const char* nameA, const char* nameB, int a, int b, int c);
+    void unrelate(const char* nameA, const char* nameB);
 
     VrNimbra* engine;
     VrClassTag basePath;

@@ -7,6 +7,9 @@
 #include "vr/VrRect.h"
 #include "vr/VrString.h"
 
+class VrNimbra;
+class VrWindow;
+
 // Placement codes of popup viewports (kinds 6 and 8) in `placement`.
 constexpr LONG kVrPlaceWholeScreen = 0xFFFFB;  // left = top = this: the whole screen
 constexpr LONG kVrPlaceAtPointer = 0xFFFFE;    // left = top = this: at the pointer;
@@ -29,4 +32,11 @@ public:
     int movieValue;        // AVI view: x of its movie window
     int draggable;         // 5, 6, 8, 13, 14: the draggable flag; AVI view: y of its movie
     VrString extra;        // not read by the host
+
+    // Fills the record and hands it to the engine's input thread; returns
+    // once the window exists (scenario_runtime/src/context/). A picture
+    // value below 256 is a fill index. The quit event, while the top-level
+    // window is minimised, throws ExitScenarioException.
+    void send(VrNimbra& engine, VrWindow** result, const char* name, int requestKind, const char* parent,
+              int showFlag, const VrRect& rect, LONG_PTR pictureOrFill, int extraValue, int flag);
 };

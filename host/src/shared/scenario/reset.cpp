@@ -53,14 +53,5 @@ void VrScenario::destroyWindow(const char* windowName)
 {
     if (engine == nullptr || windowName == nullptr)
         return;
-    engine->waitWhileDragging(100);
-    engine->guiRequestDone.wait(INFINITE);
-    engine->guiRequestDone.reset();
-    if (!engine->postToInput(TM_DESTROY_WINDOW, reinterpret_cast<WPARAM>(windowName), 0)) {
-        // No input thread to do it: nothing will set the event, so the
-        // next request must not wait for it forever.
-        engine->guiRequestDone.set();
-        return;
-    }
-    engine->guiRequestDone.wait(INFINITE);
+    engine->destroyWindow(windowName);
 }

@@ -1,0 +1,3 @@
+#include "vr/VrSceneContext.h"
+
+VrScenario* sceneContext = nullptr;

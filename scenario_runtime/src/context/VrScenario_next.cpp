@@ -1,0 +1,39 @@
+// VrScenario: the next scene, as the scene loop reads it.
+#include "platform/user.h"
+#include "vr/VrNimbra.h"
+#include "vr/VrScenario.h"
+
+namespace {
+constexpr UINT kMonitorTitleScenes = 1871;
+}  // namespace
+
+void VrScenario::setNextScene(const char* functionName, const char* libraryPath)
+{
+    nextFunctionName.create(VrString::kDefaultBlockSize, functionName);
+    if (libraryPath != nullptr) {
+        nextLibraryName.create(VrString::kDefaultBlockSize, libraryPath);
+    }
+}
+
+void VrScenario::clearNextScene()
+{
+    nextFunctionName.clear();
+    nextLibraryName.clear();
+}
+
+void VrScenario::copyNextToCurrent()
+{
+    currentFunctionName.create(VrString::kDefaultBlockSize, nextFunctionName.text());
+    currentLibraryName.create(VrString::kDefaultBlockSize, nextLibraryName.text());
+    if (engine != nullptr) {
+        engine->notifySceneChanged();
+    }
+}
+
+void VrNimbra::notifySceneChanged()
+{
+    const HWND monitor = monitorWindow.load();
+    if (monitor != nullptr && currentScenario.load() != nullptr) {
+        SendMessageA(monitor, kMonitorTitleScenes, 0, 0);
+    }
+}
