@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "recording_resident.h"
@@ -18,6 +19,22 @@ inline std::vector<std::string> names()
         if (call.name.rfind("rig:", 0) != 0)
             out.push_back(call.name);
     return out;
+}
+
+// Scripted answers: a result, register writes.
+inline vrtest::ResidentAnswer returns(int result)
+{
+    vrtest::ResidentAnswer a;
+    a.result = result;
+    return a;
+}
+
+inline vrtest::ResidentAnswer writes(std::vector<std::pair<int, LONG>> intWrites, int result = 0)
+{
+    vrtest::ResidentAnswer a;
+    a.result = result;
+    a.intWrites = std::move(intWrites);
+    return a;
 }
 
 } // namespace frametest

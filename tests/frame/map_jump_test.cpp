@@ -51,11 +51,14 @@ TEST(MapJump, ClosesAndReopensTheViewsOfRegister47AroundThePlace)
         EXPECT_EQ(frametest::names(), k.order);
         const auto calls = RecordingResident::calls();
         // takeClearCG finds register 5 as the previous command left it.
-        if (k.keepViews == 0)
+        if (k.keepViews == 0) {
             EXPECT_EQ(calls[0].intArgs.at(5), 44);
-        for (const auto& call : calls)
-            if (call.name == "s007so001")
+        }
+        for (const auto& call : calls) {
+            if (call.name == "s007so001") {
                 EXPECT_EQ(call.intArgs.at(5), 3);
+            }
+        }
     }
 }
 

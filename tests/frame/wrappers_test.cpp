@@ -119,7 +119,7 @@ TEST(CommandWrappers, WriteTheirRegistersCallTheirExportAndPassTheResultThrough)
         SCOPED_TRACE(w.wrapper);
         SceneRig rig;
         fillArgumentRegisters(rig);
-        RecordingResident::setDefault(w.exportName, {.result = 7});
+        RecordingResident::setDefault(w.exportName, frametest::returns(7));
         const int result = w.call(rig.context());
         const auto calls = RecordingResident::calls();
         ASSERT_EQ(calls.size(), 1u);
@@ -209,9 +209,9 @@ TEST(CommandWrappers, ViewWrappersCloseAndReopenByRegister47ReadOnce)
         rig.reg(REG_OPEN_VIEWS) = k.openViews;
         rig.reg(REG_MAP_JUMP_ENABLED) = 0;  // not looked at
         // The command in between changes register 47: the reopening keeps to the value read first.
-        RecordingResident::setDefault("takeCharMove", {.result = 5, .intWrites = {{REG_OPEN_VIEWS, 0}}});
-        RecordingResident::setDefault("takeOpenEventView", {.result = 8});
-        RecordingResident::setDefault("takeOpenTalkView", {.result = 9});
+        RecordingResident::setDefault("takeCharMove", frametest::writes({{REG_OPEN_VIEWS, 0}}, 5));
+        RecordingResident::setDefault("takeOpenEventView", frametest::returns(8));
+        RecordingResident::setDefault("takeOpenTalkView", frametest::returns(9));
         const int result = charMoveInView(rig.context(), 0, 0, 12, 3);
         EXPECT_EQ(frametest::names(), k.order);
         EXPECT_EQ(result, k.openViews == 1 ? 9 : k.openViews == 2 || k.openViews == 3 ? 8 : 5);

@@ -11,6 +11,8 @@
 // Sources: src/frame/.
 #pragma once
 
+#include "vr/VrRegisterNumbers.h"
+
 class VrScenario;
 
 // The chapter's scenario table: runs the launcher of `scenario` with the

@@ -25,6 +25,7 @@
 #include <span>
 
 #include "vr/VrNimbra.h"
+#include "vr/VrRegisterNumbers.h"
 
 class VrScenario;
 

@@ -77,7 +77,7 @@ void SceneRig::clear()
     RecordingResident::clearCalls();
 }
 
-RenderedTrace SceneRig::run(VrSceneFunction scene, int maxPageLines)
+RenderedTrace SceneRig::run(const std::function<int(VrScenario*)>& scene, int maxPageLines)
 {
     // The markers bound the scene's register writes on both sides.
     context_->callResident("rig:start", 0, 0, 0, 0);

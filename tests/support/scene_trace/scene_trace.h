@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,7 +74,7 @@ public:
     std::string text(int n);
 
     // Runs the scene; the rendered trace of what it called.
-    RenderedTrace run(VrSceneFunction scene, int maxPageLines = 3);
+    RenderedTrace run(const std::function<int(VrScenario*)>& scene, int maxPageLines = 3);
     // Forgets recorded calls and scripts.
     void clear();
 
