@@ -11,7 +11,7 @@ void VrVelmoraView::drawPicture(const char* picture, int x, int y, int key, int 
 {
     // Loaded before the lock is taken: a file that cannot be read throws
     // without leaving the view locked.
-    VrVSurface source;
+    VrVSurface source(16, 16);
     source.loadResource(picture, nullptr);
     lock.enter();
     const int w = source.width();
