@@ -3,6 +3,7 @@
 // off while the game runs, and the window with its message loop.
 #include "AppVelmora.h"
 #include "platform/msgbox.h"
+#include "platform/registry.h"
 #include "platform/sysinfo.h"
 
 namespace {
@@ -39,6 +40,11 @@ int velmoraMain(HINSTANCE instance, LPSTR commandLine, int showCommand)
             return 0;
         }
         runProcess(kSetupProgram, "");
+        // The set-up program wrote the settings file from its own process;
+        // this process takes its values from the file again.
+        settings.close();
+        platform::reloadRegistry();
+        settings.create(HKEY_CURRENT_USER, velmora::kSettingsKey, REG_OPTION_NON_VOLATILE, nullptr);
     }
 
     BOOL saverWasActive = FALSE;
