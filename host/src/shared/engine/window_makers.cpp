@@ -5,6 +5,7 @@
 #include "vr/Diagnostic.h"
 #include "vr/VrAnimatedControl.h"
 #include "vr/VrAviView.h"
+#include "vr/VrLayerViewport.h"
 #include "vr/VrNimbra.h"
 #include "vr/VrPathName.h"
 #include "vr/VrPopupViewport.h"
@@ -61,6 +62,30 @@ VrWindow* makeViewport24(VrNimbra& engine, const VrWindowRequest& request, HWND 
     auto* view = new VrViewport24(parent, request.windowName.text(), request.placement);
     view->surfaceHidden = 0;
     return finishChild(engine, view, request);
+}
+
+VrWindow* makeLayerViewport(VrNimbra& engine, const VrWindowRequest& request, HWND parent)
+{
+    const VrRect& at = request.placement;
+    const int w = at.width();
+    const int h = at.height();
+    auto* view = new (std::nothrow) VrLayerViewport(parent, request.windowName.text(), at.left, at.top, w, h);
+    if (view == nullptr)
+        throw NotEnoughMemoryException("winCreate - layerViewport");
+    // Layer 0 covers the whole window, opaque.
+    view->setLayer(0, w, h, 0, 0, w, h, 0, 0, w, h, 0, 0, -2, 16, -1, 0);
+    fillOrTile(view->layers[0].image, request);
+    view->createWith(request.show);
+    if (view->handle != nullptr)
+        SetWindowPos(view->handle, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
+    if (request.show != 0) {
+        view->showLayer(0, 1, -1);
+        view->invalidate(nullptr, FALSE);
+        view->update();
+    }
+    view->draggable = request.draggable != 0 ? TRUE : FALSE;
+    engine.registerWindow(view, 1);
+    return view;
 }
 
 VrWindow* makePopup(VrNimbra& engine, const VrWindowRequest& request, HWND parent)
@@ -147,6 +172,7 @@ void addBuiltInWindowKinds(std::map<int, VrWindowKindRow>& rows)
 {
     rows[kVrViewport] = {&makeViewport, nullptr};
     rows[kVrViewport24] = {&makeViewport24, nullptr};
+    rows[kVrLayerViewport] = {&makeLayerViewport, nullptr};
     rows[kVrPopupViewport] = {&makePopup, &setPopupActive};
     rows[kVrPopupViewportPlain] = {&makePopup, &setPopupActive};
     rows[kVrAnimatedControl] = {&makeAnimatedControl, nullptr};
