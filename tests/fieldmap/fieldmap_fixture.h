@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "../classlib/mapped_drive.h"
+#include "mapped_drive.h"
 #include "platform/backend.h"
 #include "platform/vclock.h"
 #include "vr/VrMapSprite.h"

@@ -23,8 +23,8 @@ struct WrapperCase {
     const char* wrapper;
     std::function<int(VrScenario*)> call;
     const char* exportName;
-    std::vector<std::pair<int, int>> ints;            // registers and their values at the call
-    std::vector<std::pair<int, std::string>> texts;   // string registers
+    std::vector<std::pair<int, int>> ints = {};       // registers and their values at the call
+    std::vector<std::pair<int, std::string>> texts = {};  // string registers
     bool returnsResult = true;
 };
 
