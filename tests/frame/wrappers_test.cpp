@@ -129,8 +129,9 @@ TEST(CommandWrappers, WriteTheirRegistersCallTheirExportAndPassTheResultThrough)
             EXPECT_EQ(calls[0].intArgs.at(n), value) << "register " << n;
         for (const auto& [n, text] : w.texts)
             EXPECT_EQ(calls[0].strArgs.at(n), text) << "string register " << n;
-        if (w.returnsResult)
+        if (w.returnsResult) {
             EXPECT_EQ(result, 7);
+        }
     }
 }
 
