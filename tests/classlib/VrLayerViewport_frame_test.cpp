@@ -261,4 +261,39 @@ TEST(VrLayerViewportFrame, ThreadRunsFramesAndStopsWithinTwoIntervals)
     EXPECT_GT(frames.load(), after);
 }
 
+// The scenario thread changing layers, scrolls, brightness and running
+// effects while the frame thread draws: every shared member goes through
+// viewLock (the ThreadSanitizer build checks it).
+TEST(VrLayerViewportFrame, ScenarioChangesWhileTheThreadRuns)
+{
+    platform::VirtualClockScope clock(1000);
+    VrLayerViewport view(nullptr, "layerView", 0, 0, 96, 64);
+    view.setLayer(0, 96, 64, 0, 0, 96, 64, 0, 0, 96, 64, 0, 0, -2, 16, -1, 0);
+    vrtest::paintPattern(view.layers[0].image);
+    view.showLayer(0, 255, -1);
+    view.setLayerScroll(0, 1, 1, 1, VrLayerSurface::SCROLL_WRAP_X | VrLayerSurface::SCROLL_WRAP_Y);
+    std::atomic<int> frames{0};
+    view.setFrameCallback(
+        2,
+        [](VrLayerViewport* v, void* arg) {
+            ++*static_cast<std::atomic<int>*>(arg);
+            v->addDirtyRect(VrRect(0, 0, 8, 8));
+            return 0;
+        },
+        &frames);
+    ASSERT_EQ(view.startFrameThread(10), 1);
+    for (int i = 0; i < 6; ++i) {
+        view.setLayer(5, 32, 32, 0, 0, 32, 32, 10, 10, 32, 32, 0, 0, 0, 8, -1, 0);
+        view.showLayer(5, 9, 0);
+        view.fadeLayerBrightness(0, i % 2 == 0 ? 40 : 100, 3, 10);
+        view.setLayerScroll(5, -1, 0, 2, VrLayerSurface::SCROLL_BOUNCE_X);
+        view.rectEffect(VrRect(0, 0, 48, 32), 17);
+        view.setFrameInterval(10 + i);
+        view.clearLayer(5, 1);
+    }
+    view.stopThread();
+    EXPECT_GT(frames.load(), 20);
+    EXPECT_EQ(view.layerUsed(5), 0);
+}
+
 }  // namespace

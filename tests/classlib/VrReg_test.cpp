@@ -160,7 +160,7 @@ TEST_F(RegisterTest, CreateReplacesButNeverShrinksToNothing)
     EXPECT_TRUE(messageBoxes().empty());
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define VR_NO_ADDRESS_LIMIT 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -199,7 +199,7 @@ int createTooManyExitCode(int n, const char* source)
 TEST(RegisterCreateDeathTest, FailedCreateLeavesNoCountBehind)
 {
 #ifdef VR_NO_ADDRESS_LIMIT
-    GTEST_SKIP() << "the address sanitizer reserves more than any limit allows";
+    GTEST_SKIP() << "the address and thread sanitizers reserve more than any limit allows";
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(createTooManyExitCode<VrReg>(1 << 30, "VrReg - create")), ::testing::ExitedWithCode(0),
