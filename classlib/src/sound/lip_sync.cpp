@@ -1,12 +1,12 @@
-// Lip-sync calls. No animation class is linked into the library yet, so a
-// layer is never given an animation and these have nothing to drive; the
-// one-shot stop thread is in place so that the class only fills in the
-// three calls marked below.
+// Lip-sync calls: a layer's blocks drive its animation area, which plays
+// while they are audible, pauses on the first frames while they are silent
+// and stops when the sound ends.
 #include "lip_sync.h"
 
 #include <new>
 
 #include "platform/kernel.h"
+#include "vr/VrAnimationArea.h"
 
 namespace vr::sound {
 
@@ -18,11 +18,7 @@ struct StopOrder {
     VrAnimationArea* animation;
 };
 
-void stopNow(VrAnimationArea* animation)
-{
-    // The animation class's stop with redraw goes here.
-    (void)animation;
-}
+void stopNow(VrAnimationArea* animation) { animation->stop(1); }
 
 unsigned stopThread(void* argument)
 {
@@ -36,21 +32,25 @@ unsigned stopThread(void* argument)
 
 bool animationPlaying(VrAnimationArea* animation)
 {
-    // The animation class's playing state goes here.
-    return animation != nullptr && false;
+    return animation != nullptr && animation->isPlaying() != 0;
 }
 
 void animationAudible(VrAnimationArea* animation, bool backup)
 {
-    // The animation class's resume, or play with `backup`, goes here.
-    (void)animation;
-    (void)backup;
+    if (animation == nullptr) {
+        return;
+    }
+    if (animationPlaying(animation)) {
+        animation->resume();
+    } else {
+        animation->play(backup ? 1 : 0);
+    }
 }
 
 void animationSilent(VrAnimationArea* animation)
 {
     if (animationPlaying(animation)) {
-        // The animation class's pause with redraw goes here.
+        animation->pause(1);
     }
 }
 
