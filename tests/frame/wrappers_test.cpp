@@ -23,8 +23,8 @@ struct WrapperCase {
     const char* wrapper;
     std::function<int(VrScenario*)> call;
     const char* exportName;
-    std::vector<std::pair<int, int>> ints;            // registers and their values at the call
-    std::vector<std::pair<int, std::string>> texts;   // string registers
+    std::vector<std::pair<int, int>> ints = {};       // registers and their values at the call
+    std::vector<std::pair<int, std::string>> texts = {};  // string registers
     bool returnsResult = true;
 };
 
@@ -129,8 +129,9 @@ TEST(CommandWrappers, WriteTheirRegistersCallTheirExportAndPassTheResultThrough)
             EXPECT_EQ(calls[0].intArgs.at(n), value) << "register " << n;
         for (const auto& [n, text] : w.texts)
             EXPECT_EQ(calls[0].strArgs.at(n), text) << "string register " << n;
-        if (w.returnsResult)
+        if (w.returnsResult) {
             EXPECT_EQ(result, 7);
+        }
     }
 }
 

@@ -45,8 +45,7 @@ namespace vrframe {
 
 void nameNextScene(VrScenario* c, const char* functionName, const char* libraryPath)
 {
-    c->nextFunctionName.create(VrString::kDefaultBlockSize, functionName);
-    c->nextLibraryName.create(VrString::kDefaultBlockSize, libraryPath);
+    c->setNextScene(functionName, libraryPath);
 }
 
 const char* chapterLibrary(int chapter) { return isChapter(chapter) ? kChapterLibraries[chapter - 1] : nullptr; }

@@ -84,20 +84,24 @@ public:
     // The sprite in a slot, null for an empty slot or one outside 0-63.
     VrMapSprite* sprite(int slot) const;
 
-    // ---- picture operations of the scenes (run on the scenario thread) -------
-    // Under `lock`: the picture (a file, or a resource id of the host) drawn
-    // whole into `overlaySurface` at x, y with the key (-2 opaque, -1 its
-    // top-left index, 0-255 that index transparent); with count > 0 its
-    // colour entries first .. first + count - 1 taken; the rectangle united
-    // into `dirtyRect` for the next paint.
-    void drawPicture(const char* picture, int x, int y, int key, int first, int count);
-    // `backSurface` takes entries first .. first + count - 1 of the table and
-    // `palette` takes `backSurface`'s colours.
-    void setColours(const RGBQUAD* table, int first, int count);
-    // `steps` repaints, each paced to `milliseconds`, fading `backSurface`'s
-    // colours towards themselves with black in the ranges the flags name
-    // (2: 32-95, 1: 96-140, 4: 0-31 and 141-255).
-    void fadePalette(int steps, int milliseconds, int flags);
+    // ---- the chapter map loops' operations (on the scenario thread; sources in
+    // host/src/shared/view/VrVelmoraView_mapLoop.cpp) ----------------------------
+    // The next input event, or ExitScenarioException when `abort` is set
+    // (checked first, so it wins over an input posted at the same time).
+    VrInputEvent waitInput(HANDLE abort);
+    // Closes the handling of the taken event: the last input's time is
+    // re-stamped, the sprites released (with the lock held through its pause).
+    void finishInput();
+    // Every sprite's `held` cleared, then the rest of 500 ms slept; the lap.
+    DWORD releaseSprites();
+    int playerSpriteIndex();
+    // The facing turn of two sprites, handed to the update thread and waited
+    // for without a time-out; nothing unless both slots hold a sprite.
+    void faceEachOther(int first, int second);
+    // Held again; with `restart` its previous pattern restored.
+    void holdSprite(int slot, int restart);
+    void requestReply(LONG value);
+    void waitReply();
 
     // ---- the update thread ----------------------------------------------------
     // Nothing while the thread runs; with `resetSprites` every sprite is held.
@@ -189,7 +193,7 @@ public:
     int shiftHeld;
     int ctrlHeld;
     std::atomic<LONG> waitingInput;
-    int appActive;
+    std::atomic<LONG> appActive;  // written by the application window's thread
     int walkEnabled;
     VrEvent inputEvent;
     VrEvent replyEvent;

@@ -30,9 +30,10 @@ HWND makeRigWindow()
 
 } // namespace
 
-SceneRig::SceneRig(bool withResident)
+SceneRig::SceneRig(bool withResident, bool ownClock)
 {
-    clock_ = std::make_unique<platform::VirtualClockScope>(1000);
+    if (ownClock)
+        clock_ = std::make_unique<platform::VirtualClockScope>(1000);
     RecordingResident::reset();
     app_ = makeRigWindow();
     engine_ = std::make_unique<VrNimbra>(app_);

@@ -60,10 +60,11 @@ RenderedTrace renderTrace(const std::vector<ResidentCall>& calls, int maxPageLin
 // A context ready for scenes: an application window, the engine and a
 // started context whose resident is the recording one (or none). Every
 // integer register starts at 0 but REG_MAP_JUMP_ENABLED (1). The virtual
-// clock runs while the rig lives, so timed waits pass at once.
+// clock runs while the rig lives (unless the test keeps one of its own), so
+// timed waits pass at once. The rig's folder is the current one meanwhile.
 class SceneRig {
 public:
-    explicit SceneRig(bool withResident = true);
+    explicit SceneRig(bool withResident = true, bool ownClock = true);
     ~SceneRig();
     SceneRig(const SceneRig&) = delete;
     SceneRig& operator=(const SceneRig&) = delete;
