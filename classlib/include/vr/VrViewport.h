@@ -103,6 +103,7 @@ public:
 
 private:
     // After the text changed: measure, repaint the text's area (`extraWidth`
-    // more than the measured width), move the caret behind the text.
-    void afterTextChange(int extraWidth);
+    // more than the measured width, and at least `coverWidth`), move the
+    // caret behind the text.
+    void afterTextChange(int extraWidth, int coverWidth);
 };

@@ -28,11 +28,12 @@ SIZE measure(HWND window, HFONT font, const VrString& text)
 
 } // namespace
 
-void VrViewport::afterTextChange(int extraWidth)
+void VrViewport::afterTextChange(int extraWidth, int coverWidth)
 {
     const SIZE size = measure(handle, font.font, text);
     HideCaret(handle);
-    repaintArea(textX, textY, size.cx + extraWidth, size.cy != 0 ? size.cy : caretHeight, FALSE);
+    const int width = size.cx + extraWidth > coverWidth ? size.cx + extraWidth : coverWidth;
+    repaintArea(textX, textY, width, size.cy != 0 ? size.cy : caretHeight, FALSE);
     caretX = textX + size.cx;
     caret.setPos(caretX, caretY);
     ShowCaret(handle);
@@ -47,8 +48,12 @@ LRESULT VrViewport::onChar(WPARAM wParam, LPARAM lParam)
     }
     const unsigned code = static_cast<unsigned>(wParam);
     bool changed = false;
+    int coverWidth = 0;
     if (code == 8) {
         if (text.length() > 0) {
+            // A removed character wider than one cell (a double-byte one)
+            // must be painted over whole.
+            coverWidth = measure(handle, font.font, text).cx;
             const char* start = text.text();
             const char* last = CharPrevA(start, start + text.length());
             const std::string kept(start, static_cast<size_t>(last - start));
@@ -61,7 +66,7 @@ LRESULT VrViewport::onChar(WPARAM wParam, LPARAM lParam)
         changed = true;
     }
     if (changed)
-        afterTextChange(charWidth);
+        afterTextChange(charWidth, coverWidth);
     textLock.leave();
     return 0;
 }
@@ -78,7 +83,7 @@ LRESULT VrViewport::onImeChar(WPARAM wParam, LPARAM lParam)
     if (inputActive != 0 && text.length() < maxLength - 1) {
         const char pair[3] = {static_cast<char>(high), static_cast<char>(wParam & 0xFF), '\0'};
         text.appendCount(pair, 2);
-        afterTextChange(0);
+        afterTextChange(0, 0);
     }
     textLock.leave();
     return 0;
