@@ -4,6 +4,8 @@
 // thread of its own.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "animation_support.h"
 #include "platform/audio.h"
 #include "platform/msgbox.h"
@@ -35,12 +37,13 @@ protected:
     }
     ~LipSyncTest() override { platform::headless::clearMessageBoxes(); }
 
+    // Until the stop handed to another thread is done.
     bool waitUntilStopped()
     {
-        for (int i = 0; i < 100 && area.isPlaying(); ++i) {
+        for (int i = 0; i < 100 && (area.isPlaying() || area.pendingStops.load() != 0); ++i) {
             Sleep(10);
         }
-        return !area.isPlaying();
+        return !area.isPlaying() && area.pendingStops.load() == 0;
     }
 
     platform::VirtualClockScope clock{0};
@@ -77,6 +80,22 @@ TEST_F(LipSyncTest, TheMouthMovesWhileTheVoiceIsHeard)
     vrtest::mixOnce(wave);
     ASSERT_TRUE(waitUntilStopped());
     EXPECT_EQ(frameAt(target, 0, 0), 0);
+}
+
+TEST_F(LipSyncTest, AnAreaIsNotDestroyedUnderAStopStillPending)
+{
+    auto voiced = std::make_unique<VrAnimationArea>();
+    voiced->attachSurface(&target);
+    voiced->setRect(VrRect(0, 0, 8, 8));
+    voiced->relate(&frames);
+    voiced->relate(&mouth);
+    wave.layers[1].animation = voiced.get();
+    vrtest::load(wave.layers[1], {vrtest::fullBlock(1000)});
+    vrtest::mixOnce(wave);
+    ASSERT_TRUE(voiced->isPlaying());
+    vrtest::mixOnce(wave);  // the end: the stop goes to a thread of its own
+    voiced.reset();         // waits for it
+    SUCCEED();
 }
 
 TEST_F(LipSyncTest, WithoutTheBackupFlagNothingIsSavedAndAStopHereIsAtOnce)

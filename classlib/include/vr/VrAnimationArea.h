@@ -93,7 +93,8 @@ public:
 
     // No viewport, no target, no backup; not stopping, not paused, no notice.
     VrAnimationArea();
-    // Stops the playback thread (without the end notice) and frees the backup.
+    // Waits for stops still pending on other threads, stops the playback
+    // thread (without the end notice) and frees the backup.
     ~VrAnimationArea() override;
     VrAnimationArea(const VrAnimationArea&) = delete;
     VrAnimationArea& operator=(const VrAnimationArea&) = delete;
@@ -169,6 +170,9 @@ public:
     int notifyValue;
     VrAnimationNoticeTarget* notifyClickMap;
     VrCriticalSection drawLock;  // drawing, relations and children
+    // Stops handed to another thread and not yet done (a wave layer's end
+    // stops its animation so); the area is not destroyed under them.
+    std::atomic<int> pendingStops;
 
 private:
     VrAnimationRelation* defaultRelation();

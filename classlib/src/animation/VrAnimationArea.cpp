@@ -20,13 +20,16 @@ VrAnimationNoticeTarget::~VrAnimationNoticeTarget() = default;
 
 VrAnimationArea::VrAnimationArea()
     : viewport(nullptr), target(nullptr), backupSurface(nullptr), stopRequested(0), paused(0), notifyEnabled(0),
-      notifyValue(0), notifyClickMap(nullptr)
+      notifyValue(0), notifyClickMap(nullptr), pendingStops(0)
 {
     started.create(TRUE, FALSE);
 }
 
 VrAnimationArea::~VrAnimationArea()
 {
+    while (pendingStops.load() > 0) {
+        Sleep(1);
+    }
     if (playThread.isAlive() != 0 && !onPlaybackThread()) {
         stopRequested = 1;
         playThread.wait(INFINITE);
@@ -173,11 +176,14 @@ void VrAnimationArea::play(int withBackup, Procedure procedure, void* argument)
     }
     started.reset();
     stopRequested = 0;
+    // Started suspended, so that the thread finds its own handle set when it
+    // looks (a stop from the thread itself does).
     playThread.start(procedure != nullptr ? procedure : &VrAnimationArea::playback,
-                     argument != nullptr ? argument : this, 0);
+                     argument != nullptr ? argument : this, CREATE_SUSPENDED);
     if (playThread.handle == nullptr) {
         return;  // no thread to wait for
     }
+    playThread.resume();
     // Until it runs; a procedure that ends without saying so ends the wait too.
     const HANDLE waits[2] = {started.handle, playThread.handle};
     WaitForMultipleObjects(2, waits, FALSE, INFINITE);

@@ -3,9 +3,10 @@
 // The script comes from scene data, so the reader never passes the text's
 // terminating zero, keeps every number inside an int, and gives up on a
 // script that yields no token: a scan that reads kScanSteps characters
-// (counting every character read again after a jump) without finding a frame or a "." (an empty script that starts over, an
-// empty repeat block, a "]" outside any block that leads nowhere) ends the
-// sequence as its end would with stopAtEnd.
+// (counting those read again after a jump) without finding a frame or a
+// "." ends the sequence as its end would with stopAtEnd. Such scripts are
+// an empty one that starts over, an empty repeat block, a "]" outside any
+// block that leads nowhere.
 #include <climits>
 
 #include "vr/VrAnimationSequence.h"

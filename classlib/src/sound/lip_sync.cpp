@@ -13,7 +13,8 @@ namespace vr::sound {
 namespace {
 
 // What the one-shot thread uses belongs to it, so a layer that is stopped
-// or reloaded meanwhile cannot pull it away.
+// or reloaded meanwhile cannot pull it away; the area counts the stop as
+// pending until it is done, and is not destroyed before.
 struct StopOrder {
     VrAnimationArea* animation;
 };
@@ -23,8 +24,10 @@ void stopNow(VrAnimationArea* animation) { animation->stop(1); }
 unsigned stopThread(void* argument)
 {
     StopOrder* order = static_cast<StopOrder*>(argument);
-    stopNow(order->animation);
+    VrAnimationArea* animation = order->animation;
     delete order;
+    stopNow(animation);
+    --animation->pendingStops;  // the last touch of the area
     return 0;
 }
 
@@ -65,9 +68,11 @@ void animationStop(VrAnimationArea* animation, bool asynchronous)
     StopOrder* order = new (std::nothrow) StopOrder{animation};
     if (!order)
         return;
+    ++animation->pendingStops;
     unsigned id = 0;
     const auto handle = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, stopThread, order, CREATE_SUSPENDED, &id));
     if (!handle) {
+        --animation->pendingStops;
         delete order;
         return;
     }
