@@ -1,8 +1,12 @@
 // Our stand-in for the game-system module "resident.dll": it does the least
-// the host needs. INIT_ENTRY starts the context, EXIT_ENTRY stops what was
-// started for the scenes; every other command is missing and yields 0.
+// the host needs. INIT_ENTRY starts the context and creates the scenario
+// windows "layerView" and "layerViewStatus", EXIT_ENTRY stops what was
+// started for the scenes, GameInitialize starts a new game for the title
+// scenes; every other command is missing and yields 0.
 #include "vr/VrNimbra.h"
 #include "vr/VrPathName.h"
+#include "vr/VrRect.h"
+#include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 #include "vr/VrVelmoraView.h"
 
@@ -26,6 +30,12 @@ RESIDENT_EXPORT INIT_ENTRY(VrScenario* context, int, int, int, int)
     gameFolder.setFolder(VrPathName::kProgramFolder);
     context->start(gameFolder.text(), kIntRegisters, kStrRegisters, kSysRegisters, 0);
     *context->intRegs.item(kRegRequestFree) = -1;
+    // The scenes' full-screen layer viewport and the status strip, both
+    // hidden until a scene shows them.
+    VrRect screen(0, 0, 640, 480);
+    VrRect status(0, 408, 640, 480);
+    context->create("layerView", kVrLayerViewport, 0, reinterpret_cast<LONG_PTR>(&screen), 0, 0, 1);
+    context->create("layerViewStatus", kVrLayerViewport, 0, reinterpret_cast<LONG_PTR>(&status), 0, 0, 1);
     return 0;
 }
 
@@ -37,5 +47,13 @@ RESIDENT_EXPORT EXIT_ENTRY(VrScenario* context, int, int, int, int)
     // the host frees next: it ends here, before the libraries go.
     if (context->engine != nullptr && context->engine->mainView != nullptr)
         context->engine->mainView->stopUpdateThread(1);
+    return 0;
+}
+
+// A new game's state. Ours keeps none beyond the registers, so it only
+// clears the lost-battle mark that led to game over.
+RESIDENT_EXPORT GameInitialize(VrScenario* context, int, int, int, int)
+{
+    *context->intRegs.item(REG_ABORT) = 0;
     return 0;
 }

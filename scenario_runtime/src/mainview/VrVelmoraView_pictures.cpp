@@ -7,9 +7,11 @@
 
 void VrVelmoraView::drawPicture(const char* picture, int x, int y, int key, int first, int count)
 {
-    lock.enter();
+    // Loaded before the lock is taken: a picture that cannot be read throws
+    // without leaving the view locked against its update thread.
     VrVSurface loaded(16, 16);
     loaded.loadResource(picture, nullptr);
+    lock.enter();
     loaded.drawTo(overlaySurface, x, y, 0, 0, loaded.width(), loaded.height(), key);
     if (count > 0) {
         setColours(loaded.colourTable(), first, count);

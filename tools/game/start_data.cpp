@@ -1,0 +1,263 @@
+// vrstartdata: writes the placeholder pictures and the CD track of the
+// start scenes (title, menu, opening demo) into a game folder:
+//
+//   vrstartdata GAME_FOLDER
+//
+// Every picture is a tinted ramp with a black frame (index 0, transparent
+// where a scene uses a key) and its own file name written large across it,
+// so a person can tell them apart on the screen. The CD track is a short
+// quiet tone (cd/track02.wav).
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "picture_encode.h"
+
+namespace {
+
+// 5 x 7 glyphs, rows top-down, '#' set.
+struct Glyph {
+    char c;
+    const char* rows[7];
+};
+
+const Glyph kFont[] = {
+    {'0', {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}},
+    {'1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+    {'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
+    {'3', {"####.", "....#", "....#", ".###.", "....#", "....#", "####."}},
+    {'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
+    {'5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
+    {'6', {".###.", "#....", "#....", "####.", "#...#", "#...#", ".###."}},
+    {'7', {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}},
+    {'8', {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}},
+    {'9', {".###.", "#...#", "#...#", ".####", "....#", "....#", ".###."}},
+    {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+    {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
+    {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
+    {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
+    {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
+    {'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".####"}},
+    {'H', {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    {'I', {".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+    {'J', {"..###", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."}},
+    {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
+    {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+    {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
+    {'N', {"#...#", "#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#"}},
+    {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+    {'Q', {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},
+    {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
+    {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+    {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+    {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'V', {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},
+    {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#."}},
+    {'X', {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
+    {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
+    {'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
+    {'_', {".....", ".....", ".....", ".....", ".....", ".....", "#####"}},
+    {'.', {".....", ".....", ".....", ".....", ".....", ".##..", ".##.."}},
+    {'/', {"....#", "....#", "...#.", "..#..", ".#...", "#....", "#...."}},
+};
+
+const Glyph* glyphOf(char c)
+{
+    if (c >= 'a' && c <= 'z')
+        c = char(c - 'a' + 'A');
+    for (const Glyph& g : kFont)
+        if (g.c == c)
+            return &g;
+    return nullptr;
+}
+
+std::uint32_t hashOf(const std::string& s)
+{
+    std::uint32_t h = 2166136261u;
+    for (char c : s)
+        h = (h ^ std::uint8_t(c)) * 16777619u;
+    return h;
+}
+
+// Index 0 black, 255 white, 1-254 a ramp towards the name's own colour.
+std::vector<vrpic::Colour> paletteFor(const std::string& name)
+{
+    const std::uint32_t h = hashOf(name);
+    const int r = 64 + int(h & 0x7f), g = 64 + int((h >> 8) & 0x7f), b = 64 + int((h >> 16) & 0x7f);
+    std::vector<vrpic::Colour> palette(256);
+    for (int i = 1; i < 255; ++i) {
+        palette[std::size_t(i)].red = std::uint8_t(r * i / 254);
+        palette[std::size_t(i)].green = std::uint8_t(g * i / 254);
+        palette[std::size_t(i)].blue = std::uint8_t(b * i / 254);
+    }
+    palette[255] = vrpic::Colour{255, 255, 255, 0};
+    return palette;
+}
+
+void writeLabel(vrpic::Picture& p, const std::string& text)
+{
+    const int columns = int(text.size()) * 6;
+    int scale = std::max(1, std::min((p.width - 8) / std::max(1, columns), (p.height - 8) / 9));
+    scale = std::min(scale, 6);
+    const int x0 = std::max(4, (p.width - columns * scale) / 2);
+    const int y0 = std::max(4, (p.height - 7 * scale) / 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Glyph* g = glyphOf(text[i]);
+        if (g == nullptr)
+            continue;
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 5; ++col) {
+                if (g->rows[row][col] != '#')
+                    continue;
+                for (int dy = 0; dy < scale; ++dy)
+                    for (int dx = 0; dx < scale; ++dx) {
+                        const int x = x0 + (int(i) * 6 + col) * scale + dx;
+                        const int y = y0 + row * scale + dy;
+                        if (x >= 0 && x < p.width && y >= 0 && y < p.height)
+                            p.pixels[std::size_t(y) * std::size_t(p.width) + std::size_t(x)] = 255;
+                    }
+            }
+    }
+}
+
+void picture(const std::filesystem::path& folder, const std::string& name, int width, int height, int solid = -1)
+{
+    vrpic::Picture p;
+    p.width = width;
+    p.height = height;
+    p.palette = paletteFor(name);
+    p.pixels.assign(std::size_t(width) * std::size_t(height), 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool frame = x < 2 || y < 2 || x >= width - 2 || y >= height - 2;
+            int value = solid >= 0 ? solid : 40 + (x + y) * 120 / std::max(1, width + height);
+            if (frame && solid < 0)
+                value = 0;
+            p.pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] = std::uint8_t(value);
+        }
+    if (solid < 0) {
+        std::string label = name;
+        const auto slash = label.find_last_of('/');
+        writeLabel(p, slash == std::string::npos ? label : label.substr(slash + 1));
+    }
+    const std::filesystem::path path = folder / name;
+    std::filesystem::create_directories(path.parent_path());
+    vrpic::writeFile(path.string(), vrpic::encodeMcg(p));
+}
+
+void wave(const std::filesystem::path& path, int seconds)
+{
+    const int rate = 22050;
+    const int frames = rate * seconds;
+    std::vector<std::uint8_t> out;
+    auto put32 = [&out](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    auto put16 = [&out](std::uint16_t v) {
+        out.push_back(std::uint8_t(v));
+        out.push_back(std::uint8_t(v >> 8));
+    };
+    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    put32(std::uint32_t(36 + frames * 2));
+    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(rate);
+    put32(rate * 2);
+    put16(2);
+    put16(16);
+    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    put32(std::uint32_t(frames * 2));
+    for (int i = 0; i < frames; ++i) {
+        // A quiet square tone at 220 Hz: audible, not loud.
+        const int period = rate / 220;
+        put16(std::uint16_t(std::int16_t((i % period) < period / 2 ? 1500 : -1500)));
+    }
+    std::filesystem::create_directories(path.parent_path());
+    vrpic::writeFile(path.string(), out);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: vrstartdata GAME_FOLDER\n");
+        return 2;
+    }
+    const std::filesystem::path game = argv[1];
+    const std::filesystem::path dat = game / "dat";
+    try {
+        // Title scenes.
+        for (const char* name : {"mirrel.MCG", "title.MCG", "VR.MCG", "BLACK.mcg", "mainframe.mcg"})
+            picture(dat, name, 640, 480);
+        picture(dat, "menu/open00.mcg", 640, 480);
+        for (int b = 1; b <= 4; ++b)
+            for (const char* state : {"D", "A", "N"}) {
+                char name[32];
+                std::snprintf(name, sizeof name, "menu/openB%02d_%s.mcg", b, state);
+                picture(dat, name, 186, 34);
+            }
+
+        // Opening demo: frame, introduction, shared sequences.
+        const std::string op = "opening/";
+        picture(dat, op + "OP03_01.mcg", 640, 480);
+        picture(dat, op + "OP03_02.mcg", 640, 130);
+        for (int i = 1; i <= 9; ++i)
+            picture(dat, op + "OP00_0" + std::to_string(i) + ".mcg", 220, 110);
+        picture(dat, op + "OP00_00.mcg", 1500, 1000);
+        picture(dat, op + "WHITE.mcg", 640, 480, 255);
+        for (int i = 1; i <= 7; ++i)
+            picture(dat, op + "OP12_0" + std::to_string(i) + ".mcg", 260, 200);
+        picture(dat, op + "OP13_00.mcg", 800, 480);
+        picture(dat, op + "OP13_01.mcg", 420, 480);
+        picture(dat, op + "OP13_02.mcg", 420, 480);
+        picture(dat, op + "OP28_00.mcg", 640, 720);
+        for (int i = 1; i <= 9; ++i)
+            picture(dat, op + "OP30_0" + std::to_string(i) + ".mcg", 640, 480);
+
+        // Cards: code, frame size of the sprite strip, special picture size.
+        struct Card {
+            const char* code;
+            int w, h;
+            int specialW, specialH;
+        };
+        const Card cards[] = {{"05", 54, 75, 640, 480},   {"07", 26, 42, 2160, 240},  {"09", 33, 43, 1920, 822},
+                              {"08", 66, 60, 1209, 786},  {"19", 54, 73, 878, 900},   {"17", 40, 44, 2160, 240},
+                              {"15", 62, 60, 246, 182},   {"18", 50, 52, 2160, 240},  {"25", 28, 46, 0, 0}};
+        for (const Card& c : cards) {
+            const std::string base = op + "OP" + c.code;
+            picture(dat, base + "_00.MCG", c.w * 12, c.h);
+            picture(dat, base + "_01.MCG", 960, 480);
+            picture(dat, base + "_02.MCG", 640, 480);
+            picture(dat, base + "_03.MCG", 320, 420);
+            picture(dat, base + "_04.MCG", 640, 480);
+            if (c.specialW > 0)
+                picture(dat, base + "_05.mcg", c.specialW, c.specialH);
+        }
+        for (const char* set : {"06", "16", "27", "21", "11", "26"})
+            for (int i = 1; i <= 4; ++i)
+                picture(dat, op + "OP" + set + "_0" + std::to_string(i) + ".mcg", 640, 480);
+
+        // Collage: backgrounds and fifteen pieces.
+        picture(dat, op + "OP10_00.mcg", 640, 640);
+        picture(dat, op + "OP20_00.mcg", 960, 480);
+        for (int i = 1; i <= 15; ++i) {
+            char name[40];
+            std::snprintf(name, sizeof name, "OP10_%02d.mcg", i);
+            picture(dat, op + name, 150, 110);
+        }
+
+        wave(game / "cd" / "track02.wav", 20);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vrstartdata: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
