@@ -16,6 +16,10 @@ struct State {
     std::mutex lock;
     platform::MessageBoxPresenter presenter;
     std::deque<int> script;
+    // VELMORA_BOX_ANSWERS, read once: answers of the first boxes whatever
+    // the back end (tests that run the real program).
+    std::deque<int> environmentAnswers;
+    bool environmentRead = false;
     std::vector<platform::MessageBoxRecord> records;
 };
 
@@ -103,6 +107,24 @@ void clearMessageBoxes()
 } // namespace headless
 } // namespace platform
 
+namespace {
+void takeEnvironmentAnswers(State& s)
+{
+    if (s.environmentRead)
+        return;
+    s.environmentRead = true;
+    const char* list = std::getenv("VELMORA_BOX_ANSWERS");
+    for (const char* p = list; p != nullptr && *p != '\0';) {
+        char* end = nullptr;
+        const long value = std::strtol(p, &end, 10);
+        if (end == p)
+            break;
+        s.environmentAnswers.push_back(static_cast<int>(value));
+        p = *end == ',' ? end + 1 : end;
+    }
+}
+} // namespace
+
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
     State& s = state();
@@ -112,8 +134,14 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     int answer = 0;
     {
         std::lock_guard<std::mutex> guard(s.lock);
+        takeEnvironmentAnswers(s);
         presenter = s.presenter;
-        if (!presenter) {
+        if (!s.environmentAnswers.empty()) {
+            // Answered for the whole program from outside: no box is shown.
+            answer = s.environmentAnswers.front();
+            s.environmentAnswers.pop_front();
+            presenter = nullptr;
+        } else if (!presenter) {
             if (!s.script.empty()) {
                 answer = s.script.front();
                 s.script.pop_front();

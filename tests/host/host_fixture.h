@@ -95,7 +95,7 @@ private:
 
 // One run of the scene loop in "dll\alpha.dll" from `entry`; the thread's
 // exit code.
-inline DWORD runLoop(const char* entry, VrNimbra** keepEngine = nullptr)
+inline DWORD runLoop(const char* entry)
 {
     const HWND app = makeAppWindow();
     auto engine = std::make_unique<VrNimbra>(app);

@@ -9,6 +9,7 @@
 #include "platform/msgbox.h"
 #include "test_windows.h"
 #include "vr/VrFile.h"
+#include "vr/VrRegistryKey.h"
 #include "vr/VrScenario.h"
 
 using hosttest::GameFolder;
@@ -218,4 +219,35 @@ TEST_F(ScenarioContext, StartMakesTheContextTheEnginesCurrentOne)
         engine.currentScenario = nullptr;
     }
     DestroyWindow(app);
+}
+
+TEST_F(ScenarioContext, EudcFontIsRecordedOnceAndRestoredAtTheEnd)
+{
+    const auto eudcValue = [] {
+        VrRegistryKey key;
+        key.create(HKEY_CURRENT_USER, "EUDC\\932", REG_OPTION_NON_VOLATILE, nullptr);
+        return std::string(key.getString("SystemDefaultEUDCFont").text());
+    };
+    const auto setEudcValue = [](const char* file) {
+        VrRegistryKey key;
+        key.create(HKEY_CURRENT_USER, "EUDC\\932", REG_OPTION_NON_VOLATILE, nullptr);
+        key.setString("SystemDefaultEUDCFont", VrString(file));
+    };
+    setEudcValue("C:\\fonts\\user.tte");
+    std::ofstream("game.tte") << "font";
+    {
+        VrScenario context(nullptr);
+        context.start("", 10, 5, 10, 1);
+        EXPECT_STREQ(context.eudcFontSaved.text(), "C:\\fonts\\user.tte");
+        setEudcValue("C:\\fonts\\other.tte");
+        context.start("", 10, 5, 10, 1);
+        EXPECT_STREQ(context.eudcFontSaved.text(), "C:\\fonts\\user.tte") << "the first start's font is kept";
+
+        context.setEudcFont("missing.tte");
+        EXPECT_EQ(eudcValue(), "C:\\fonts\\other.tte") << "a missing file changes nothing";
+        context.setEudcFont("game.tte");
+        EXPECT_NE(eudcValue().find("game.tte"), std::string::npos);
+        EXPECT_EQ(eudcValue(), std::string(context.eudcFontCurrent.text()));
+    }
+    EXPECT_EQ(eudcValue(), "C:\\fonts\\user.tte") << "the destructor puts the user's font back";
 }

@@ -2,6 +2,8 @@
 // shows a real box; the headless back end (the default in tests) records the
 // box and answers from a script, or with the default answer: OK for a box
 // with only OK, Cancel where there is a Cancel button, No for Yes/No.
+// VELMORA_BOX_ANSWERS ("6,1": IDYES, then IDOK) answers the program's first
+// boxes in any back end without showing them, for tests of the real program.
 #pragma once
 
 #include <functional>

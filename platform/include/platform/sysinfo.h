@@ -133,6 +133,13 @@ VR_API LONG ChangeDisplaySettingsA(LPDEVMODEA mode, DWORD flags);
 // `device` must be null or "DISPLAY" (either case).
 VR_API BOOL EnumDisplaySettingsA(LPCSTR device, DWORD modeNumber, LPDEVMODEA mode);
 
+// The screen saver switch (SPI_GETSCREENSAVEACTIVE: a BOOL at `data`;
+// SPI_SETSCREENSAVEACTIVE: `param`); other actions fail with
+// ERROR_INVALID_PARAMETER.
+#define SPI_GETSCREENSAVEACTIVE 0x0010u
+#define SPI_SETSCREENSAVEACTIVE 0x0011u
+VR_API BOOL SystemParametersInfoA(UINT action, UINT param, LPVOID data, UINT winIni);
+
 namespace platform {
 
 struct DisplayMode {

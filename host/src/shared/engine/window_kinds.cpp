@@ -4,10 +4,12 @@
 #include <mutex>
 
 #include "vr/VrNimbra.h"
+#include "window_makers.h"
 
 namespace {
 
 struct KindTable {
+    KindTable() { addBuiltInWindowKinds(rows); }
     std::mutex guard;
     std::map<int, VrWindowKindRow> rows;
 };

@@ -1,0 +1,218 @@
+// Start-up and the application window: the window's placement and style by
+// frame mode and screen, the set-up checks, the display mode, single
+// instance, and a whole run whose window position is stored and read back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "AppVelmora.h"
+#include "host_fixture.h"
+#include "picture_encode.h"
+#include "platform/msgbox.h"
+#include "platform/sysinfo.h"
+
+using vrtest::RecordingResident;
+
+namespace {
+
+void setSetting(const char* name, DWORD value)
+{
+    VrRegistryKey key;
+    key.create(HKEY_CURRENT_USER, velmora::kSettingsKey, REG_OPTION_NON_VOLATILE, nullptr);
+    key.setDword(name, value);
+}
+
+DWORD setting(const char* name)
+{
+    VrRegistryKey key;
+    key.create(HKEY_CURRENT_USER, velmora::kSettingsKey, REG_OPTION_NON_VOLATILE, nullptr);
+    return key.getDword(name, 0xDEAD);
+}
+
+void clearSettings()
+{
+    for (const char* name : {"setupMode", "screenWidth", "screenHeight", "screenDepth", "frameMode", "sx", "sy"})
+        setSetting(name, 0);
+}
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        clearSettings();
+        platform::headless::clearMessageBoxes();
+        unsetenv("VELMORA_SCREEN");
+    }
+    void TearDown() override { unsetenv("VELMORA_SCREEN"); }
+};
+
+struct PlacementCase {
+    const char* screen;
+    DWORD frameMode;
+    LONG sx, sy;
+    int x, y;  // kFrame: -SM_CXDLGFRAME / -(SM_CYCAPTION + SM_CYDLGFRAME)
+};
+constexpr int kFrame = 1000000;
+
+} // namespace
+
+TEST_F(Startup, WindowPlacementByScreenFrameModeAndStoredPosition)
+{
+    const PlacementCase cases[] = {
+        {"1024x768x32", 0, -20, 10, 0, 10},
+        {"1024x768x32", 0, 600, 384, 462, 334},  // at or past half the screen
+        {"1024x768x32", 0, 511, 383, 511, 383},
+        {"640x480x32", 0, 100, 100, kFrame, kFrame},  // not read at all
+        {"1024x768x32", 3, 100, 100, 0, 0},
+        {"1024x768x32", 1, 100, 100, 0, 0},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " frameMode " + std::to_string(c.frameMode));
+        setenv("VELMORA_SCREEN", c.screen, 1);
+        setSetting("frameMode", c.frameMode);
+        setSetting("sx", static_cast<DWORD>(c.sx));
+        setSetting("sy", static_cast<DWORD>(c.sy));
+        AppVelmora app(nullptr, nullptr, SW_SHOWNORMAL);
+        EXPECT_EQ(app.x(), c.x == kFrame ? -GetSystemMetrics(SM_CXDLGFRAME) : c.x);
+        EXPECT_EQ(app.y(), c.y == kFrame ? -(GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYDLGFRAME)) : c.y);
+    }
+}
+
+TEST_F(Startup, StyleAndSizeByFrameMode)
+{
+    setenv("VELMORA_SCREEN", "1024x768x32", 1);
+    const struct {
+        DWORD frameMode;
+        DWORD style;
+        bool fullScreen;
+    } cases[] = {{0, 0x82CA0000, false}, {1, 0x82000000, true}, {2, 0x82000000, true}, {3, 0x82CA0000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frameMode);
+        setSetting("frameMode", c.frameMode);
+        AppVelmora app(nullptr, nullptr, SW_SHOWNORMAL);
+        EXPECT_EQ(app.style(), c.style);
+        EXPECT_EQ(app.width(), c.fullScreen ? 1024 : 640 + 2 * GetSystemMetrics(SM_CXDLGFRAME));
+        EXPECT_EQ(app.height(), c.fullScreen ? 768
+                                             : 480 + GetSystemMetrics(SM_CYCAPTION) +
+                                                   2 * GetSystemMetrics(SM_CYDLGFRAME));
+        EXPECT_STREQ(app.className(), "dunmere_velmora2");
+        EXPECT_STREQ(app.title(), "ヴェルモラ物語２");
+    }
+}
+
+TEST_F(Startup, SetupModeDecidesWhetherToGoOn)
+{
+    const struct {
+        DWORD mode;
+        int goOn;
+        const char* box;  // null: no box
+    } cases[] = {
+        {0, 0, "初期設定が行われていません。もう一度ゲームを起動して適切に初期設定して下さい。"},
+        {1, 1, nullptr},
+        {2, 0, "初期設定が中断されています。もう一度ゲームを起動して適切に初期設定して下さい。"},
+        {7, 0, nullptr},
+    };
+    VrRegistryKey settings;
+    settings.create(HKEY_CURRENT_USER, velmora::kSettingsKey, REG_OPTION_NON_VOLATILE, nullptr);
+    settings.setString("cdromDrive", VrString("Q:"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        platform::headless::clearMessageBoxes();
+        setSetting("setupMode", c.mode);
+        AppVelmora app(nullptr, nullptr, SW_SHOWNORMAL);
+        EXPECT_EQ(app.checkSetupMode(), c.goOn);
+        const auto boxes = platform::headless::messageBoxes();
+        if (c.box == nullptr) {
+            EXPECT_TRUE(boxes.empty());
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, c.box);
+            EXPECT_EQ(boxes[0].caption, "ヴェルモラ物語２");
+        }
+    }
+    VrRegistryKey cdrom;
+    cdrom.create(HKEY_CURRENT_USER, velmora::kCdromKey, REG_OPTION_VOLATILE, nullptr);
+    EXPECT_STREQ(cdrom.getString("CD-ROM").text(), "Q:");
+}
+
+TEST_F(Startup, DisplayModeReplacesOnlyTheStoredParts)
+{
+    setenv("VELMORA_SCREEN", "1024x768x32", 1);
+    {
+        AppVelmora app(nullptr, nullptr, SW_SHOWNORMAL);
+        app.setDisplayMode();
+        EXPECT_EQ(app.displayChanged, 0);
+        EXPECT_FALSE(platform::requestedDisplayMode().has_value());
+    }
+    setSetting("screenWidth", 800);
+    AppVelmora app(nullptr, nullptr, SW_SHOWNORMAL);
+    app.setDisplayMode();
+    EXPECT_EQ(app.displayChanged, 1);
+    ASSERT_TRUE(platform::requestedDisplayMode().has_value());
+    EXPECT_EQ(platform::requestedDisplayMode()->width, 800u);
+    EXPECT_EQ(platform::requestedDisplayMode()->height, 768u);
+    EXPECT_EQ(platform::requestedDisplayMode()->bitsPerPixel, 32u);
+    app.restoreDisplayMode();
+    EXPECT_EQ(app.displayChanged, 0);
+    EXPECT_FALSE(platform::requestedDisplayMode().has_value());
+}
+
+TEST_F(Startup, SecondInstanceEndsAtOnce)
+{
+    HANDLE first = CreateEventA(nullptr, TRUE, TRUE, velmora::kTitle);
+    ASSERT_NE(first, nullptr);
+    setSetting("setupMode", 1);
+    EXPECT_EQ(velmoraMain(nullptr, nullptr, SW_SHOWNORMAL), 0);
+    EXPECT_TRUE(platform::headless::messageBoxes().empty());
+    EXPECT_EQ(FindWindowA(velmora::kClassName, velmora::kTitle), nullptr);
+    CloseHandle(first);
+}
+
+TEST_F(Startup, OpenSetupWindowRefusesTheStart)
+{
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "SetupTest";
+    RegisterClassA(&wc);
+    HWND setup = CreateWindowExA(0, "SetupTest", velmora::kSetupTitle, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                 nullptr, nullptr);
+    setSetting("setupMode", 1);
+    EXPECT_EQ(velmoraMain(nullptr, nullptr, SW_SHOWNORMAL), 0);
+    const auto boxes = platform::headless::messageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "velmora2 execute manager - warning");
+    EXPECT_EQ(boxes[0].owner, setup);
+    DestroyWindow(setup);
+}
+
+TEST_F(Startup, WholeRunEndsWithTheSceneLoopAndStoresThePosition)
+{
+    hosttest::GameFolder folder;
+    RecordingResident::reset();
+    {
+        std::ofstream ini(folder.path() + "/velmora2.ini");
+        ini << "[velmora2]\nscenario=dll\\alpha.dll\nentry=again\n";
+        vrpic::Picture mark;
+        mark.width = mark.height = 16;
+        mark.pixels.assign(256, 1);
+        mark.palette.assign(256, {});
+        const auto bytes = vrpic::encodeMcg(mark);
+        std::ofstream(folder.path() + "/exclamation.mcg", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    setenv("VELMORA_SCREEN", "1024x768x32", 1);
+    setSetting("setupMode", 1);
+    setSetting("sx", 100);
+    setSetting("sy", 50);
+    EXPECT_EQ(velmoraMain(nullptr, nullptr, SW_SHOWNORMAL), 0);
+    EXPECT_EQ(RecordingResident::callNames(),
+              (std::vector<std::string>{"INIT_ENTRY", "alpha:again", "alpha:again", "alpha:again", "EXIT_ENTRY"}));
+    EXPECT_TRUE(platform::headless::messageBoxes().empty());
+    EXPECT_EQ(setting("SX"), 100u);
+    EXPECT_EQ(setting("SY"), 50u);
+    // Value names match without regard to case: the next start reads them.
+    setSetting("SX", 300);
+    AppVelmora next(nullptr, nullptr, SW_SHOWNORMAL);
+    EXPECT_EQ(next.x(), 300);
+}
