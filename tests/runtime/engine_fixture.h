@@ -33,21 +33,19 @@ inline std::vector<RequestSeen>& requestsSeen()
     return seen;
 }
 
-// A child window that answers kind 5.
-class TestViewport : public VrChildWindow {
-public:
-    using VrChildWindow::VrChildWindow;
-    int kind() override { return kVrViewport; }
-};
+// The kind-5 maker the fixture puts in: records the request, then makes the
+// window with the engine's own maker.
+inline VrWindowKindRow& builtInViewportRow()
+{
+    static VrWindowKindRow row{};
+    return row;
+}
 
 inline VrWindow* makeTestViewport(VrNimbra& engine, const VrWindowRequest& r, HWND parent)
 {
     requestsSeen().push_back({r.kind, r.windowName.text(), r.parentName.text(), r.pictureFile.text(), r.fill, r.show,
                               r.draggable});
-    auto* window = new TestViewport(parent, r.windowName.text(), r.placement);
-    window->create();
-    engine.registerWindow(window, 1);
-    return window;
+    return builtInViewportRow().make(engine, r, parent);
 }
 
 class EngineFixture {
@@ -55,6 +53,8 @@ public:
     EngineFixture()
     {
         requestsSeen().clear();
+        previousViewportRow = VrNimbra::windowKind(kVrViewport);
+        builtInViewportRow() = previousViewportRow;
         VrNimbra::setWindowKind(kVrViewport, {&makeTestViewport, nullptr});
         // The application window lives on a thread of its own that pumps its
         // messages, as the program's GUI thread does: the input thread sends
@@ -79,7 +79,7 @@ public:
         WaitForSingleObject(guiThread, INFINITE);
         CloseHandle(guiThread);
         CloseHandle(ready);
-        VrNimbra::setWindowKind(kVrViewport, {nullptr, nullptr});
+        VrNimbra::setWindowKind(kVrViewport, previousViewportRow);
     }
     EngineFixture(const EngineFixture&) = delete;
     EngineFixture& operator=(const EngineFixture&) = delete;
@@ -110,6 +110,7 @@ public:
         return 0;
     }
 
+    VrWindowKindRow previousViewportRow{};
     HANDLE ready = nullptr;
     HANDLE guiThread = nullptr;
     DWORD guiThreadId = 0;

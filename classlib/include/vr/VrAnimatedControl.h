@@ -24,6 +24,14 @@ public:
     DWORD style() override;        // the member
     int showCommand() override;    // SW_HIDE
 
+    // Clip operations (scenario_runtime/src/context/animated_control.cpp).
+    // A clip is a resource id of the program (MAKEINTRESOURCEA) or an AVI
+    // file name; opening closes the previous clip first.
+    LRESULT open(LPCSTR clip);
+    void close();
+    // Nothing without an open clip; the first play shows the window.
+    LRESULT play(int from, int to, int repeat);
+
     DWORD styleBits;  // `style`
     int opened;       // the result of opening a clip; 0 after `reset`
     int notYetShown;  // 1 until the first play shows the window

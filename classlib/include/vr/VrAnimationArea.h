@@ -46,6 +46,22 @@ public:
     int frameWidth(int n) const;
     int frameHeight(int n) const;
 
+    // ---- scene side (scenario_runtime/src/animation/) ------------------------
+    // Cuts a picture (file or surface) into n frames side by side, each
+    // width / n wide; keyed 0 makes them opaque (key -2). n below 1 cuts
+    // nothing.
+    void cutSurface(int n, const VrVSurface& picture, int keyed, int key);
+    void cutFile(int n, const char* file, int keyed, int key);
+    // A saved animation-surface file; a missing file changes nothing.
+    void load(const char* path);
+    int hasFrames() const { return frames.items != nullptr ? 1 : 0; }
+    // Saved form: "VrAnimationSurface", int32 count, then (int32 index,
+    // frame form) for each element holding a frame, then int32 -1. A form
+    // that cannot be read whole stops with the file position put back.
+    void write(VrFile& file) override;
+    void read(VrFile& file) override;
+    static constexpr int kMaxSavedIndex = 4095;
+
     VrVector<VrAnimationSurfaceContainer> frames;
     int count;  // frames put in
 };

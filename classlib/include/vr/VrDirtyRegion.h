@@ -21,6 +21,8 @@ public:
     void add(const VrRect& rect);
     void clear();
     bool empty() const { return rects.count == 0; }
+    // The union of the stored rectangles (scene side), kept in boundsRect.
+    const VrRect& bounds();
 
     // The walk of a redraw: begin enters the lock, next gives the stored
     // rectangles in order and then null, end leaves the lock.

@@ -29,6 +29,7 @@
 #include "vr/VrThread.h"
 #include "vr/VrViewport24.h"
 
+class VrLayerCell;
 class VrVSurface;
 
 // Messages the scenario thread sends to a layer viewport's window.
@@ -148,6 +149,37 @@ public:
 
     // 1 while the window exists.
     int windowExists();
+
+    // ---- scene side (scenario_runtime/src/layers/) --------------------------------
+    // Grouped updates: changes collect while the count is below 0; the
+    // outermost endUpdate shows them with one effect (255: composed later).
+    void beginUpdate();
+    void endUpdate(int effect);
+    // Sets layer `index` up from a picture file, hidden, at (0, 0).
+    void loadLayer(int index, const char* file, int key, int blendLevel, int order, int ignoreHits);
+    void hideLayer(int index, int effect);
+    void setLayerRect(int index, int x, int y, int width, int height, int sourceX, int sourceY);
+    void moveLayer(int index, int dx, int dy);
+    void placeLayer(int index, int x, int y);
+    void fillLayerRect(int index, int paletteIndex, const VrRect* imageRect, int repaint);
+    void setLayerBlend(int index, int level);
+    // A picture into a set-up layer through a transition effect.
+    using VrWindow::create;
+    void create(int index, const char* file, int effect, int x, int y, int sourceX, int sourceY, int width,
+                int height, int key, int blendLevel);
+    void addCell(int index, int number, VrLayerCell* cell, int x, int y, int flags);
+    int removeCell(int index, int number);
+    int isInputQueueEmpty();
+    // The control key under a viewport point, from the top layer down; 0 for none.
+    int hitTest(int x, int y);
+    int activateControl(int key);
+    void deactivateControl(int key);
+    int probeControl(int key, int x, int y);
+    int mouseOnControl(int key, int x, int y);
+    // Waits for the player to pick a control (see VrSelectionWait.cpp for
+    // the codes); `timeout` in ms, -1 without limit. `keyFlag` is accepted
+    // and has no effect.
+    int waitSelection(int timeout, int keyFlag, int clearFlag);
 
     VrLayerSurface layers[kLayers];
     VrLayerOrderList drawOrder;  // not owned

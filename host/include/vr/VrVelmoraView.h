@@ -117,6 +117,15 @@ public:
     int findPath(int targetSlot, int goalX, int goalY, int endAction);
     int findScriptPath(VrList<LONG>* path, VrMapSprite* walker, int goalX, int goalY);
 
+    // ---- picture operations of the scene side (scenario_runtime/src/mainview/) --
+    // A picture (file or resource id) into `overlaySurface` at (x, y) with
+    // the key; with count > 0 its colours first.. too. Shown by the next paint.
+    void drawPicture(const char* picture, int x, int y, int key, int first, int count);
+    // `steps` repaints towards the current colours with flag 2 blacking
+    // entries 32-95, 1 entries 96-140, 4 entries 0-31 and 141-255.
+    void fadePalette(int steps, int msPerStep, int flags);
+    void setColours(const RGBQUAD* table, int first, int count);
+
     // ---- members, in the order of the view's data ----------------------------
     int viewX;
     int viewY;

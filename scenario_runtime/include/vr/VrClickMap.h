@@ -17,12 +17,12 @@
 #include "vr/VrList.h"
 #include "vr/VrRect.h"
 #include "vr/VrVSurface.h"
+#include "vr/VrViewport.h"
 
 class VrDib;
 class VrFile;
-class VrViewport;
 
-class VR_API VrClickMap : public VrVSurface {
+class VR_API VrClickMap : public VrVSurface, public VrViewportClickTarget {
 public:
     // Told of a change: the map (the shared one when set), the message
     // (WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_RBUTTONDOWN) and the region.
@@ -64,7 +64,8 @@ public:
     // The region at a viewport point, -1 outside the map.
     int regionAt(int viewportX, int viewportY) const;
     // A viewport's mouse message; 1 when the map took it.
-    int onMouse(UINT message, WPARAM wParam, LPARAM lParam);
+    int onMouse(UINT message, WPARAM wParam, LPARAM lParam) override;
+    VrViewport* attachedViewport() override { return viewport; }
     static void defaultCallback(VrClickMap* map, UINT message, int region);
     // An animation area's end notice: queued, and the event set.
     void postNotice(int value);
@@ -76,7 +77,7 @@ public:
     // (manual reset, set) when the map has none.
     void attach(VrViewport* target, int x, int y, int saveBackground);
     // Puts the saved picture back, resets the event, forgets the viewport.
-    BOOL detach();
+    int detach() override;
     // The other map reports through this one (its current region and its
     // identity); removeFromGroup undoes it.
     void addToGroup(VrClickMap* other);

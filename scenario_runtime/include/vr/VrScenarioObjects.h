@@ -5,6 +5,9 @@
 #pragma once
 
 #include "platform/api.h"
+#include "vr/VrAnimatedControl.h"
+#include "vr/VrAnimationArea.h"
+#include "vr/VrDrawAnimation.h"
 #include "vr/VrClickMap.h"
 #include "vr/VrCursor.h"
 #include "vr/VrHitret.h"
@@ -47,6 +50,16 @@ public:
     VrCursor cursor;
 };
 
+// Kind 43: an animation control (its window is made by createWith).
+class VR_API VrAnimatedControlObject : public VrScenarioObject {
+public:
+    VrAnimatedControlObject(const char* name, HWND parent);
+    ~VrAnimatedControlObject() override;
+    int kind() override;
+    void* target() override;
+    VrAnimatedControl control;
+};
+
 // Kind 44: a print area, attached to the context's wave output.
 class VR_API VrPrintAreaObject : public VrScenarioObject {
 public:
@@ -77,4 +90,47 @@ public:
     int kind() override;
     void* target() override;
     VrClickMap clickMap;
+};
+
+// Kind 47: an animation surface (frames).
+class VR_API VrAnimationSurfaceObject : public VrScenarioObject {
+public:
+    explicit VrAnimationSurfaceObject(const char* name);
+    ~VrAnimationSurfaceObject() override;
+    int kind() override;
+    void* target() override;
+    VrAnimationSurface frames;
+};
+
+// Kind 48: an animation sequence (a frame script).
+class VR_API VrAnimationSequenceObject : public VrScenarioObject {
+public:
+    explicit VrAnimationSequenceObject(const char* name);
+    ~VrAnimationSequenceObject() override;
+    int kind() override;
+    void* target() override;
+    VrAnimationSequence sequence;
+};
+
+// Kind 49: an animation area; the context's reset stops it.
+class VR_API VrAnimationAreaObject : public VrScenarioObject {
+public:
+    explicit VrAnimationAreaObject(const char* name);
+    ~VrAnimationAreaObject() override;
+    int kind() override;
+    void* target() override;
+    void stopForReset() override;
+    // A target and at least one relation.
+    int canPlay();
+    VrAnimationArea area;
+};
+
+// Kind 50: a set of numbered picture files (no target is handed out).
+class VR_API VrDrawAnimationObject : public VrScenarioObject {
+public:
+    explicit VrDrawAnimationObject(const char* name);
+    ~VrDrawAnimationObject() override;
+    int kind() override;
+    void* target() override;
+    VrDrawAnimation animation;
 };

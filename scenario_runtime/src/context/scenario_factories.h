@@ -8,6 +8,7 @@
 
 class VrScenario;
 class VrScenarioObject;
+class VrViewport;
 
 namespace vr::factories {
 
@@ -21,5 +22,10 @@ VrScenarioObject* makeClickMap(VrScenario& context, const char* name, LONG_PTR a
 // Kinds 47 to 50.
 VrScenarioObject* makeAnimationObject(VrScenario& context, const char* name, int kind, LONG_PTR a3, LONG_PTR a4,
                                       LONG_PTR a5);
+
+// An animation area object takes another object (an animation surface, a
+// sequence or another area; other kinds relate nothing), or, with a
+// viewport, that viewport as its target.
+void relateAnimationArea(VrScenarioObject& area, VrScenarioObject& other, VrViewport* viewport);
 
 }  // namespace vr::factories

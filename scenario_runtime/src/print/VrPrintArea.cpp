@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/msgbox.h"
+#include "vr/VrViewport.h"
 #include "vr/VrWindow.h"
 
 namespace {
@@ -207,8 +208,8 @@ VrWindow* VrPrintArea::setWindow(VrWindow* target)
     lock.enter();
     VrWindow* previous = window;
     window = target;
-    if (target != nullptr) {
-        surface = nullptr;
+    if (auto* viewport = dynamic_cast<VrViewport*>(target)) {
+        surface = &viewport->surface;
     }
     lock.leave();
     return previous;

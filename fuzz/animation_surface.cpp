@@ -1,0 +1,41 @@
+// Saved animation-surface files from arbitrary bytes: VrAnimationSurface::read
+// takes frames by index until -1, each a tagged frame form. Indexes outside
+// 0-4095 or a form cut short stop the read with the file position put back;
+// every frame taken must be drawable.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "picture_file.h"
+#include "platform/msgbox.h"
+#include "vr/Diagnostic.h"
+#include "vr/VrAnimationArea.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string& host = fuzzpictures::scratchFile();
+    std::FILE* out = std::fopen(host.c_str(), "wb");
+    if (!out)
+        std::abort();
+    if (size)
+        std::fwrite(data, 1, size, out);
+    std::fclose(out);
+    platform::headless::clearMessageBoxes();
+    try {
+        VrPathName name;
+        name.set(platform::toWindowsPath(host).c_str());
+        VrFile file;
+        file.open(name, OPEN_EXISTING, GENERIC_READ, FILE_SHARE_READ, FILE_ATTRIBUTE_NORMAL);
+        VrAnimationSurface frames;
+        frames.read(file);
+        if (frames.frames.count() > VrAnimationSurface::kMaxSavedIndex + VrAnimationSurface::kFrameStep)
+            std::abort();
+        VrVSurface target(64, 64);
+        for (int n = 0; n < frames.frames.count(); ++n)
+            frames.drawFrame(target, 0, 0, 0, 0, frames.frameWidth(n), frames.frameHeight(n), n);
+    } catch (const Diagnostic&) {
+        // A file the player cancelled, or memory refused, is an ordinary outcome.
+    }
+    return 0;
+}

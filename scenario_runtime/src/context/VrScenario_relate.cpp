@@ -1,0 +1,189 @@
+// VrScenario::relate and unrelate: connecting two named things - objects
+// (kinds 41-50) or windows - by a fixed table of their kinds. A pair in the
+// other order is swapped; a popup viewport (created as kind 6) passes the
+// relation on to its client viewport "<name>Client".
+#include <string>
+
+#include "vr/VrNimbra.h"
+#include "vr/VrPopupViewport.h"
+#include "vr/VrScenario.h"
+#include "vr/VrScenarioObjects.h"
+#include "vr/VrViewport.h"
+#include "scenario_factories.h"
+
+namespace {
+
+// What a name stands for: an object, a plain viewport, a captioned popup
+// viewport, another window, or nothing.
+struct Named {
+    VrScenarioObject* object = nullptr;
+    VrWindow* window = nullptr;
+    int kind = 0;  // the object's kind, 5 or 6 for those windows, -1 for other windows
+    bool found() const { return object != nullptr || window != nullptr; }
+    bool isWindow() const { return window != nullptr; }
+};
+
+Named lookUp(VrScenario& context, const char* name)
+{
+    Named named;
+    named.object = context.findObject(name, 0);
+    if (named.object != nullptr) {
+        named.kind = named.object->kind();
+        return named;
+    }
+    if (context.engine == nullptr) {
+        return named;
+    }
+    named.window = context.engine->findWindow(name);
+    if (named.window == nullptr) {
+        return named;
+    }
+    named.kind = -1;
+    if (named.window->kind() == kVrViewport && dynamic_cast<VrViewport*>(named.window) != nullptr) {
+        named.kind = kVrViewport;
+    } else if (auto* popup = dynamic_cast<VrPopupViewport*>(named.window); popup != nullptr && popup->captioned) {
+        named.kind = kVrPopupViewport;
+    }
+    return named;
+}
+
+std::string clientName(const char* name)
+{
+    return std::string(name) + "Client";
+}
+
+template <class T>
+T* targetOf(const Named& n)
+{
+    return static_cast<T*>(n.object->target());
+}
+
+}  // namespace
+
+void VrScenario::relate(const char* nameA, const char* nameB, int a, int b, int c)
+{
+    if (nameA == nullptr || nameB == nullptr) {
+        return;
+    }
+    const Named A = lookUp(*this, nameA);
+    const Named B = lookUp(*this, nameB);
+    if (!A.found() || !B.found()) {
+        return;
+    }
+    switch (A.kind) {
+    case OBJECT_KIND_SURFACE:
+        if (B.kind == OBJECT_KIND_PRINT_AREA) {
+            relate(nameB, nameA, a, b, c);
+        }
+        return;
+    case OBJECT_KIND_CURSOR:
+        if (B.isWindow()) {
+            relate(nameB, nameA, a, b, c);
+        }
+        return;
+    case OBJECT_KIND_PRINT_AREA: {
+        VrPrintArea& area = *targetOf<VrPrintArea>(A);
+        if (B.kind == OBJECT_KIND_SURFACE) {
+            area.setSurface(targetOf<VrVSurface>(B));
+        } else if (B.kind == OBJECT_KIND_PRINT_AREA) {
+            area.setLinked(targetOf<VrPrintArea>(B));
+        } else if (B.kind == OBJECT_KIND_HITRET) {
+            area.takeHitret(*targetOf<VrHitret>(B));
+        } else if (B.kind == kVrViewport) {
+            relate(nameB, nameA, 0, 0, 0);
+        } else if (B.kind == kVrPopupViewport) {
+            relate(clientName(nameB).c_str(), nameA, 0, 0, 0);
+        }
+        return;
+    }
+    case OBJECT_KIND_HITRET:
+        if (B.kind != OBJECT_KIND_HITRET) {
+            relate(nameB, nameA, 0, 0, 0);
+        }
+        return;
+    case OBJECT_KIND_CLICKMAP:
+        if (B.kind == OBJECT_KIND_CLICKMAP) {
+            targetOf<VrClickMap>(A)->addToGroup(targetOf<VrClickMap>(B));
+        } else if (B.kind == kVrViewport) {
+            relate(nameB, nameA, 0, 0, 0);
+        } else if (B.kind == kVrPopupViewport) {
+            relate(clientName(nameB).c_str(), nameA, 0, 0, 0);
+        }
+        return;
+    case OBJECT_KIND_ANIMATION_AREA:
+        if (B.kind == kVrViewport) {
+            relate(nameB, nameA, 0, 0, 0);
+        } else if (B.kind == kVrPopupViewport) {
+            relate(clientName(nameB).c_str(), nameA, 0, 0, 0);
+        } else if (!B.isWindow()) {
+            vr::factories::relateAnimationArea(*A.object, *B.object, nullptr);
+        }
+        return;
+    case kVrViewport: {
+        auto* viewport = static_cast<VrViewport*>(A.window);
+        if (B.kind == OBJECT_KIND_CURSOR) {
+            viewport->setCursor(*targetOf<VrCursor>(B));
+        } else if (B.kind == OBJECT_KIND_PRINT_AREA) {
+            targetOf<VrPrintArea>(B)->setWindow(viewport);
+        } else if (B.kind == OBJECT_KIND_CLICKMAP) {
+            VrClickMap* map = targetOf<VrClickMap>(B);
+            viewport->objectLock.enter();
+            if (!viewport->attached.exists(map)) {
+                map->attach(viewport, map->x(), map->y(), a);
+                viewport->addClickMap(map);
+            }
+            viewport->objectLock.leave();
+        } else if (B.kind == OBJECT_KIND_ANIMATION_AREA) {
+            vr::factories::relateAnimationArea(*B.object, *B.object, viewport);
+        }
+        return;
+    }
+    case kVrPopupViewport:
+        if (!B.isWindow()) {
+            relate(clientName(nameA).c_str(), nameB, a, b, c);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void VrScenario::unrelate(const char* nameA, const char* nameB)
+{
+    if (nameA == nullptr || nameB == nullptr) {
+        return;
+    }
+    const Named A = lookUp(*this, nameA);
+    const Named B = lookUp(*this, nameB);
+    if (!A.found() || !B.found()) {
+        return;
+    }
+    switch (A.kind) {
+    case OBJECT_KIND_PRINT_AREA:
+    case OBJECT_KIND_CLICKMAP:
+        if (A.kind == OBJECT_KIND_CLICKMAP && B.kind == OBJECT_KIND_CLICKMAP) {
+            targetOf<VrClickMap>(A)->removeFromGroup(targetOf<VrClickMap>(B));
+        } else if (B.kind == kVrViewport) {
+            unrelate(nameB, nameA);
+        } else if (B.kind == kVrPopupViewport) {
+            unrelate(clientName(nameB).c_str(), nameA);
+        }
+        return;
+    case kVrViewport: {
+        auto* viewport = static_cast<VrViewport*>(A.window);
+        if (B.kind == OBJECT_KIND_PRINT_AREA) {
+            targetOf<VrPrintArea>(B)->setWindow(nullptr);
+        } else if (B.kind == OBJECT_KIND_CLICKMAP) {
+            viewport->removeClickMap(targetOf<VrClickMap>(B));
+        }
+        return;
+    }
+    case kVrPopupViewport:
+        if (B.kind == OBJECT_KIND_PRINT_AREA || B.kind == OBJECT_KIND_CLICKMAP) {
+            unrelate(clientName(nameA).c_str(), nameB);
+        }
+        return;
+    default:
+        return;
+    }
+}

@@ -1,0 +1,117 @@
+// VrLayerViewport::waitSelection: the player picks a control on the layer
+// viewport with the mouse. Results:
+//   key            a left click (0: nothing under the mouse)
+//   key + 0x10000  the mouse moved onto a control that cannot be activated
+//                  (0x10000 alone: onto nothing)
+//   -1             a right click anywhere
+//   0x40000 + v    a wave channel's end notice v
+//   0x80000 + v    a scrolling layer's item v ended
+//   -2             the time-out passed
+// The wait watches neither keys nor the quit event; a scene that must end
+// on the quit event gives it a time-out and tests the event between waits.
+#include "platform/user.h"
+#include "vr/VrLayerViewport.h"
+
+namespace {
+
+constexpr int kUnavailable = 0x10000;
+constexpr int kSoundEnd = 0x40000;
+constexpr int kScrollEnd = 0x80000;
+
+void drainHeldKeys()
+{
+    for (int key : {VK_RETURN, VK_SPACE, VK_ESCAPE}) {
+        GetAsyncKeyState(key);  // clears its pressed-since mark
+        while ((GetAsyncKeyState(key) & 0x8000) != 0) {
+            Sleep(50);
+        }
+    }
+}
+
+}  // namespace
+
+int VrLayerViewport::waitSelection(int timeout, int, int clearFlag)
+{
+    drainHeldKeys();
+    acceptInput = 1;
+    if (clearFlag != 0) {
+        if (windowExists() != 0) {
+            SendMessageA(handle, WM_VIEWPORT_CLEAR_INPUT, 0, 0);
+        }
+        inputEvent.reset();
+    }
+    const DWORD start = GetTickCount();
+    auto timedOut = [&] { return timeout != -1 && GetTickCount() - start >= static_cast<DWORD>(timeout); };
+    int lastFound = 0;
+    for (;;) {
+        if (isInputQueueEmpty() == 0) {
+            inputEvent.set();
+        } else {
+            inputEvent.reset();
+        }
+        if (nudgePending != 0) {
+            // One queued move at the resting cursor, so that the control
+            // under it is looked up again.
+            nudgePending = 0;
+            mouse_event(MOUSEEVENTF_MOVE, 1, 0, 0, static_cast<ULONG_PTR>(kNudgeExtraInfo));
+            mouse_event(MOUSEEVENTF_MOVE, static_cast<DWORD>(-1), 0, 0, 0);
+        }
+        const DWORD waited = inputEvent.wait(static_cast<DWORD>(idleSlice));
+        if (waited == WAIT_TIMEOUT) {
+            if (timedOut()) {
+                return -2;
+            }
+            nudgePending = 1;
+            continue;
+        }
+        if (waited != WAIT_OBJECT_0) {
+            continue;
+        }
+        VrMouseRecord record(0, 0, 0);
+        if (windowExists() != 0) {
+            SendMessageA(handle, WM_VIEWPORT_TAKE_INPUT, 0, reinterpret_cast<LPARAM>(&record));
+        }
+        switch (record.kind) {
+        case 1: {
+            const int key = hitTest(record.x, record.y);
+            lastFound = key;
+            if (key != hoverControl) {
+                deactivateControl(hoverControl);
+                activateControl(key);
+                hoverControl = key;
+            }
+            mouseOnControl(key, record.x, record.y);
+            return key;
+        }
+        case 2: {
+            if (timedOut()) {
+                return -2;
+            }
+            const int key = hitTest(record.x, record.y);
+            lastFound = key;
+            if (key != hoverControl) {
+                deactivateControl(hoverControl);
+                hoverControl = key;
+                if (activateControl(key) == 0) {
+                    return key + kUnavailable;
+                }
+            } else {
+                probeControl(key, record.x, record.y);
+            }
+            break;
+        }
+        case 3:
+            break;
+        case -1:
+            return -1;
+        case 4:
+            return kSoundEnd + record.x;
+        case 5:
+            return kScrollEnd + record.x;
+        case 0:
+            return lastFound;
+        default:
+            break;
+        }
+    }
+}
