@@ -171,6 +171,36 @@ TEST_F(FieldMapTest, ClosingTheViewStopsItsThread)
     SUCCEED();
 }
 
+// The update thread paints into the window of the thread that closes it.
+TEST_F(FieldMapTest, ClosingAWindowedViewWhileItsThreadPaints)
+{
+    class Parent : public VrWindow {
+    public:
+        Parent() : VrWindow(nullptr, "parent") {}
+        DWORD style() override { return WS_POPUP; }
+        int width() override { return 640; }
+        int height() override { return 480; }
+    };
+    Parent parent;
+    ASSERT_TRUE(parent.create());
+    view = std::make_unique<VrVelmoraView>(parent.handle, 0, 0, 640, 480);
+    ASSERT_TRUE(view->create());
+    view->paletteCycleKind = 1;  // a paint every tick
+    view->startUpdateThread(0);
+    for (int i = 0; i < 10; ++i) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageA(&message);
+        }
+        Sleep(38);
+    }
+    SendMessageA(view->handle, WM_CLOSE, 0, 0);
+    EXPECT_EQ(view->updateThread.isAlive(), 0);
+    EXPECT_EQ(view->handle, nullptr);
+    view.reset();
+    DestroyWindow(parent.handle);
+}
+
 // A window larger than the picture (frame mode 2) shows it at its top-left
 // corner and leaves the rest unpainted.
 TEST_F(FieldMapTest, PaintCopiesOnlyThePicture)

@@ -174,7 +174,7 @@ public:
     int shiftHeld;
     int ctrlHeld;
     std::atomic<LONG> waitingInput;
-    int appActive;
+    std::atomic<LONG> appActive;  // written by the application window's thread
     int walkEnabled;
     VrEvent inputEvent;
     VrEvent replyEvent;
