@@ -65,6 +65,11 @@ public:
     // Drops this string's reference; the last one destroys the buffer.
     void release();
 
+    // A new string (block size 256, a buffer of its own) holding `first`'s
+    // text followed by `second`'s; neither operand changes. A released
+    // operand counts as empty.
+    static VrString concat(const VrString& first, const VrString& second);
+
     // ---- appending (the cursor keeps its offset) ----
     VrString& append(const char* text);
     // At most `count` bytes of `text`, never splitting a double-byte character.

@@ -171,6 +171,9 @@ public:
     void post(UINT message, WPARAM wParam, LPARAM lParam);
     // Stops every sound and closes the device; returns when done.
     void stop();
+    // Once initialised: sleeps in 100 ms steps while the device is open (the
+    // output thread closes it when nothing is left to play). Returns 0.
+    int waitSoundIdle();
     // 1 for an error (shown while `reportErrors` is set), 0 for none.
     int reportError(MMRESULT code, const char* caption);
     // Mixes every layer into `header`; the bytes produced.

@@ -51,6 +51,12 @@ public:
     // 0 without an engine, a module or an export of that name; otherwise
     // the export's result.
     int callResident(const char* exportName, int a, int b, int c, int d);
+    // The scenes' timed wait (host/src/shared/scenario/waitTicks.cpp): -11
+    // the end of the music, -10 the end of every sound, else n x 100 ms;
+    // the quit event throws ExitScenarioException (not for -10).
+    int waitTicks(int n);
+    // Integer register n (the register array's range rule).
+    LONG* intRegister(int n);
     // A plain load by name into `resident`; a missing module is silent.
     void loadResident(const char* moduleName);
     // Writes system register `index`; with `save` the file is written at once.

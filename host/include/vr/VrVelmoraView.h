@@ -84,6 +84,25 @@ public:
     // The sprite in a slot, null for an empty slot or one outside 0-63.
     VrMapSprite* sprite(int slot) const;
 
+    // ---- the chapter map loops' operations (on the scenario thread; sources in
+    // host/src/shared/view/VrVelmoraView_mapLoop.cpp) ----------------------------
+    // The next input event, or ExitScenarioException when `abort` is set
+    // (checked first, so it wins over an input posted at the same time).
+    VrInputEvent waitInput(HANDLE abort);
+    // Closes the handling of the taken event: the last input's time is
+    // re-stamped, the sprites released (with the lock held through its pause).
+    void finishInput();
+    // Every sprite's `held` cleared, then the rest of 500 ms slept; the lap.
+    DWORD releaseSprites();
+    int playerSpriteIndex();
+    // The facing turn of two sprites, handed to the update thread and waited
+    // for without a time-out; nothing unless both slots hold a sprite.
+    void faceEachOther(int first, int second);
+    // Held again; with `restart` its previous pattern restored.
+    void holdSprite(int slot, int restart);
+    void requestReply(LONG value);
+    void waitReply();
+
     // ---- the update thread ----------------------------------------------------
     // Nothing while the thread runs; with `resetSprites` every sprite is held.
     void startUpdateThread(int resetSprites);

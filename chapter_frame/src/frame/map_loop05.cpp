@@ -1,0 +1,177 @@
+// Chapter 5's map loop: map passes and event passes over the main view's
+// input events while REG_CHAPTER_TARGET holds 5.
+#include "../commands/command_call.h"
+#include "frame/chapter_frame.h"
+#include "vr/VrInputEvent.h"
+#include "vr/VrNimbra.h"
+#include "vr/VrScenario.h"
+#include "vr/VrVelmoraView.h"
+
+using vrframe::callExport;
+using vrframe::reg;
+
+namespace {
+
+constexpr int kChapter = 5;
+constexpr int kMapEvent = 255;
+constexpr int kTouchMap = 159;  // the map with its own touch rule
+constexpr DWORD kPassSleep = 300;
+
+bool defeated(VrScenario* c) { return reg(c, REG_ABORT) == 2 || reg(c, REG_ABORT) == 3; }
+
+void toGameOver(VrScenario* c)
+{
+    reg(c, REG_CHAPTER_TARGET) = 6;
+    reg(c, REG_MAP_REQUEST) = 0;
+}
+
+// 1000-1002: the next area, town or dungeon map; true when one was asked.
+bool nextMapOfKind(VrScenario* c, int request)
+{
+    switch (request) {
+    case 1000: callExport(c, "takeSetNextAreaMap"); return true;
+    case 1001: callExport(c, "takeSetNextTownMap"); return true;
+    case 1002: callExport(c, "takeSetNextDungeonMap"); return true;
+    default: return false;
+    }
+}
+
+bool scenePending(VrScenario* c)
+{
+    return reg(c, REG_CHAPTER_TARGET) == kChapter && reg(c, REG_SCENARIO) != -1 && reg(c, REG_SCENE_ID) != -1;
+}
+
+void runPendingScene(VrScenario* c)
+{
+    launchScenario(c, reg(c, REG_SCENARIO), reg(c, REG_SCENE_ID));
+    reg(c, REG_SCENE_ID) = -1;
+}
+
+void mapEvent(VrScenario* c)
+{
+    if (reg(c, REG_MAP_MUSIC_RESTORE) == 1)
+        playMidi(c, -2, 0);
+    reg(c, REG_MAP_MANAGER_MODE) = 1;
+    callExport(c, "MapManager");
+    if (scenePending(c)) {
+        runPendingScene(c);
+        playMidi(c, -2, 0);
+        if (defeated(c))
+            toGameOver(c);
+    }
+    if (!defeated(c) && reg(c, REG_SKIP_MUSIC_RESTORE) == 0)
+        playMidi(c, -2, 0);
+    if (reg(c, REG_SKIP_MUSIC_RESTORE) != 0)
+        reg(c, REG_SKIP_MUSIC_RESTORE) = 0;
+}
+
+// A touch of the player is handed over with the other sprite first; every
+// other event as it came. Returns false for a touch that is dropped.
+bool handOverEvent(VrScenario* c, VrVelmoraView* view, const VrInputEvent& e)
+{
+    const bool touchByPlayer = e.kind == VrInputEvent::kTouch && e.a == view->playerSpriteIndex();
+    if (touchByPlayer) {
+        if (reg(c, REG_MAP_ID) == kTouchMap && e.b >= 30 && e.b <= 40)
+            view->faceEachOther(e.b, e.a);
+        else if (e.b >= 20 && e.b <= 29)
+            view->faceEachOther(e.a, e.b);
+        else
+            return false;
+        reg(c, REG_INPUT_KIND) = e.kind;
+        reg(c, REG_INPUT_A) = e.b;
+        reg(c, REG_INPUT_B) = e.a;
+        return true;
+    }
+    view->faceEachOther(e.a, e.b);
+    reg(c, REG_INPUT_KIND) = e.kind;
+    reg(c, REG_INPUT_A) = e.a;
+    reg(c, REG_INPUT_B) = e.b;
+    return true;
+}
+
+void otherEvent(VrScenario* c, VrVelmoraView* view, const VrInputEvent& e)
+{
+    callExport(c, "takeStandPlayer");
+    if (!handOverEvent(c, view, e))
+        return;
+    reg(c, REG_MAP_MANAGER_MODE) = 2;
+    callExport(c, "MapManager");
+    if (defeated(c)) {
+        toGameOver(c);
+        return;
+    }
+    if (scenePending(c))
+        runPendingScene(c);
+    if (defeated(c))
+        toGameOver(c);
+}
+
+void mapPass(VrScenario* c, VrVelmoraView* view)
+{
+    if (reg(c, REG_MAP_REQUEST) < 1000) {
+        reg(c, REG_MAP_MANAGER_MODE) = 0;
+        reg(c, REG_MAP_ID) = reg(c, REG_MAP_REQUEST);
+        reg(c, REG_MAP_REQUEST) = -1;
+        if (view != nullptr) {
+            VrHeld held(view->lock);
+            view->paletteCycleKind = 0;
+        }
+        callExport(c, "MapManager");
+    }
+    nextMapOfKind(c, reg(c, REG_MAP_REQUEST));
+    reg(c, REG_MAP_REQUEST) = -1;
+    reg(c, REG_MAP_REQUEST_PAIR) = -1;
+}
+
+bool eventPassGoesOn(VrScenario* c)
+{
+    return reg(c, REG_CHAPTER_TARGET) == kChapter && reg(c, REG_MAP_REQUEST) == -1 &&
+           reg(c, REG_SCENE_TEST_MODE) <= 0;
+}
+
+void eventPass(VrScenario* c, VrVelmoraView* view, VrInputEvent& record)
+{
+    while (eventPassGoesOn(c)) {
+        Sleep(kPassSleep);
+        // The quit event throws ExitScenarioException out of the loop and the
+        // export: no next scene is named.
+        record.assign(view->waitInput(c->engine->quitEvent.handle));
+        if (record.kind == kMapEvent)
+            mapEvent(c);
+        else if (record.kind == VrInputEvent::kRightClick)
+            callExport(c, "rightClick");
+        else
+            otherEvent(c, view, record);
+        if (reg(c, REG_MAP_REQUEST) != -1)
+            view->stopUpdateThread(0);
+        view->finishInput();
+        if (reg(c, REG_CHAPTER_TARGET) == kChapter && nextMapOfKind(c, reg(c, REG_MAP_REQUEST)))
+            reg(c, REG_MAP_REQUEST) = -1;
+    }
+}
+
+} // namespace
+
+namespace vrframe {
+
+int chapter5MapLoop(VrScenario* c)
+{
+    VrVelmoraView* view = c->engine != nullptr ? c->engine->mainView : nullptr;
+    copyUserWords(c);
+    VrInputEvent record;
+    record.clear();
+    reg(c, REG_CHAPTER_TARGET) = kChapter;
+    while (reg(c, REG_CHAPTER_TARGET) == kChapter) {
+        if (reg(c, REG_SCENE_TEST_MODE) > 0)
+            break;
+        mapPass(c, view);
+        // Without a main view there are no input events to wait for.
+        if (view == nullptr)
+            break;
+        eventPass(c, view, record);
+    }
+    nameNextAfterMapLoop(c, kChapter);
+    return 0;
+}
+
+} // namespace vrframe

@@ -1,0 +1,259 @@
+// Recorded resident calls into trace lines (see scene_trace.h).
+#include <cstring>
+#include <map>
+#include <sstream>
+
+#include "frame/cast.h"
+#include "platform/text.h"
+#include "scene_trace.h"
+
+namespace vrtest {
+
+namespace {
+
+// Argument registers: written by the wrappers, shown with their command,
+// never as "set" lines.
+bool isArgumentRegister(int n)
+{
+    return (n >= 5 && n <= 19) || n == 45 || (n >= 231 && n <= 233);
+}
+
+// The argument registers shown with an export: "5,6" style lists; "L" the
+// character list; "T" the eye-catch title.
+const std::map<std::string, std::vector<int>>& argumentTable()
+{
+    static const std::map<std::string, std::vector<int>> table = {
+        {"takeStartScenario", {5}},  {"takeAddParty", {5}},         {"takeRemoveParty", {5}},
+        {"takeSubItem", {5, 6}},     {"takeGetLove", {5}},          {"takeMapShow", {5, 6, 7, 8, 9, 231, 232, 233}},
+        {"takeEvtSet", {5, 6}},      {"takeDrawBU", {5, 6, 7, 8}},  {"takeDrawED", {5, 6, 7, 8}},
+        {"takeDrawEV", {5, 6, 7}},   {"takeClearCG", {5}},          {"takeBattle", {5}},
+        {"takePlayMidi", {5, 6}},    {"takeStopMidi", {5}},         {"takePlaySE", {5, 6}},
+        {"takeSetDestination", {5}}, {"takeTestMapShow", {5, 6, 7, 8, 231, 232, 233}},
+        {"takeEyeCatch", {5}},       {"takeEndScenario", {5}},      {"takeAddLove", {5, 6}},
+        {"takeAddHurt", {5, 6}},     {"takeAddGold", {5}},          {"takeAddItem", {5, 6}},
+        {"takeSubLove", {5, 6}},     {"takeSubHurt", {5, 6}},       {"takeSubGold", {5}},
+        {"takeSetLove", {5, 6}},     {"takeSetGold", {5}},          {"takeCmdItem", {5, 6}},
+        {"takeCharMove", {5, 6, 7, 8}}, {"takeDeleteChar", {5, 6}}, {"takeIsMagic", {5, 6}},
+        {"takeGetBry", {5}},         {"takeStay", {5}},             {"takeBackWard", {5, 6, 7}},
+        {"takeSetMp", {5, 6}},       {"takeIsCharacter", {5}},
+    };
+    return table;
+}
+
+bool isListExport(const std::string& name)
+{
+    return name == "takeChrRnd" || name == "takeChrRnd2" || name == "takeChrRnd3" || name == "takeIsAlone";
+}
+
+// "s" + at least three digits + "so001".
+bool isPlaceExport(const std::string& name)
+{
+    if (name.size() < 9 || name[0] != 's' || name.compare(name.size() - 5, 5, "so001") != 0)
+        return false;
+    return name.find_first_not_of("0123456789", 1) == name.size() - 5;
+}
+
+bool isEndingExport(const std::string& name) { return name.rfind("sed_", 0) == 0; }
+
+std::string wrapperName(const std::string& exportName)
+{
+    if (exportName.rfind("take", 0) == 0 && exportName.size() > 4) {
+        std::string w = exportName.substr(4);
+        w[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(w[0])));
+        return w;
+    }
+    return exportName;
+}
+
+LONG intArg(const ResidentCall& call, int n)
+{
+    auto it = call.intArgs.find(n);
+    return it == call.intArgs.end() ? 0 : it->second;
+}
+
+std::string strArg(const ResidentCall& call, int n)
+{
+    auto it = call.strArgs.find(n);
+    return it == call.strArgs.end() ? std::string() : it->second;
+}
+
+bool validCp932(const std::string& text)
+{
+    return platform::cp932ToUtf8(text).find("\xEF\xBF\xBD") == std::string::npos;
+}
+
+bool framedLabel(const std::string& label)
+{
+    static const std::string open = "【　";
+    static const std::string close = "　】";
+    return label.size() > open.size() + close.size() && label.compare(0, open.size(), open) == 0 &&
+           label.compare(label.size() - close.size(), close.size(), close) == 0;
+}
+
+class Renderer {
+public:
+    Renderer(const std::vector<ResidentCall>& calls, int maxLines) : calls_(calls), maxLines_(maxLines) {}
+
+    RenderedTrace render()
+    {
+        for (std::size_t i = 0; i < calls_.size();) {
+            sets(calls_[i]);
+            i = one(i);
+        }
+        flushPage();
+        return std::move(out_);
+    }
+
+private:
+    void sets(const ResidentCall& call)
+    {
+        for (const RegisterWrite& w : call.writes) {
+            if (w.isString || isArgumentRegister(w.index))
+                continue;
+            flushPage();
+            out_.lines.push_back("set " + std::to_string(w.index) + "=" + std::to_string(w.value));
+        }
+    }
+
+    // Views closed by a run of close calls starting at i: the count of calls.
+    std::size_t closes(std::size_t i) const
+    {
+        std::size_t n = 0;
+        while (i + n < calls_.size() && n < 2 &&
+               (calls_[i + n].name == "takeCloseEventView" || calls_[i + n].name == "takeCloseTalkView"))
+            ++n;
+        return n;
+    }
+
+    std::size_t opens(std::size_t i) const
+    {
+        std::size_t n = 0;
+        while (i + n < calls_.size() && n < 2 &&
+               (calls_[i + n].name == "takeOpenEventView" || calls_[i + n].name == "takeOpenTalkView"))
+            ++n;
+        return n;
+    }
+
+    // clearCG, closes, a place or ending export, opens: one mapJump line.
+    bool jump(std::size_t& i)
+    {
+        if (calls_[i].name != "takeClearCG")
+            return false;
+        const std::size_t c = closes(i + 1);
+        const std::size_t target = i + 1 + c;
+        if (target >= calls_.size())
+            return false;
+        const std::string& name = calls_[target].name;
+        if (!isPlaceExport(name) && !isEndingExport(name))
+            return false;
+        const std::size_t o = opens(target + 1);
+        const std::string step = std::to_string(intArg(calls_[target], 5));
+        if (isPlaceExport(name))
+            out_.lines.push_back("mapJump " + std::to_string(std::stoi(name.substr(1, name.size() - 6))) + " " + step);
+        else
+            out_.lines.push_back("endingJump " + name + " " + step);
+        i = target + 1 + o;
+        return true;
+    }
+
+    void flushPage()
+    {
+        if (!pageOpen_)
+            return;
+        std::ostringstream s;
+        s << "name " << speaker_;
+        out_.lines.push_back(s.str());
+        if (lines_ > 0)
+            out_.lines.push_back("mess " + std::to_string(lines_));
+        pageOpen_ = false;
+    }
+
+    void checkText(const std::string& what, const std::string& text)
+    {
+        if (!validCp932(text))
+            out_.formErrors.push_back(what + " is not code page 932");
+    }
+
+    std::size_t one(std::size_t i)
+    {
+        const ResidentCall& call = calls_[i];
+        const std::string& name = call.name;
+        if (name == "takeCharaTalkName") {
+            flushPage();
+            const std::string label = strArg(call, 3);
+            const char* key = vrkit::castKey(label.c_str());
+            speaker_ = key != nullptr ? key : label;
+            if (!framedLabel(label))
+                out_.formErrors.push_back("label not framed: " + platform::cp932ToUtf8(label));
+            checkText("a label", label);
+            pageOpen_ = true;
+            lines_ = 0;
+            continues_ = 0;
+            return i + 1;
+        }
+        if (name == "takeCharaTalkMess" && pageOpen_) {
+            ++lines_;
+            checkText("a message line", strArg(call, 4));
+            return i + 1;
+        }
+        if (name == "takeEventHitContinue" && pageOpen_) {
+            ++continues_;
+            return i + 1;
+        }
+        if (name == "takeEventHitret" && pageOpen_) {
+            std::string line = "page " + speaker_ + " " + std::to_string(lines_);
+            if (continues_ > 0)
+                line += " +" + std::to_string(continues_);
+            if (lines_ < 1 || lines_ > maxLines_)
+                out_.formErrors.push_back(line + ": a page holds 1 to " + std::to_string(maxLines_) + " lines");
+            out_.lines.push_back(line);
+            pageOpen_ = false;
+            return i + 1;
+        }
+        flushPage();
+        if (name.rfind("rig:", 0) == 0)
+            return i + 1;
+        if (jump(i))
+            return i;
+        std::string line = wrapperName(name);
+        if (name == "takeMessSelectStart") {
+            const LONG count = intArg(call, 45);
+            line = "choose " + std::to_string(count);
+            for (int n = 1; n <= count && n <= 8; ++n)
+                checkText("a choice", strArg(call, 21 + n));
+        } else if (name == "takeEyeCatchOpen") {
+            line += " " + strArg(call, 11);
+            checkText("a title", strArg(call, 11));
+        } else if (isListExport(name)) {
+            int last = 19;
+            while (last >= 10 && intArg(call, last) == -1)
+                --last;
+            for (int n = 10; n <= last; ++n)
+                line += " " + std::to_string(intArg(call, n));
+        } else if (isPlaceExport(name) || isEndingExport(name)) {
+            line = name + " " + std::to_string(intArg(call, 5));
+        } else if (auto it = argumentTable().find(name); it != argumentTable().end()) {
+            for (int n : it->second)
+                line += " " + std::to_string(intArg(call, n));
+        }
+        out_.lines.push_back(line);
+        return i + 1;
+    }
+
+    const std::vector<ResidentCall>& calls_;
+    int maxLines_;
+    RenderedTrace out_;
+    bool pageOpen_ = false;
+    std::string speaker_;
+    int lines_ = 0;
+    int continues_ = 0;
+};
+
+} // namespace
+
+RenderedTrace renderTrace(const std::vector<ResidentCall>& calls, int maxPageLines)
+{
+    return Renderer(calls, maxPageLines).render();
+}
+
+} // namespace vrtest
