@@ -3,7 +3,7 @@
 #include "chap01.h"
 #include "frame/chapter_frame.h"
 #include "frame/launcher.h"
-#include "frame/scene_context.h"
+#include "vr/VrSceneContext.h"
 #include "scenes.h"
 #include "vr/VrInputEvent.h"
 #include "vr/VrNimbra.h"

@@ -11,7 +11,7 @@
 #include "chap01.h"
 #include "frame/chapter_frame.h"
 #include "vr/VrRegisterNumbers.h"
-#include "frame/scene_context.h"
+#include "vr/VrSceneContext.h"
 #include "vr/Diagnostic.h"
 
 using vrtest::RecordingResident;

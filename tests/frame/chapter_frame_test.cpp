@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/chapter_frame.h"
-#include "frame/scene_context.h"
+#include "vr/VrSceneContext.h"
 #include "frame_test_support.h"
 #include "scene_trace.h"
 #include "vr/VrScenario.h"

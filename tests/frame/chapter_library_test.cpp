@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "frame/scene_context.h"
+#include "vr/VrSceneContext.h"
 #include "frame_test_support.h"
 #include "platform/modules.h"
 #include "scene_trace.h"

@@ -3,7 +3,7 @@
 
 #include "../commands/command_call.h"
 #include "frame/chapter_frame.h"
-#include "frame/scene_context.h"
+#include "vr/VrSceneContext.h"
 #include "vr/VrScenario.h"
 
 using vrframe::reg;

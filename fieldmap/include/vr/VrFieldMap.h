@@ -70,7 +70,7 @@ public:
     int eventCode(int x, int y) const;
     // The tile's image record; null when the table has no such tile.
     const VrCellImage* tile(int number) const;
-    // The 64 x 64 cells from the origin into `target` (Part of the redraw).
+    // The 64 x 64 cells from the origin into `target` (the first step of a redraw).
     void drawWindow(VrVSurface& target, int originX, int originY) const;
 
     RGBQUAD colours[256];
