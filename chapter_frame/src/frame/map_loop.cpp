@@ -2,6 +2,7 @@
 // view's input events while REG_CHAPTER_TARGET holds the chapter's number.
 // Chapter 1 adds one rule: after a right click, REG_ABORT 2 is a lost battle.
 #include "../commands/command_call.h"
+#include "map_loop_parts.h"
 #include "frame/chapter_frame.h"
 #include "vr/VrInputEvent.h"
 #include "vr/VrNimbra.h"
@@ -10,6 +11,10 @@
 
 using vrframe::callExport;
 using vrframe::reg;
+using vrframe::maploop::defeated;
+using vrframe::maploop::mapPass;
+using vrframe::maploop::nextMapOfKind;
+using vrframe::maploop::toGameOver;
 
 namespace {
 
@@ -21,25 +26,6 @@ struct Loop {
     VrVelmoraView* view;
     int chapter;
 };
-
-bool defeated(VrScenario* c) { return reg(c, REG_ABORT) == 2 || reg(c, REG_ABORT) == 3; }
-
-void toGameOver(VrScenario* c)
-{
-    reg(c, REG_CHAPTER_TARGET) = 6;
-    reg(c, REG_MAP_REQUEST) = 0;
-}
-
-// 1000-1002: the next area, town or dungeon map; true when one was asked.
-bool nextMapOfKind(VrScenario* c, int request)
-{
-    switch (request) {
-    case 1000: callExport(c, "takeSetNextAreaMap"); return true;
-    case 1001: callExport(c, "takeSetNextTownMap"); return true;
-    case 1002: callExport(c, "takeSetNextDungeonMap"); return true;
-    default: return false;
-    }
-}
 
 // The scene MapManager named, when there is one; a lost battle in it is game over.
 void runPendingScene(const Loop& l)
@@ -113,25 +99,6 @@ void otherEvent(const Loop& l, const VrInputEvent& e)
     runPendingScene(l);
 }
 
-void mapPass(const Loop& l)
-{
-    VrScenario* c = l.c;
-    if (reg(c, REG_MAP_REQUEST) < 1000) {
-        reg(c, REG_MAP_MANAGER_MODE) = 0;
-        reg(c, REG_MAP_ID) = reg(c, REG_MAP_REQUEST);
-        reg(c, REG_MAP_REQUEST) = -1;
-        if (l.view != nullptr) {
-            VrHeld held(l.view->lock);
-            l.view->paletteCycleKind = 0;
-        }
-        callExport(c, "MapManager");
-    }
-    nextMapOfKind(c, reg(c, REG_MAP_REQUEST));
-    // A map number MapManager left while entering is dropped here.
-    reg(c, REG_MAP_REQUEST) = -1;
-    reg(c, REG_MAP_REQUEST_PAIR) = -1;
-}
-
 bool eventPassGoesOn(const Loop& l)
 {
     return reg(l.c, REG_CHAPTER_TARGET) == l.chapter && reg(l.c, REG_MAP_REQUEST) == -1 &&
@@ -172,7 +139,7 @@ int chapterMapLoop(VrScenario* c, int chapter)
     record.clear();
     reg(c, REG_CHAPTER_TARGET) = chapter;
     while (reg(c, REG_CHAPTER_TARGET) == chapter && reg(c, REG_SCENE_TEST_MODE) <= 0) {
-        mapPass(l);
+        mapPass(c, l.view);
         // Without a main view there are no input events to wait for.
         if (l.view == nullptr)
             break;
