@@ -5,7 +5,7 @@
 
 #include "curtain.h"
 #include "frame/commands.h"
-#include "frame/scene_context.h"
+#include "vr/VrSceneContext.h"
 #include "opening_demo.h"
 #include "platform/user.h"
 #include "vr/VrRegisterNumbers.h"

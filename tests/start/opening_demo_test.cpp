@@ -3,7 +3,7 @@
 // abort and quit; a slow machine.
 #include <time.h>
 
-#include "frame/scene_context.h"
+#include "vr/VrSceneContext.h"
 #include "opening_demo.h"
 #include "platform/backend.h"
 #include "platform/kernel.h"

@@ -1,6 +1,6 @@
 // The title scenes: next-scene pairs, registers, resident calls and the
 // steps on the stage; the title menu's selection table.
-#include "frame/scene_context.h"
+#include "vr/VrSceneContext.h"
 #include "platform/kernel.h"
 #include "platform/user.h"
 #include "start_fixture.h"

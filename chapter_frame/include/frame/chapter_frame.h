@@ -56,6 +56,10 @@ int sceneTestLoop(VrScenario* c, int chapter);
 // Chapter 5's map loop.
 int chapter5MapLoop(VrScenario* c);
 
+// The map loop of chapters 1 to 4 (`mainChap01` ... `mainChap04`), with the
+// chapter's number; REG_CHAPTER_TARGET 9 at the end names EndRollEntrance.
+int chapterMapLoop(VrScenario* c, int chapter);
+
 } // namespace vrframe
 
 #define VR_FRAME_EXPORT extern "C" __attribute__((visibility("default"))) int

@@ -1,6 +1,7 @@
 // Chapter 5's map loop: map passes and event passes over the main view's
 // input events while REG_CHAPTER_TARGET holds 5.
 #include "../commands/command_call.h"
+#include "map_loop_parts.h"
 #include "frame/chapter_frame.h"
 #include "vr/VrInputEvent.h"
 #include "vr/VrNimbra.h"
@@ -9,6 +10,10 @@
 
 using vrframe::callExport;
 using vrframe::reg;
+using vrframe::maploop::defeated;
+using vrframe::maploop::mapPass;
+using vrframe::maploop::nextMapOfKind;
+using vrframe::maploop::toGameOver;
 
 namespace {
 
@@ -16,25 +21,6 @@ constexpr int kChapter = 5;
 constexpr int kMapEvent = 255;
 constexpr int kTouchMap = 159;  // the map with its own touch rule
 constexpr DWORD kPassSleep = 300;
-
-bool defeated(VrScenario* c) { return reg(c, REG_ABORT) == 2 || reg(c, REG_ABORT) == 3; }
-
-void toGameOver(VrScenario* c)
-{
-    reg(c, REG_CHAPTER_TARGET) = 6;
-    reg(c, REG_MAP_REQUEST) = 0;
-}
-
-// 1000-1002: the next area, town or dungeon map; true when one was asked.
-bool nextMapOfKind(VrScenario* c, int request)
-{
-    switch (request) {
-    case 1000: callExport(c, "takeSetNextAreaMap"); return true;
-    case 1001: callExport(c, "takeSetNextTownMap"); return true;
-    case 1002: callExport(c, "takeSetNextDungeonMap"); return true;
-    default: return false;
-    }
-}
 
 bool scenePending(VrScenario* c)
 {
@@ -104,23 +90,6 @@ void otherEvent(VrScenario* c, VrVelmoraView* view, const VrInputEvent& e)
         runPendingScene(c);
     if (defeated(c))
         toGameOver(c);
-}
-
-void mapPass(VrScenario* c, VrVelmoraView* view)
-{
-    if (reg(c, REG_MAP_REQUEST) < 1000) {
-        reg(c, REG_MAP_MANAGER_MODE) = 0;
-        reg(c, REG_MAP_ID) = reg(c, REG_MAP_REQUEST);
-        reg(c, REG_MAP_REQUEST) = -1;
-        if (view != nullptr) {
-            VrHeld held(view->lock);
-            view->paletteCycleKind = 0;
-        }
-        callExport(c, "MapManager");
-    }
-    nextMapOfKind(c, reg(c, REG_MAP_REQUEST));
-    reg(c, REG_MAP_REQUEST) = -1;
-    reg(c, REG_MAP_REQUEST_PAIR) = -1;
 }
 
 bool eventPassGoesOn(VrScenario* c)

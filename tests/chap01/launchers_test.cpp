@@ -1,0 +1,171 @@
+// Chapter 1's scenario table and launchers: every scenario number to its
+// launcher (or none), story ids to slots, the scene-test titles and
+// placements, and the scene-test run through every slot of every scenario.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "../frame/frame_test_support.h"
+#include "chap01.h"
+#include "frame/chapter_frame.h"
+#include "frame/launcher.h"
+#include "platform/msgbox.h"
+#include "scene_trace.h"
+#include "scenes.h"
+#include "vr/VrScenario.h"
+
+using vrtest::RecordingResident;
+using vrtest::SceneRig;
+using vrtest::traceMatches;
+
+namespace {
+
+const std::map<int, int> kStages = {{1, 8},   {2, 9},   {3, 8},   {4, 8},   {5, 10},  {6, 11},
+                                    {7, 8},   {8, 11},  {9, 12},  {12, 12}, {13, 13}, {14, 13}};
+const std::map<int, int> kSlotCounts = {{1, 10},  {2, 11}, {3, 24}, {4, 11},  {5, 29},  {6, 13},
+                                        {7, 14},  {8, 23}, {9, 31}, {12, 25}, {13, 2},  {14, 5}};
+
+// The scene of the slot whose story id is `storyId` (the story-play lookup).
+VrSceneFunction sceneOfStoryId(int scenario, int storyId)
+{
+    const vrkit::VrLauncher* l = c1launcher(scenario);
+    for (const auto& s : l->slots)
+        if (s.storyId == storyId)
+            return s.scene;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(Chap01ScenarioTable, EveryScenarioNumberReachesItsLauncherOrNothing)
+{
+    for (int scenario = -1; scenario <= 90; ++scenario) {
+        SCOPED_TRACE(scenario);
+        SceneRig rig;
+        rig.reg(REG_STAGE) = -5;
+        launchScenario(rig.context(), scenario, 10);
+        const auto found = kStages.find(scenario);
+        if (found != kStages.end()) {
+            EXPECT_EQ(rig.reg(REG_STAGE), found->second);
+            EXPECT_EQ(frametest::names(), (std::vector<std::string>{"takeOpenEventView", "takeCloseEventView",
+                                                                    "takePlayMidi"}));
+            ASSERT_NE(c1launcher(scenario), nullptr);
+            EXPECT_EQ(static_cast<int>(c1launcher(scenario)->slots.size()), kSlotCounts.at(scenario));
+        } else {
+            // 81 runs the opening scene alone: no register, no view, no music.
+            EXPECT_EQ(rig.reg(REG_STAGE), -5);
+            EXPECT_TRUE(frametest::names().empty());
+        }
+    }
+}
+
+TEST(Chap01ScenarioTable, StoryIdsThatAreNoMultipleOfTenNameTheirSlots)
+{
+    EXPECT_EQ(sceneOfStoryId(4, 11), c1scene04_02);
+    EXPECT_EQ(sceneOfStoryId(4, 41), c1scene04_06);
+    EXPECT_EQ(sceneOfStoryId(4, 90), c1scene04_11);
+    EXPECT_EQ(sceneOfStoryId(4, 110), nullptr);
+    EXPECT_EQ(sceneOfStoryId(6, 81), c1scene06_09);
+    EXPECT_EQ(sceneOfStoryId(7, 21), c1scene07_03);
+    EXPECT_EQ(sceneOfStoryId(9, 55), c1scene09_06);
+    EXPECT_EQ(sceneOfStoryId(9, 115), c1scene09_13);
+    EXPECT_EQ(sceneOfStoryId(12, 15), c1scene12_02);
+    EXPECT_EQ(sceneOfStoryId(12, 101), c1scene12_12);
+    EXPECT_EQ(sceneOfStoryId(12, 171), c1scene12_20);
+    EXPECT_EQ(sceneOfStoryId(5, 10), emptyScene);
+    EXPECT_EQ(sceneOfStoryId(5, 140), c1scene05_14);
+    EXPECT_EQ(sceneOfStoryId(14, 50), c1scene14_05);
+    EXPECT_EQ(c1launcher(10), nullptr);
+    EXPECT_EQ(c1launcher(81), nullptr);
+}
+
+TEST(Chap01ScenarioTable, SceneTestShowsTheSlotsTitleAndPlacement)
+{
+    struct Case {
+        int scenario, slot, stage;
+        const char* title;      // null: no title card
+        const char* placement;  // null: none
+    };
+    const Case cases[] = {
+        {5, 14, 10, "シナリオ０５「命の樹の実」　シーン１４", "testMapShow 62 8 20 -1 79 44 3"},
+        {5, 10, 10, "シナリオ０５「命の樹の実」　シーン１０", "testMapShow 78 1 0 -1 74 75 0"},
+        {5, 4, 10, "シナリオ０５「命の樹の実」　シーン４", nullptr},
+        {1, 3, 8, nullptr, nullptr},
+        {1, 4, 8, "シナリオ０１「旅立ちの朝」　シーン４", "testMapShow 157 1 0 1 0 0 2"},
+        {12, 2, 12, "シナリオ１２「vez」　シーン１．５", nullptr},
+        {12, 3, 12, "シナリオ１２「vez」　シーン２", nullptr},
+        {12, 25, 12, "シナリオ１２「vez」　シーン２４", "testMapShow 58 2 1 -1 60 61 0"},
+        {3, 7, 8, "シナリオ０３「洞窟の奥へ」シーン７", "testMapShow 69 6 20 -1 40 87 3"},
+        {4, 1, 8, "シナリオ０４「対決！ウサ耳VSネコ耳！」　シーン１", "testMapShow 23 1 0 -1 146 199 1"},
+        {9, 27, 12, "シナリオ０９「vuvizede」　シーン２７", "testMapShow 76 9 1 -1 -1 -1 0"},
+        {14, 0, 13, nullptr, nullptr},
+        {14, 6, 13, nullptr, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.scenario << "/" << k.slot);
+        SceneRig rig;
+        rig.reg(REG_SCENE_TEST_MODE) = 1;  // the test menu: the last slot writes no change
+        std::string trace = "set 651=" + std::to_string(k.stage) + "\n";
+        if (k.title != nullptr)
+            trace += std::string("eyeCatchOpen ") + k.title + "\n";
+        if (k.placement != nullptr)
+            trace += std::string(k.placement) + "\n";
+        trace += "eyeCatchClose\ncloseEventView\nplayMidi -2 0\n";
+        EXPECT_TRUE(traceMatches(rig.run([&](VrScenario* c) { return launchScenario(c, k.scenario, k.slot); }),
+                                 trace));
+        EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), 1);
+    }
+}
+
+TEST(Chap01ScenarioTable, TheLastSlotEndsAModeTwoRunAndScenario14ClearsTheDeckView)
+{
+    SceneRig rig;
+    rig.reg(REG_SCENE_TEST_MODE) = 2;
+    rig.reg(REG_DECK_VIEW_SET) = 4;
+    launchScenario(rig.context(), 14, 5);
+    EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), 1);
+    EXPECT_EQ(rig.reg(REG_DECK_VIEW_SET), 0);
+
+    rig.reg(REG_SCENE_TEST_MODE) = 2;
+    rig.reg(REG_DECK_VIEW_SET) = 4;
+    launchScenario(rig.context(), 13, 2);
+    EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), 1);
+    EXPECT_EQ(rig.reg(REG_DECK_VIEW_SET), 4);
+
+    // Story play on the last slot leaves both alone.
+    rig.reg(REG_SCENE_TEST_MODE) = 0;
+    launchScenario(rig.context(), 14, 50);
+    EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), 0);
+    EXPECT_EQ(rig.reg(REG_DECK_VIEW_SET), 4);
+}
+
+// SceneLaunchChap01 in mode 2 from slot 1 plays every slot of a scenario in
+// a row; the last slot hands back to the test menu (mode 1), whose stand-in
+// leaves for the title. No register access goes out of range on the way.
+TEST(Chap01ScenarioTable, TheSceneTestLoopWalksEverySlotOfEveryScenario)
+{
+    for (const auto& [scenario, count] : kSlotCounts) {
+        SCOPED_TRACE(scenario);
+        SceneRig rig;
+        platform::headless::clearMessageBoxes();
+        rig.reg(REG_SCENE_TEST_MODE) = 2;
+        rig.reg(REG_CHAPTER_TARGET) = 1;
+        rig.reg(REG_SCENARIO) = scenario;
+        rig.reg(REG_SCENE_ID) = 1;
+        int modeAtMenu = -1;
+        vrtest::ResidentAnswer menu = frametest::writes({{REG_CHAPTER_TARGET, 7}});
+        menu.action = [&](VrScenario& c) { modeAtMenu = *c.intRegs.item(REG_SCENE_TEST_MODE); };
+        RecordingResident::script("SceneLauncher", menu);
+        SceneLaunchChap01(rig.context());
+        int eyeCatchCloses = 0;
+        for (const auto& name : frametest::names())
+            eyeCatchCloses += name == "takeEyeCatchClose";
+        EXPECT_EQ(eyeCatchCloses, count);
+        EXPECT_EQ(modeAtMenu, 1);
+        EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), 1);
+        EXPECT_EQ(rig.reg(REG_SCENE_ID), count);
+        EXPECT_STREQ(rig.context()->nextFunctionName.text(), "SceneTest");
+        EXPECT_TRUE(platform::headless::messageBoxes().empty());
+    }
+}
