@@ -2,6 +2,7 @@
 // reads and sets the registers of the engine's current context through
 // messages to the top-level window (GUI thread) and WM_COPYDATA.
 #include <cstring>
+#include <string>
 
 #include "vr/Diagnostic.h"
 #include "vr/VrNimbra.h"
@@ -102,9 +103,9 @@ bool VrNimbra::monitorMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
                 // Read no further than the record holds, even when the text
                 // lacks its NUL.
                 const char* text = static_cast<const char*>(record->lpData);
-                const std::size_t length = strnlen(text, record->cbData);
+                const std::string bounded(text, strnlen(text, record->cbData));
                 VrString value(VrString::kDefaultBlockSize);
-                value.appendCount(text, static_cast<int>(length));
+                value.create(VrString::kDefaultBlockSize, bounded.c_str());
                 context->strRegs.items[n].assign(value);
             }
         }
