@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -89,7 +90,12 @@ TEST(SdlEndToEnd, WindowAppearsAndCloseAsksThenEndsWithCodeZero)
     }
     EXPECT_EQ(shown.width, 640) << "no 640x480 window appeared";
     EXPECT_EQ(shown.height, 480);
-    sleepMs(500);  // let the first scene start
+    sleepMs(9000);  // let the first scene draw
+
+    // What a player sees a few seconds in, kept beside the test program.
+    const platform::Frame drawn = vrtest::captureXWindow(server.display(), 640, 480);
+    std::filesystem::create_directories("output");
+    EXPECT_TRUE(drawn.width == 0 || platform::writePng(drawn, "output/sdl_first_scene.png"));
 
     kill(game, SIGTERM);
     EXPECT_EQ(waitForExit(game), 0);
