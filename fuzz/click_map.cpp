@@ -13,19 +13,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string& host = fuzzpictures::scratchFile();
-    std::FILE* out = std::fopen(host.c_str(), "wb");
-    if (!out)
-        std::abort();
-    if (size)
-        std::fwrite(data, 1, size, out);
-    std::fclose(out);
     platform::headless::clearMessageBoxes();
     try {
-        VrPathName name;
-        name.set(platform::toWindowsPath(host).c_str());
         VrFile file;
-        file.open(name, OPEN_EXISTING, GENERIC_READ, FILE_SHARE_READ, FILE_ATTRIBUTE_NORMAL);
+        fuzzpictures::openThroughFile(data, size, file);
         VrClickMap map;
         map.load(file, 0);
         file.setPosition(0);

@@ -1,5 +1,5 @@
-// Shared by the picture fuzz targets: the input written to a scratch file
-// and read by VrDib::create, and the checks every loaded picture must pass.
+// Shared by the fuzz targets that read a file: the input written to a scratch
+// file and opened (for pictures, read by VrDib::create), and the checks every loaded picture must pass.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +31,8 @@ inline const std::string& scratchFile()
     return path;
 }
 
-inline void loadThroughFile(const std::uint8_t* data, std::size_t size, VrDib& dib)
+// Puts the input into the scratch file and opens it for reading.
+inline void openThroughFile(const std::uint8_t* data, std::size_t size, VrFile& input)
 {
     const std::string& host = scratchFile();
     std::FILE* file = std::fopen(host.c_str(), "wb");
@@ -42,8 +43,13 @@ inline void loadThroughFile(const std::uint8_t* data, std::size_t size, VrDib& d
     std::fclose(file);
     VrPathName name;
     name.set(platform::toWindowsPath(host).c_str());
-    VrFile input;
     input.open(name, OPEN_EXISTING, GENERIC_READ, FILE_SHARE_READ, FILE_ATTRIBUTE_NORMAL);
+}
+
+inline void loadThroughFile(const std::uint8_t* data, std::size_t size, VrDib& dib)
+{
+    VrFile input;
+    openThroughFile(data, size, input);
     dib.create(input);
 }
 
