@@ -106,14 +106,19 @@ TEST(Chap01ScenarioTable, SceneTestShowsTheSlotsTitleAndPlacement)
         SCOPED_TRACE(testing::Message() << k.scenario << "/" << k.slot);
         SceneRig rig;
         rig.reg(REG_SCENE_TEST_MODE) = 1;  // the test menu: the last slot writes no change
-        std::string trace = "set 651=" + std::to_string(k.stage) + "\n";
+        std::vector<std::string> head = {"set 651=" + std::to_string(k.stage)};
         if (k.title != nullptr)
-            trace += std::string("eyeCatchOpen ") + k.title + "\n";
+            head.push_back(std::string("eyeCatchOpen ") + k.title);
         if (k.placement != nullptr)
-            trace += std::string(k.placement) + "\n";
-        trace += "eyeCatchClose\ncloseEventView\nplayMidi -2 0\n";
-        EXPECT_TRUE(traceMatches(rig.run([&](VrScenario* c) { return launchScenario(c, k.scenario, k.slot); }),
-                                 trace));
+            head.push_back(k.placement);
+        head.push_back("eyeCatchClose");
+        // Between the card and the launcher's own end runs the slot's scene.
+        const auto lines =
+            rig.run([&](VrScenario* c) { return launchScenario(c, k.scenario, k.slot); }).lines;
+        ASSERT_GE(lines.size(), head.size() + 2);
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + head.size()), head);
+        EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+                  (std::vector<std::string>{"closeEventView", "playMidi -2 0"}));
         EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), 1);
     }
 }
