@@ -14,7 +14,10 @@ enum class Role {
     commentAlt,     // narration, the second form
     soundEffect,
     parameter,      // a gain or loss
-    partyParameter  // a change of the party
+    partyParameter, // a change of the party
+    merchant,       // the merchant of chapter 1's scenario 3, by his name
+    elderSister,    // character 24's elder sister
+    catGirl         // the cat-eared girl of chapter 1's scenario 4 (party member 20)
 };
 
 // The label of character `id` (21-38); null for any other id.

@@ -35,6 +35,9 @@ constexpr Member kRoles[] = {
     {"soundEffect", "【　効果音　】"},
     {"parameter", "【　パラメータ　】"},
     {"partyParameter", "【　パーティ　】"},
+    {"merchant", "【　ボルド　】"},
+    {"elderSister", "【　リーネ　】"},
+    {"catGirl", "【　ネコ耳娘　】"},
 };
 
 constexpr int kFirstId = 21;
