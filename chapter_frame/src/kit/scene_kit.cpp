@@ -54,6 +54,16 @@ void talk(VrScenario* c, std::initializer_list<Page> pages)
 
 int pick(VrScenario* c, const VrCharList& ids) { return chrRnd(c, ids); }
 
+bool companionLine(VrScenario* c, int id, std::initializer_list<Line> lines)
+{
+    for (const Line& l : lines)
+        if (l.id == id && cast(id) != nullptr) {
+            page(c, cast(id), {l.text});
+            return true;
+        }
+    return false;
+}
+
 bool alone(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) != 0; }
 
 int choose(VrScenario* c, std::initializer_list<const char*> texts)
