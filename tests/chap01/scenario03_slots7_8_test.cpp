@@ -1,0 +1,216 @@
+// Scenario 3, slot 7: the evening at the church - the greetings of the
+// companions in the party, both choices with every answer, the companion
+// picks and the pages that depend on characters 25 and 31.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../frame/frame_test_support.h"
+#include "frame/cast.h"
+#include "scene_pages.h"
+#include "scene_trace.h"
+#include "scenes.h"
+#include "vr/VrRegisterNumbers.h"
+#include "vr/VrScenario.h"
+
+using chap01test::says;
+using frametest::returns;
+using vrtest::RecordingResident;
+using vrtest::SceneRig;
+using vrtest::traceMatches;
+
+namespace {
+
+const std::string kCompanions = "21 23 25 26 27 28 29 30 31";
+const std::string kAloneTest = "isAlone " + kCompanions + "\n";
+const std::string kPick = "chrRnd " + kCompanions + "\n";
+
+// The parts of the evening that vary; the defaults are those of a party
+// whose companions are away from the register's view, with no answers.
+struct Evening {
+    bool alone = false;
+    std::string greetings;
+    std::string step6;
+    std::string step8;
+    bool with25 = false;
+    std::string pick12 = says("hero");
+    std::string pick14 = says("hero");
+    std::string pick16 = says("hero");
+};
+
+std::string evening(const Evening& e)
+{
+    std::string t = "playMidi 106 0\nmapJump 245 1\nremoveParty 12\n" + says("merchant") + "mapJump 245 2\n" +
+                    says("elderSister") + "mapJump 245 3\n" + says("merchant") + kAloneTest + says("elderSister") +
+                    "mapJump 245 4\n" + says("merchant hero") + (e.alone ? "" : e.greetings);
+    t += says("elderSister elderSister") + "playMidi 3 0\nmapJump 245 5\n" + says("24 hero 24") + "mapJump 245 6\n" +
+         says("hero 24") + "choose 3\n" + e.step6;
+    t += "clearCG 1\n" + says("elderSister 24 elderSister hero merchant hero 24 hero") + "choose 3\n" + e.step8;
+    t += kAloneTest + says("elderSister elderSister hero elderSister merchant hero") +
+         (e.with25 ? says("25 hero merchant") : says("merchant merchant"));
+    t += says("elderSister merchant") + kPick + e.pick12;
+    t += "mapJump 245 8\nplayMidi 2 0\n" + says("merchant merchant") + kPick + e.pick14;
+    t += says("elderSister merchant elderSister") + kPick + e.pick16;
+    t += says("merchant 24 elderSister merchant elderSister 24 elderSister merchant hero 24") + "mapJump 245 9\n" +
+         says("elderSister");
+    t += e.with25 ? "mapJump 245 10\n" + says("25 elderSister 25 elderSister 25 merchant hero") + "mapJump 245 11\n" +
+                        says("25")
+                  : says("merchant");
+    return t + "stopMidi -1\nset 701=304\nmapJump 245 12\nmapShow 70 6 22 1 0 0 0 2\n";
+}
+
+void inParty(SceneRig& rig, const std::vector<int>& ids)
+{
+    for (int id : ids)
+        rig.reg(10000 + id) = 1;
+}
+
+} // namespace
+
+TEST(Scenario03Slot7, CompanionsInThePartyGreetInTheirOrder)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> party;
+        LONG markBefore;
+        std::string greetings;
+        bool with25;
+    };
+    const std::vector<Case> cases = {
+        {"nobody", {}, 0, "", false},
+        {"26 alone keeps the mark at 0", {26}, 0, says("26"), false},
+        {"26 alone clears an old mark", {26}, 1, "set 10360=0\n" + says("26"), false},
+        {"23 marks, 25 follows", {25, 23}, 0, says("23") + "set 10360=1\n" + says("25"), true},
+        {"everybody", {31, 30, 29, 28, 27, 26, 25, 23, 21}, 0,
+         says("21") + "set 10360=1\n" + says("23 25 27 28 29 30 31 26"), true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SceneRig rig;
+        inParty(rig, k.party);
+        rig.reg(10360) = k.markBefore;
+        Evening e;
+        e.greetings = k.greetings;
+        e.with25 = k.with25;
+        EXPECT_TRUE(traceMatches(rig.run(c1scene03_07), evening(e)));
+    }
+}
+
+TEST(Scenario03Slot7, WithoutCompanionsNobodyGreetsAndTheMarkStays)
+{
+    SceneRig rig;
+    inParty(rig, {21, 23});
+    rig.reg(10360) = 1;
+    RecordingResident::setDefault("takeIsAlone", returns(1));
+    Evening e;
+    e.alone = true;
+    EXPECT_TRUE(traceMatches(rig.run(c1scene03_07), evening(e)));
+    EXPECT_EQ(rig.reg(10360), 1);
+}
+
+TEST(Scenario03Slot7, WhoGreetsFirstSaysItDifferently)
+{
+    // Character 25's page when it greets first and when 23 went before.
+    auto greetingOf25 = [](const std::vector<int>& party) {
+        SceneRig rig;
+        inParty(rig, party);
+        rig.run(c1scene03_07);
+        std::string found;
+        std::string speaker;
+        for (const auto& call : RecordingResident::calls()) {
+            if (call.name == "takeCharaTalkName")
+                speaker = call.strArgs.at(3);
+            if (call.name == "takeCharaTalkMess" && speaker == vrkit::cast(25) && found.empty())
+                found = call.strArgs.at(4);
+        }
+        return found;
+    };
+    EXPECT_NE(greetingOf25({25}), greetingOf25({23, 25}));
+    EXPECT_EQ(greetingOf25({23, 25}), greetingOf25({21, 25}));
+}
+
+TEST(Scenario03Slot7, HerAnswerToTheRemarkShowsHerPicture)
+{
+    for (int answer : {1, 2, 3, 0, 4}) {
+        SCOPED_TRACE(answer);
+        SceneRig rig;
+        RecordingResident::script("takeMessSelectStart", returns(answer));
+        Evening e;
+        e.step6 = answer >= 1 && answer <= 3 ? "drawBU 4 2 1 1\n" + says("24") : "";
+        EXPECT_TRUE(traceMatches(rig.run(c1scene03_07), evening(e)));
+    }
+}
+
+TEST(Scenario03Slot7, TheSecondChoiceAndItsCompanionPick)
+{
+    const std::string teased = says("hero hero 24 hero") + kPick;
+    struct Case {
+        const char* name;
+        int answer;
+        std::vector<int> party;
+        std::vector<int> picks;  // the pick of the answer, then those of steps 12, 14, 16
+        std::string step8;
+    };
+    const std::vector<Case> cases = {
+        {"talking to her", 1, {}, {},
+         says("hero 24 hero") + "mapJump 245 5\n" + says("24 hero 24 hero 24") + "mapJump 245 7\naddLove 24 4\n"},
+        {"talking to her, 31 along", 1, {31}, {},
+         says("hero 31 hero 24 hero") + "mapJump 245 5\n" + says("24 hero 24 hero 24") + "mapJump 245 7\naddLove 24 4\n"},
+        {"watching her", 2, {}, {}, says("hero 24 hero") + "drawBU 4 1 1 1\n" + says("24") + "clearCG 1\n"},
+        {"teasing, 21", 3, {}, {21}, teased + says("21 21 24")},
+        {"teasing, 23", 3, {}, {23}, teased + says("23 hero 23 24")},
+        {"teasing, 25 then 30", 3, {}, {25, 30},
+         teased + says("hero 25 hero 25 hero 25") + "chrRnd 21 23 26 27 28 29 30 31\n" + says("30")},
+        {"teasing, 25 then 25", 3, {}, {25, 25},
+         teased + says("hero 25 hero 25 hero 25") + "chrRnd 21 23 26 27 28 29 30 31\n" + says("hero")},
+        {"teasing, 26", 3, {}, {26}, teased + says("26")},
+        {"teasing, 27", 3, {}, {27}, teased + says("27")},
+        {"teasing, 28", 3, {}, {28}, teased + says("28 28")},
+        {"teasing, 29", 3, {}, {29}, teased + says("29 hero 29")},
+        {"teasing, 30", 3, {}, {30}, teased + says("30 hero 30 hero 30")},
+        {"teasing, 31", 3, {}, {31}, teased + says("31 24 31 24 31 hero")},
+        {"teasing, default", 3, {}, {24}, teased + says("merchant")},
+        {"no answer", 0, {31}, {}, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SceneRig rig;
+        inParty(rig, k.party);
+        RecordingResident::script("takeMessSelectStart", returns(0));
+        RecordingResident::script("takeMessSelectStart", returns(k.answer));
+        for (int id : k.picks)
+            RecordingResident::script("takeChrRnd", returns(id));
+        Evening e;
+        // 31 in the party greets.
+        if (k.party.size() > 0)
+            e.greetings = says("31") + "set 10360=1\n";
+        e.step8 = k.step8;
+        EXPECT_TRUE(traceMatches(rig.run(c1scene03_07), evening(e)));
+    }
+}
+
+TEST(Scenario03Slot7, TheTablePicks)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> picks;  // steps 12, 14, 16
+        std::string pick12, pick14, pick16;
+    };
+    const std::vector<Case> cases = {
+        {"26 talks longest at the second", {26, 26, 26}, says("26"), says("26 hero 26 hero"), says("26")},
+        {"companions", {21, 31, 25}, says("21"), says("31"), says("25")},
+        {"defaults", {22, -1, 40}, says("hero"), says("hero"), says("hero")},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SceneRig rig;
+        for (int id : k.picks)
+            RecordingResident::script("takeChrRnd", returns(id));
+        Evening e;
+        e.pick12 = k.pick12;
+        e.pick14 = k.pick14;
+        e.pick16 = k.pick16;
+        EXPECT_TRUE(traceMatches(rig.run(c1scene03_07), evening(e)));
+    }
+}
