@@ -76,7 +76,8 @@ int c1scene03_02(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    const bool heroFree = *c->intRegister(kHeroFree) == -1;
+    // Read where the story asks: the resident may change it meanwhile.
+    const auto heroBusy = [c] { return *c->intRegister(kHeroFree) != -1; };
     const LONG heard = *c->intRegister(10302);
     const LONG asked = *c->intRegister(10304);
 
@@ -89,7 +90,7 @@ int c1scene03_02(VrScenario* c)
                         {kMerchantTrade, {"村まで荷を運ぶのですが、", "護衛を探しておりまして。"}},
                         {kMerchantTrade, {"引き受けていただけませんか？"}}});
         *c->intRegister(10304) = 1;
-        if (!heroFree) {
+        if (heroBusy()) {
             vrkit::talk(c, {{hero(), {"悪いが、今は別の仕事を抱えてる。"}},
                             {kMerchantTrade, {"そうですか……残念です。"}}});
             return 0;
@@ -121,7 +122,7 @@ int c1scene03_02(VrScenario* c)
                         {merchant(), {"それは話が早い。"}},
                         {merchant(), {"村まで荷を運ぶ間、", "守っていただきたいのです。"}}});
         *c->intRegister(10304) = 1;
-        if (!heroFree) {
+        if (heroBusy()) {
             vrkit::talk(c, {{hero(), {"すまない、今は手が離せないんだ。"}},
                             {merchant(), {"それは残念です。"}}});
             return 0;
@@ -144,12 +145,12 @@ int c1scene03_02(VrScenario* c)
     }
 
     // The request was made before.
-    if (!heroFree) {
+    if (heroBusy()) {
         vrkit::talk(c, {{hero(), {"まだ別の仕事が片付いていないんだ。"}},
                         {kMerchantTrade, {"では、また今度お願いします。"}}});
         return 0;
     }
-    if (asked != 1)
+    if (*c->intRegister(10304) != 1)
         return 0;
     vrkit::page(c, merchant(), {"護衛の件、考えていただけましたか？"});
     switch (vrkit::choose(c, {"ボルドの護衛を引き受ける", "ボルドの頼みを断る"})) {

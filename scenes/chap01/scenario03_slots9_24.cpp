@@ -27,8 +27,6 @@ LONG& awayFlag(VrScenario* c, int member) { return *c->intRegister(awayFromParty
 // One spot on the search path: the hero's remark, its flag, the spot's event.
 int spotOnPath(VrScenario* c, std::initializer_list<vrkit::Page> remarks, int seenFlag, int event)
 {
-    if (vrkit::aborted(c))
-        return 0;
     playMidi(c, 10, 0);
     vrkit::talk(c, remarks);
     *c->intRegister(seenFlag) = 1;
@@ -123,21 +121,29 @@ int c1scene03_14(VrScenario* c)
 
 int c1scene03_16(VrScenario* c)
 {
+    if (vrkit::aborted(c))
+        return 0;
     return spotOnPath(c, {{hero(), {"ここで足跡が途切れている。"}}}, 10334, 41);
 }
 
 int c1scene03_17(VrScenario* c)
 {
+    if (vrkit::aborted(c))
+        return 0;
     return spotOnPath(c, {{hero(), {"枝が折れている。ここを通ったな。"}}}, 10335, 42);
 }
 
 int c1scene03_18(VrScenario* c)
 {
+    if (vrkit::aborted(c))
+        return 0;
     return spotOnPath(c, {{hero(), {"リボンが落ちている……。"}}}, 10336, 41);
 }
 
 int c1scene03_19(VrScenario* c)
 {
+    if (vrkit::aborted(c))
+        return 0;
     return spotOnPath(c, {{hero(), {"小屋が見える。"}}, {hero(), {"明かりがついているな。"}}}, 10337, 41);
 }
 

@@ -105,6 +105,19 @@ TEST(Scenario03Slot2, EveryFormOfTheRequestAndEveryAnswer)
     }
 }
 
+TEST(Scenario03Slot2, TheHeroIsFoundBusyWhenTheRequestHasBeenPut)
+{
+    // The resident takes the hero on for another job while the merchant
+    // talks: the answer follows what register 702 holds after the pages.
+    SceneRig rig;
+    for (int n = 0; n < 5; ++n)
+        RecordingResident::script("takeEventHitret", returns(0));
+    RecordingResident::script("takeEventHitret", frametest::writes({{702, 3}}));
+    RecordingResident::setDefault("takeMessSelectStart", returns(1));
+    EXPECT_TRUE(traceMatches(rig.run(c1scene03_02), "playMidi 109 0\n" + says(T + " hero " + T + " hero " + T + " " + T) +
+                                                        "set 10304=1\n" + says("hero " + T)));
+}
+
 TEST(Scenario03Slot5, TheRewardComesFirstAndEveryAnswerEndsAtTheMapShow)
 {
     const std::string head = "mapJump 45 1\nplayMidi 102 0\n" + says("merchant merchant parameter") +
