@@ -168,3 +168,20 @@ TEST(Scenario03OneCommandScenes, DestinationAndMapShows)
     EXPECT_TRUE(traceMatches(rig.run(mapShowScene115_0_4_0_0), "mapShow 115 0 4 0 0 0 0 2"));
     EXPECT_TRUE(traceMatches(rig.run(destinationScene10100), "setDestination 10100"));
 }
+
+TEST(Scenario03Slot2, EachCompanionHasItsWordOnTheRefusalAndTheLateAcceptance)
+{
+    const std::string introB = "playMidi 109 0\n" + says("hero merchant hero merchant merchant") + "set 10304=1\n";
+    const std::string again = "playMidi 109 0\n" + says("merchant") + "choose 2\n" + says("hero merchant hero merchant");
+    for (int id : {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 0, -1}) {
+        SCOPED_TRACE(id);
+        const std::string word = id == 22 || id == 24 || id < 21 ? "" : says(std::to_string(id));
+        SceneRig rig;
+        rig.reg(10302) = 1;
+        script({2, 0, id});
+        EXPECT_TRUE(traceMatches(rig.run(c1scene03_02), introB + "choose 2\n" + says("hero") + kAloneTest + kPick +
+                                                            word + says("merchant") + "addHurt 0 1\n"));
+        script({1, 0, id});
+        EXPECT_TRUE(traceMatches(rig.run(c1scene03_02), again + kAloneTest + kPick + word + kAccept));
+    }
+}

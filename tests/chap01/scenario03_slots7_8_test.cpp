@@ -214,3 +214,26 @@ TEST(Scenario03Slot7, TheTablePicks)
         EXPECT_TRUE(traceMatches(rig.run(c1scene03_07), evening(e)));
     }
 }
+
+TEST(Scenario03Slot7, EachCompanionHasItsLineInThePicks)
+{
+    // The second pick after 25's teasing (its list lacks 25), and the picks
+    // of steps 12, 14 and 16; 26 talks longer at 14 (above).
+    for (int id : {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, -1}) {
+        SCOPED_TRACE(id);
+        const bool hasLine = id != 22 && id != 24 && id >= 21;
+        const std::string line = hasLine ? says(std::to_string(id)) : says("hero");
+        SceneRig rig;
+        RecordingResident::script("takeMessSelectStart", returns(0));
+        RecordingResident::script("takeMessSelectStart", returns(3));
+        for (int pick : {25, id, id, id == 26 ? 0 : id, id})
+            RecordingResident::script("takeChrRnd", returns(pick));
+        Evening e;
+        e.step8 = says("hero hero 24 hero") + kPick + says("hero 25 hero 25 hero 25") +
+                  "chrRnd 21 23 26 27 28 29 30 31\n" + (id == 25 ? says("hero") : line);
+        e.pick12 = line;
+        e.pick14 = id == 26 ? says("hero") : line;
+        e.pick16 = line;
+        EXPECT_TRUE(traceMatches(rig.run(c1scene03_07), evening(e)));
+    }
+}

@@ -315,3 +315,109 @@ TEST(Scenario04Slot2, TheRemarkOnTheHerosWordsAndTheLaterChoices)
         EXPECT_TRUE(traceMatches(rig.run(c1scene04_02), talk2(k.t)));
     }
 }
+
+namespace {
+
+// The arms of the picks, as the story gives them, for a picked id.
+bool companion(int id) { return id >= 21 && id <= 31 && id != 22 && id != 26; }
+std::string id2(int id) { return std::to_string(id); }
+
+std::string voicesArm(int id)
+{
+    return id == 29 ? says("29 hero") : companion(id) ? says(id2(id)) : "";
+}
+std::string saleArm(int id)
+{
+    if (id == 21)
+        return "talk 5: 21 3, catGirl 2\n";
+    if (id == 28 || id == 29)
+        return "talk 3: " + id2(id) + " 2, catGirl 1\n";
+    return companion(id) ? says(id2(id)) : "";
+}
+std::string huntArm(int id)
+{
+    switch (id) {
+    case 21: case 23: case 27: case 28: return "talk 3: " + id2(id) + " 1, catGirl 1, hero 1\n";
+    case 24: return "talk 4: 24 1, " + R + " 1, catGirl 1, hero 1\n";
+    case 25: return "talk 4: 25 1, catGirl 2, hero 1\n";
+    case 29: return "talk 4: 29 2, catGirl 1, hero 1\n";
+    case 30: return "talk 5: 30 2, catGirl 2, " + R + " 1\n";
+    case 31: return "talk 2: 31 1, catGirl 1\n";
+    default: return "";
+    }
+}
+std::string tradeArm(int id)
+{
+    return id == 31 ? "talk 2: 31 1, hero 1\n" : companion(id) ? says(id2(id)) : "";
+}
+std::string trapArm(int id)
+{
+    switch (id) {
+    case 21: case 28: return says(id2(id));
+    case 23: return "talk 2: 23 2\n";
+    case 24: case 25: case 27: case 29: case 30: return "talk 2: " + id2(id) + " 1, hero 1\n";
+    case 31: return "talk 4: 31 2, catGirl 1, hero 1\n";
+    default: return says("hero");
+    }
+}
+std::string cuteArm(int id)
+{
+    switch (id) {
+    case 21: case 24: return "talk 3: " + id2(id) + " 2, hero 1\n";
+    case 23: case 25: case 27: case 28: return "talk 2: " + id2(id) + " 1, hero 1\n";
+    case 30: return "talk 4: 30 2, hero 2\n";
+    case 31: return "talk 3: 31 2, hero 1\n";
+    default: return "";
+    }
+}
+std::string wordsArm(int id)
+{
+    switch (id) {
+    case 21: case 23: case 30: return says(id2(id));
+    case 24: return "talk 3: 24 3\n";
+    case 25: case 27: case 28: case 31: return "talk 3: " + id2(id) + " 2, hero 1\n";
+    case 29: return "talk 4: 29 2, hero 2\n";
+    default: return "";
+    }
+}
+
+const std::vector<int> kEveryId = {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 0, -1, 32};
+
+} // namespace
+
+TEST(Scenario04Slot1, EveryPickedIdTakesItsArm)
+{
+    for (int id : kEveryId) {
+        SCOPED_TRACE(id);
+        for (int side : {2, 1}) {
+            SCOPED_TRACE(side);
+            SceneRig rig;
+            // Five picks on the cat-eared girl's side, six on the other; slot 2's take the default.
+            play({{side}, {}, std::vector<int>(side == 2 ? 5 : 6, id)});
+            Quarrel q;
+            q.side = side;
+            q.step4 = kPickA + voicesArm(id);
+            q.step12 = kPickA + saleArm(id);
+            q.step16 = kPickA + huntArm(id);
+            q.step19 = kPickA + tradeArm(id);
+            q.deal22 = kPickA + trapArm(id);
+            q.deal24 = kPickA + (companion(id) ? says(id2(id)) : "");
+            q.deal28 = kPickA + (companion(id) ? says(id2(id)) : says("hero"));
+            EXPECT_TRUE(traceMatches(rig.run(c1scene04_01), quarrel(q)));
+        }
+    }
+}
+
+TEST(Scenario04Slot2, EveryPickedIdTakesItsArm)
+{
+    const std::string cute = "talk 3: hero 2, 26 1\ndrawBU 6 2 1 1\n" + says("26") + kAloneC + kPickC;
+    for (int id : kEveryId) {
+        SCOPED_TRACE(id);
+        SceneRig rig;
+        play({{2}, {}, {id, id}});
+        Talk2 t;
+        t.reason = cute + cuteArm(id);
+        t.remark = kAloneB + kPickA + wordsArm(id);
+        EXPECT_TRUE(traceMatches(rig.run(c1scene04_02), talk2(t)));
+    }
+}
