@@ -102,6 +102,7 @@ int c1scene09_20(VrScenario* c);
 int c1scene09_21(VrScenario* c);
 int c1scene09_23(VrScenario* c);
 int c1scene09_24(VrScenario* c);
+int c1scene09_24a(VrScenario* c);
 int c1scene09_25(VrScenario* c);
 int c1scene09_26(VrScenario* c);
 int c1scene09_27(VrScenario* c);

@@ -44,7 +44,8 @@ TEST(Chap01ScenarioTable, EveryScenarioNumberReachesItsLauncherOrNothing)
         SCOPED_TRACE(scenario);
         SceneRig rig;
         rig.reg(REG_STAGE) = -5;
-        launchScenario(rig.context(), scenario, 10);
+        // Scene id 0 is no slot: the launcher runs no scene, whichever scenes are written.
+        launchScenario(rig.context(), scenario, 0);
         const auto found = kStages.find(scenario);
         if (found != kStages.end()) {
             EXPECT_EQ(rig.reg(REG_STAGE), found->second);
