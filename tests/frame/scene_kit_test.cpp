@@ -166,6 +166,8 @@ TEST(SceneKit, TheCastIsFramedCodePage932AndFindsItsKeys)
     check(cast(Role::partyParameter), "partyParameter");
     check(cast(Role::doctor), "doctor");
     check(cast(Role::villageChief), "villageChief");
+    check(cast(Role::innkeeper), "innkeeper");
+    check(cast(Role::innkeeperWife), "innkeeperWife");
     EXPECT_EQ(cast(20), nullptr);
     EXPECT_EQ(cast(39), nullptr);
     EXPECT_EQ(vrkit::castKey("【　誰か　】"), nullptr);

@@ -37,6 +37,8 @@ constexpr Member kRoles[] = {
     {"partyParameter", "【　パーティ　】"},
     {"doctor", "【　医者　】"},
     {"villageChief", "【　村長　】"},
+    {"innkeeper", "【　宿の主人　】"},
+    {"innkeeperWife", "【　宿のおかみ　】"},
 };
 
 constexpr int kFirstId = 21;
