@@ -61,6 +61,7 @@ int c1scene05_29(VrScenario* c);
 int c1scene06_01(VrScenario* c);
 int c1scene06_04(VrScenario* c);
 int c1scene06_06(VrScenario* c);
+int c1scene06_06a(VrScenario* c);
 int c1scene06_08(VrScenario* c);
 int c1scene06_09(VrScenario* c);
 int c1scene06_10(VrScenario* c);
