@@ -10,6 +10,7 @@
 #include "scenes.h"
 #include "chap01_scene_test.h"
 
+using chap01test::answerEach;
 using chap01test::answers;
 using chap01test::loseBattle;
 using vrtest::RecordingResident;
@@ -155,7 +156,7 @@ TEST(Scenario06Slot6, ThePicksAndTheAloneTests)
     };
     for (const Case& k : cases) {
         SceneRig rig;
-        answers("takeIsAlone", k.alone);
+        answerEach("takeIsAlone", k.alone);
         for (int id : k.picks)
             answers("takeChrRnd", {id});
         answers("takeMessSelectStart", {k.choice});

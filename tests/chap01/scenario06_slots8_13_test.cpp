@@ -10,6 +10,7 @@
 #include "scene_trace.h"
 #include "scenes.h"
 
+using chap01test::answerEach;
 using chap01test::answers;
 using chap01test::inOrder;
 using chap01test::loseBattle;
@@ -127,8 +128,8 @@ TEST(Scenario06Slot8, PicksAndTheAloneTestUpToTheLostBattle)
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SceneRig rig;
-        answers("takeIsAlone", cases[i].alone);
-        answers("takeChrRnd", cases[i].picks);
+        answerEach("takeIsAlone", cases[i].alone);
+        answerEach("takeChrRnd", cases[i].picks);
         loseBattle(i % 2 == 0 ? 2 : 3);
         EXPECT_TRUE(traceMatches(rig.run(c1scene06_08), trace(cases[i].expected))) << "case " << i;
         EXPECT_EQ(rig.reg(10605), 0);
@@ -253,8 +254,8 @@ TEST(Scenario06Slot10, TheAfterBattleScene)
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SceneRig rig;
-        answers("takeIsAlone", cases[i].alone);
-        answers("takeChrRnd", cases[i].picks);
+        answerEach("takeIsAlone", cases[i].alone);
+        answerEach("takeChrRnd", cases[i].picks);
         EXPECT_TRUE(traceMatches(rig.run(c1scene06_10a), trace(cases[i].expected))) << "case " << i;
     }
 }
