@@ -164,6 +164,7 @@ TEST(SceneKit, TheCastIsFramedCodePage932AndFindsItsKeys)
         check(cast(id), std::to_string(id).c_str());
     check(cast(Role::hero), "hero");
     check(cast(Role::partyParameter), "partyParameter");
+    check(cast(Role::countess), "countess");
     check(cast(Role::doctor), "doctor");
     check(cast(Role::villageChief), "villageChief");
     check(cast(Role::innkeeper), "innkeeper");
