@@ -18,7 +18,6 @@ constexpr const char* kBanditC = "【　盗賊Ｃ　】";
 // The fighter gives his title once he has made his speech.
 constexpr const char* kFighter = "【　盗賊剣士　】";
 constexpr const char* kFighterNamed = "【　義賊剣士　】";
-constexpr const char* kBoss = "【　盗賊の頭　】";
 constexpr const char* kSmallFry = "【　下っ端　】";
 constexpr const char* kGang = "【　盗賊たち　】";
 
@@ -29,6 +28,7 @@ const VrCharList kEight{21, 23, 24, 25, 26, 27, 28, 29};
 void set(VrScenario* c, int reg, int value) { *c->intRegister(reg) = value; }
 
 const char* hero() { return cast(Role::hero); }
+const char* boss() { return cast(Role::thiefBoss); }
 
 // One page in the wording for the hero alone (isAlone over `ids` is
 // exactly 1) or for the group.
@@ -227,7 +227,7 @@ int c1scene06_10(VrScenario* c)
         return 0;
 
     mapJump(c, 74, 11, 0);
-    vrkit::page(c, kBoss, {"ほう、ここまで来るとはな。"});
+    vrkit::page(c, boss(), {"ほう、ここまで来るとはな。"});
     switch (const int id = chrRnd(c, kFull)) {
     case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
         vrkit::page(c, cast(id), {"あれが親玉ね。"});
@@ -237,82 +237,82 @@ int c1scene06_10(VrScenario* c)
         break;
     }
     vrkit::page(c, hero(), {"お前が盗賊の頭か。"});
-    aloneOrNot(c, kBoss, kFull, "一人で来るとは、命知らずな野郎だ。", "雁首揃えて、命知らずな連中だ。");
+    aloneOrNot(c, boss(), kFull, "一人で来るとは、命知らずな野郎だ。", "雁首揃えて、命知らずな連中だ。");
 
     mapJump(c, 74, 4, 0);
     vrkit::page(c, kSmallFry, {"お頭、やっちまいましょう！"});
     mapJump(c, 74, 5, 0);
     vrkit::page(c, hero(), {"子分もまだいたのか。"});
     mapJump(c, 74, 6, 0);
-    aloneOrNot(c, kBoss, kFull, "てめえ一人、ここで始末してやる。", "てめえら全員、ここで始末してやる。");
-    vrkit::talk(c, {{kBoss, {"村からの上がりを邪魔されちゃ困るんでな。"}},
+    aloneOrNot(c, boss(), kFull, "てめえ一人、ここで始末してやる。", "てめえら全員、ここで始末してやる。");
+    vrkit::talk(c, {{boss(), {"村からの上がりを邪魔されちゃ困るんでな。"}},
                     {hero(), {"村の人たちに代わって礼をさせてもらう。"}}});
 
     switch (const int id = chrRnd(c, kFull)) {
     case 21:
-        vrkit::talk(c, {{kBoss, {"いい女を連れてるじゃねえか。"}},
+        vrkit::talk(c, {{boss(), {"いい女を連れてるじゃねえか。"}},
                         {cast(21), {"冗談じゃないわ。"}},
-                        {kBoss, {"気の強い女は嫌いじゃねえ。"}}});
+                        {boss(), {"気の強い女は嫌いじゃねえ。"}}});
         break;
     case 23:
-        vrkit::talk(c, {{kBoss, {"ガキまで連れてきたのか。"}},
+        vrkit::talk(c, {{boss(), {"ガキまで連れてきたのか。"}},
                         {cast(23), {"ガキじゃありません！"}},
                         {hero(), {"落ち着け。"}},
                         {cast(23), {"だって……。"}},
-                        {kBoss, {"へっ、威勢だけはいいな。"}}});
+                        {boss(), {"へっ、威勢だけはいいな。"}}});
         break;
     case 24:
-        vrkit::talk(c, {{kBoss, {"そっちの小娘は何だ。"}},
+        vrkit::talk(c, {{boss(), {"そっちの小娘は何だ。"}},
                         {cast(24), {"小娘って言うな！"}},
                         {hero(), {"言われてるぞ。"}},
                         {cast(24), {"あんたは黙ってて。"}},
                         {hero(), {"……はい。"}},
-                        {kBoss, {"仲が良いこった。"}},
+                        {boss(), {"仲が良いこった。"}},
                         {hero(), {"そう見えるか？"}},
-                        {kBoss, {"どっちでもいい、まとめて片付けてやる。"}}});
+                        {boss(), {"どっちでもいい、まとめて片付けてやる。"}}});
         break;
     case 25:
-        vrkit::talk(c, {{kBoss, {"おどおどした嬢ちゃんだな。"}},
+        vrkit::talk(c, {{boss(), {"おどおどした嬢ちゃんだな。"}},
                         {cast(25), {"わ、私だって戦えます。"}},
                         {hero(), {"ああ、頼りにしてる。"}},
-                        {kBoss, {"へっ、泣かせてやるよ。"}}});
+                        {boss(), {"へっ、泣かせてやるよ。"}}});
         break;
     case 26:
-        vrkit::talk(c, {{kBoss, {"ほう、魔法使いか。"}},
+        vrkit::talk(c, {{boss(), {"ほう、魔法使いか。"}},
                         {cast(26), {"だったら何？"}},
-                        {kBoss, {"詠唱の前に叩き斬るまでよ。"}},
+                        {boss(), {"詠唱の前に叩き斬るまでよ。"}},
                         {cast(26), {"やってみなさい。"}},
-                        {kBoss, {"生意気な女だ。"}}});
+                        {boss(), {"生意気な女だ。"}}});
         break;
     case 27:
-        vrkit::talk(c, {{kBoss, {"神官様のお出ましか。"}},
+        vrkit::talk(c, {{boss(), {"神官様のお出ましか。"}},
                         {cast(27), {"悔い改めなさい。"}},
                         {hero(), {"無駄だと思うぞ。"}},
-                        {kBoss, {"その通りだ。"}}});
+                        {boss(), {"その通りだ。"}}});
         break;
     case 28:
-        vrkit::talk(c, {{kBoss, {"そっちの娘、いい弓を持ってるな。"}},
+        vrkit::talk(c, {{boss(), {"そっちの娘、いい弓を持ってるな。"}},
                         {hero(), {"欲しけりゃ、勝ってからにしな。"}},
                         {cast(28), {"渡すつもりはないけどね。"}},
-                        {kBoss, {"言ってくれるじゃねえか。"}},
+                        {boss(), {"言ってくれるじゃねえか。"}},
                         {cast(28), {"本気よ。"}},
-                        {kBoss, {"面白え。"}}});
+                        {boss(), {"面白え。"}}});
         break;
     case 29: case 30:
         vrkit::talk(c, {{cast(id), {"あなたの悪事もここまでよ。"}},
-                        {kBoss, {"ほざけ！"}}});
+                        {boss(), {"ほざけ！"}}});
         break;
     case 31:
-        vrkit::talk(c, {{kBoss, {"おい、そこの女。"}},
+        vrkit::talk(c, {{boss(), {"おい、そこの女。"}},
                         {cast(31), {"何かしら。"}},
-                        {kBoss, {"俺の女にならねえか。"}},
+                        {boss(), {"俺の女にならねえか。"}},
                         {cast(31), {"お断りよ。"}},
-                        {kBoss, {"即答かよ。"}},
+                        {boss(), {"即答かよ。"}},
                         {cast(31), {"当然でしょ。"}},
-                        {kBoss, {"……やっちまえ！"}}});
+                        {boss(), {"……やっちまえ！"}}});
         break;
     default:
-        vrkit::talk(c, {{kBoss, {"覚悟はいいな。"}}, {kBoss, {"野郎ども、かかれ！"}}});
+        vrkit::talk(c, {{boss(), {"覚悟はいいな。"}}, {boss(), {"野郎ども、かかれ！"}}});
         break;
     }
 
@@ -326,7 +326,7 @@ int c1scene06_10a(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     set(c, 10609, 1);
-    aloneOrNot(c, kBoss, kEight, "ち、ちくしょう……たった一人に……。", "ち、ちくしょう……こんな奴らに……。");
+    aloneOrNot(c, boss(), kEight, "ち、ちくしょう……たった一人に……。", "ち、ちくしょう……こんな奴らに……。");
     vrkit::page(c, hero(), {"これに懲りたら、二度と村に手を出すな。"});
 
     switch (const int id = chrRnd(c, kFull)) {

@@ -26,7 +26,7 @@ const std::string kEight = "21 23 24 25 26 27 28 29";
 
 const std::string A = "【　盗賊Ａ　】", B = "【　盗賊Ｂ　】", C = "【　盗賊Ｃ　】";
 const std::string kFighter = "【　盗賊剣士　】", kFighterNamed = "【　義賊剣士　】";
-const std::string kBoss = "【　盗賊の頭　】";
+const std::string kBoss = "thiefBoss";
 
 const std::string kHero1 = "talk 1: hero 1\n";
 
