@@ -39,6 +39,10 @@ constexpr Member kRoles[] = {
     {"elfChief", "【　エルフの長　】"},
     {"thiefBoss", "【　盗賊の頭　】"},
     {"countess", "【　伯爵夫人　】"},
+    {"doctor", "【　医者　】"},
+    {"villageChief", "【　村長　】"},
+    {"innkeeper", "【　宿の主人　】"},
+    {"innkeeperWife", "【　宿のおかみ　】"},
 };
 
 constexpr int kFirstId = 21;
