@@ -44,13 +44,14 @@ TEST(Chap01ScenarioTable, EveryScenarioNumberReachesItsLauncherOrNothing)
         SCOPED_TRACE(scenario);
         SceneRig rig;
         rig.reg(REG_STAGE) = -5;
-        launchScenario(rig.context(), scenario, 10);
+        // Scene id 0 is no slot: the launcher runs no scene, whichever scenes are written.
+        launchScenario(rig.context(), scenario, 0);
         const auto found = kStages.find(scenario);
         if (found != kStages.end()) {
             EXPECT_EQ(rig.reg(REG_STAGE), found->second);
-            // Story play frames slot 1's scene (whatever it plays) with the
-            // event view and the map's music.
-            const std::vector<std::string> names = frametest::names();
+            // The slot's scene plays between the event view's opening and
+            // the closing frame.
+            const auto names = frametest::names();
             ASSERT_GE(names.size(), 3u);
             EXPECT_EQ(names.front(), "takeOpenEventView");
             EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),

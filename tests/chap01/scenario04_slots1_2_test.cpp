@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "../frame/frame_test_support.h"
-#include "scene_pages.h"
+#include "chap01_scene_test.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
-using chap01test::says;
+using chap01test::inOrder;
+using chap01test::one;
 using frametest::returns;
 using vrtest::RecordingResident;
 using vrtest::SceneRig;
@@ -43,11 +44,11 @@ struct Talk2 {
 
 std::string talk2(const Talk2& t)
 {
-    return std::string("drawBU 6 1 1 1\ntalk 2: 26 1, hero 1\nchoose 3\n") + t.reason + "drawBU 6 1 1 1\ntalk 7: 26 3, hero 4\n" +
-           "drawBU 6 1 1 1\n" + says("26") + t.remark + says("hero") + "drawBU 6 1 1 1\ntalk 3: 26 2, hero 1\n" +
-           "choose 3\n" + t.outfit + says("hero") + "drawBU 6 1 1 1\ntalk 3: 26 2, hero 1\n" +
-           "drawBU 6 3 1 1\ntalk 3: 26 2, hero 1\nchoose 3\n" + t.suitor + "clearCG 1\n" + says("catGirl") +
-           (t.with29 ? says("29") : "") + "setDestination 10100\n";
+    return std::string("drawBU 6 1 1 1\ntalk 2: 26 1, hero 1\nchoose 3\n") + t.reason +
+           "drawBU 6 1 1 1\ntalk 7: 26 3, hero 4\n" + "drawBU 6 1 1 1\n" + one("26") + t.remark + one("hero") +
+           "drawBU 6 1 1 1\ntalk 3: 26 2, hero 1\n" + "choose 3\n" + t.outfit + one("hero") +
+           "drawBU 6 1 1 1\ntalk 3: 26 2, hero 1\n" + "drawBU 6 3 1 1\ntalk 3: 26 2, hero 1\nchoose 3\n" + t.suitor +
+           "clearCG 1\n" + one("catGirl") + (t.with29 ? one("29") : "") + "setDestination 10100\n";
 }
 
 // Slot 1; the parts that vary by the answers. Each pick part starts with
@@ -59,32 +60,33 @@ struct Quarrel {
     std::string step16 = kPickA;
     bool with31 = false;
     std::string step19 = kPickA;
-    std::string deal22 = kPickA + says("hero");
+    std::string deal22 = kPickA + one("hero");
     std::string deal24 = kPickA;
-    std::string deal28 = kPickA + says("hero");
+    std::string deal28 = kPickA + one("hero");
     std::string talk = talk2({});
 };
 
 std::string deal(const Quarrel& q, const std::string& fairnessList, bool music)
 {
-    return says("hero catGirl hero catGirl hero catGirl") + q.deal22 + "talk 2: " + R + " 1, catGirl 1\n" + fairnessList +
-           q.deal24 + says("hero") + kAloneB + says("hero") + says("catGirl catGirl") + q.deal28 +
-           (music ? "playMidi 3 0\n" : "") + says("hero catGirl hero catGirl hero catGirl hero");
+    return inOrder({"hero", "catGirl", "hero", "catGirl", "hero", "catGirl"}) + q.deal22 + "talk 2: " + R +
+           " 1, catGirl 1\n" + fairnessList + q.deal24 + one("hero") + kAloneB + one("hero") +
+           inOrder({"catGirl", "catGirl"}) + q.deal28 + (music ? "playMidi 3 0\n" : "") +
+           inOrder({"hero", "catGirl", "hero", "catGirl", "hero", "catGirl", "hero"});
 }
 
 std::string quarrel(const Quarrel& q)
 {
     std::string t = "stopMidi 0\ntalk 3: catGirl 1, " + kVoice + " 1, hero 1\n" + kAloneA + q.step4 +
                     "playMidi 12 0\nmapJump 22 1\ndrawEV 50 1 1\n" +
-                    says("catGirl " + R + " catGirl " + R + " catGirl " + R + " catGirl " + R + " catGirl " + R) +
-                    "clearCG 1\n" + says("hero") + "mapJump 22 2\n" + says("catGirl " + R + " catGirl") + "choose 2\n";
+                    inOrder({"catGirl", R, "catGirl", R, "catGirl", R, "catGirl", R, "catGirl", R}) + "clearCG 1\n" +
+                    one("hero") + "mapJump 22 2\n" + inOrder({"catGirl", R, "catGirl"}) + "choose 2\n";
     if (q.side == 2)
-        t += says("hero") + "mapJump 22 3\n" + "talk 3: " + R + " 2, hero 1\n" + "mapJump 22 4\n" +
-             "talk 6: catGirl 3, hero 2, " + R + " 1\n" + kAloneA + q.step12 + says("catGirl") + "set 10403=1\n" +
+        t += one("hero") + "mapJump 22 3\n" + "talk 3: " + R + " 2, hero 1\n" + "mapJump 22 4\n" +
+             "talk 6: catGirl 3, hero 2, " + R + " 1\n" + kAloneA + q.step12 + one("catGirl") + "set 10403=1\n" +
              deal(q, kAloneA, false);
     if (q.side == 1)
-        t += kAloneA + q.step16 + (q.with31 ? "talk 2: 31 1, catGirl 1\n" : "talk 2: hero 1, catGirl 1\n") + "talk 6: " + R +
-             " 2, catGirl 3, hero 1\n" + kAloneB + q.step19 + deal(q, kAloneB, true);
+        t += kAloneA + q.step16 + (q.with31 ? "talk 2: 31 1, catGirl 1\n" : "talk 2: hero 1, catGirl 1\n") +
+             "talk 6: " + R + " 2, catGirl 3, hero 1\n" + kAloneB + q.step19 + deal(q, kAloneB, true);
     if (q.side == 1 || q.side == 2)
         t += q.talk + "set 10402=1\n" +
              "addLove 21 2\nsubHurt 21 2\naddLove 23 2\nsubHurt 23 2\naddLove 24 3\nsubHurt 24 2\n"
@@ -110,7 +112,7 @@ void play(const Script& s)
         RecordingResident::script("takeChrRnd", returns(v));
 }
 
-} // namespace
+}  // namespace
 
 TEST(Scenario04Slot1, NoSideTakenStillStartsTheScenario)
 {
@@ -130,11 +132,11 @@ TEST(Scenario04Slot1, TheFirstRemarkOnTheVoices)
         std::string step4;
     };
     const std::vector<Case> cases = {
-        {"alone", {{}, {1}}, says("hero")},
+        {"alone", {{}, {1}}, one("hero")},
         {"alone only on 1", {{}, {2}}, kPickA},
-        {"21", {{}, {}, {21}}, kPickA + says("21")},
-        {"31", {{}, {}, {31}}, kPickA + says("31")},
-        {"29 and the hero", {{}, {}, {29}}, kPickA + says("29 hero")},
+        {"21", {{}, {}, {21}}, kPickA + one("21")},
+        {"31", {{}, {}, {31}}, kPickA + one("31")},
+        {"29 and the hero", {{}, {}, {29}}, kPickA + inOrder({"29", "hero"})},
         {"26 has no word", {{}, {}, {26}}, kPickA},
     };
     for (const Case& k : cases) {
@@ -164,19 +166,19 @@ TEST(Scenario04Slot1, HelpingTheCatEaredGirl)
     };
     const std::vector<Case> cases = {
         {"defaults", {}, {}, with([](Quarrel&) {})},
-        {"alone at the sale", {0, 1}, {}, with([](Quarrel& q) { q.step12 = says("hero"); })},
+        {"alone at the sale", {0, 1}, {}, with([](Quarrel& q) { q.step12 = one("hero"); })},
         {"21 on the sale", {}, {0, 21}, with([](Quarrel& q) { q.step12 = kPickA + "talk 5: 21 3, catGirl 2\n"; })},
         {"28 on the sale", {}, {0, 28}, with([](Quarrel& q) { q.step12 = kPickA + "talk 3: 28 2, catGirl 1\n"; })},
         {"29 on the sale", {}, {0, 29}, with([](Quarrel& q) { q.step12 = kPickA + "talk 3: 29 2, catGirl 1\n"; })},
-        {"24 on the sale", {}, {0, 24}, with([](Quarrel& q) { q.step12 = kPickA + says("24"); })},
-        {"the trap: 21", {}, {0, 0, 21}, with([](Quarrel& q) { q.deal22 = kPickA + says("21"); })},
+        {"24 on the sale", {}, {0, 24}, with([](Quarrel& q) { q.step12 = kPickA + one("24"); })},
+        {"the trap: 21", {}, {0, 0, 21}, with([](Quarrel& q) { q.deal22 = kPickA + one("21"); })},
         {"the trap: 23", {}, {0, 0, 23}, with([](Quarrel& q) { q.deal22 = kPickA + "talk 2: 23 2\n"; })},
         {"the trap: 27", {}, {0, 0, 27}, with([](Quarrel& q) { q.deal22 = kPickA + "talk 2: 27 1, hero 1\n"; })},
-        {"the trap: 31", {}, {0, 0, 31}, with([](Quarrel& q) { q.deal22 = kPickA + "talk 4: 31 2, catGirl 1, hero 1\n"; })},
-        {"fairness alone over list A: 26 speaks", {0, 0, 1}, {},
-         with([](Quarrel& q) { q.deal24 = says(R); })},
-        {"fairness: 25", {}, {0, 0, 0, 25}, with([](Quarrel& q) { q.deal24 = kPickA + says("25"); })},
-        {"the promise: 30", {}, {0, 0, 0, 0, 30}, with([](Quarrel& q) { q.deal28 = kPickA + says("30"); })},
+        {"the trap: 31", {}, {0, 0, 31},
+            with([](Quarrel& q) { q.deal22 = kPickA + "talk 4: 31 2, catGirl 1, hero 1\n"; })},
+        {"fairness alone over list A: 26 speaks", {0, 0, 1}, {}, with([](Quarrel& q) { q.deal24 = one(R); })},
+        {"fairness: 25", {}, {0, 0, 0, 25}, with([](Quarrel& q) { q.deal24 = kPickA + one("25"); })},
+        {"the promise: 30", {}, {0, 0, 0, 0, 30}, with([](Quarrel& q) { q.deal28 = kPickA + one("30"); })},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -205,18 +207,22 @@ TEST(Scenario04Slot1, HelpingTheRabbitEaredGirl)
     const std::vector<Case> cases = {
         {"defaults", {}, {}, {}, with([](Quarrel&) {})},
         {"alone at the hunt", {0, 1}, {}, {}, with([](Quarrel& q) { q.step16 = "talk 3: hero 1, catGirl 2\n"; })},
-        {"hunt: 23", {}, {0, 23}, {}, with([](Quarrel& q) { q.step16 = kPickA + "talk 3: 23 1, catGirl 1, hero 1\n"; })},
-        {"hunt: 24", {}, {0, 24}, {}, with([](Quarrel& q) { q.step16 = kPickA + "talk 4: 24 1, " + R + " 1, catGirl 1, hero 1\n"; })},
-        {"hunt: 25", {}, {0, 25}, {}, with([](Quarrel& q) { q.step16 = kPickA + "talk 4: 25 1, catGirl 2, hero 1\n"; })},
-        {"hunt: 29", {}, {0, 29}, {}, with([](Quarrel& q) { q.step16 = kPickA + "talk 4: 29 2, catGirl 1, hero 1\n"; })},
+        {"hunt: 23", {}, {0, 23}, {},
+            with([](Quarrel& q) { q.step16 = kPickA + "talk 3: 23 1, catGirl 1, hero 1\n"; })},
+        {"hunt: 24", {}, {0, 24}, {},
+            with([](Quarrel& q) { q.step16 = kPickA + "talk 4: 24 1, " + R + " 1, catGirl 1, hero 1\n"; })},
+        {"hunt: 25", {}, {0, 25}, {},
+            with([](Quarrel& q) { q.step16 = kPickA + "talk 4: 25 1, catGirl 2, hero 1\n"; })},
+        {"hunt: 29", {}, {0, 29}, {},
+            with([](Quarrel& q) { q.step16 = kPickA + "talk 4: 29 2, catGirl 1, hero 1\n"; })},
         {"hunt: 30", {}, {0, 30}, {},
-         with([](Quarrel& q) { q.step16 = kPickA + "talk 5: 30 2, catGirl 2, " + R + " 1\n"; })},
+            with([](Quarrel& q) { q.step16 = kPickA + "talk 5: 30 2, catGirl 2, " + R + " 1\n"; })},
         {"hunt: 31", {}, {0, 31}, {}, with([](Quarrel& q) { q.step16 = kPickA + "talk 2: 31 1, catGirl 1\n"; })},
         {"31 in the party asks", {}, {}, {31}, with([](Quarrel& q) { q.with31 = true; })},
-        {"alone over list B at the trade", {0, 0, 1}, {}, {}, with([](Quarrel& q) { q.step19 = says("hero"); })},
-        {"trade: 28", {}, {0, 0, 28}, {}, with([](Quarrel& q) { q.step19 = kPickA + says("28"); })},
+        {"alone over list B at the trade", {0, 0, 1}, {}, {}, with([](Quarrel& q) { q.step19 = one("hero"); })},
+        {"trade: 28", {}, {0, 0, 28}, {}, with([](Quarrel& q) { q.step19 = kPickA + one("28"); })},
         {"trade: 31", {}, {0, 0, 31}, {}, with([](Quarrel& q) { q.step19 = kPickA + "talk 2: 31 1, hero 1\n"; })},
-        {"fairness alone over list B: 26 speaks", {0, 0, 0, 1}, {}, {}, with([](Quarrel& q) { q.deal24 = says(R); })},
+        {"fairness alone over list B: 26 speaks", {0, 0, 0, 1}, {}, {}, with([](Quarrel& q) { q.deal24 = one(R); })},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -254,7 +260,7 @@ TEST(Scenario04Slot2, EachAnswerOfTheTalk)
         std::vector<int> party;
         Talk2 t;
     };
-    const std::string cute = "talk 3: hero 2, 26 1\ndrawBU 6 2 1 1\n" + says("26") + kAloneC;
+    const std::string cute = "talk 3: hero 2, 26 1\ndrawBU 6 2 1 1\n" + one("26") + kAloneC;
     const std::vector<Case> cases = {
         {"no answers", {}, {}, {}},
         {"someone in trouble", {{1}}, {}, {"talk 2: hero 1, 26 1\n"}},
@@ -264,7 +270,7 @@ TEST(Scenario04Slot2, EachAnswerOfTheTalk)
         {"a cute girl, 30", {{2}, {}, {30}}, {}, {cute + kPickC + "talk 4: 30 2, hero 2\n"}},
         {"a cute girl, 31", {{2}, {}, {31}}, {}, {cute + kPickC + "talk 3: 31 2, hero 1\n"}},
         {"a cute girl, 29 picked says nothing, then 29 talks", {{2}, {}, {29}}, {29},
-         {cute + kPickC + "talk 5: 29 3, hero 2\n", kAloneB + kPickA, "", "", true}},
+            {cute + kPickC + "talk 5: 29 3, hero 2\n", kAloneB + kPickA, "", "", true}},
         {"animals", {{3}}, {}, {"drawBU 6 3 1 1\ntalk 4: 26 2, hero 2\n"}},
     };
     for (const Case& k : cases) {
@@ -293,18 +299,19 @@ TEST(Scenario04Slot2, TheRemarkOnTheHerosWordsAndTheLaterChoices)
     };
     const std::vector<Case> cases = {
         {"everyone away", {{}, {1}}, with([](Talk2& t) { t.remark = kAloneB; })},
-        {"21", {{}, {}, {21}}, with([](Talk2& t) { t.remark = kAloneB + kPickA + says("21"); })},
+        {"21", {{}, {}, {21}}, with([](Talk2& t) { t.remark = kAloneB + kPickA + one("21"); })},
         {"24", {{}, {}, {24}}, with([](Talk2& t) { t.remark = kAloneB + kPickA + "talk 3: 24 3\n"; })},
         {"27", {{}, {}, {27}}, with([](Talk2& t) { t.remark = kAloneB + kPickA + "talk 3: 27 2, hero 1\n"; })},
         {"29", {{}, {}, {29}}, with([](Talk2& t) { t.remark = kAloneB + kPickA + "talk 4: 29 2, hero 2\n"; })},
         {"26 has no word", {{}, {}, {26}}, with([](Talk2&) {})},
-        {"bunny girl", {{0, 1}}, with([](Talk2& t) { t.outfit = says("hero") + "drawBU 6 3 1 1\ntalk 4: 26 2, hero 2\n"; })},
+        {"bunny girl", {{0, 1}},
+            with([](Talk2& t) { t.outfit = one("hero") + "drawBU 6 3 1 1\ntalk 4: 26 2, hero 2\n"; })},
         {"alluring", {{0, 2}}, with([](Talk2& t) { t.outfit = "talk 6: hero 3, 26 3\n"; })},
-        {"suits her", {{0, 3}}, with([](Talk2& t) { t.outfit = says("hero") + "drawBU 6 2 1 1\ntalk 5: 26 3, hero 2\n"; })},
+        {"suits her", {{0, 3}},
+            with([](Talk2& t) { t.outfit = one("hero") + "drawBU 6 2 1 1\ntalk 5: 26 3, hero 2\n"; })},
         {"marry her", {{0, 0, 1}}, with([](Talk2& t) { t.suitor = "talk 5: hero 3, 26 2\n"; })},
-        {"chase him away", {{0, 0, 2}},
-         with([](Talk2& t) {
-             t.suitor = says("hero") + "drawBU 6 1 1 1\ntalk 2: 26 1, hero 1\ndrawBU 6 2 1 1\n" + says("26");
+        {"chase him away", {{0, 0, 2}}, with([](Talk2& t) {
+             t.suitor = one("hero") + "drawBU 6 1 1 1\ntalk 2: 26 1, hero 1\ndrawBU 6 2 1 1\n" + one("26");
          })},
         {"refuse him plainly", {{0, 0, 3}}, with([](Talk2& t) { t.suitor = "talk 10: hero 5, 26 5\n"; })},
     };
@@ -322,22 +329,22 @@ namespace {
 bool companion(int id) { return id >= 21 && id <= 31 && id != 22 && id != 26; }
 std::string id2(int id) { return std::to_string(id); }
 
-std::string voicesArm(int id)
-{
-    return id == 29 ? says("29 hero") : companion(id) ? says(id2(id)) : "";
-}
+std::string voicesArm(int id) { return id == 29 ? inOrder({"29", "hero"}) : companion(id) ? one(id2(id)) : ""; }
 std::string saleArm(int id)
 {
     if (id == 21)
         return "talk 5: 21 3, catGirl 2\n";
     if (id == 28 || id == 29)
         return "talk 3: " + id2(id) + " 2, catGirl 1\n";
-    return companion(id) ? says(id2(id)) : "";
+    return companion(id) ? one(id2(id)) : "";
 }
 std::string huntArm(int id)
 {
     switch (id) {
-    case 21: case 23: case 27: case 28: return "talk 3: " + id2(id) + " 1, catGirl 1, hero 1\n";
+    case 21:
+    case 23:
+    case 27:
+    case 28: return "talk 3: " + id2(id) + " 1, catGirl 1, hero 1\n";
     case 24: return "talk 4: 24 1, " + R + " 1, catGirl 1, hero 1\n";
     case 25: return "talk 4: 25 1, catGirl 2, hero 1\n";
     case 29: return "talk 4: 29 2, catGirl 1, hero 1\n";
@@ -346,25 +353,31 @@ std::string huntArm(int id)
     default: return "";
     }
 }
-std::string tradeArm(int id)
-{
-    return id == 31 ? "talk 2: 31 1, hero 1\n" : companion(id) ? says(id2(id)) : "";
-}
+std::string tradeArm(int id) { return id == 31 ? "talk 2: 31 1, hero 1\n" : companion(id) ? one(id2(id)) : ""; }
 std::string trapArm(int id)
 {
     switch (id) {
-    case 21: case 28: return says(id2(id));
+    case 21:
+    case 28: return one(id2(id));
     case 23: return "talk 2: 23 2\n";
-    case 24: case 25: case 27: case 29: case 30: return "talk 2: " + id2(id) + " 1, hero 1\n";
+    case 24:
+    case 25:
+    case 27:
+    case 29:
+    case 30: return "talk 2: " + id2(id) + " 1, hero 1\n";
     case 31: return "talk 4: 31 2, catGirl 1, hero 1\n";
-    default: return says("hero");
+    default: return one("hero");
     }
 }
 std::string cuteArm(int id)
 {
     switch (id) {
-    case 21: case 24: return "talk 3: " + id2(id) + " 2, hero 1\n";
-    case 23: case 25: case 27: case 28: return "talk 2: " + id2(id) + " 1, hero 1\n";
+    case 21:
+    case 24: return "talk 3: " + id2(id) + " 2, hero 1\n";
+    case 23:
+    case 25:
+    case 27:
+    case 28: return "talk 2: " + id2(id) + " 1, hero 1\n";
     case 30: return "talk 4: 30 2, hero 2\n";
     case 31: return "talk 3: 31 2, hero 1\n";
     default: return "";
@@ -373,9 +386,14 @@ std::string cuteArm(int id)
 std::string wordsArm(int id)
 {
     switch (id) {
-    case 21: case 23: case 30: return says(id2(id));
+    case 21:
+    case 23:
+    case 30: return one(id2(id));
     case 24: return "talk 3: 24 3\n";
-    case 25: case 27: case 28: case 31: return "talk 3: " + id2(id) + " 2, hero 1\n";
+    case 25:
+    case 27:
+    case 28:
+    case 31: return "talk 3: " + id2(id) + " 2, hero 1\n";
     case 29: return "talk 4: 29 2, hero 2\n";
     default: return "";
     }
@@ -383,7 +401,7 @@ std::string wordsArm(int id)
 
 const std::vector<int> kEveryId = {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 0, -1, 32};
 
-} // namespace
+}  // namespace
 
 TEST(Scenario04Slot1, EveryPickedIdTakesItsArm)
 {
@@ -401,8 +419,8 @@ TEST(Scenario04Slot1, EveryPickedIdTakesItsArm)
             q.step16 = kPickA + huntArm(id);
             q.step19 = kPickA + tradeArm(id);
             q.deal22 = kPickA + trapArm(id);
-            q.deal24 = kPickA + (companion(id) ? says(id2(id)) : "");
-            q.deal28 = kPickA + (companion(id) ? says(id2(id)) : says("hero"));
+            q.deal24 = kPickA + (companion(id) ? one(id2(id)) : "");
+            q.deal28 = kPickA + (companion(id) ? one(id2(id)) : one("hero"));
             EXPECT_TRUE(traceMatches(rig.run(c1scene04_01), quarrel(q)));
         }
     }
@@ -410,7 +428,7 @@ TEST(Scenario04Slot1, EveryPickedIdTakesItsArm)
 
 TEST(Scenario04Slot2, EveryPickedIdTakesItsArm)
 {
-    const std::string cute = "talk 3: hero 2, 26 1\ndrawBU 6 2 1 1\n" + says("26") + kAloneC + kPickC;
+    const std::string cute = "talk 3: hero 2, 26 1\ndrawBU 6 2 1 1\n" + one("26") + kAloneC + kPickC;
     for (int id : kEveryId) {
         SCOPED_TRACE(id);
         SceneRig rig;

@@ -177,9 +177,14 @@ TEST(SceneKit, TheCastIsFramedCodePage932AndFindsItsKeys)
         check(cast(id), std::to_string(id).c_str());
     check(cast(Role::hero), "hero");
     check(cast(Role::partyParameter), "partyParameter");
+    check(cast(Role::countess), "countess");
+    check(cast(Role::doctor), "doctor");
+    check(cast(Role::villageChief), "villageChief");
+    check(cast(Role::innkeeper), "innkeeper");
+    check(cast(Role::innkeeperWife), "innkeeperWife");
     check(cast(Role::merchant), "merchant");
     check(cast(Role::elderSister), "elderSister");
-    check(cast(Role::catGirl), "catGirl");
+    check(cast(Role::catGirl), "catGirl");  // the last role: the table keeps the enum's order
     EXPECT_EQ(cast(20), nullptr);
     EXPECT_EQ(cast(39), nullptr);
     EXPECT_EQ(vrkit::castKey("【　誰か　】"), nullptr);
