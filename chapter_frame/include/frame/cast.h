@@ -14,7 +14,12 @@ enum class Role {
     commentAlt,     // narration, the second form
     soundEffect,
     parameter,      // a gain or loss
-    partyParameter  // a change of the party
+    partyParameter, // a change of the party
+    gemShopKeeper,      // the item shop of the neighbouring capital (chapter 1's scenario 12)
+    rivalCustomer,      // the customer who bids against the hero there
+    shill,              // the same man, found out as the shopkeeper's shill
+    gemShopKeeperVoice, // the shopkeeper heard from another room
+    shillVoice          // the shill heard from another room
 };
 
 // The label of character `id` (21-38); null for any other id.

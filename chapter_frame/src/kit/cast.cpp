@@ -35,6 +35,11 @@ constexpr Member kRoles[] = {
     {"soundEffect", "【　効果音　】"},
     {"parameter", "【　パラメータ　】"},
     {"partyParameter", "【　パーティ　】"},
+    {"gemShopKeeper", "【　道具屋の店主　】"},
+    {"rivalCustomer", "【　客　】"},
+    {"shill", "【　サクラ　】"},
+    {"gemShopKeeperVoice", "【　店主の声　】"},
+    {"shillVoice", "【　サクラの声　】"},
 };
 
 constexpr int kFirstId = 21;
