@@ -106,8 +106,12 @@ TEST(SceneKit, ChoicesArePaddedToOneLengthWithFullWidthSpaces)
 TEST(SceneKit, AloneAndEachPresent)
 {
     SceneRig rig;
-    RecordingResident::script("takeIsAlone", frametest::returns(1));
-    EXPECT_TRUE(vrkit::alone(rig.context(), {21, 23}));
+    for (int answer : {1, 0, 2, -1}) {
+        RecordingResident::script("takeIsAlone", frametest::returns(answer));
+        EXPECT_EQ(vrkit::alone(rig.context(), {21, 23}), answer == 1) << answer;
+        RecordingResident::script("takeIsAlone", frametest::returns(answer));
+        EXPECT_EQ(vrkit::aloneAnyAnswer(rig.context(), {21, 23}), answer != 0) << answer;
+    }
     RecordingResident::script("takeIsAlone", frametest::returns(0));  // 21 present
     RecordingResident::script("takeIsAlone", frametest::returns(1));  // 23 away
     std::vector<int> present;

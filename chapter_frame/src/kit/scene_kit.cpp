@@ -54,7 +54,9 @@ void talk(VrScenario* c, std::initializer_list<Page> pages)
 
 int pick(VrScenario* c, const VrCharList& ids) { return chrRnd(c, ids); }
 
-bool alone(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) != 0; }
+bool alone(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) == 1; }
+
+bool aloneAnyAnswer(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) != 0; }
 
 int choose(VrScenario* c, std::initializer_list<const char*> texts)
 {
