@@ -26,7 +26,7 @@ const char* merchant() { return cast(Role::merchant); }
 // A companion's word when the hero turns the merchant down.
 void refusalRemark(VrScenario* c)
 {
-    if (vrkit::alone(c, kCompanions))
+    if (vrkit::aloneAnyAnswer(c, kCompanions))
         return;
     vrkit::companionLine(c, vrkit::pick(c, kCompanions),
                          {{21, "困ってる人を見捨てるの？"},
@@ -159,7 +159,7 @@ int c1scene03_02(VrScenario* c)
                         {merchant(), {"ありがとうございます！"}},
                         {hero(), {"出発はいつだ？"}},
                         {merchant(), {"今すぐにでも。"}}});
-        if (!vrkit::alone(c, kCompanions))
+        if (!vrkit::aloneAnyAnswer(c, kCompanions))
             vrkit::companionLine(c, vrkit::pick(c, kCompanions),
                                  {{21, "やっと決めたのね。"},
                                   {23, "最初から受ければいいのに。"},
@@ -190,7 +190,7 @@ int c1scene03_05(VrScenario* c)
                     {cast(Role::parameter), {"３００ゴールドを受け取った。"}}});
     *c->intRegister(10305) = 1;
     addGold(c, 300);
-    if (vrkit::alone(c, kCompanions))
+    if (vrkit::aloneAnyAnswer(c, kCompanions))
         vrkit::page(c, merchant(), {"あなたのおかげで助かりました。"});
     else
         vrkit::page(c, merchant(), {"皆さんのおかげで助かりました。"});

@@ -82,7 +82,7 @@ int c1scene03_07(VrScenario* c)
     mapJump(c, 245, 3, 0);
     vrkit::page(c, merchant(), {"今夜、この方々を泊めてほしいのです。"});
 
-    if (vrkit::alone(c, kCompanions)) {
+    if (vrkit::aloneAnyAnswer(c, kCompanions)) {
         vrkit::page(c, sister(), {"まあ、旅のお方ですね。", "ようこそいらっしゃいました。"});
         mapJump(c, 245, 4, 0);
         vrkit::talk(c, {{merchant(), {"護衛をしてくれた方です。"}}, {hero(), {"アルトだ。世話になる。"}}});
@@ -218,7 +218,7 @@ int c1scene03_07(VrScenario* c)
         break;
     }
 
-    if (vrkit::alone(c, kCompanions))
+    if (vrkit::aloneAnyAnswer(c, kCompanions))
         vrkit::page(c, sister(), {"ボルドさんもアルトさんも、", "たくさん召し上がってくださいね。"});
     else
         vrkit::page(c, sister(), {"皆さん、たくさん召し上がってくださいね。"});

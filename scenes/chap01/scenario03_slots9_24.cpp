@@ -295,7 +295,7 @@ int c1scene03_22(VrScenario* c)
         vrkit::page(c, hero(), {"いいから帰るぞ。"});
         drawBU(c, 4, 2, 1, 1);
         vrkit::talk(c, {{mirte(), {"……いや。"}}, {hero(), {"わがままを言うな。"}}});
-        const bool alone = isAlone(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31}) == 1;
+        const bool alone = vrkit::alone(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31});
         vrkit::page(c, hero(), {alone ? "俺一人じゃ頼りないか？" : "みんなも心配してるんだ。"});
         vrkit::talk(c, {{hero(), {"リーネを泣かせるな。"}}, {mirte(), {"……。"}}, {hero(), {"ほら、立て。"}}});
         drawBU(c, 4, 1, 1, 1);

@@ -24,8 +24,6 @@ const VrCharList kListC{21, 23, 24, 25, 27, 28, 30, 31};
 const char* hero() { return cast(Role::hero); }
 const char* catGirl() { return cast(Role::catGirl); }
 
-bool aloneIn(VrScenario* c, const VrCharList& list) { return isAlone(c, list) == 1; }
-
 // The deal over the count's contract; `fairness` is the list whose alone
 // test lets character 26 speak in its place, `music` whether it plays.
 void dealSequence(VrScenario* c, const VrCharList& fairness, bool music)
@@ -61,7 +59,7 @@ void dealSequence(VrScenario* c, const VrCharList& fairness, bool music)
     vrkit::talk(c, {{kRabbitGirl, {"だからって、売られるのはいや！"}},
                     {catGirl(), {"あたしだっていやよ！"}}});
 
-    if (aloneIn(c, fairness))
+    if (vrkit::alone(c, fairness))
         vrkit::page(c, kRabbitGirl, {"どっちも助かる方法はないの？"});
     else
         vrkit::companionLine(c, vrkit::pick(c, kListA),
@@ -76,7 +74,7 @@ void dealSequence(VrScenario* c, const VrCharList& fairness, bool music)
                               {31, "悪いのは伯爵だ。"}});
 
     vrkit::page(c, hero(), {"わかった。"});
-    if (isAlone(c, kListB) == 1)
+    if (vrkit::alone(c, kListB))
         vrkit::page(c, hero(), {"俺が伯爵と話をつけてやる。"});
     else
         vrkit::page(c, hero(), {"俺たちが伯爵と話をつけてやる。"});
@@ -116,7 +114,7 @@ int c1scene04_01(VrScenario* c)
                     {kVoice, {"いやー！来ないでー！"}},
                     {hero(), {"なんだ、今の声は？"}}});
 
-    if (aloneIn(c, kListA)) {
+    if (vrkit::alone(c, kListA)) {
         vrkit::page(c, hero(), {"女の子の声だったな。"});
     } else {
         switch (const int id = vrkit::pick(c, kListA)) {
@@ -172,7 +170,7 @@ int c1scene04_01(VrScenario* c)
                         {catGirl(), {"仕方ないのよ。"}},
                         {hero(), {"何か訳がありそうだな。"}},
                         {kRabbitGirl, {"訳なんて知らない！"}}});
-        if (aloneIn(c, kListA)) {
+        if (vrkit::alone(c, kListA)) {
             vrkit::page(c, hero(), {"人を売るなんて穏やかじゃないな。"});
         } else {
             switch (const int id = vrkit::pick(c, kListA)) {
@@ -205,7 +203,7 @@ int c1scene04_01(VrScenario* c)
         dealSequence(c, kListA, false);
         break;
     case 1: {
-        if (aloneIn(c, kListA)) {
+        if (vrkit::alone(c, kListA)) {
             vrkit::talk(c, {{hero(), {"その子を放してやれ。"}},
                             {catGirl(), {"なによ、あんた。"}},
                             {catGirl(), {"邪魔する気？"}}});
@@ -261,7 +259,7 @@ int c1scene04_01(VrScenario* c)
                         {catGirl(), {"連れて行けばお金になるの。"}},
                         {catGirl(), {"あたしだって好きでやってるんじゃない。"}},
                         {hero(), {"人を売り買いする気か。"}}});
-        if (isAlone(c, kListB) == 1) {
+        if (vrkit::alone(c, kListB)) {
             vrkit::page(c, hero(), {"そんな取り引き、見過ごせないな。"});
         } else {
             switch (const int id = vrkit::pick(c, kListA)) {
@@ -330,7 +328,7 @@ int c1scene04_02(VrScenario* c)
                         {karna, {"えっ、かわいい？"}}});
         drawBU(c, 6, 2, 1, 1);
         vrkit::page(c, karna, {"えへへ……照れちゃうな。"});
-        if (aloneIn(c, kListC))
+        if (vrkit::alone(c, kListC))
             break;
         switch (const int id = vrkit::pick(c, kListC)) {
         case 21:
@@ -384,7 +382,7 @@ int c1scene04_02(VrScenario* c)
     drawBU(c, 6, 1, 1, 1);
     vrkit::page(c, karna, {"それでもすごいよ！"});
 
-    if (isAlone(c, kListB) != 1) {
+    if (!vrkit::alone(c, kListB)) {
         switch (const int id = vrkit::pick(c, kListA)) {
         case 24:
             vrkit::talk(c, {{cast(24), {"……アルト、すごい？"}}, {cast(24), {"……そうかも。"}}, {cast(24), {"……少しだけ。"}}});

@@ -44,13 +44,11 @@ TEST(Chap01ScenarioTable, EveryScenarioNumberReachesItsLauncherOrNothing)
         SCOPED_TRACE(scenario);
         SceneRig rig;
         rig.reg(REG_STAGE) = -5;
-        // Scene id 0 is no slot: the launcher runs no scene, whichever scenes are written.
-        launchScenario(rig.context(), scenario, 0);
+        launchScenario(rig.context(), scenario, 10);
         const auto found = kStages.find(scenario);
         if (found != kStages.end()) {
             EXPECT_EQ(rig.reg(REG_STAGE), found->second);
-            // The slot's scene plays between the event view's opening and
-            // the closing frame.
+            // The launcher's frame around whatever the slot's scene plays.
             const auto names = frametest::names();
             ASSERT_GE(names.size(), 3u);
             EXPECT_EQ(names.front(), "takeOpenEventView");

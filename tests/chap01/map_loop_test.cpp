@@ -70,7 +70,8 @@ TEST_F(Chap01LoopTest, ATouchOfTheHeroOutsideTwentyToTwentyNineIsDropped)
 TEST_F(Chap01LoopTest, CellEvent255RunsTheSceneThenRestoresTheMapMusic)
 {
     firstEvent(255, 3, -1);
-    RecordingResident::script("MapManager", frametest::writes({{REG_SCENARIO, 12}, {REG_SCENE_ID, 171}}));
+    // Scenario 12's story id 20 is a slot that plays nothing (emptyScene).
+    RecordingResident::script("MapManager", frametest::writes({{REG_SCENARIO, 12}, {REG_SCENE_ID, 20}}));
     RecordingResident::script("takePlayMidi", frametest::returns(0));
     RecordingResident::script("takePlayMidi", frametest::writes({{REG_CHAPTER_TARGET, 7}}));
     EXPECT_EQ(runLoop(), "GoTitle");

@@ -102,14 +102,18 @@ TEST(Scenario03Slot7, CompanionsInThePartyGreetInTheirOrder)
 
 TEST(Scenario03Slot7, WithoutCompanionsNobodyGreetsAndTheMarkStays)
 {
-    SceneRig rig;
-    inParty(rig, {21, 23});
-    rig.reg(10360) = 1;
-    RecordingResident::setDefault("takeIsAlone", returns(1));
-    Evening e;
-    e.alone = true;
-    EXPECT_TRUE(traceMatches(rig.run(c1scene03_07), evening(e)));
-    EXPECT_EQ(rig.reg(10360), 1);
+    // Any answer of the alone test but 0 means no companion is along.
+    for (int answer : {1, 2, -1}) {
+        SCOPED_TRACE(answer);
+        SceneRig rig;
+        inParty(rig, {21, 23});
+        rig.reg(10360) = 1;
+        RecordingResident::setDefault("takeIsAlone", returns(answer));
+        Evening e;
+        e.alone = true;
+        EXPECT_TRUE(traceMatches(rig.run(c1scene03_07), evening(e)));
+        EXPECT_EQ(rig.reg(10360), 1);
+    }
 }
 
 TEST(Scenario03Slot7, WhoGreetsFirstSaysItDifferently)
