@@ -1,7 +1,8 @@
 // Every scene a chapter-1 launcher slot names, and the opening scene: with
-// REG_ABORT set each returns at once, and without a resident each runs to
-// its end. Sub-scenes without a slot of their own are swept by the tests of
-// the scenes that call them.
+// REG_ABORT set each returns at once (but the opening, which plays whatever
+// that register holds), and without a resident each runs to its end.
+// Sub-scenes without a slot of their own are swept by the tests of the
+// scenes that call them.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -20,8 +21,8 @@ namespace {
 std::vector<vrtest::NamedScene> everySlotScene()
 {
     static std::deque<std::string> names;
-    std::vector<vrtest::NamedScene> scenes{{"c1scene81_01", c1scene81_01}};
-    std::set<VrSceneFunction> seen{c1scene81_01};
+    std::vector<vrtest::NamedScene> scenes;
+    std::set<VrSceneFunction> seen;
     for (int scenario = 1; scenario <= 14; ++scenario) {
         const vrkit::VrLauncher* launcher = c1launcher(scenario);
         if (!launcher)
@@ -44,7 +45,9 @@ TEST(Chap01Sweeps, EverySlotSceneReturnsAtOnceWhenAborted)
     EXPECT_TRUE(vrtest::abortSweep(everySlotScene()));
 }
 
-TEST(Chap01Sweeps, EverySlotSceneRunsWithoutAResident)
+TEST(Chap01Sweeps, EverySlotSceneAndTheOpeningRunWithoutAResident)
 {
-    EXPECT_TRUE(vrtest::noResidentSweep(everySlotScene()));
+    auto scenes = everySlotScene();
+    scenes.push_back({"c1scene81_01", c1scene81_01});
+    EXPECT_TRUE(vrtest::noResidentSweep(scenes));
 }
