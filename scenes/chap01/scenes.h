@@ -11,6 +11,7 @@ class VrScenario;
 int c1scene01_01(VrScenario* c);
 int c1scene01_02(VrScenario* c);
 int c1scene01_05(VrScenario* c);
+int c1scene01_05a(VrScenario* c);
 int c1scene01_06(VrScenario* c);
 int c1scene01_08(VrScenario* c);
 int c1scene02_01(VrScenario* c);
