@@ -19,6 +19,7 @@ int c1scene02_04(VrScenario* c);
 int c1scene02_08(VrScenario* c);
 int c1scene02_09(VrScenario* c);
 int c1scene02_10(VrScenario* c);
+int c1scene02_10a(VrScenario* c);
 int c1scene02_11(VrScenario* c);
 int c1scene03_01(VrScenario* c);
 int c1scene03_02(VrScenario* c);
