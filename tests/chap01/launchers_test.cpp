@@ -48,7 +48,7 @@ TEST(Chap01ScenarioTable, EveryScenarioNumberReachesItsLauncherOrNothing)
         const auto found = kStages.find(scenario);
         if (found != kStages.end()) {
             EXPECT_EQ(rig.reg(REG_STAGE), found->second);
-            // The launcher's frame around whatever slot 1's scene plays.
+            // The launcher's frame around whatever the slot's scene plays.
             const auto names = frametest::names();
             ASSERT_GE(names.size(), 3u);
             EXPECT_EQ(names.front(), "takeOpenEventView");

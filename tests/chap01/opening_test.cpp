@@ -3,13 +3,13 @@
 // plays whatever REG_ABORT holds and without a resident.
 #include <gtest/gtest.h>
 
-#include "page_order.h"
+#include "chap01_scene_test.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
-using chap01test::pages;
+using chap01test::pagesInOrder;
 using vrtest::SceneRig;
 using vrtest::traceMatches;
 
@@ -47,23 +47,23 @@ std::string openingTrace()
     };
     std::string beatLines;
     for (const Beat& b : beats)
-        beatLines += "drawBU 17 " + std::to_string(b.mood) + " 1 1\n" + pages(b.speakers);
+        beatLines += "drawBU 17 " + std::to_string(b.mood) + " 1 1\n" + pagesInOrder(b.speakers);
 
     return "mapJump 275 71\nopenEventView\nplayMidi 2 0\n" +
-           pages(kMaid + " 37 " + kMaid + " 37 " + kMaid + " 37") +
-           "mapJump 275 63\ndrawBU 17 2 1 1\n" + pages("37x3") +
-           "clearCG 1\nmapJump 275 64\ndrawEV 10 1 1\n" + pages("37x9") +
-           "drawEV 11 1 1\nstopMidi -1\n" + pages("37x2") +
-           "drawEV 20 1 1\n" + pages("h 37") +
+           pagesInOrder(kMaid + " 37 " + kMaid + " 37 " + kMaid + " 37") +
+           "mapJump 275 63\ndrawBU 17 2 1 1\n" + pagesInOrder("37x3") +
+           "clearCG 1\nmapJump 275 64\ndrawEV 10 1 1\n" + pagesInOrder("37x9") +
+           "drawEV 11 1 1\nstopMidi -1\n" + pagesInOrder("37x2") +
+           "drawEV 20 1 1\n" + pagesInOrder("h 37") +
            // keepViews 1: the place export alone, no picture clearing
-           "s275so001 65\nclearCG 1\n" + pages("h") +
-           "playMidi 12 0\ndrawEV 30 1 1\n" + pages("h 37 h 37 h 37 h") +
-           "s275so001 66\nclearCG 1\nmapJump 275 72\n" + pages("h 37 h 37 h 37") +
-           "stopMidi -1\n" + pages("h 37 h") +
+           "s275so001 65\nclearCG 1\n" + pagesInOrder("h") +
+           "playMidi 12 0\ndrawEV 30 1 1\n" + pagesInOrder("h 37 h 37 h 37 h") +
+           "s275so001 66\nclearCG 1\nmapJump 275 72\n" + pagesInOrder("h 37 h 37 h 37") +
+           "stopMidi -1\n" + pagesInOrder("h 37 h") +
            "playMidi 3 0\n" + beatLines +
-           "clearCG 1\n" + pages("h") +
-           "mapJump 275 67\n" + pages("h") +
-           "stopMidi -1\n" + pages("37x3") +
+           "clearCG 1\n" + pagesInOrder("h") +
+           "mapJump 275 67\n" + pagesInOrder("h") +
+           "stopMidi -1\n" + pagesInOrder("37x3") +
            // both marks are down before the eye-catch (writes between two
            // calls show in register order)
            "set 301=1\nset 10099=1\neyeCatch 0\nmapJump 275 70\n";

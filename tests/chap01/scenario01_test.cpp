@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "../frame/frame_test_support.h"
-#include "page_order.h"
+#include "chap01_scene_test.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
-using chap01test::pages;
+using chap01test::pagesInOrder;
 using frametest::returns;
 using vrtest::RecordingResident;
 using vrtest::SceneRig;
@@ -30,12 +30,6 @@ const std::string kCreature = "【　不思議な生き物　】";
 
 const std::string kListA = "21 23 24 25 26 27 28 29 31";
 
-void scriptPicks(const std::vector<int>& results)
-{
-    for (int r : results)
-        RecordingResident::script("takeChrRnd", returns(r));
-}
-
 // Speaker tokens with the one-off labels spelled by name.
 std::string say(std::string speakers)
 {
@@ -45,7 +39,7 @@ std::string say(std::string speakers)
     for (const auto& [name, label] : names)
         for (std::size_t at; (at = speakers.find(name)) != std::string::npos;)
             speakers.replace(at, std::strlen(name), *label);
-    return pages(speakers);
+    return pagesInOrder(speakers);
 }
 
 } // namespace
@@ -110,7 +104,7 @@ TEST(Chap01Scenario01, TheOfferByPartyHearingAndAnswer)
         rig.reg(10021) = k.in21;
         rig.reg(10023) = k.in23;
         rig.reg(10103) = k.heard;
-        scriptPicks(k.picks);
+        chap01test::answerEach("takeChrRnd", k.picks);
         for (int a : k.alone)
             RecordingResident::script("takeIsAlone", returns(a));
         RecordingResident::script("takeMessSelectStart", returns(k.choice));
@@ -128,7 +122,7 @@ TEST(Chap01Scenario01, TheBattleAtPlace55WonRunsTheJoiningLost)
                              "closeEventView\nbattle 1001\n";
     {
         SceneRig rig;
-        RecordingResident::script("takeBattle", frametest::writes({{REG_ABORT, 2}}));
+        chap01test::loseBattle(2);
         EXPECT_TRUE(traceMatches(rig.run(c1scene01_05), head));
         EXPECT_EQ(rig.reg(10110), 0);
         EXPECT_EQ(rig.reg(REG_PROGRESS), 0);
@@ -165,7 +159,7 @@ TEST(Chap01Scenario01, Character30JoinsByPickAndAloneTest)
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.picks[0] << "/" << k.picks[1] << " alone " << k.alone);
         SceneRig rig;
-        scriptPicks(k.picks);
+        chap01test::answerEach("takeChrRnd", k.picks);
         RecordingResident::script("takeIsAlone", returns(k.alone));
         EXPECT_TRUE(traceMatches(rig.run(c1scene01_05a),
                                  "playMidi 3 0\n" + say("CREATURE h CREATURE h") + "mapJump 55 4\n" +
@@ -198,7 +192,7 @@ TEST(Chap01Scenario01, TheRewardIsPaidAndHandedBack)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.picks[1]);
         SceneRig rig;
-        scriptPicks(k.picks);
+        chap01test::answerEach("takeChrRnd", k.picks);
         const std::string pick = "chrRnd " + kListA + "\n";
         EXPECT_TRUE(traceMatches(
             rig.run(c1scene01_08),

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "../frame/frame_test_support.h"
-#include "page_order.h"
+#include "chap01_scene_test.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
-using chap01test::pages;
+using chap01test::pagesInOrder;
 using frametest::returns;
 using vrtest::RecordingResident;
 using vrtest::SceneRig;
@@ -29,12 +29,6 @@ const std::string kGirl = "【　旅の少女　】";
 const std::string kNine = "chrRnd 21 23 24 25 26 27 28 29 30\n";
 const std::string kNineBut26 = "chrRnd 21 23 24 25 27 28 29 30\n";
 const std::string kAloneTest = "isAlone 21 23 24 25 26 27 28 29 30\n";
-
-void scriptAnswers(const char* exportName, const std::vector<int>& results)
-{
-    for (int r : results)
-        RecordingResident::script(exportName, returns(r));
-}
 
 // Speaker tokens with the one-off labels spelled MR (the mage's role
 // label), M (his name label) and G (character 31's first label).
@@ -61,7 +55,7 @@ std::string say(const std::string& speakers)
         out += token + suffix + " ";
         start = end + 1;
     }
-    return pages(out);
+    return pagesInOrder(out);
 }
 
 } // namespace
@@ -96,7 +90,7 @@ TEST(Chap01Scenario02, TheOfferAcceptedByPickResults)
         SCOPED_TRACE(testing::Message() << k.first << "/" << k.second);
         SceneRig rig;
         RecordingResident::script("takeMessSelectStart", returns(1));
-        scriptAnswers("takeChrRnd", {k.first, k.second});
+        chap01test::answerEach("takeChrRnd", {k.first, k.second});
         EXPECT_TRUE(traceMatches(rig.run(c1scene02_01),
                                  "playMidi 109 0\n" + say("MR") + "choose 2\n" + say("h MR") +
                                      "chrRnd 21 23 25 26 27 29\n" + k.firstArm + say("MR h MR") + kNine +
@@ -116,7 +110,7 @@ TEST(Chap01Scenario02, TheMineEntranceBySecondPick)
         SCOPED_TRACE(k.second);
         SceneRig rig;
         rig.reg(REG_SCENARIO_STATE) = 1;
-        scriptAnswers("takeChrRnd", {25, k.second});
+        chap01test::answerEach("takeChrRnd", {25, k.second});
         EXPECT_TRUE(traceMatches(rig.run(c1scene02_04),
                                  "stopMidi 0\nset 262=0\nplayMidi 10 0\n" + say("M") + kNine + say("25 M") +
                                      "chrRnd 21 23 25 27 28 29 30\n" + k.arm + say("M h") +
@@ -152,7 +146,7 @@ TEST(Chap01Scenario02, TheGirlIsFoundByPickResults)
         SCOPED_TRACE(testing::Message() << k.picks[0] << "/" << k.picks[1]);
         SceneRig rig;
         rig.reg(10025) = k.in25;
-        scriptAnswers("takeChrRnd", k.picks);
+        chap01test::answerEach("takeChrRnd", k.picks);
         EXPECT_TRUE(traceMatches(rig.run(c1scene02_08),
                                  "playMidi 9 0\n" + kNine + k.firstArm + "mapJump 39 5\n" + say("G") +
                                      "mapJump 39 6\n" + say("h") + kNine + (k.step ? "mapJump 39 7\n" : "") +
@@ -191,8 +185,8 @@ TEST(Chap01Scenario02, TheGirlJoinsByPicksAloneTestsAndCharacter21)
         SCOPED_TRACE(k.name);
         SceneRig rig;
         rig.reg(10021) = k.in21;
-        scriptAnswers("takeChrRnd", k.picks);
-        scriptAnswers("takeIsAlone", k.alone);
+        chap01test::answerEach("takeChrRnd", k.picks);
+        chap01test::answerEach("takeIsAlone", k.alone);
         const std::string expected =
             "mapJump 39 9\nplayMidi 10 0\nset 10209=1\n" + kNine + k.arm[0] + "mapJump 39 5\n" + say("G") + kNine +
             k.arm[1] + "mapJump 39 5\nstopMidi 0\n" + say("G") + "playMidi 12 0\n" + say("h") + kNine + k.arm[2] +
@@ -221,10 +215,10 @@ TEST(Chap01Scenario02, TheBattleWonRunsTheAftermathLostStops)
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.pick << (k.lost ? " lost" : " won"));
         SceneRig rig;
-        scriptAnswers("takeChrRnd", {k.pick});
-        scriptAnswers("takeIsAlone", {k.alone});
+        chap01test::answerEach("takeChrRnd", {k.pick});
+        chap01test::answerEach("takeIsAlone", {k.alone});
         if (k.lost)
-            RecordingResident::script("takeBattle", frametest::writes({{REG_ABORT, 3}}));
+            chap01test::loseBattle(3);
         std::string expected = "playMidi 10 0\nmapJump 37 83\n" + say("M x2") + kNine + k.arm + say("M x2") + kNine +
                                say("h") + kAloneTest + say("M h M x2 M") + "closeEventView\nbattle 1002\n";
         if (!k.lost)
@@ -248,8 +242,8 @@ TEST(Chap01Scenario02, TheAftermathByCompanion)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.pick);
         SceneRig rig;
-        scriptAnswers("takeChrRnd", {k.pick, 24, 0});
-        scriptAnswers("takeIsAlone", {k.alone});
+        chap01test::answerEach("takeChrRnd", {k.pick, 24, 0});
+        chap01test::answerEach("takeIsAlone", {k.alone});
         EXPECT_TRUE(traceMatches(rig.run(c1scene02_10a),
                                  "playMidi 103 -1\nmapJump 37 1\n" + say("M") + kAloneTest + say("h M") +
                                      "chrRnd 21 29\n" + k.arm + say("h M") + "mapJump 37 3\nplayMidi 15 0\n" +

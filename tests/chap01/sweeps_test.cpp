@@ -1,6 +1,7 @@
 // Every scene a chapter-1 launcher slot names, and the opening scene: with
 // REG_ABORT set each returns at once (but the opening, which plays whatever
-// that register holds), and without a resident each runs to its end.
+// that register holds, and the few whose callers test the register for
+// them), and without a resident each runs to its end.
 // Sub-scenes without a slot of their own are swept by the tests of the
 // scenes that call them.
 #include <gtest/gtest.h>
@@ -17,8 +18,12 @@
 
 namespace {
 
+// Scenes that make no abort test on entry: their callers test the register
+// just before running them, and their own tests show what they play.
+const std::set<VrSceneFunction> kCallerTestsAbort{c1scene12_18, c1scene12_19, c1scene14_05};
+
 // The names live as long as the test program: NamedScene keeps a pointer.
-std::vector<vrtest::NamedScene> everySlotScene()
+std::vector<vrtest::NamedScene> everySlotScene(bool withCallerTested = true)
 {
     static std::deque<std::string> names;
     std::vector<vrtest::NamedScene> scenes;
@@ -29,7 +34,7 @@ std::vector<vrtest::NamedScene> everySlotScene()
             continue;
         for (std::size_t slot = 0; slot < launcher->slots.size(); ++slot) {
             const VrSceneFunction scene = launcher->slots[slot].scene;
-            if (!scene || !seen.insert(scene).second)
+            if (!scene || !seen.insert(scene).second || (!withCallerTested && kCallerTestsAbort.count(scene)))
                 continue;
             names.push_back("scenario " + std::to_string(scenario) + " slot " + std::to_string(slot + 1));
             scenes.push_back({names.back().c_str(), scene});
@@ -42,7 +47,7 @@ std::vector<vrtest::NamedScene> everySlotScene()
 
 TEST(Chap01Sweeps, EverySlotSceneReturnsAtOnceWhenAborted)
 {
-    EXPECT_TRUE(vrtest::abortSweep(everySlotScene()));
+    EXPECT_TRUE(vrtest::abortSweep(everySlotScene(false)));
 }
 
 TEST(Chap01Sweeps, EverySlotSceneAndTheOpeningRunWithoutAResident)

@@ -162,8 +162,15 @@ TEST(SceneKit, TheCastIsFramedCodePage932AndFindsItsKeys)
     };
     for (int id = 21; id <= 38; ++id)
         check(cast(id), std::to_string(id).c_str());
+    // Every role's label finds its own role's key: the table keeps the
+    // enum's order.
+    for (int r = 0; r < static_cast<int>(Role::count); ++r) {
+        const char* key = vrkit::castKey(cast(static_cast<Role>(r)));
+        ASSERT_NE(key, nullptr) << r;
+        check(cast(static_cast<Role>(r)), key);
+    }
     check(cast(Role::hero), "hero");
-    check(cast(Role::partyParameter), "partyParameter");
+    check(cast(Role::shillVoice), "shillVoice");
     EXPECT_EQ(cast(20), nullptr);
     EXPECT_EQ(cast(39), nullptr);
     EXPECT_EQ(vrkit::castKey("【　誰か　】"), nullptr);

@@ -125,12 +125,12 @@ private:
         return n;
     }
 
-    // At most `most` view openings starting at i: a jump reopens only what
-    // it closed, so a scene's own openEventView right after it stays a line.
-    std::size_t opens(std::size_t i, std::size_t most) const
+    // The reopens of a place jump: as many as it closed, so that a view the
+    // scene opens itself right after the jump stays a line of its own.
+    std::size_t opens(std::size_t i, std::size_t closed) const
     {
         std::size_t n = 0;
-        while (i + n < calls_.size() && n < most &&
+        while (i + n < calls_.size() && n < closed &&
                (calls_[i + n].name == "takeOpenEventView" || calls_[i + n].name == "takeOpenTalkView"))
             ++n;
         return n;
