@@ -30,22 +30,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A game folder that takes the demo folder's libraries, stand-in resident,
-// pictures and CD tracks; the current folder while it lives.
+// A game folder of links to everything in the demo game folder (libraries,
+// stand-in resident, pictures, music, CD tracks); the current folder while
+// it lives.
 class NewGameFolder {
 public:
     NewGameFolder() : previous_(fs::current_path())
     {
-        const fs::path game = VR_GAME_DIR;
         const fs::path here = dir_.path();
-        fs::create_directories(here / "dll");
-        fs::create_symlink(game / "dll" / "start.dll", here / "dll" / "start.dll");
-        fs::create_symlink(game / "dll" / "Chap01.dll", here / "dll" / "Chap01.dll");
-        fs::create_symlink(game / "resident.dll", here / "resident.dll");
-        fs::create_symlink(game / "exclamation.mcg", here / "exclamation.mcg");
-        fs::create_directory_symlink(game / "dat", here / "dat");
-        if (fs::exists(game / "cd"))
-            fs::create_directory_symlink(game / "cd", here / "cd");
+        for (const fs::directory_entry& entry : fs::directory_iterator(VR_GAME_DIR))
+            fs::create_symlink(entry.path(), here / entry.path().filename());
         fs::current_path(here);
     }
     ~NewGameFolder()
