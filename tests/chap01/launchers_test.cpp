@@ -56,8 +56,15 @@ TEST(Chap01ScenarioTable, EveryScenarioNumberReachesItsLauncherOrNothing)
                       (std::vector<std::string>{"takeCloseEventView", "takePlayMidi"}));
             ASSERT_NE(c1launcher(scenario), nullptr);
             EXPECT_EQ(static_cast<int>(c1launcher(scenario)->slots.size()), kSlotCounts.at(scenario));
+        } else if (scenario == 81) {
+            // The opening scene alone: no stage, no view or music of a launcher.
+            EXPECT_EQ(rig.reg(REG_STAGE), -5);
+            const auto launched = frametest::names();
+            rig.clear();
+            rig.reg(REG_STAGE) = -5;
+            c1scene81_01(rig.context());
+            EXPECT_EQ(launched, frametest::names());
         } else {
-            // 81 runs the opening scene alone: no register, no view, no music.
             EXPECT_EQ(rig.reg(REG_STAGE), -5);
             EXPECT_TRUE(frametest::names().empty());
         }

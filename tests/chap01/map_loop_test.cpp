@@ -3,6 +3,7 @@
 // clicks, map changes, lost battles and the ways out of the chapter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -221,7 +222,12 @@ TEST_F(Chap01LoopTest, TheOpeningRunsBetweenItsEventAndFinishInputThenNamesTheEn
     Chap01Opening(context());
     EXPECT_EQ(sceneContext, context());
     EXPECT_EQ(reg(213), 9);
-    EXPECT_EQ(frametest::names(), (std::vector<std::string>{"createStatusView", "updateStatusViewAll"}));
+    // The opening scene's 141 pages, then the status view.
+    const auto names = frametest::names();
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
+              (std::vector<std::string>{"createStatusView", "updateStatusViewAll"}));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "takeEventHitret"), 141);
     EXPECT_STREQ(context()->nextFunctionName.text(), "Chap01Entrance");
     EXPECT_STREQ(context()->nextLibraryName.text(), "dll\\Chap01.dll");
 }

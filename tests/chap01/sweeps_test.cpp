@@ -1,6 +1,7 @@
 // Every scene a chapter-1 launcher slot names, and the opening scene: with
-// REG_ABORT set each returns at once (but the few whose callers test the
-// register for them), and without a resident each runs to its end.
+// REG_ABORT set each returns at once (but the opening, which plays whatever
+// that register holds, and the few whose callers test the register for
+// them), and without a resident each runs to its end.
 // Sub-scenes without a slot of their own are swept by the tests of the
 // scenes that call them.
 #include <gtest/gtest.h>
@@ -25,8 +26,8 @@ const std::set<VrSceneFunction> kCallerTestsAbort{c1scene12_18, c1scene12_19, c1
 std::vector<vrtest::NamedScene> everySlotScene(bool withCallerTested = true)
 {
     static std::deque<std::string> names;
-    std::vector<vrtest::NamedScene> scenes{{"c1scene81_01", c1scene81_01}};
-    std::set<VrSceneFunction> seen{c1scene81_01};
+    std::vector<vrtest::NamedScene> scenes;
+    std::set<VrSceneFunction> seen;
     for (int scenario = 1; scenario <= 14; ++scenario) {
         const vrkit::VrLauncher* launcher = c1launcher(scenario);
         if (!launcher)
@@ -49,7 +50,9 @@ TEST(Chap01Sweeps, EverySlotSceneReturnsAtOnceWhenAborted)
     EXPECT_TRUE(vrtest::abortSweep(everySlotScene(false)));
 }
 
-TEST(Chap01Sweeps, EverySlotSceneRunsWithoutAResident)
+TEST(Chap01Sweeps, EverySlotSceneAndTheOpeningRunWithoutAResident)
 {
-    EXPECT_TRUE(vrtest::noResidentSweep(everySlotScene()));
+    auto scenes = everySlotScene();
+    scenes.push_back({"c1scene81_01", c1scene81_01});
+    EXPECT_TRUE(vrtest::noResidentSweep(scenes));
 }
