@@ -404,13 +404,13 @@ int c1scene06_06a(VrScenario* c)
             vrkit::page(c, hero(), {"だから、アジトには俺が行く。"});
         else
             vrkit::page(c, hero(), {"だから、アジトには俺たちが行く。"});
-        vrkit::talk(c, {{kWarrior, {"ならば私も行く。"}},
+        vrkit::talk(c, {{hero(), {"危ないから、あんたは村へ帰れ。"}},
+                        {kWarrior, {"断る。ならば私も行く。"}},
                         {hero(), {"話を聞いてたか？"}},
                         {kWarrior, {"聞いていた。だからこそだ。"}},
                         {kWarrior, {"女の力、見せてやる。"}},
-                        {hero(), {"……頑固だな。"}},
-                        {kWarrior, {"よく言われる。"}},
-                        {kWarrior, {"止めても無駄だ。"}}});
+                        {kWarrior, {"止めても無駄だ。"}},
+                        {kWarrior, {"私は頑固なのだ。"}}});
         break;
     case 3:
         vrkit::page(c, hero(), {"このままじゃ誰も嫁にもらってくれないぜ！"});

@@ -247,8 +247,9 @@ TEST(Scenario06Rescue, EachChoiceOfTheThree)
         {2, 2, 2,
          "talk 1: hero 1\ndrawBU 9 2 1 1\ntalk 4: " + W + " 2, hero 2\ndrawBU 9 3 1 1\ntalk 1: " + W + " 1\n",
          "talk 1: hero 1\ndrawBU 9 2 1 1\ntalk 7: " + W + " 3, hero 4\n",
-         "talk 3: hero 2, " + W + " 1\n" + aloneFull + "talk 1: hero 1\ntalk 7: hero 2, " + W +
-             " 5\ntalk 1: hero 1\n"},
+         "talk 3: hero 2, " + W + " 1\n" + aloneFull +
+             // the run of seven opens with the hero
+             "talk 1: hero 1\ntalk 1: hero 1\ntalk 6: hero 1, " + W + " 5\ntalk 1: hero 1\n"},
         {3, 3, 3,
          "talk 1: hero 1\ndrawBU 9 2 1 1\ntalk 3: " + W + " 1, hero 2\ndrawBU 9 3 1 1\ntalk 1: " + W + " 1\n",
          "talk 1: hero 1\ndrawBU 9 1 1 1\ntalk 3: " + W + " 2, hero 1\ndrawBU 9 2 1 1\n",

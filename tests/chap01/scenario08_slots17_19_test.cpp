@@ -25,6 +25,7 @@ TEST(Scenario08Slot17, EveryBranchOfThePickThenTheWayIn)
     const std::vector<SceneCase> cases = {
         {"alone", {lone(1)}, std::string(kAlone) + "\npage 27 1\npage hero 1\npage 27 1"},
         {"21", {picked(21)}, pickedTrace("page 21 1\npage hero 1")},
+        {"an alone answer of 2 is not alone", {lone(2), picked(21)}, pickedTrace("page 21 1\npage hero 1")},
         {"23", {picked(23)}, pickedTrace("page 23 1\npage hero 1")},
         {"24", {picked(24)}, pickedTrace("page 24 1\npage hero 1\npage 24 1\npage hero 1")},
         {"25", {picked(25)}, pickedTrace("page 25 1\npage 27 1")},
@@ -85,6 +86,8 @@ TEST(Scenario08Slot19, EveryBranchOfThePickThenTheFlag)
         {"27 has no branch", {picked(27)}, pickedTrace("")},
         {"26 with nobody else", {picked(26), lone(0), lone(1)}, pickedTrace(nested + "page 26 1")},
         {"26 then 21", {picked(26), picked(21)}, pickedTrace(nestedPick + "page 21 1")},
+        {"alone answers of 2 are not alone", {lone(2), lone(2), picked(26), picked(21)},
+         pickedTrace(nestedPick + "page 21 1")},
         {"26 then 23", {picked(26), picked(23)}, pickedTrace(nestedPick + "page 23 1")},
         {"26 then 24", {picked(26), picked(24)}, pickedTrace(nestedPick + "page 24 1\npage hero 1")},
         {"26 then 25", {picked(26), picked(25)}, pickedTrace(nestedPick + "page 25 1")},

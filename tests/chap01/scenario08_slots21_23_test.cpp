@@ -109,6 +109,7 @@ TEST(Scenario08Slot21, TheFirstPick)
         {"21, 30's register at 2", {picked(21)}, withK(kPicked + "page 22 1\npage 21 1\npage 27 1\npage 22 1\n"),
          {{inPartyRegister(30), 2}}},
         {"23", {picked(23)}, withK(kPicked + "page 23 1\npage 27 1\n")},
+        {"an alone answer of 2 is not alone", {lone(2), picked(23)}, withK(kPicked + "page 23 1\npage 27 1\n")},
         {"25", {picked(25)}, withK(kPicked + "page 25 1\npage 25 1\npage 27 1\n")},
         {"26", {picked(26)}, withK(kPicked + "page 26 1\npage 27 1\n")},
         {"28", {picked(28)}, withK(kPicked + "page 28 1\npage 28 1\npage 27 1\n")},
@@ -249,6 +250,9 @@ TEST(Scenario08Slot23, PickR)
     Slot23 alone;
     alone.r = kAlone + "page 27 1\npage hero 2\n";
     expectSlot23("alone", {lone(0), lone(1)}, alone);
+    Slot23 notAlone;
+    notAlone.r = kPicked + "page 24 1\npage hero 1\npage hero 2\n";
+    expectSlot23("an alone answer of 2 is not alone", {lone(2), lone(2), picked(24)}, notAlone);
 }
 
 TEST(Scenario08Slot23, TheClosingPagesOfPickRShareTheirSecondLine)
