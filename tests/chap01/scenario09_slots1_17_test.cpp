@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "scene_cases.h"
 #include "scenes.h"
@@ -155,6 +156,23 @@ TEST(Scenario09Slot04, EachEntryOfTheFirstChoice)
         expected.choice1 = "choose 3\n" + k.section;
         expectSlot04(k.name, k.answers, expected);
     }
+}
+
+// She names herself in the talk after the tavern master's welcome: her
+// first four pages there are the stranger's, only the fifth carries her own
+// label (the talk notation counts speakers but not their order).
+TEST(Scenario09Slot04, SheSpeaksAsAStrangerUntilSheHasGivenHerName)
+{
+    SceneRig rig;
+    const auto trace = rig.run(c1scene09_04);
+    std::vector<std::string> hers;
+    for (const std::string& line : trace.lines) {
+        if (line.rfind("choose", 0) == 0)
+            break;
+        if (line == "page " + kStranger + " 1" || line == "page 28 1")
+            hers.push_back(line == "page 28 1" ? "own" : "stranger");
+    }
+    EXPECT_EQ(hers, (std::vector<std::string>{"stranger", "stranger", "stranger", "stranger", "own"}));
 }
 
 TEST(Scenario09Slot04, EachEntryOfTheSecondChoice)

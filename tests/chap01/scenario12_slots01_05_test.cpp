@@ -12,6 +12,7 @@
 #include "vr/VrScenario.h"
 
 using scenario12test::kGroup;
+using scenario12test::pages;
 using scenario12test::traceBegins;
 using vrtest::RecordingResident;
 using vrtest::SceneRig;
@@ -21,25 +22,25 @@ namespace {
 
 // The first commands of each ending's first scene.
 const std::string kAllGold = "playMidi 109 0\n getGold\n";                                                  // c1scene12_06
-const std::string kGaveUpFirst = "playMidi 109 0\n talk 5: gemShopKeeper 3, hero 2\n chrRnd " + kGroup + "\n"; // c1scene12_09
-const std::string kGaveUpLater = "playMidi 109 0\n talk 2: gemShopKeeper 1, hero 1\n mapJump 341 6\n";       // c1scene12_17
-const std::string kTooLittle = "playMidi 109 0\n talk 3: hero 2, gemShopKeeper 1\n mapJump 341 6\n";         // c1scene12_25
+const std::string kGaveUpFirst =
+    "playMidi 109 0\n" + pages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper") + "chrRnd " + kGroup + "\n"; // c1scene12_09
+const std::string kGaveUpLater = "playMidi 109 0\n page gemShopKeeper 1\n page hero 3\n mapJump 341 6\n"; // c1scene12_17
+const std::string kTooLittle = "playMidi 109 0\n" + pages("hero gemShopKeeper hero") + "mapJump 341 6\n"; // c1scene12_25
 const std::string kNoEnding;
 
 // The shop up to the first read of the gold, with the picks' pages between.
 std::string shopUntilBidding(const std::string& pick1Pages, const std::string& pick2Pages)
 {
-    return "playMidi 109 0\n"
-           "talk 5: gemShopKeeper 3, hero 2\n"
+    return "playMidi 109 0\n" + pages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper") +
            "mapJump 341 1\n"
            "talk 7: gemShopKeeper 7\n"
            "chrRnd " + kGroup + "\n" + pick1Pages +
            "mapJump 341 2\n"
            "page gemShopKeeper 1\n"
            "chrRnd " + kGroup + "\n" + pick2Pages +
-           "talk 3: hero 2, gemShopKeeper 1\n"
-           "mapJump 341 3\n"
-           "talk 6: rivalCustomer 2, hero 2, gemShopKeeper 2\n"
+           pages("hero gemShopKeeper hero") +
+           "mapJump 341 3\n" +
+           pages("rivalCustomer hero rivalCustomer hero gemShopKeeper gemShopKeeper") +
            "mapJump 341 4\n"
            "page hero 1\n"
            "set 701=1202\n"
@@ -47,16 +48,17 @@ std::string shopUntilBidding(const std::string& pick1Pages, const std::string& p
 }
 
 // The hero's offer and the rival's higher bid between two bids.
-const std::string kRaised = "talk 3: hero 2, rivalCustomer 1\n getGold\n";
+const std::string kRaised = pages("hero rivalCustomer hero") + "getGold\n";
 
 } // namespace
 
 TEST(Scenario12News, StartsTheScenarioAndSetsTheDestination)
 {
     SceneRig rig;
-    EXPECT_TRUE(traceMatches(rig.run(c1scene12_01), R"(
-        playMidi 108 0
-        talk 12: tavernMaster 6, hero 6
+    EXPECT_TRUE(traceMatches(rig.run(c1scene12_01), "playMidi 108 0\n" +
+                                                        pages("tavernMaster hero tavernMaster hero tavernMaster hero "
+                                                              "tavernMaster hero tavernMaster hero tavernMaster hero") +
+                                                        R"(
         set 11200=1
         startScenario 1200
         set 701=1200
@@ -68,11 +70,11 @@ TEST(Scenario12Money, EachAnswerHasItsTalkAndTheFlagIsSetWhatever)
 {
     struct Case {
         int result;
-        const char* talk;
+        std::string talk;
     };
     const Case cases[] = {
-        {1, "talk 3: hero 2, tavernMaster 1"},
-        {2, "talk 9: hero 5, tavernMaster 4"},
+        {1, pages("hero hero tavernMaster")},
+        {2, pages("hero tavernMaster hero tavernMaster hero tavernMaster hero tavernMaster hero")},
         {0, ""},
         {3, ""},
     };

@@ -23,12 +23,8 @@ namespace {
 const std::string kPick = "chrRnd " + kGroup + "\n";
 
 // Behind the shop: the shopkeeper scolds his shill (c1scene12_12).
-const std::string kScolding = R"(
-    playMidi 112 0
-    talk 3: gemShopKeeper 2, shill 1
-    mapJump 67 3
-    talk 3: soundEffect 1, shill 1, gemShopKeeper 1
-)";
+const std::string kScolding = "playMidi 112 0\n" + pages("gemShopKeeper shill gemShopKeeper") + "mapJump 67 3\n" +
+                               pages("soundEffect shill gemShopKeeper");
 
 // Back into the shop (c1scene12_13), up to the haggle's music.
 const std::string kBackIntoTheShop = R"(
@@ -57,7 +53,8 @@ TEST(Scenario12GaveUpFirst, GivingUpWithEachPickThenLeavingTheShop)
     for (const Case& k : cases) {
         SceneRig rig;
         scriptPicks({k.picked});
-        EXPECT_TRUE(traceBegins(rig.run(c1scene12_09), "playMidi 109 0\n talk 5: gemShopKeeper 3, hero 2\n" + kPick +
+        EXPECT_TRUE(traceBegins(rig.run(c1scene12_09), "playMidi 109 0\n" +
+                                                           pages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper") + kPick +
                                                            pages(k.speakers) + R"(
             page gemShopKeeper 1
             set 701=1206
@@ -139,9 +136,10 @@ TEST(Scenario12GaveUpFirst, TheHaggleWithEachPickThenLeavingWithTheGem)
     for (const Case& k : cases) {
         SceneRig rig;
         scriptPicks({k.picked});
-        EXPECT_TRUE(traceBegins(rig.run(c1scene12_14), R"(
-            playMidi 109 0
-            talk 7: gemShopKeeper 4, hero 3
+        EXPECT_TRUE(traceBegins(rig.run(c1scene12_14), "playMidi 109 0\n" +
+                                                           pages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero "
+                                                                 "gemShopKeeper") +
+                                                           R"(
             mapJump 341 1
             page gemShopKeeperVoice 1
             page shillVoice 1

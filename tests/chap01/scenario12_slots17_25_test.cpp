@@ -24,12 +24,8 @@ namespace {
 const std::string kPick = "chrRnd " + kGroup + "\n";
 
 // Behind the shop: the shopkeeper scolds his shill (c1scene12_20).
-const std::string kScolding = R"(
-    playMidi 112 0
-    talk 3: gemShopKeeper 2, shill 1
-    mapJump 67 3
-    talk 2: soundEffect 1, shill 1
-)";
+const std::string kScolding =
+    "playMidi 112 0\n" + pages("gemShopKeeper shill gemShopKeeper") + "mapJump 67 3\n" + pages("soundEffect shill");
 
 // Leaving the shop (c1scene12_18) up to the lone test outside (c1scene12_19).
 const std::string kLeaving = R"(
@@ -182,9 +178,10 @@ TEST(Scenario12GaveUpLater, ThePurchaseWithThePartyAndEachPick)
         scriptPicks({k.picked});
         const std::string speakers = k.speakers;
         const std::size_t keeper = speakers.find("gemShopKeeper");
-        EXPECT_TRUE(traceBegins(rig.run(c1scene12_22), R"(
-            playMidi 109 0
-            talk 7: gemShopKeeper 4, hero 3
+        EXPECT_TRUE(traceBegins(rig.run(c1scene12_22), "playMidi 109 0\n" +
+                                                           pages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero "
+                                                                 "gemShopKeeper") +
+                                                           R"(
             mapJump 341 1
         )" + pages("hero gemShopKeeperVoice shillVoice") + R"(
             mapJump 341 9
