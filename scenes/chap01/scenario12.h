@@ -1,7 +1,7 @@
 // What the scenes of scenario 12 (the quest gem) share.
 #pragma once
 
-#include "frame/commands.h"
+#include "frame/kit.h"
 
 namespace scenario12 {
 
@@ -9,6 +9,6 @@ namespace scenario12 {
 inline VrCharList group() { return {21, 23, 24, 25, 26, 27, 28, 29, 30, 31}; }
 
 // The hero has none of the companions with him.
-inline bool heroAlone(VrScenario* c) { return isAlone(c, group()) == 1; }
+inline bool heroAlone(VrScenario* c) { return vrkit::alone(c, group()); }
 
 } // namespace scenario12
