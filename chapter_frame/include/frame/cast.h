@@ -10,11 +10,15 @@ enum class Role {
     peddler,
     toolShopKeeper,
     guard,
-    comment,        // narration
-    commentAlt,     // narration, the second form
+    comment,         // narration
+    commentAlt,      // narration, the second form
     soundEffect,
-    parameter,      // a gain or loss
-    partyParameter  // a change of the party
+    parameter,       // a gain or loss
+    partyParameter,  // a change of the party
+    womanAdventurer, // the tavern's regular who sends the hero out
+    elfChief,
+    thiefBoss,
+    countess         // the noblewoman of the music festival
 };
 
 // The label of character `id` (21-38); null for any other id.

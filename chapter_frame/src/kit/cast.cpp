@@ -35,6 +35,10 @@ constexpr Member kRoles[] = {
     {"soundEffect", "【　効果音　】"},
     {"parameter", "【　パラメータ　】"},
     {"partyParameter", "【　パーティ　】"},
+    {"womanAdventurer", "【　女冒険者　】"},
+    {"elfChief", "【　エルフの長　】"},
+    {"thiefBoss", "【　盗賊の頭　】"},
+    {"countess", "【　伯爵夫人　】"},
 };
 
 constexpr int kFirstId = 21;
