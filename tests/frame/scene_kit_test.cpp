@@ -165,6 +165,8 @@ TEST(SceneKit, TheCastIsFramedCodePage932AndFindsItsKeys)
     check(cast(Role::hero), "hero");
     check(cast(Role::partyParameter), "partyParameter");
     check(cast(Role::countess), "countess");  // the last role: the table keeps the enum's order
+    check(cast(Role::doctor), "doctor");
+    check(cast(Role::villageChief), "villageChief");
     EXPECT_EQ(cast(20), nullptr);
     EXPECT_EQ(cast(39), nullptr);
     EXPECT_EQ(vrkit::castKey("【　誰か　】"), nullptr);

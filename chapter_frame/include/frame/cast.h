@@ -18,7 +18,9 @@ enum class Role {
     womanAdventurer, // the tavern's regular who sends the hero out
     elfChief,
     thiefBoss,
-    countess         // the noblewoman of the music festival
+    countess,        // the noblewoman of the music festival
+    doctor,          // the town doctor of chapter 1's scenario 5
+    villageChief     // the chief of the village of chapter 1's scenario 6
 };
 
 // The label of character `id` (21-38); null for any other id.

@@ -39,6 +39,8 @@ constexpr Member kRoles[] = {
     {"elfChief", "【　エルフの長　】"},
     {"thiefBoss", "【　盗賊の頭　】"},
     {"countess", "【　伯爵夫人　】"},
+    {"doctor", "【　医者　】"},
+    {"villageChief", "【　村長　】"},
 };
 
 constexpr int kFirstId = 21;
