@@ -20,7 +20,9 @@ enum class Role {
     thiefBoss,
     countess,        // the noblewoman of the music festival
     doctor,          // the town doctor of chapter 1's scenario 5
-    villageChief     // the chief of the village of chapter 1's scenario 6
+    villageChief,    // the chief of the village of chapter 1's scenario 6
+    innkeeper,       // the guide's father, at the inn of chapter 1's scenario 7
+    innkeeperWife    // the guide's mother, at the same inn
 };
 
 // The label of character `id` (21-38); null for any other id.

@@ -41,6 +41,8 @@ constexpr Member kRoles[] = {
     {"countess", "【　伯爵夫人　】"},
     {"doctor", "【　医者　】"},
     {"villageChief", "【　村長　】"},
+    {"innkeeper", "【　宿の主人　】"},
+    {"innkeeperWife", "【　宿のおかみ　】"},
 };
 
 constexpr int kFirstId = 21;
