@@ -168,7 +168,8 @@ TEST(SceneKit, TheCastIsFramedCodePage932AndFindsItsKeys)
     check(cast(Role::doctor), "doctor");
     check(cast(Role::villageChief), "villageChief");
     check(cast(Role::innkeeper), "innkeeper");
-    check(cast(Role::innkeeperWife), "innkeeperWife");  // the last role: the table keeps the enum's order
+    check(cast(Role::innkeeperWife), "innkeeperWife");
+    check(cast(Role::elfWarrior), "elfWarrior");  // the last role: the table keeps the enum's order
     EXPECT_EQ(cast(20), nullptr);
     EXPECT_EQ(cast(39), nullptr);
     EXPECT_EQ(vrkit::castKey("【　誰か　】"), nullptr);

@@ -22,7 +22,8 @@ enum class Role {
     doctor,          // the town doctor of chapter 1's scenario 5
     villageChief,    // the chief of the village of chapter 1's scenario 6
     innkeeper,       // the guide's father, at the inn of chapter 1's scenario 7
-    innkeeperWife    // the guide's mother, at the same inn
+    innkeeperWife,   // the guide's mother, at the same inn
+    elfWarrior       // the elf of chapter 1's scenario 8 who leads the hero to the village
 };
 
 // The label of character `id` (21-38); null for any other id.

@@ -43,6 +43,7 @@ constexpr Member kRoles[] = {
     {"villageChief", "【　村長　】"},
     {"innkeeper", "【　宿の主人　】"},
     {"innkeeperWife", "【　宿のおかみ　】"},
+    {"elfWarrior", "【　ラウル　】"},
 };
 
 constexpr int kFirstId = 21;
