@@ -21,6 +21,10 @@ const VrCharList kListB{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kListE{23, 25, 26, 28, 29, 30, 31};
 
 const char* hero() { return cast(Role::hero); }
+
+// The alone test of these scenes: only the module's answer 1 means the hero
+// is alone; any other answer goes on to the pick or the group wording.
+bool alone(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) == 1; }
 const char* elf() { return cast(kElf); }
 
 // Her picture before one of her pages.
@@ -101,7 +105,7 @@ int c1scene08_12(VrScenario* c)
             break;
         case 2:
             page(c, hero(), {"村まで運ぼう。"});
-            if (vrkit::alone(c, kListB)) {
+            if (alone(c, kListB)) {
                 page(c, hero(), {"重い……いや、軽いな。"});
             } else {
                 switch (vrkit::pick(c, kListE)) {
@@ -156,7 +160,7 @@ int c1scene08_12(VrScenario* c)
             break;
         case 3:
             page(c, hero(), {"眠り姫を起こすには……。"});
-            if (vrkit::alone(c, kListB)) {
+            if (alone(c, kListB)) {
                 talk(c, {{hero(), {"よし……。"}},
                          {cast(Role::elfWarrior), {"貴様、何をしている！"}},
                          {hero(), {"うわっ！"}},
@@ -254,7 +258,7 @@ int c1scene08_12(VrScenario* c)
              {kCaptain, {"ならぬ。"}},
              {cast(Role::elfWarrior), {"長には私から話そう。"}},
              {hero(), {"俺たちも盗賊を追っている。"}}});
-    if (vrkit::alone(c, kListB)) {
+    if (alone(c, kListB)) {
         page(c, hero(), {"一緒に来るか？"});
     } else {
         switch (vrkit::pick(c, kListA)) {
@@ -282,7 +286,7 @@ int c1scene08_12(VrScenario* c)
         default: break;
         }
     }
-    if (vrkit::alone(c, kListB))
+    if (alone(c, kListB))
         page(c, kCaptain, {"人間よ、お前に任せてもよいか。"});
     else
         page(c, kCaptain, {"人間たちよ、お前たちに任せてもよいか。"});
@@ -309,14 +313,14 @@ int c1scene08_12(VrScenario* c)
                  {hero(), {"盗賊は俺が捕まえる。"}},
                  {hero(), {"だから休んでいろ。"}}});
         show(c, 2);
-        if (vrkit::alone(c, kListB))
+        if (alone(c, kListB))
             page(c, elf(), {"あなた一人に任せられない。"});
         else
             page(c, elf(), {"あなたたちだけに任せられない。"});
         talk(c, {{elf(), {"これは私の戦いなの。"}}, {hero(), {"……頑固だな。"}}});
         show(c, 1);
         talk(c, {{elf(), {"お願い。"}}, {elf(), {"足手まといにはならないから。"}}});
-        if (vrkit::alone(c, kListB))
+        if (alone(c, kListB))
             page(c, hero(), {"分かった、俺と来い。"});
         else
             page(c, hero(), {"分かった、俺たちと来い。"});
@@ -326,7 +330,7 @@ int c1scene08_12(VrScenario* c)
         page(c, hero(), {"そんな状態じゃ足手まといだ。"});
         show(c, 3);
         talk(c, {{elf(), {"なんですって！"}}, {hero(), {"本当のことだ。"}}});
-        if (vrkit::alone(c, kListB))
+        if (alone(c, kListB))
             page(c, elf(), {"あなたなんかに言われたくない！"});
         else
             page(c, elf(), {"あなたたちなんかに言われたくない！"});
@@ -342,7 +346,7 @@ int c1scene08_12(VrScenario* c)
                  {hero(), {"本当だな。"}},
                  {elf(), {"しつこいわね。"}},
                  {hero(), {"心配してるんだ。"}}});
-        if (vrkit::alone(c, kListA)) {
+        if (alone(c, kListA)) {
             page(c, hero(), {"二人で行くぞ。"});
             page(c, elf(), {"ええ、あなたと二人で。"});
         } else {

@@ -21,6 +21,10 @@ constexpr int kElf = 27;
 const VrCharList kCompanions{21, 23, 24, 25, 26, 28, 29, 30, 31};
 
 const char* hero() { return cast(Role::hero); }
+
+// The alone test of these scenes: only the module's answer 1 means the hero
+// is alone; any other answer goes on to the pick or the group wording.
+bool alone(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) == 1; }
 const char* boss() { return cast(Role::thiefBoss); }
 
 } // namespace
@@ -63,7 +67,7 @@ int c1scene08_14a(VrScenario* c)
              {hero(), {"実をどこへやった？"}},
              {cast(kElf), {"正直に言いなさい。"}},
              {cast(kElf), {"さもないと容赦しない。"}}});
-    if (vrkit::alone(c, kCompanions)) {
+    if (alone(c, kCompanions)) {
         page(c, hero(), {"さて、どうしてくれようか。"});
     } else {
         switch (vrkit::pick(c, kCompanions)) {
@@ -92,7 +96,7 @@ int c1scene08_14a(VrScenario* c)
                  {hero(), {"なら仕方ないな。"}},
                  {kThiefA, {"ま、待ってくれ！"}},
                  {hero(), {"話す気になったか。"}}});
-        if (!vrkit::alone(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31})) {
+        if (!alone(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31})) {
             switch (vrkit::pick(c, kCompanions)) {
             case 21:
                 talk(c, {{cast(21), {"優しいんだね。"}},
@@ -150,7 +154,7 @@ int c1scene08_14a(VrScenario* c)
                  {cast(kElf), {"嘘ではないでしょうね。"}},
                  {kThiefA, {"本当だって！"}},
                  {hero(), {"信じよう。"}}});
-        if (vrkit::alone(c, kCompanions)) {
+        if (alone(c, kCompanions)) {
             page(c, cast(kElf), {"あなた、甘いのね。"});
         } else {
             switch (vrkit::pick(c, kCompanions)) {
@@ -182,7 +186,7 @@ int c1scene08_14a(VrScenario* c)
                  {hero(), {"ああ、約束する。"}},
                  {kThiefA, {"実は……。"}},
                  {hero(), {"ゆっくりでいい。"}}});
-        if (vrkit::alone(c, kCompanions)) {
+        if (alone(c, kCompanions)) {
             page(c, hero(), {"焦らなくていいぞ。"});
         } else {
             switch (vrkit::pick(c, kCompanions)) {
@@ -233,7 +237,7 @@ int c1scene08_14a(VrScenario* c)
                  {hero(), {"休みたいって？"}},
                  {kThiefA, {"な、何でも話します！"}},
                  {hero(), {"最初からそう言え。"}}});
-        if (vrkit::alone(c, kCompanions)) {
+        if (alone(c, kCompanions)) {
             page(c, cast(kElf), {"あなた、怖い人ね……。"});
         } else {
             switch (vrkit::pick(c, kCompanions)) {
@@ -270,7 +274,7 @@ int c1scene08_14a(VrScenario* c)
             }
         }
         talk(c, {{kThiefA, {"実は森の奥の隠れ家に……。"}}, {hero(), {"よし、吐いたな。"}}});
-        if (vrkit::alone(c, kCompanions)) {
+        if (alone(c, kCompanions)) {
             page(c, cast(kElf), {"……やりすぎよ。"});
         } else {
             switch (vrkit::pick(c, kCompanions)) {
@@ -304,7 +308,7 @@ int c1scene08_14a(VrScenario* c)
              {kThiefB, {"ひえっ。"}},
              {kThiefC, {"とほほ……。"}}});
     mapJump(c, 36, 20, 0);
-    if (vrkit::alone(c, kCompanions)) {
+    if (alone(c, kCompanions)) {
         page(c, hero(), {"隠れ家へ急ごう。"});
     } else {
         switch (vrkit::pick(c, kCompanions)) {

@@ -25,6 +25,10 @@ const VrCharList kListC{23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kListD{23, 24, 25, 26, 28, 29, 30, 31};
 
 const char* hero() { return cast(Role::hero); }
+
+// The alone test of these scenes: only the module's answer 1 means the hero
+// is alone; any other answer goes on to the pick or the group wording.
+bool alone(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) == 1; }
 const char* master() { return cast(Role::tavernMaster); }
 const char* woman() { return cast(Role::womanAdventurer); }
 const char* elf() { return cast(Role::elfWarrior); }
@@ -130,7 +134,7 @@ int c1scene08_06(VrScenario* c)
         return 0;
     mapJump(c, 36, 21, 0);
     page(c, hero(), {"これが話に聞いた木か。"});
-    if (!vrkit::alone(c, kListA)) {
+    if (!alone(c, kListA)) {
         switch (vrkit::pick(c, kListA)) {
         case 21: page(c, cast(21), {"きれいな実がなってるね。"}); break;
         case 23: page(c, cast(23), {"ずいぶん実が減っているわね。"}); break;
@@ -147,14 +151,14 @@ int c1scene08_06(VrScenario* c)
         }
     }
     page(c, hero(), {"さて、いくつか頂いていくか。"});
-    if (vrkit::alone(c, kListB))
+    if (alone(c, kListB))
         page(c, kUnnamedElf, {"そこの人間、動くな！"});
     else
         page(c, kUnnamedElf, {"そこの人間ども、動くな！"});
     mapJump(c, 36, 1, 0);
     playMidi(c, 10, 0);
     page(c, hero(), {"エルフ！？"});
-    if (vrkit::alone(c, kListB)) {
+    if (alone(c, kListB)) {
         page(c, hero(), {"囲まれている……。"});
     } else {
         switch (vrkit::pick(c, kListA)) {
@@ -170,7 +174,7 @@ int c1scene08_06(VrScenario* c)
         default: break;
         }
     }
-    if (vrkit::alone(c, kListA)) {
+    if (alone(c, kListA)) {
         talk(c, {{kUnnamedElf, {"貴様が実を盗んでいた者か！"}},
                  {hero(), {"違う、俺は頼まれて……。"}},
                  {hero(), {"いや、これじゃ言い訳にならないか。"}}});
@@ -192,7 +196,7 @@ int c1scene08_06(VrScenario* c)
     page(c, kUnnamedElf, {"言い訳は村で聞く。"});
     mapJump(c, 36, 3, 0);
     page(c, hero(), {"おとなしく従うしかないか。"});
-    if (!vrkit::alone(c, kListA)) {
+    if (!alone(c, kListA)) {
         switch (vrkit::pick(c, kListA)) {
         case 21: page(c, cast(21), {"どうなっちゃうの？"}); break;
         case 23: page(c, cast(23), {"仕方ないわね。"}); break;
@@ -211,7 +215,7 @@ int c1scene08_06(VrScenario* c)
         }
     }
     page(c, kUnnamedElf, {"ついて来い。"});
-    if (vrkit::alone(c, kListB))
+    if (alone(c, kListB))
         page(c, kUnnamedElf, {"妙な真似はするなよ、人間。"});
     else
         page(c, kUnnamedElf, {"妙な真似はするなよ、お前たち。"});
@@ -220,7 +224,7 @@ int c1scene08_06(VrScenario* c)
         talk(c, {{cast(21), {"ねえ、モフは連れて行っていい？"}},
                  {hero(), {"今それを聞くか。"}},
                  {cast(21), {"だって心配なんだもん。"}}});
-        if (vrkit::alone(c, kListC)) {
+        if (alone(c, kListC)) {
             page(c, hero(), {"アイネ、離れるなよ。"});
         } else {
             switch (vrkit::pick(c, kListD)) {
@@ -247,7 +251,7 @@ int c1scene08_06(VrScenario* c)
             }
         }
     } else {
-        if (vrkit::alone(c, kListC)) {
+        if (alone(c, kListC)) {
             page(c, hero(), {"行くしかないな。"});
         } else {
             switch (vrkit::pick(c, kListD)) {
@@ -282,7 +286,7 @@ int c1scene08_08(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     mapJump(c, 377, 1, 0);
-    if (vrkit::alone(c, kListB)) {
+    if (alone(c, kListB)) {
         talk(c, {{kUnnamedElf, {"長、盗人を捕らえました。"}},
                  {chief(), {"ご苦労だった、ラウル。"}},
                  {elf(), {"はっ。"}}});
@@ -344,7 +348,7 @@ int c1scene08_08(VrScenario* c)
                  {chief(), {"代わりに頼みがある。"}},
                  {elf(), {"長、人間に頼るなど。"}},
                  {cast(21), {"私たちにできることなら手伝うよ！"}}});
-        if (vrkit::alone(c, kListD)) {
+        if (alone(c, kListD)) {
             page(c, hero(), {"アイネがそう言うなら、俺も手伝おう。"});
         } else {
             switch (vrkit::pick(c, kListD)) {
@@ -403,7 +407,7 @@ int c1scene08_08(VrScenario* c)
              {chief(), {"実は好きなだけ持って行くがよい。"}},
              {hero(), {"ありがたい。"}},
              {chief(), {"では、ラウルと共に行ってくれ。"}}});
-    if (vrkit::alone(c, kListA)) {
+    if (alone(c, kListA)) {
         page(c, hero(), {"よろしくな、ラウル。"});
     } else {
         switch (vrkit::pick(c, kListA)) {
@@ -429,7 +433,7 @@ int c1scene08_08(VrScenario* c)
              {kElfArcher, {"東の部隊が盗賊の一団に押されています！"}},
              {elf(), {"何だと！"}}});
     mapJump(c, 377, 6, 0);
-    if (vrkit::alone(c, kListA))
+    if (alone(c, kListA))
         page(c, hero(), {"俺も行こう。"});
     else
         page(c, hero(), {"みんな、行こう。"});
@@ -438,7 +442,7 @@ int c1scene08_08(VrScenario* c)
     talk(c, {{kElfArcher, {"敵は思ったより多いようです。"}},
              {chief(), {"油断するでないぞ。"}},
              {elf(), {"心得ております。"}}});
-    if (vrkit::alone(c, kListB)) {
+    if (alone(c, kListB)) {
         page(c, hero(), {"一人でもやってみせる。"});
     } else {
         switch (vrkit::pick(c, kListA)) {
@@ -454,16 +458,16 @@ int c1scene08_08(VrScenario* c)
         default: break;
         }
     }
-    if (vrkit::alone(c, kListA))
+    if (alone(c, kListA))
         page(c, chief(), {"人間よ、そなたにも頼む。"});
     else
         page(c, chief(), {"人間たちよ、そなたらにも頼む。"});
     talk(c, {{hero(), {"任せてくれ。"}}, {chief(), {"森の加護があらんことを。"}}});
-    if (vrkit::alone(c, kListB))
+    if (alone(c, kListB))
         page(c, hero(), {"さあ、行くぞ。"});
     else
         page(c, hero(), {"みんな、準備はいいか。"});
-    if (vrkit::alone(c, kListB)) {
+    if (alone(c, kListB)) {
         page(c, chief(), {"気をつけて行くのだぞ。"});
     } else {
         switch (vrkit::pick(c, kListA)) {
@@ -479,7 +483,7 @@ int c1scene08_08(VrScenario* c)
         default: break;
         }
     }
-    if (vrkit::alone(c, kListA))
+    if (alone(c, kListA))
         page(c, chief(), {"無事に戻るのだぞ、人間よ。"});
     else
         page(c, chief(), {"無事に戻るのだぞ、皆の者。"});

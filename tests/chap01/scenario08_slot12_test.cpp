@@ -15,6 +15,7 @@
 
 using chap01test::cellOf;
 using chap01test::fill;
+using chap01test::notAlone;
 using chap01test::PickCells;
 using chap01test::said;
 using frametest::returns;
@@ -198,8 +199,8 @@ TEST(Scenario08Slot12, WhoTendsHer)
 }
 
 // Nobody could tend her; the three choices all answer `k` (4: a result
-// outside 1 to 3), every alone test the same (id 0: the hero alone) and
-// every pick `id`.
+// outside 1 to 3), every alone test the same (id 0: the hero alone; any
+// answer but 1 is "not alone") and every pick `id`.
 TEST(Scenario08Slot12, EveryChoiceAndPickResult)
 {
     for (int k : {1, 2, 3, 4}) {
@@ -207,7 +208,7 @@ TEST(Scenario08Slot12, EveryChoiceAndPickResult)
             SceneRig rig;
             rig.reg(REG_SCENARIO_STATE) = 1;
             const bool alone = id == 0;
-            RecordingResident::setDefault("takeIsAlone", returns(alone ? 1 : 0));
+            RecordingResident::setDefault("takeIsAlone", returns(alone ? 1 : notAlone(id)));
             RecordingResident::setDefault("takeChrRnd", returns(id));
             RecordingResident::setDefault("takeMessSelectStart", returns(k));
             auto pick = [&](int n, const std::string& list, const std::string& alonePages) {

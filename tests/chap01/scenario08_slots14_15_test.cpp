@@ -15,6 +15,7 @@
 #include "vr/VrRegisterNumbers.h"
 
 using chap01test::fill;
+using chap01test::notAlone;
 using chap01test::said;
 using frametest::returns;
 using frametest::writes;
@@ -197,8 +198,8 @@ TEST(Scenario08Slot14, ABattleWonLeadsIntoTheQuestioning)
 }
 
 // Every choice with every pick answer: the hero alone (0 below), each of the
-// nine companions, and ids without a branch (22, 27). Every pick of one run
-// gets the same answer.
+// nine companions, and ids without a branch (22, 27); any answer of the alone
+// tests but 1 is "not alone". Every pick of one run gets the same answer.
 TEST(Scenario08Slot14a, EveryChoiceAndPickResult)
 {
     struct Run {
@@ -217,7 +218,7 @@ TEST(Scenario08Slot14a, EveryChoiceAndPickResult)
         SceneRig rig;
         rig.reg(inPartyRegister(28)) = run.choice == 1 && run.other ? 1 : 0;
         rig.reg(inPartyRegister(29)) = run.choice == 3 && run.other ? 1 : 0;
-        RecordingResident::setDefault("takeIsAlone", returns(run.id == 0 ? 1 : 0));
+        RecordingResident::setDefault("takeIsAlone", returns(run.id == 0 ? 1 : notAlone(run.id)));
         RecordingResident::setDefault("takeChrRnd", returns(run.id));
         RecordingResident::script("takeMessSelectStart", returns(run.choice));
         const bool alone = run.id == 0;

@@ -14,6 +14,7 @@
 #include "vr/VrRegisterNumbers.h"
 
 using chap01test::fill;
+using chap01test::notAlone;
 using chap01test::cellOf;
 using chap01test::PickCells;
 using chap01test::said;
@@ -230,8 +231,8 @@ TEST(Scenario08Slot6, PlaysOnlyItsMusicUntilTheFlagsAllow)
 }
 
 // Slot 6 runs on into slot 8. Every alone test of one run gives one answer
-// and every pick one id (0 below: the hero alone); character 21 in the
-// party or not.
+// and every pick one id (0 below: the hero alone; any answer but 1 is "not
+// alone"); character 21 in the party or not.
 TEST(Scenario08Slot6, EveryPickResultInBothPartyWaysRunningIntoSlot8)
 {
     for (bool with21 : {false, true}) {
@@ -240,7 +241,7 @@ TEST(Scenario08Slot6, EveryPickResultInBothPartyWaysRunningIntoSlot8)
             rig.reg(10800) = 1;
             rig.reg(inPartyRegister(21)) = with21 ? 1 : 0;
             const bool alone = id == 0;
-            RecordingResident::setDefault("takeIsAlone", returns(alone ? 1 : 0));
+            RecordingResident::setDefault("takeIsAlone", returns(alone ? 1 : notAlone(id)));
             RecordingResident::setDefault("takeChrRnd", returns(id));
             auto p = [&](int n, const std::string& list, const std::string& alonePages) {
                 return alone ? alonePages : picked(list, cellOf(kSlot6Picks, n, id));

@@ -55,4 +55,8 @@ inline std::string cellOf(const PickCells& table, int n, int id)
     return it == table.end() ? "" : pagesOf(it->second[n - 1], id);
 }
 
+// An alone test's answer that is not 1 ("not alone"): 0, or 2 for even
+// ids, so a scene that takes any non-zero answer for "alone" fails.
+inline int notAlone(int id) { return id % 2 == 0 ? 2 : 0; }
+
 } // namespace chap01test
