@@ -21,11 +21,11 @@ constexpr int kElf = 27;
 const VrCharList kCompanions{21, 23, 24, 25, 26, 28, 29, 30, 31};
 
 const char* hero() { return cast(Role::hero); }
+const char* boss() { return cast(Role::thiefBoss); }
 
 // The alone test of these scenes: only the module's answer 1 means the hero
 // is alone; any other answer goes on to the pick or the group wording.
 bool alone(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) == 1; }
-const char* boss() { return cast(Role::thiefBoss); }
 
 } // namespace
 
