@@ -37,7 +37,7 @@ const char* const kSealAndReveal = R"(
     talk 1: 23 1
     chrRnd 21 25 26 27 28 29 30 31
     {A}
-    talk 2: 23 1, hero 1
+    pages 23 hero
     mapJump 76 2
     chrRnd 21 24 25 26 27 28 29 30 31
     {B}
@@ -66,7 +66,7 @@ const char* const kBrokenSeal = R"(
     talk 3: 33 2, 23 1
     removeParty 3
     mapJump 76 8
-    talk 2: 33 1, 23 1
+    pages 33 23
     closeEventView
     set 262=-1
     battle 1009
@@ -95,15 +95,15 @@ const char* const kAfterBattle = R"(
 TEST(Scenario07Slot9, TheBattleWonLeadsThroughSlots11And12)
 {
     SceneRig rig;
-    const std::string expected = fill(kSealAndReveal, {{"A", said("hero")}, {"B", said("33")}, {"C", said("hero")}}) +
-                                 kBrokenSeal + R"(
+    const std::string expected = fill(fill(kSealAndReveal, {{"A", said("hero")}, {"B", said("33")}, {"C", said("hero")}}) +
+                                      kBrokenSeal + R"(
         playMidi 10 0
         set 262=1
         s076so001 9
         viewBattleAfter
         openEventView
         set 701=710
-    )" + fill(kAfterBattle, {{"A", said("hero")}, {"B", said("hero")}});
+    )" + fill(kAfterBattle, {{"A", said("hero")}, {"B", said("hero")}}));
     EXPECT_TRUE(traceMatches(rig.run(c1scene07_09), expected));
     EXPECT_EQ(rig.reg(REG_PROGRESS), 710);
     EXPECT_EQ(rig.reg(10721), 1);
@@ -134,7 +134,7 @@ TEST(Scenario07Slot9, EachPickPlaysItsPagesAndALostBattleEndsTheChain)
         pickAnswers({row.a, row.b, row.c});
         RecordingResident::script("takeBattle", writes({{REG_ABORT, 2}}));
         const std::string expected =
-            fill(kSealAndReveal, {{"A", row.pagesA}, {"B", row.pagesB}, {"C", row.pagesC}}) + kBrokenSeal;
+            fill(fill(kSealAndReveal, {{"A", row.pagesA}, {"B", row.pagesB}, {"C", row.pagesC}}) + kBrokenSeal);
         EXPECT_TRUE(traceMatches(rig.run(c1scene07_09), expected)) << row.a << " " << row.b << " " << row.c;
         EXPECT_EQ(rig.reg(REG_PROGRESS), 708);
         EXPECT_EQ(rig.reg(REG_SCENARIO_STATE), 0);
@@ -188,12 +188,12 @@ const char* const kInn = R"(
     chrRnd 21 25 26 30
     {D}
     mapJump 302 12
-    talk 3: innkeeperWife 1, hero 1, innkeeper 1
+    pages innkeeperWife hero innkeeper
     chrRnd 21 24 25 27 28 29 30 31
     {E}
     talk 1: 23 1
     mapJump 302 13
-    talk 2: innkeeperWife 1, 23 1
+    pages innkeeperWife 23
     mapJump 302 14
     talk 1: innkeeperWife 1
     mapJump 302 15
@@ -217,7 +217,7 @@ const char* const kJoin = R"(
     getEpty
     talk 1: hero 1
     mapJump 302 16
-    talk 2: hero 1, innkeeper 1
+    pages hero innkeeper
     chrRnd 21 24 25 26 27 28 29 30 31
     {P}
     mapJump 302 17

@@ -35,14 +35,14 @@ const std::string kScene = R"(
     set 262=0
     talk 1: hero 1
     {TEND}
-    talk 2: 27 1, )" + kCaptain + R"( 1
+    pages 27 )" + kCaptain + R"(
     mapJump 36 4
-    talk 2: 27 1, )" + kCaptain + R"( 1
+    pages 27 )" + kCaptain + R"(
     mapJump 36 11
     talk 1: )" + kCaptain + R"( 1
     mapJump 36 12
     {THANKS}
-    talk 6: 27 2, )" + kCaptain + R"( 2, elfWarrior 1, hero 1
+    pages 27 )" + kCaptain + R"( 27 )" + kCaptain + R"( elfWarrior hero
     isAlone )" + kListB + R"(
     {R3}
     isAlone )" + kListB + R"(
@@ -50,7 +50,7 @@ const std::string kScene = R"(
     mapJump 36 13
     playMidi 2 0
     drawBU 7 1 1 1
-    talk 2: 27 1, )" + kCaptain + R"( 1
+    pages 27 )" + kCaptain + R"(
     choose 3
     {C2}
     talk 1: hero 1
@@ -65,7 +65,7 @@ const std::string kScene = R"(
 )";
 
 const std::string kTendedBy21 = R"(
-    talk 2: 21 1, hero 1
+    pages 21 hero
     mapJump 36 7
     mapJump 36 8
     talk 1: 21 1
@@ -74,7 +74,7 @@ const std::string kTendedBy21 = R"(
     set 10807=1
 )";
 const std::string kTendedBy24 = R"(
-    talk 4: hero 2, 24 2
+    pages hero 24 hero 24
     mapJump 36 7
     mapJump 36 9
     talk 1: 24 1
@@ -91,28 +91,31 @@ const std::string kNobody = R"(
     {C1}
 )";
 
-const std::string kThanks21 = "talk 3: " + kCaptain + " 1, 27 1, hero 1\ndrawBU 7 1 1 1\ntalk 4: 27 2, hero 1, 21 1";
-const std::string kThanks24 = "talk 3: " + kCaptain + " 1, 27 1, hero 1\ndrawBU 7 1 1 1\ntalk 5: 27 3, hero 1, 24 1";
-const std::string kThanksOther = "talk 2: " + kCaptain + " 1, hero 1\ndrawBU 7 1 1 1\ntalk 1: 27 1";
+const std::string kThanks21 = "pages " + kCaptain + " 27 hero\ndrawBU 7 1 1 1\npages 27 hero 21 27";
+const std::string kThanks24 = "pages " + kCaptain + " 27 hero\ndrawBU 7 1 1 1\npages 27 hero 27 24 27";
+const std::string kThanksOther = "pages " + kCaptain + " hero\ndrawBU 7 1 1 1\ntalk 1: 27 1";
+
+// Six pages, the captain and the hero by turns, the captain first.
+const std::string kCaptainFirst = "pages " + kCaptain + " hero " + kCaptain + " hero " + kCaptain + " hero";
 
 const std::string kAllItemsAsked = "cmdItem 1 1\ncmdItem 2 1\ncmdItem 3 1";
 
 // The branches of the three choices; {R1} {R2} {R4} the picks inside.
 const std::map<int, std::string> kChoice1 = {
-    {1, "talk 2: hero 1, " + kCaptain + " 1\nmapJump 36 10\ntalk 4: " + kCaptain + " 2, hero 2"},
-    {2, "talk 1: hero 1\nisAlone " + kListB + "\n{R1}\nmapJump 36 10\ntalk 6: " + kCaptain + " 3, hero 3"},
-    {3, "talk 1: hero 1\nisAlone " + kListB + "\n{R2}\nmapJump 36 10\ntalk 6: " + kCaptain + " 3, hero 3"},
+    {1, "pages hero " + kCaptain + "\nmapJump 36 10\npages " + kCaptain + " hero " + kCaptain + " hero"},
+    {2, "talk 1: hero 1\nisAlone " + kListB + "\n{R1}\nmapJump 36 10\n" + kCaptainFirst},
+    {3, "talk 1: hero 1\nisAlone " + kListB + "\n{R2}\nmapJump 36 10\n" + kCaptainFirst},
 };
 const std::map<int, std::string> kChoice2 = {
     {1, "talk 9: hero 4, 27 3, " + kCaptain + " 2"},
     {2, R"(
-        talk 4: hero 3, 27 1
+        pages hero 27 hero hero
         drawBU 7 2 1 1
         isAlone )" + kListB + R"(
         talk 1: 27 1
-        talk 2: 27 1, hero 1
+        pages 27 hero
         drawBU 7 1 1 1
-        talk 2: 27 2
+        pages 27 27
         isAlone )" + kListB + R"(
         talk 1: hero 1
         talk 1: 27 1
@@ -120,20 +123,20 @@ const std::map<int, std::string> kChoice2 = {
     {3, R"(
         talk 1: hero 1
         drawBU 7 3 1 1
-        talk 2: 27 1, hero 1
+        pages 27 hero
         isAlone )" + kListB + R"(
         talk 1: 27 1
-        talk 7: hero 3, 27 4
+        pages hero 27 27 27 27 hero hero
         drawBU 7 1 1 1
-        talk 4: 27 2, hero 2
+        pages 27 hero 27 hero
         isAlone )" + kListA + R"(
         {R4}
     )"},
 };
 const std::map<int, std::string> kChoice3 = {
     {1, "talk 1: hero 1\ndrawBU 7 2 1 1\ntalk 9: 27 3, hero 3, " + kCaptain +
-            " 3\ndrawBU 7 3 1 1\ntalk 2: 27 1, hero 1"},
-    {2, "talk 1: hero 1\ndrawBU 7 2 1 1\ntalk 4: 27 2, " + kCaptain + " 2\ndrawBU 7 3 1 1\ntalk 2: 27 1, hero 1"},
+            " 3\ndrawBU 7 3 1 1\npages 27 hero"},
+    {2, "talk 1: hero 1\ndrawBU 7 2 1 1\npages 27 27 " + kCaptain + " " + kCaptain + "\ndrawBU 7 3 1 1\npages 27 hero"},
     {3, "talk 1: hero 1\ndrawBU 7 3 1 1\ntalk 8: 27 5, hero 3"},
 };
 
@@ -224,7 +227,7 @@ TEST(Scenario08Slot12, EveryChoiceAndPickResult)
                                                            {"C3", branch(kChoice3, k)}});
             const std::string expected =
                 fill(withBranches, {{"R1", pick(1, kListE, said("hero"))},
-                                    {"R2", pick(2, kListE, "talk 8: hero 4, elfWarrior 4")},
+                                    {"R2", pick(2, kListE, "pages hero elfWarrior hero elfWarrior hero elfWarrior elfWarrior hero")},
                                     {"R3", pick(3, kListA, said("hero"))},
                                     {"R4", r4}});
             EXPECT_TRUE(traceMatches(rig.run(c1scene08_12), expected)) << "choices " << k << " id " << id;

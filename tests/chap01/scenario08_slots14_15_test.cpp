@@ -28,11 +28,11 @@ namespace {
 // Thief a, b and c go by their labels.
 const char* const kBeforeBattle = R"(
     playMidi 114 0
-    talk 8: 【　盗賊Ａ　】 1, 【　盗賊Ｂ　】 1, thiefBoss 4, 【　盗賊Ｃ　】 2
+    pages 【　盗賊Ａ　】 【　盗賊Ｂ　】 thiefBoss thiefBoss 【　盗賊Ｃ　】 thiefBoss thiefBoss 【　盗賊Ｃ　】
     mapJump 36 15
     talk 1: hero 1
     mapJump 36 16
-    talk 5: thiefBoss 3, 27 1, 【　盗賊Ｂ　】 1
+    pages thiefBoss 27 【　盗賊Ｂ　】 thiefBoss thiefBoss
     mapJump 36 17
     closeEventView
     battle 1010
@@ -45,13 +45,13 @@ const std::string kNine = "21 23 24 25 26 28 29 30 31";
 const std::string kQuestioning = R"(
     playMidi 114 0
     mapJump 36 19
-    talk 4: 【　盗賊Ａ　】 1, hero 1, 27 2
+    pages 【　盗賊Ａ　】 hero 27 27
     isAlone )" + kNine + R"(
     {A}
-    talk 2: hero 1, 【　盗賊Ａ　】 1
+    pages hero 【　盗賊Ａ　】
     choose 3
     {BRANCH}
-    talk 14: 【　盗賊Ａ　】 5, 27 3, 【　盗賊Ｂ　】 2, 【　盗賊Ｃ　】 2, hero 2
+    pages 【　盗賊Ａ　】 【　盗賊Ｂ　】 27 【　盗賊Ａ　】 hero 【　盗賊Ｃ　】 【　盗賊Ａ　】 【　盗賊Ａ　】 27 hero 【　盗賊Ａ　】 27 【　盗賊Ｂ　】 【　盗賊Ｃ　】
     mapJump 36 20
     isAlone )" + kNine + R"(
     {G}
@@ -64,10 +64,10 @@ const std::string kQuestioning = R"(
 
 const std::map<int, std::string> kBranches = {
     {1, R"(
-        talk 10: hero 5, 【　盗賊Ａ　】 3, 【　盗賊Ｂ　】 1, 【　盗賊Ｃ　】 1
+        pages 【　盗賊Ａ　】 hero 【　盗賊Ａ　】 hero 【　盗賊Ｂ　】 hero 【　盗賊Ｃ　】 hero 【　盗賊Ａ　】 hero
         isAlone 21 23 24 25 26 27 28 29 30 31
         {B}
-        talk 6: 【　盗賊Ａ　】 2, 27 2, 【　盗賊Ｃ　】 1, hero 1
+        pages 【　盗賊Ａ　】 27 【　盗賊Ｃ　】 27 【　盗賊Ａ　】 hero
         isAlone )" + kNine + R"(
         {C}
         talk 1: hero 1
@@ -75,23 +75,24 @@ const std::map<int, std::string> kBranches = {
         talk 1: 27 1
     )"},
     {2, R"(
-        talk 5: hero 3, 【　盗賊Ａ　】 2
+        pages hero 【　盗賊Ａ　】 hero 【　盗賊Ａ　】 hero
         isAlone )" + kNine + R"(
         {D}
         talk 1: 【　盗賊Ａ　】 1
     )"},
     {3, R"(
-        talk 15: 【　盗賊Ａ　】 7, hero 6, soundEffect 2
+        pages hero 【　盗賊Ａ　】 hero 【　盗賊Ａ　】 soundEffect 【　盗賊Ａ　】 hero 【　盗賊Ａ　】 hero 【　盗賊Ａ　】 soundEffect 【　盗賊Ａ　】 hero 【　盗賊Ａ　】 hero
         isAlone )" + kNine + R"(
         {E}
-        talk 2: 【　盗賊Ａ　】 1, hero 1
+        pages 【　盗賊Ａ　】 hero
         isAlone )" + kNine + R"(
         {F}
     )"},
 };
 
-// The pages of each pick's branches (ids without a row play nothing); the
-// picks where each of the nine gives one page of their own are `oneEach`.
+// The pages of each pick's branches, in order (ids without a row play
+// nothing); the picks where each of the nine gives one page of their own
+// are `oneEach`.
 using PickTable = std::map<int, std::string>;
 PickTable oneEach(PickTable extra = {})
 {
@@ -107,43 +108,42 @@ PickTable oneEach(PickTable extra = {})
 // 10029; `partyOf30` says whether that character is in the party.
 PickTable pickB(bool partyOf30)
 {
-    return {{21, "talk 3: 21 1, hero 2"},
-            {23, "talk 5: 23 2, hero 3"},
+    return {{21, "pages 21 hero hero"},
+            {23, "pages 23 hero 23 hero hero"},
             {24, said("24")},
-            {25, "talk 6: 25 3, hero 3"},
-            {26, "talk 2: 26 1, hero 1"},
-            {28, "talk 4: 28 2, hero 2"},
-            {29, "talk 4: 29 2, hero 2"},
-            {30, std::string("talk 3: 30 2, hero 1\n") + (partyOf30 ? "page 28 1\npage hero 2" : "page hero 1")},
-            {31, "talk 2: 31 1, hero 1"}};
+            {25, "pages 25 hero 25 25 hero hero"},
+            {26, "pages 26 hero"},
+            {28, "pages 28 hero 28 hero"},
+            {29, "pages 29 hero 29 hero"},
+            {30, std::string("pages 30 hero 30\n") + (partyOf30 ? "page 28 1\npage hero 2" : "page hero 1")},
+            {31, "pages 31 hero"}};
 }
 
-const PickTable kPickC = oneEach({{24, "talk 2: 24 1, 27 1"}, {31, "talk 3: 31 1, hero 1, 27 1"}});
+const PickTable kPickC = oneEach({{24, "pages 24 27"}, {31, "pages 31 hero 27"}});
 
-const PickTable kPickD = {{21, "talk 4: 21 2, 22 1, hero 1"},
-                          {23, "talk 3: 23 2, hero 1"},
-                          {24, "talk 2: 24 1, hero 1"},
-                          {25, "talk 4: 25 2, 【　盗賊Ｃ　】 1, hero 1"},
+const PickTable kPickD = {{21, "pages 21 22 hero 21"},
+                          {23, "pages 23 hero 23"},
+                          {24, "pages 24 hero"},
+                          {25, "pages 25 【　盗賊Ｃ　】 hero 25"},
                           {26, said("26")},
                           {28, said("28")},
                           {29, said("29")},
-                          {30, "talk 2: 30 1, hero 1"},
-                          {31, "talk 4: 31 2, 【　盗賊Ｃ　】 1, 【　盗賊Ｂ　】 1"}};
+                          {30, "pages 30 hero"},
+                          {31, "pages 31 【　盗賊Ｃ　】 【　盗賊Ｂ　】 31"}};
 
 PickTable pickE(bool partyOf29)
 {
-    PickTable t = {{21, "talk 4: 21 2, hero 2"},
-                   {29, "talk 3: 29 2, 【　盗賊Ｂ　】 1"},
-                   {30, std::string("talk 3: 30 2, hero 1\n") +
-                            (partyOf29 ? "talk 3: 29 2, 【　盗賊Ｂ　】 1" : "talk 2: hero 1, 【　盗賊Ｂ　】 1") +
-                            "\ntalk 1: 30 1"},
+    PickTable t = {{21, "pages 21 hero 21 hero"},
+                   {29, "pages 29 29 【　盗賊Ｂ　】"},
+                   {30, std::string("pages 30 hero 30\n") +
+                            (partyOf29 ? "pages 29 29 【　盗賊Ｂ　】" : "pages hero 【　盗賊Ｂ　】") + "\npages 30"},
                    {31, said("31")}};
     for (int id : {23, 24, 25, 26, 28})
-        t[id] = "talk 2: " + std::to_string(id) + " 1, hero 1";
+        t[id] = "pages " + std::to_string(id) + " hero";
     return t;
 }
 
-const PickTable kPickG = oneEach({{28, "talk 4: 28 3, hero 1"}, {31, "talk 3: 31 2, hero 1"}});
+const PickTable kPickG = oneEach({{28, "pages 28 28 hero 28"}, {31, "pages 31 hero 31"}});
 
 // A pick that was not alone: chrRnd over the nine and the picked branch.
 std::string picked(const PickTable& table, int id)
@@ -171,7 +171,7 @@ TEST(Scenario08Slot14, ALostBattleEndsTheSceneBeforeTheQuestioning)
     rig.reg(10806) = 1;
     rig.reg(REG_PROGRESS) = 810;
     RecordingResident::script("takeBattle", writes({{REG_ABORT, 3}}));
-    EXPECT_TRUE(traceMatches(rig.run(c1scene08_14), kBeforeBattle));
+    EXPECT_TRUE(traceMatches(rig.run(c1scene08_14), fill(kBeforeBattle)));
     EXPECT_EQ(rig.reg(10811), 0);
     EXPECT_EQ(rig.reg(REG_PROGRESS), 810);
 }
@@ -182,11 +182,11 @@ TEST(Scenario08Slot14, ABattleWonLeadsIntoTheQuestioning)
 {
     SceneRig rig;
     rig.reg(10806) = 1;
-    const std::string expected = std::string(kBeforeBattle) + R"(
+    const std::string expected = fill(std::string(kBeforeBattle) + R"(
         s036so001 18
         viewBattleAfter
         openEventView
-    )" + fill(fill(kQuestioning, {{"BRANCH", ""}}), {{"A", picked({}, 0)}, {"G", picked({}, 0)}});
+    )" + fill(fill(kQuestioning, {{"BRANCH", ""}}), {{"A", picked({}, 0)}, {"G", picked({}, 0)}}));
     EXPECT_TRUE(traceMatches(rig.run(c1scene08_14), expected));
     EXPECT_EQ(rig.reg(10811), 1);
     EXPECT_EQ(rig.reg(REG_PROGRESS), 814);

@@ -82,7 +82,7 @@ const std::string kFruitTree = R"(
     talk 1: )" + kUnnamedElf + R"( 1
     isAlone )" + kListB + R"(
     talk 1: )" + kUnnamedElf + R"( 1
-    talk 2: )" + kUnnamedElf + R"( 1, hero 1
+    pages )" + kUnnamedElf + R"( hero
     {STEP19}
     mapJump 36 2
     set 701=804
@@ -90,7 +90,7 @@ const std::string kFruitTree = R"(
 )";
 
 const std::string kWith21 = R"(
-    talk 3: 21 2, hero 1
+    pages 21 hero 21
     isAlone )" + kListC + R"(
     {P5}
 )";
@@ -115,18 +115,18 @@ const std::string kVillage = R"(
     playMidi 9 0
     talk 1: 【　エルフの弓兵　】 1
     mapJump 377 5
-    talk 3: elfChief 1, 【　エルフの弓兵　】 1, elfWarrior 1
+    pages elfChief 【　エルフの弓兵　】 elfWarrior
     mapJump 377 6
     isAlone )" + kListA + R"(
     talk 1: hero 1
-    talk 2: elfWarrior 1, elfChief 1
+    pages elfWarrior elfChief
     mapJump 377 7
-    talk 3: 【　エルフの弓兵　】 1, elfChief 1, elfWarrior 1
+    pages 【　エルフの弓兵　】 elfChief elfWarrior
     isAlone )" + kListB + R"(
     {Q4}
     isAlone )" + kListA + R"(
     talk 1: elfChief 1
-    talk 2: hero 1, elfChief 1
+    pages hero elfChief
     isAlone )" + kListB + R"(
     talk 1: hero 1
     isAlone )" + kListB + R"(
@@ -139,9 +139,9 @@ const std::string kVillage = R"(
     set 701=808
 )";
 
-const std::string kNamed = "talk 3: " + kUnnamedElf + " 1, elfChief 1, elfWarrior 1\nmapJump 377 2\n";
+const std::string kNamed = "pages " + kUnnamedElf + " elfChief elfWarrior\nmapJump 377 2\n";
 const std::string kWayAlone = kNamed + R"(
-    talk 4: hero 2, elfWarrior 1, elfChief 1
+    pages hero elfWarrior hero elfChief
     mapJump 377 21
     talk 1: elfWarrior 1
     mapJump 377 3
@@ -157,7 +157,7 @@ const std::string kWay21 = kNamed + R"(
     {Q1}
 )";
 const std::string kWayOther = kNamed + R"(
-    talk 2: hero 1, elfWarrior 1
+    pages hero elfWarrior
     chrRnd )" + kListD + R"(
     {Q2}
     talk 1: elfChief 1
@@ -190,14 +190,15 @@ std::string village(int id, bool alone, bool with21, bool firstAlone)
 TEST(Scenario08Slot1, TheTavernStartsTheScenario)
 {
     SceneRig rig;
-    EXPECT_TRUE(traceMatches(rig.run(c1scene08_01), R"(
+    EXPECT_TRUE(traceMatches(rig.run(c1scene08_01), fill(R"(
         playMidi 108 0
-        talk 15: tavernMaster 8, hero 7
+        pages tavernMaster hero tavernMaster hero tavernMaster hero tavernMaster hero
+        pages tavernMaster hero tavernMaster hero tavernMaster hero tavernMaster
         set 10800=1
         startScenario 800
         set 701=800
         mapJump 38 256
-    )"));
+    )")));
 }
 
 TEST(Scenario08Slot4, TheRequestSetsItsFlagsAndTheDestination)
@@ -208,7 +209,8 @@ TEST(Scenario08Slot4, TheRequestSetsItsFlagsAndTheDestination)
         talk 5: hero 5
         playMidi 12 0
         mapJump 38 8
-        talk 40: 【　見知らぬ女　】 1, womanAdventurer 21, hero 18
+        talk 1: 【　見知らぬ女　】 1
+        talk 39: womanAdventurer 21, hero 18
         mapJump 38 9
         set 701=802
         set 10802=1
@@ -248,7 +250,7 @@ TEST(Scenario08Slot6, EveryPickResultInBothPartyWaysRunningIntoSlot8)
             };
             const std::string step19 = with21 ? fill(kWith21, {{"P5", p(5, kListD, said("hero"))}})
                                               : fill(kWithout21, {{"P6", p(6, kListD, said("hero"))}});
-            const std::string p3 = alone ? "talk 3: " + kUnnamedElf + " 1, hero 2"
+            const std::string p3 = alone ? "pages " + kUnnamedElf + " hero hero"
                                          : "talk 1: " + kUnnamedElf + " 1\n" + picked(kListA, cellOf(kSlot6Picks, 3, id));
             const std::string expected = fill(fill(kFruitTree, {{"STEP19", step19}}),
                                               {{"P1", p(1, kListA, "")},
@@ -285,7 +287,7 @@ TEST(Scenario08Slot10, TheRaidPlaysOnceAfterSlot8)
     const char* const full = R"(
         playMidi 10 0
         set 262=1
-        talk 2: hero 1, elfWarrior 1
+        pages hero elfWarrior
         set 10805=1
     )";
     const std::vector<Row> rows = {
@@ -294,6 +296,6 @@ TEST(Scenario08Slot10, TheRaidPlaysOnceAfterSlot8)
         SceneRig rig;
         rig.reg(10804) = row.after8;
         rig.reg(10805) = row.played;
-        EXPECT_TRUE(traceMatches(rig.run(c1scene08_10), row.trace)) << row.after8 << " " << row.played;
+        EXPECT_TRUE(traceMatches(rig.run(c1scene08_10), fill(row.trace))) << row.after8 << " " << row.played;
     }
 }

@@ -1,5 +1,7 @@
 // Expected traces with holes: a scene's fixed steps written once, and the
-// lines of a pick's or a choice's branch filled in per case.
+// lines of a pick's or a choice's branch filled in per case. Besides the
+// trace notation, an expected trace here may say "pages hero 27 27": pages
+// in that order, one speaker key a page, their line counts left open.
 #pragma once
 
 #include <map>
@@ -9,41 +11,49 @@
 
 namespace chap01test {
 
-// "{A}" style holes replaced by their lines; a hole left unfilled stays and
-// fails the comparison.
-inline std::string fill(std::string trace, const std::map<std::string, std::string>& holes)
+// Each "pages a b c" line as one-page talk runs, which the comparison
+// takes in order.
+inline std::string ordered(const std::string& trace)
+{
+    std::istringstream in(trace);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string first;
+        if (words >> first && first == "pages") {
+            for (std::string who; words >> who;)
+                out += "talk 1: " + who + " 1\n";
+        } else {
+            out += line + "\n";
+        }
+    }
+    return out;
+}
+
+// "{A}" style holes replaced by their lines (a hole left unfilled stays and
+// fails the comparison), then the "pages" lines expanded.
+inline std::string fill(std::string trace, const std::map<std::string, std::string>& holes = {})
 {
     for (const auto& [name, lines] : holes) {
         const std::string key = "{" + name + "}";
         for (std::size_t at = trace.find(key); at != std::string::npos; at = trace.find(key, at + lines.size()))
             trace.replace(at, key.size(), lines);
     }
-    return trace;
+    return ordered(trace);
 }
 
 // One page of `who` (a cast key), its line count left open.
 inline std::string said(const std::string& who) { return "talk 1: " + who + " 1"; }
 
-// A cell of a pick table as a talk run: the speakers' keys page by page
-// ("c hero c"), c standing for the picked companion; "" for no page.
+// A cell of a pick table ("c hero c": the speakers' keys page by page, c
+// the picked companion) as pages in order; "" for no page.
 inline std::string pagesOf(const std::string& cell, int picked)
 {
-    std::map<std::string, int> count;
-    std::vector<std::string> order;
     std::istringstream words(cell);
-    int pages = 0;
-    for (std::string w; words >> w; ++pages) {
-        if (w == "c")
-            w = std::to_string(picked);
-        if (count[w]++ == 0)
-            order.push_back(w);
-    }
-    if (pages == 0)
-        return "";
-    std::string run = "talk " + std::to_string(pages) + ":";
-    for (std::size_t i = 0; i < order.size(); ++i)
-        run += (i ? ", " : " ") + order[i] + " " + std::to_string(count[order[i]]);
-    return run;
+    std::string out;
+    for (std::string w; words >> w;)
+        out += (out.empty() ? "" : "\n") + said(w == "c" ? std::to_string(picked) : w);
+    return out;
 }
 
 // A pick table: for each id with a row, the cells of the scene's picks in
