@@ -132,7 +132,7 @@ int c1scene01_02(VrScenario* c)
             vrkit::page(c, kClient, {"そうか……気が変わったらまた来てくれ。"});
             return 0;
         }
-        if (isAlone(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31}) == 1)
+        if (vrkit::alone(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31}))
             vrkit::page(c, hero, {"悪いが、一人じゃ手に余る。"});
         else
             vrkit::page(c, hero, {"悪いが、今は仲間と別の用がある。"});
@@ -218,7 +218,7 @@ int c1scene01_05a(VrScenario* c)
                     {hero, {"お前、ロゼッタって呼んでいいか？"}},
                     {cast(30), {"キュウ！"}}});
 
-    if (isAlone(c, kListA) != 1)
+    if (!vrkit::alone(c, kListA))
         pickLine(c, kListA, "よろしくね、ロゼッタ。", nullptr);
     vrkit::page(c, hero, {"さあ、依頼主のところへ戻ろう。"});
 

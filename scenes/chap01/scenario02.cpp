@@ -416,7 +416,7 @@ int c1scene02_10a(VrScenario* c)
     playMidi(c, 103, -1);
     mapJump(c, 37, 1, 0);
     vrkit::page(c, kMage, {"見事じゃ！"});
-    if (isAlone(c, kNine) == 1)
+    if (vrkit::alone(c, kNine))
         vrkit::page(c, hero, {"ひとりじゃ危なかった。"});
     else
         vrkit::page(c, hero, {"みんなのおかげだ。"});

@@ -32,7 +32,7 @@ int c1scene06_06(VrScenario* c)
         return 0;
     playMidi(c, 9, 0);
 
-    if (isAlone(c, kFull) == 1) {
+    if (vrkit::alone(c, kFull)) {
         vrkit::page(c, hero(), {"ん？　前の方が騒がしいな。"});
     } else {
         switch (const int id = chrRnd(c, kShort)) {
@@ -221,7 +221,7 @@ int c1scene06_06(VrScenario* c)
     vrkit::talk(c, {{kWarrior, {"だ、誰だ！"}}, {hero(), {"通りすがりの者だ。その娘を放してもらおうか。"}}});
     mapJump(c, 4, 3, 0);
 
-    if (isAlone(c, kSeven) == 1) {
+    if (vrkit::alone(c, kSeven)) {
         vrkit::talk(c, {{kBandit1, {"なんだぁ？　一人でのこのこと。"}},
                         {kBandit2, {"兄ちゃん一人で何ができるってんだ。"}},
                         {kBandit3, {"ついでに身ぐるみ剥いでやるか。"}},
@@ -241,7 +241,7 @@ int c1scene06_06(VrScenario* c)
     vrkit::talk(c, {{kBandit1, {"俺たちに逆らうと後悔するぜ。"}},
                     {kBandit3, {"やっちまえ！"}}});
 
-    if (isAlone(c, kFull) == 1) {
+    if (vrkit::alone(c, kFull)) {
         vrkit::page(c, hero(), {"かかってこい！"});
         vrkit::page(c, kBandit2, {"てめえ一人、すぐに片付けてやる！"});
     } else {
@@ -275,7 +275,7 @@ int c1scene06_06a(VrScenario* c)
     vrkit::page(c, hero(), {"怪我はないか？"});
     drawBU(c, 9, 1, 1, 1);
     vrkit::talk(c, {{kWarrior, {"……助かった。礼を言う。"}}, {hero(), {"無事で何よりだ。"}}});
-    if (isAlone(c, kShort) == 1)
+    if (vrkit::alone(c, kShort))
         vrkit::page(c, kWarrior, {"貴殿がいなければ、どうなっていたことか。"});
     else
         vrkit::page(c, kWarrior, {"貴殿らがいなければ、どうなっていたことか。"});
@@ -309,7 +309,7 @@ int c1scene06_06a(VrScenario* c)
         vrkit::talk(c, {{hero(), {"今日は運が悪かっただけさ。"}},
                         {kWarrior, {"慰めは無用だ。"}},
                         {kWarrior, {"負けは負けだからな。"}}});
-        if (isAlone(c, kFull) == 1)
+        if (vrkit::alone(c, kFull))
             vrkit::page(c, hero(), {"俺が来たのも運のうちだろ。"});
         else
             vrkit::page(c, hero(), {"俺たちが来たのも運のうちだろ。"});
@@ -385,7 +385,7 @@ int c1scene06_06a(VrScenario* c)
     case 1:
         vrkit::talk(c, {{hero(), {"まだまだ戦士としては未熟だってことさ。"}},
                         {kWarrior, {"未熟……だと？"}}});
-        if (isAlone(c, kFull) == 1)
+        if (vrkit::alone(c, kFull))
             vrkit::page(c, hero(), {"俺に助けられたのが何よりの証拠だ。"});
         else
             vrkit::page(c, hero(), {"俺たちに助けられたのが何よりの証拠だ。"});
@@ -400,7 +400,7 @@ int c1scene06_06a(VrScenario* c)
         vrkit::talk(c, {{hero(), {"女は男に守られていればいいんだよ。"}},
                         {hero(), {"無理に剣なんか握るな。"}},
                         {kWarrior, {"聞き捨てならないな。"}}});
-        if (isAlone(c, kFull) == 1)
+        if (vrkit::alone(c, kFull))
             vrkit::page(c, hero(), {"だから、アジトには俺が行く。"});
         else
             vrkit::page(c, hero(), {"だから、アジトには俺たちが行く。"});
@@ -425,7 +425,7 @@ int c1scene06_06a(VrScenario* c)
                         {hero(), {"笑ってないさ。"}},
                         {kWarrior, {"とにかく、奴らに借りを返す。"}},
                         {hero(), {"一人でか？"}}});
-        if (isAlone(c, kFull) == 1)
+        if (vrkit::alone(c, kFull))
             vrkit::page(c, kWarrior, {"いや、貴殿についていく。"});
         else
             vrkit::page(c, kWarrior, {"いや、貴殿らについていく。"});

@@ -34,7 +34,7 @@ const char* boss() { return cast(Role::thiefBoss); }
 // exactly 1) or for the group.
 void aloneOrNot(VrScenario* c, const char* label, const VrCharList& ids, const char* alone, const char* group)
 {
-    if (isAlone(c, ids) == 1)
+    if (vrkit::alone(c, ids))
         vrkit::page(c, label, {alone});
     else
         vrkit::page(c, label, {group});
@@ -70,7 +70,7 @@ int c1scene06_08(VrScenario* c)
     playMidi(c, 10, 0);
     mapJump(c, 74, 2, 0);
 
-    if (isAlone(c, kEight) == 1) {
+    if (vrkit::alone(c, kEight)) {
         vrkit::page(c, kBanditB, {"何だ、たった一人じゃねえか。"});
     } else {
         vrkit::talk(c, {{kBanditB, {"何だ、ぞろぞろと来やがって。"}},
@@ -343,7 +343,7 @@ int c1scene06_10a(VrScenario* c)
         break;
     }
 
-    if (isAlone(c, kFull) == 1) {
+    if (vrkit::alone(c, kFull)) {
         vrkit::page(c, hero(), {"さて、村長に報告しに戻るか。"});
     } else {
         vrkit::page(c, hero(), {"みんな、よくやってくれた。"});
@@ -368,7 +368,7 @@ int c1scene06_12(VrScenario* c)
     mapJump(c, 4, 6, 0);
     vrkit::page(c, cast(29), {"ここでお別れだ。"});
 
-    if (isAlone(c, kShort) == 1) {
+    if (vrkit::alone(c, kShort)) {
         vrkit::talk(c, {{cast(29), {"貴殿には世話になった。"}}, {hero(), {"こっちこそ助かったよ。"}}});
     } else {
         vrkit::page(c, cast(29), {"皆には世話になった。"});

@@ -61,7 +61,7 @@ int c1scene07_02(VrScenario* c)
     playMidi(c, 109, 0);
     const int heard = flag(c, 10702);
     if (heard == 0) {
-        if (isAlone(c, kFull) == 1)
+        if (vrkit::alone(c, kFull))
             vrkit::page(c, kStranger, {"ねえ、そこのあなた。腕が立ちそうね。"});
         else
             vrkit::page(c, kStranger, {"ねえ、そこの皆さん。腕が立ちそうね。"});
@@ -109,7 +109,7 @@ int c1scene07_02(VrScenario* c)
         vrkit::talk(c, {{hero(), {"酒場の主人から聞いてきた。"}},
                         {hero(), {"護衛を探してるそうだな。"}},
                         {client(), {"ええ、私はベルン。遺跡を取材する記者よ。"}}});
-        if (isAlone(c, kFull) == 1)
+        if (vrkit::alone(c, kFull))
             vrkit::page(c, client(), {"あなたが引き受けてくれるのね。"});
         else
             vrkit::page(c, client(), {"あなたたちが引き受けてくれるのね。"});
@@ -140,7 +140,7 @@ int c1scene07_03(VrScenario* c)
     if (answer != 1)
         return 0;
 
-    if (isAlone(c, kFull) == 1)
+    if (vrkit::alone(c, kFull))
         vrkit::page(c, hero(), {"分かった、俺が引き受けよう。"});
     else
         vrkit::page(c, hero(), {"分かった、俺たちが引き受けよう。"});
@@ -171,7 +171,7 @@ int c1scene07_05(VrScenario* c)
         vrkit::page(c, cast(id), {"それじゃ探しようがないじゃない。"});
         break;
     default:
-        if (isAlone(c, kFull) == 1)
+        if (vrkit::alone(c, kFull))
             vrkit::page(c, hero(), {"それじゃ俺一人じゃ探しようがないぞ。"});
         else
             vrkit::page(c, hero(), {"それじゃ探しようがないぞ。"});

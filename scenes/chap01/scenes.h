@@ -89,6 +89,7 @@ int c1scene08_08(VrScenario* c);
 int c1scene08_10(VrScenario* c);
 int c1scene08_12(VrScenario* c);
 int c1scene08_14(VrScenario* c);
+int c1scene08_14a(VrScenario* c);
 int c1scene08_17(VrScenario* c);
 int c1scene08_19(VrScenario* c);
 int c1scene08_21(VrScenario* c);

@@ -31,6 +31,7 @@ enum class Role {
     merchant,            // the merchant of chapter 1's scenario 3, by his name
     elderSister,         // character 24's elder sister
     catGirl,             // the cat-eared girl of chapter 1's scenario 4 (party member 20)
+    elfWarrior,          // the elf of chapter 1's scenario 8 who leads the hero to the village
     count                // not a role: how many there are
 };
 

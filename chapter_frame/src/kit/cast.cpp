@@ -51,6 +51,7 @@ constexpr Member kRoles[] = {
     {"merchant", "【　ボルド　】"},
     {"elderSister", "【　リーネ　】"},
     {"catGirl", "【　ネコ耳娘　】"},
+    {"elfWarrior", "【　ラウル　】"},
 };
 
 static_assert(sizeof kRoles / sizeof kRoles[0] == static_cast<std::size_t>(Role::count),

@@ -1,0 +1,419 @@
+// Scenario 8, slot 12: the wounded elf in the forest - who tends her, the
+// elf captain, and her joining the party.
+#include "frame/kit.h"
+#include "scenes.h"
+#include "vr/VrRegisterNumbers.h"
+#include "vr/VrScenario.h"
+
+using vrkit::cast;
+using vrkit::page;
+using vrkit::Role;
+using vrkit::talk;
+
+namespace {
+
+constexpr const char* kCaptain = "【　エルフの隊長　】";
+constexpr const char* kInnerVoice = "【　心の声　】";
+constexpr int kElf = 27;
+
+const VrCharList kListA{21, 23, 24, 25, 26, 28, 29, 30, 31};
+const VrCharList kListB{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+const VrCharList kListE{23, 25, 26, 28, 29, 30, 31};
+
+const char* hero() { return cast(Role::hero); }
+
+// The alone test of these scenes: only the module's answer 1 means the hero
+// is alone; any other answer goes on to the pick or the group wording.
+bool alone(VrScenario* c, const VrCharList& ids) { return vrkit::alone(c, ids); }
+const char* elf() { return cast(kElf); }
+
+// Her picture before one of her pages.
+void show(VrScenario* c, int variant) { drawBU(c, 7, variant, 1, 1); }
+
+// One of the recovery items 1 to 3 can be used: asked in order, the first
+// that answers stops the asking.
+bool anyRecoveryItem(VrScenario* c)
+{
+    return cmdItem(c, 1, 1) != 0 || cmdItem(c, 2, 1) != 0 || cmdItem(c, 3, 1) != 0;
+}
+
+// Uses exactly one recovery item: the first of 1 to 3 that can be used.
+void useRecoveryItem(VrScenario* c)
+{
+    for (int item = 1; item <= 3; ++item) {
+        if (cmdItem(c, item, 1) != 0) {
+            subItem(c, item, 1);
+            return;
+        }
+    }
+}
+
+void captainAndHero(VrScenario* c)
+{
+    talk(c, {{kCaptain, {"ユーリエ！　無事か！"}},
+             {hero(), {"あんたは？"}},
+             {kCaptain, {"この者の隊の長だ。"}},
+             {hero(), {"怪我をして倒れていたんだ。"}},
+             {kCaptain, {"そうか、礼を言う。"}},
+             {hero(), {"気にしないでくれ。"}}});
+}
+
+} // namespace
+
+int c1scene08_12(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 10, 0);
+    *c->intRegister(REG_SCENARIO_STATE) = 0;
+    page(c, hero(), {"誰か倒れている！"});
+    const int with21 = *c->intRegister(inPartyRegister(21));
+    const int with24 = *c->intRegister(inPartyRegister(24));
+    if (with21 == 1) {
+        talk(c, {{cast(21), {"ひどい怪我……私に任せて。"}}, {hero(), {"頼む、アイネ。"}}});
+        mapJump(c, 36, 7, 0);
+        mapJump(c, 36, 8, 0);
+        page(c, cast(21), {"これで大丈夫。"});
+        mapJump(c, 36, 5, 0);
+        mapJump(c, 36, 10, 0);
+        *c->intRegister(10807) = 1;
+    } else if (with24 == 1 && with21 == 0) {
+        talk(c, {{hero(), {"ミルテ、手当てできるか？"}},
+                 {cast(24), {"やってみます。"}},
+                 {hero(), {"頼んだ。"}},
+                 {cast(24), {"癒しの光よ……。"}}});
+        mapJump(c, 36, 7, 0);
+        mapJump(c, 36, 9, 0);
+        page(c, cast(24), {"もう大丈夫です。"});
+        mapJump(c, 36, 6, 0);
+        mapJump(c, 36, 10, 0);
+        *c->intRegister(10807) = 1;
+    } else if (with24 == 0 && with21 == 0 && anyRecoveryItem(c)) {
+        talk(c, {{hero(), {"ひどい怪我だ。"}}, {hero(), {"薬を使おう。"}}});
+        mapJump(c, 36, 10, 0);
+        useRecoveryItem(c);
+    } else {
+        talk(c, {{hero(), {"ひどい怪我だ。"}}, {hero(), {"薬もないし、どうすれば……。"}}});
+        switch (vrkit::chooseCounted(c, {"大声で隊長を呼ぶ", "村まで運んでいく", "とりあえずキスしてみる"})) {
+        case 1:
+            talk(c, {{hero(), {"誰か！　怪我人だ！"}}, {kCaptain, {"今行く！"}}});
+            mapJump(c, 36, 10, 0);
+            talk(c, {{kCaptain, {"ユーリエ！"}},
+                     {hero(), {"あんたの仲間か？"}},
+                     {kCaptain, {"ああ、よく知らせてくれた。"}},
+                     {hero(), {"早く手当てを。"}}});
+            break;
+        case 2:
+            page(c, hero(), {"村まで運ぼう。"});
+            if (alone(c, kListB)) {
+                page(c, hero(), {"重い……いや、軽いな。"});
+            } else {
+                switch (vrkit::pick(c, kListE)) {
+                case 23: talk(c, {{cast(23), {"手伝うわ。"}}, {hero(), {"助かる。"}}}); break;
+                case 25:
+                    talk(c, {{cast(25), {"そっと運んでよ。"}},
+                             {hero(), {"分かってる。"}},
+                             {cast(25), {"揺らさないで。"}},
+                             {hero(), {"注文が多いな。"}}});
+                    break;
+                case 26:
+                    talk(c, {{cast(26), {"俺が担ごうか？"}},
+                             {cast(26), {"力仕事なら任せろ。"}},
+                             {hero(), {"いや、俺が運ぶ。"}},
+                             {hero(), {"お前は周りを見ていてくれ。"}},
+                             {cast(26), {"ちぇっ。"}},
+                             {cast(26), {"分かったよ。"}},
+                             {hero(), {"頼んだぞ。"}}});
+                    break;
+                case 28:
+                    talk(c, {{cast(28), {"大丈夫かな……。"}},
+                             {hero(), {"きっと助かる。"}},
+                             {cast(28), {"急ごう。"}},
+                             {hero(), {"ああ。"}}});
+                    break;
+                case 29:
+                    talk(c, {{cast(29), {"お姫様抱っこだ。"}},
+                             {hero(), {"茶化すな。"}},
+                             {cast(29), {"照れてる？"}},
+                             {hero(), {"照れてない。"}},
+                             {cast(29), {"ふーん。"}},
+                             {hero(), {"置いていくぞ。"}},
+                             {cast(29), {"待ってよー。"}}});
+                    break;
+                case 30: talk(c, {{cast(30), {"お気をつけて。"}}, {cast(30), {"足元が悪いですわ。"}}}); break;
+                case 31:
+                    talk(c, {{cast(31), {"私が先導する。"}},
+                             {hero(), {"頼む。"}},
+                             {cast(31), {"道はこっちだ。"}},
+                             {cast(31), {"足跡がある。"}},
+                             {cast(31), {"エルフのものだな。"}},
+                             {hero(), {"仲間が近くにいるのか。"}},
+                             {cast(31), {"おそらく。"}},
+                             {hero(), {"急ごう。"}},
+                             {cast(31), {"ああ。"}}});
+                    break;
+                default: break;
+                }
+            }
+            mapJump(c, 36, 10, 0);
+            captainAndHero(c);
+            break;
+        case 3:
+            page(c, hero(), {"眠り姫を起こすには……。"});
+            if (alone(c, kListB)) {
+                talk(c, {{hero(), {"よし……。"}},
+                         {cast(Role::elfWarrior), {"貴様、何をしている！"}},
+                         {hero(), {"うわっ！"}},
+                         {cast(Role::elfWarrior), {"ユーリエから離れろ！"}},
+                         {hero(), {"ご、誤解だ！"}},
+                         {cast(Role::elfWarrior), {"問答無用！"}},
+                         {cast(Role::elfWarrior), {"……いや、手当てが先か。"}},
+                         {hero(), {"助かった……。"}}});
+            } else {
+                switch (vrkit::pick(c, kListE)) {
+                case 23:
+                    talk(c, {{cast(23), {"何してるの？"}},
+                             {hero(), {"いや、これは……。"}},
+                             {cast(23), {"最低ね。"}},
+                             {hero(), {"冗談だって。"}},
+                             {cast(23), {"どうだか。"}}});
+                    break;
+                case 25:
+                    talk(c, {{cast(25), {"ちょっと！"}},
+                             {hero(), {"な、何だ。"}},
+                             {cast(25), {"何しようとしてたの！"}},
+                             {hero(), {"人工呼吸を……。"}},
+                             {cast(25), {"息はしてるでしょ！"}},
+                             {hero(), {"……そうだな。"}}});
+                    break;
+                case 26:
+                    talk(c, {{cast(26), {"おいおい。"}},
+                             {hero(), {"違う、これは。"}},
+                             {cast(26), {"やるじゃねえか。"}},
+                             {hero(), {"だから違うって。"}},
+                             {cast(26), {"はいはい。"}}});
+                    break;
+                case 28:
+                    talk(c, {{cast(28), {"え、え！？"}},
+                             {hero(), {"冗談だよ。"}},
+                             {cast(28), {"びっくりした……。"}},
+                             {hero(), {"悪かった。"}}});
+                    break;
+                case 29:
+                    talk(c, {{cast(29), {"わー、大胆！"}},
+                             {hero(), {"大声を出すな。"}},
+                             {cast(29), {"みんなに言っちゃおう。"}},
+                             {kInnerVoice, {"……やめておけばよかった。"}}});
+                    break;
+                case 30:
+                    talk(c, {{cast(30), {"はしたないですわ。"}},
+                             {hero(), {"すまん。"}},
+                             {cast(30), {"殿方というものは……。"}}});
+                    break;
+                case 31:
+                    talk(c, {{cast(31), {"……。"}}, {cast(31), {"斬るぞ。"}}, {hero(), {"すみませんでした。"}}});
+                    break;
+                default: break;
+                }
+            }
+            mapJump(c, 36, 10, 0);
+            captainAndHero(c);
+            break;
+        default: break;
+        }
+    }
+    talk(c, {{elf(), {"う……ここは……。"}}, {kCaptain, {"気がついたか、ユーリエ。"}}});
+    mapJump(c, 36, 4, 0);
+    talk(c, {{elf(), {"隊長……仲間たちは？"}}, {kCaptain, {"盗賊どもにやられた。"}}});
+    mapJump(c, 36, 11, 0);
+    page(c, kCaptain, {"お前は村で休め。"});
+    mapJump(c, 36, 12, 0);
+    if (with21 == 1) {
+        talk(c, {{kCaptain, {"この者たちがお前を助けてくれた。"}},
+                 {elf(), {"人間が……？"}},
+                 {hero(), {"アイネが手当てしたんだ。"}}});
+        show(c, 1);
+        talk(c, {{elf(), {"……ありがとう。"}},
+                 {hero(), {"礼ならアイネに。"}},
+                 {cast(21), {"元気になってよかった！"}},
+                 {elf(), {"森の娘か。礼を言う。"}}});
+    } else if (with24 == 1 && with21 == 0) {
+        talk(c, {{kCaptain, {"この者たちがお前を助けてくれた。"}},
+                 {elf(), {"人間が……？"}},
+                 {hero(), {"ミルテが手当てしたんだ。"}}});
+        show(c, 1);
+        talk(c, {{elf(), {"……ありがとう。"}},
+                 {hero(), {"礼ならミルテに。"}},
+                 {elf(), {"あなたが治してくれたのね。"}},
+                 {cast(24), {"当然のことをしたまでです。"}},
+                 {elf(), {"この恩は忘れない。"}}});
+    } else {
+        talk(c, {{kCaptain, {"この人間がお前を見つけたのだ。"}}, {hero(), {"無事でよかった。"}}});
+        show(c, 1);
+        page(c, elf(), {"……人間に助けられるなんて。"});
+    }
+    talk(c, {{elf(), {"隊長、私も盗賊を追います。"}},
+             {kCaptain, {"その体では無理だ。"}},
+             {elf(), {"仲間の仇を討ちたいのです。"}},
+             {kCaptain, {"ならぬ。"}},
+             {cast(Role::elfWarrior), {"長には私から話そう。"}},
+             {hero(), {"俺たちも盗賊を追っている。"}}});
+    if (alone(c, kListB)) {
+        page(c, hero(), {"一緒に来るか？"});
+    } else {
+        switch (vrkit::pick(c, kListA)) {
+        case 21: page(c, cast(21), {"一緒に行こうよ。"}); break;
+        case 23: page(c, cast(23), {"気持ちは分かるわ。"}); break;
+        case 24: talk(c, {{cast(24), {"無理はいけません。"}}, {hero(), {"そうだな。"}}}); break;
+        case 25: page(c, cast(25), {"頑固な人ね。"}); break;
+        case 26: page(c, cast(26), {"根性あるじゃねえか。"}); break;
+        case 28: page(c, cast(28), {"大丈夫かな……。"}); break;
+        case 29:
+            talk(c, {{cast(29), {"連れてってあげなよ。"}},
+                     {hero(), {"簡単に言うな。"}},
+                     {cast(29), {"だってかわいそうじゃん。"}},
+                     {hero(), {"まあ、そうだが。"}},
+                     {cast(29), {"決まりだね。"}}});
+            break;
+        case 30:
+            talk(c, {{cast(30), {"お気持ち、お察しします。"}},
+                     {hero(), {"ロゼッタ。"}},
+                     {cast(30), {"私も仇を討ちたいと思ったことがありますの。"}},
+                     {hero(), {"そうか……。"}},
+                     {cast(30), {"連れて行ってあげましょう。"}}});
+            break;
+        case 31: page(c, cast(31), {"戦えるなら構わん。"}); break;
+        default: break;
+        }
+    }
+    if (alone(c, kListB))
+        page(c, kCaptain, {"人間よ、お前に任せてもよいか。"});
+    else
+        page(c, kCaptain, {"人間たちよ、お前たちに任せてもよいか。"});
+    mapJump(c, 36, 13, 0);
+    playMidi(c, 2, 0);
+    show(c, 1);
+    talk(c, {{elf(), {"お願い、私も連れて行って。"}}, {kCaptain, {"ユーリエ……。"}}});
+    switch (vrkit::chooseCounted(c, {"ユーリエ、俺たちと一緒に来い", "無理するな、ここは俺に任せておけ",
+                                     "そんな状態じゃ、足手まといになるだけだぞ"})) {
+    case 1:
+        talk(c, {{hero(), {"ユーリエ、一緒に来い。"}},
+                 {elf(), {"いいの？"}},
+                 {hero(), {"仇を討ちたいんだろう。"}},
+                 {elf(), {"ええ。"}},
+                 {kCaptain, {"……分かった。"}},
+                 {hero(), {"必ず連れて帰る。"}},
+                 {kCaptain, {"頼んだぞ。"}},
+                 {elf(), {"ありがとう。"}},
+                 {hero(), {"行こう。"}}});
+        break;
+    case 2:
+        talk(c, {{hero(), {"無理するな。"}},
+                 {elf(), {"でも……。"}},
+                 {hero(), {"盗賊は俺が捕まえる。"}},
+                 {hero(), {"だから休んでいろ。"}}});
+        show(c, 2);
+        if (alone(c, kListB))
+            page(c, elf(), {"あなた一人に任せられない。"});
+        else
+            page(c, elf(), {"あなたたちだけに任せられない。"});
+        talk(c, {{elf(), {"これは私の戦いなの。"}}, {hero(), {"……頑固だな。"}}});
+        show(c, 1);
+        talk(c, {{elf(), {"お願い。"}}, {elf(), {"足手まといにはならないから。"}}});
+        if (alone(c, kListB))
+            page(c, hero(), {"分かった、俺と来い。"});
+        else
+            page(c, hero(), {"分かった、俺たちと来い。"});
+        page(c, elf(), {"ありがとう。"});
+        break;
+    case 3:
+        page(c, hero(), {"そんな状態じゃ足手まといだ。"});
+        show(c, 3);
+        talk(c, {{elf(), {"なんですって！"}}, {hero(), {"本当のことだ。"}}});
+        if (alone(c, kListB))
+            page(c, elf(), {"あなたなんかに言われたくない！"});
+        else
+            page(c, elf(), {"あなたたちなんかに言われたくない！"});
+        talk(c, {{hero(), {"死なれたら困るんだ。"}},
+                 {elf(), {"……。"}},
+                 {elf(), {"それでも、私は行く。"}},
+                 {elf(), {"仲間の仇なの。"}},
+                 {elf(), {"止めても無駄よ。"}},
+                 {hero(), {"……仕方ないな。"}},
+                 {hero(), {"無茶だけはするなよ。"}}});
+        show(c, 1);
+        talk(c, {{elf(), {"分かってる。"}},
+                 {hero(), {"本当だな。"}},
+                 {elf(), {"しつこいわね。"}},
+                 {hero(), {"心配してるんだ。"}}});
+        if (alone(c, kListA)) {
+            page(c, hero(), {"二人で行くぞ。"});
+            page(c, elf(), {"ええ、あなたと二人で。"});
+        } else {
+            page(c, hero(), {"みんな、いいな。"});
+            switch (vrkit::pick(c, kListA)) {
+            case 21: page(c, cast(21), {"もちろん！"}); break;
+            case 23: page(c, cast(23), {"いいわよ。"}); break;
+            case 24: page(c, cast(24), {"はい。"}); break;
+            case 25: page(c, cast(25), {"仕方ないわね。"}); break;
+            case 26: page(c, cast(26), {"おう。"}); break;
+            case 28: page(c, cast(28), {"うん。"}); break;
+            case 29: talk(c, {{cast(29), {"いいよー。"}}, {cast(29), {"よろしくね、ユーリエ。"}}}); break;
+            case 30: page(c, cast(30), {"異存はありませんわ。"}); break;
+            case 31: page(c, cast(31), {"構わん。"}); break;
+            default: break;
+            }
+            page(c, elf(), {"みんな、よろしく。"});
+        }
+        break;
+    default: break;
+    }
+    page(c, hero(), {"それにしても……。"});
+    switch (vrkit::chooseCounted(c, {"責任感の強い女だな", "根性のある女だな", "執念深い女だな"})) {
+    case 1:
+        page(c, hero(), {"責任感の強い女だな。"});
+        show(c, 2);
+        talk(c, {{elf(), {"当然よ。"}},
+                 {hero(), {"褒めてるんだ。"}},
+                 {kCaptain, {"昔からこうなのだ。"}},
+                 {elf(), {"隊長！"}},
+                 {hero(), {"なるほど。"}},
+                 {kCaptain, {"よろしく頼む。"}},
+                 {elf(), {"もう……。"}},
+                 {hero(), {"任せてくれ。"}},
+                 {kCaptain, {"うむ。"}}});
+        show(c, 3);
+        talk(c, {{elf(), {"……足を引っ張らないでよ。"}}, {hero(), {"こっちの台詞だ。"}}});
+        break;
+    case 2:
+        page(c, hero(), {"根性のある女だな。"});
+        show(c, 2);
+        talk(c, {{elf(), {"そ、そう？"}},
+                 {elf(), {"別に普通よ。"}},
+                 {kCaptain, {"照れておるな。"}},
+                 {kCaptain, {"珍しいこともあるものだ。"}}});
+        show(c, 3);
+        talk(c, {{elf(), {"隊長、余計なことを言わないで。"}}, {hero(), {"はは。"}}});
+        break;
+    case 3:
+        page(c, hero(), {"執念深い女だな。"});
+        show(c, 3);
+        talk(c, {{elf(), {"なんですって！"}},
+                 {hero(), {"いや、悪い意味じゃない。"}},
+                 {elf(), {"どういう意味よ。"}},
+                 {hero(), {"しつこい……いや、粘り強い。"}},
+                 {elf(), {"同じじゃない！"}},
+                 {elf(), {"覚えてなさい。"}},
+                 {hero(), {"やれやれ。"}},
+                 {elf(), {"ふんっ。"}}});
+        break;
+    default: break;
+    }
+    clearCG(c, 1);
+    addParty(c, 7);
+    *c->intRegister(10806) = 1;
+    mapJump(c, 36, 22, 0);
+    *c->intRegister(REG_PROGRESS) = 810;
+    setDestination(c, 10800);
+    return 0;
+}

@@ -1,0 +1,340 @@
+// Scenario 8, slot 14: the thieves at the fruit trees, the fight and the
+// questioning of the captured band (slot 15 is the frame's map show).
+#include "frame/kit.h"
+#include "scenes.h"
+#include "vr/VrRegisterNumbers.h"
+#include "vr/VrScenario.h"
+
+using vrkit::cast;
+using vrkit::page;
+using vrkit::Role;
+using vrkit::talk;
+
+namespace {
+
+constexpr const char* kThiefA = "【　盗賊Ａ　】";
+constexpr const char* kThiefB = "【　盗賊Ｂ　】";
+constexpr const char* kThiefC = "【　盗賊Ｃ　】";
+constexpr int kElf = 27;
+
+// The nine companions besides character 27.
+const VrCharList kCompanions{21, 23, 24, 25, 26, 28, 29, 30, 31};
+
+const char* hero() { return cast(Role::hero); }
+const char* boss() { return cast(Role::thiefBoss); }
+
+// The alone test of these scenes: only the module's answer 1 means the hero
+// is alone; any other answer goes on to the pick or the group wording.
+bool alone(VrScenario* c, const VrCharList& ids) { return vrkit::alone(c, ids); }
+
+} // namespace
+
+int c1scene08_14(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 114, 0);
+    if (*c->intRegister(10806) != 1 || *c->intRegister(10811) != 0)
+        return 0;
+    talk(c, {{kThiefA, {"この木の実、まだまだ採れるぜ。"}},
+             {kThiefB, {"全部持って帰りましょうや。"}},
+             {boss(), {"急げ、エルフどもに見つかる前にな。"}},
+             {boss(), {"売ればひと財産だ。"}},
+             {kThiefC, {"お頭、誰か来ます！"}},
+             {boss(), {"何だと？"}},
+             {boss(), {"ちっ、面倒な奴らだ。"}},
+             {kThiefC, {"どうします？"}}});
+    mapJump(c, 36, 15, 0);
+    page(c, hero(), {"そこまでだ、泥棒ども！"});
+    mapJump(c, 36, 16, 0);
+    talk(c, {{boss(), {"見られたからには仕方ねえ。"}},
+             {cast(kElf), {"村の木を荒らしたのはお前たちか！"}},
+             {kThiefB, {"お頭、こいつらやっちまいましょう。"}},
+             {boss(), {"お前らに任せる。"}},
+             {boss(), {"俺は先に戻ってるぜ。"}}});
+    mapJump(c, 36, 17, 0);
+    vrkit::battleFrame(c, 1010, vrkit::MapPlace{36, 18}, c1scene08_14a);
+    return 0;
+}
+
+int c1scene08_14a(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 114, 0);
+    mapJump(c, 36, 19, 0);
+    talk(c, {{kThiefA, {"ま、参った……。"}},
+             {hero(), {"実をどこへやった？"}},
+             {cast(kElf), {"正直に言いなさい。"}},
+             {cast(kElf), {"さもないと容赦しない。"}}});
+    if (alone(c, kCompanions)) {
+        page(c, hero(), {"さて、どうしてくれようか。"});
+    } else {
+        switch (vrkit::pick(c, kCompanions)) {
+        case 21: page(c, cast(21), {"もう悪いことしちゃだめだよ。"}); break;
+        case 23: page(c, cast(23), {"観念なさい。"}); break;
+        case 24: page(c, cast(24), {"怪我はありませんか？"}); break;
+        case 25: page(c, cast(25), {"さっさと白状しなさい。"}); break;
+        case 26: page(c, cast(26), {"手間かけさせやがって。"}); break;
+        case 28: page(c, cast(28), {"怖かった……。"}); break;
+        case 29: page(c, cast(29), {"へへ、ざまあみろ。"}); break;
+        case 30: page(c, cast(30), {"見苦しいですわね。"}); break;
+        case 31: page(c, cast(31), {"逃げられると思うな。"}); break;
+        default: break;
+        }
+    }
+    talk(c, {{hero(), {"こいつら、どうする？"}}, {kThiefA, {"か、勘弁してくれ！"}}});
+    switch (vrkit::chooseCounted(c, {"盗賊たちを見逃す", "優しく問いただす", "恐ろしく尋問して吐かせる"})) {
+    case 1:
+        talk(c, {{kThiefA, {"見逃してくれるのか？"}},
+                 {hero(), {"二度とするなよ。"}},
+                 {kThiefA, {"あ、ありがてえ。"}},
+                 {hero(), {"その代わり、実の行き先を教えろ。"}},
+                 {kThiefB, {"それは……。"}},
+                 {hero(), {"言えないのか？"}},
+                 {kThiefC, {"お頭に殺されちまう。"}},
+                 {hero(), {"なら仕方ないな。"}},
+                 {kThiefA, {"ま、待ってくれ！"}},
+                 {hero(), {"話す気になったか。"}}});
+        if (!alone(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31})) {
+            switch (vrkit::pick(c, kCompanions)) {
+            case 21:
+                talk(c, {{cast(21), {"優しいんだね。"}},
+                         {hero(), {"甘いかな。"}},
+                         {hero(), {"まあいいさ。"}}});
+                break;
+            case 23:
+                talk(c, {{cast(23), {"本当に逃がしていいの？"}},
+                         {hero(), {"ああ。"}},
+                         {cast(23), {"お人好しね。"}},
+                         {hero(), {"よく言われる。"}},
+                         {hero(), {"それでいいんだ。"}}});
+                break;
+            case 24: page(c, cast(24), {"寛大なご判断です。"}); break;
+            case 25:
+                talk(c, {{cast(25), {"甘すぎるわ。"}},
+                         {hero(), {"そうか？"}},
+                         {cast(25), {"また盗みに来るわよ。"}},
+                         {cast(25), {"絶対にね。"}},
+                         {hero(), {"その時はその時だ。"}},
+                         {hero(), {"今は実の行方が先さ。"}}});
+                break;
+            case 26:
+                talk(c, {{cast(26), {"一発殴っときゃよかったのに。"}}, {hero(), {"やめとけ。"}}});
+                break;
+            case 28:
+                talk(c, {{cast(28), {"許してあげるの？"}},
+                         {hero(), {"ああ。"}},
+                         {cast(28), {"よかった。"}},
+                         {hero(), {"ティセは優しいな。"}}});
+                break;
+            case 29:
+                talk(c, {{cast(29), {"えー、逃がしちゃうの？"}},
+                         {hero(), {"文句あるか？"}},
+                         {cast(29), {"べつにー。"}},
+                         {hero(), {"なら黙ってろ。"}}});
+                break;
+            case 30:
+                talk(c, {{cast(30), {"情けをかけるのですね。"}},
+                         {hero(), {"まあな。"}},
+                         {cast(30), {"あなたらしいですわ。"}}});
+                if (*c->intRegister(inPartyRegister(28)) == 1)
+                    talk(c, {{cast(28), {"ロゼッタさん、嬉しそう。"}},
+                             {hero(), {"そうなのか？", "顔には出てないけどな。"}}});
+                else
+                    page(c, hero(), {"褒め言葉と受け取っておくよ。"});
+                break;
+            case 31: talk(c, {{cast(31), {"甘い男だ。"}}, {hero(), {"自覚はあるさ。"}}}); break;
+            default: break;
+            }
+        }
+        talk(c, {{kThiefA, {"実はお頭が隠れ家に運んだんだ。"}},
+                 {cast(kElf), {"隠れ家？"}},
+                 {kThiefC, {"森の奥の洞窟だよ。"}},
+                 {cast(kElf), {"嘘ではないでしょうね。"}},
+                 {kThiefA, {"本当だって！"}},
+                 {hero(), {"信じよう。"}}});
+        if (alone(c, kCompanions)) {
+            page(c, cast(kElf), {"あなた、甘いのね。"});
+        } else {
+            switch (vrkit::pick(c, kCompanions)) {
+            case 21: page(c, cast(21), {"信じてあげよう。"}); break;
+            case 23: page(c, cast(23), {"嘘ならただじゃおかないわ。"}); break;
+            case 24:
+                talk(c, {{cast(24), {"嘘はついていないようです。"}}, {cast(kElf), {"そうだといいけれど。"}}});
+                break;
+            case 25: page(c, cast(25), {"まあ、信じるしかないわね。"}); break;
+            case 26: page(c, cast(26), {"洞窟か。行ってやろうじゃねえか。"}); break;
+            case 28: page(c, cast(28), {"洞窟……暗そう。"}); break;
+            case 29: page(c, cast(29), {"お宝もあるかな。"}); break;
+            case 30: page(c, cast(30), {"急ぎましょう。"}); break;
+            case 31:
+                talk(c, {{cast(31), {"罠かもしれんぞ。"}},
+                         {hero(), {"その時は俺が先頭に立つ。"}},
+                         {cast(kElf), {"私も行くわ。"}}});
+                break;
+            default: break;
+            }
+        }
+        page(c, hero(), {"さあ、行け。"});
+        subLove(c, 0, 1);
+        page(c, cast(kElf), {"……本当に逃がすなんて。"});
+        break;
+    case 2:
+        talk(c, {{hero(), {"怒らないから話してくれ。"}},
+                 {kThiefA, {"ほ、本当か？"}},
+                 {hero(), {"ああ、約束する。"}},
+                 {kThiefA, {"実は……。"}},
+                 {hero(), {"ゆっくりでいい。"}}});
+        if (alone(c, kCompanions)) {
+            page(c, hero(), {"焦らなくていいぞ。"});
+        } else {
+            switch (vrkit::pick(c, kCompanions)) {
+            case 21:
+                talk(c, {{cast(21), {"モフも怒ってないよ。"}},
+                         {cast(22), {"グルル……。"}},
+                         {hero(), {"いや、唸ってるぞ。"}},
+                         {cast(21), {"あれ？"}}});
+                break;
+            case 23:
+                talk(c, {{cast(23), {"優しいのね。"}}, {hero(), {"時と場合によるさ。"}}, {cast(23), {"ふふ。"}}});
+                break;
+            case 24: talk(c, {{cast(24), {"落ち着いて話してください。"}}, {hero(), {"そういうことだ。"}}}); break;
+            case 25:
+                talk(c, {{cast(25), {"早く言いなさいよ。"}},
+                         {kThiefC, {"ひいっ。"}},
+                         {hero(), {"脅かすなって。"}},
+                         {cast(25), {"だって遅いんだもの。"}}});
+                break;
+            case 26: page(c, cast(26), {"まどろっこしいな。"}); break;
+            case 28: page(c, cast(28), {"大丈夫、怖くないよ。"}); break;
+            case 29: page(c, cast(29), {"早くしゃべっちゃいなよ。"}); break;
+            case 30: talk(c, {{cast(30), {"礼儀正しく伺いますわ。"}}, {hero(), {"頼む。"}}}); break;
+            case 31:
+                talk(c, {{cast(31), {"……。"}},
+                         {kThiefC, {"に、睨まないでくれ。"}},
+                         {kThiefB, {"話す、話すから！"}},
+                         {cast(31), {"最初からそうしろ。"}}});
+                break;
+            default: break;
+            }
+        }
+        page(c, kThiefA, {"実はお頭が森の奥の隠れ家に運んだんだ。"});
+        break;
+    case 3:
+        talk(c, {{hero(), {"正直に言わないとどうなるか分かるか？"}},
+                 {kThiefA, {"な、何をする気だ。"}},
+                 {hero(), {"さあな。"}},
+                 {kThiefA, {"や、やめろ！"}},
+                 {cast(Role::soundEffect), {"ボキッ！"}},
+                 {kThiefA, {"ぎゃあっ！"}},
+                 {hero(), {"次はどこにする？"}},
+                 {kThiefA, {"い、言う、言うから！"}},
+                 {hero(), {"早くしろ。"}},
+                 {kThiefA, {"その前に少し休ませて……。"}},
+                 {cast(Role::soundEffect), {"バキッ！"}},
+                 {kThiefA, {"ひぃぃっ！"}},
+                 {hero(), {"休みたいって？"}},
+                 {kThiefA, {"な、何でも話します！"}},
+                 {hero(), {"最初からそう言え。"}}});
+        if (alone(c, kCompanions)) {
+            page(c, cast(kElf), {"あなた、怖い人ね……。"});
+        } else {
+            switch (vrkit::pick(c, kCompanions)) {
+            case 21:
+                talk(c, {{cast(21), {"や、やりすぎだよ！"}},
+                         {hero(), {"仕方ないだろ。"}},
+                         {cast(21), {"でも……。"}},
+                         {hero(), {"悪党には容赦しない。"}}});
+                break;
+            case 23: talk(c, {{cast(23), {"容赦ないわね。"}}, {hero(), {"時間が惜しい。"}}}); break;
+            case 24: talk(c, {{cast(24), {"あまり乱暴は……。"}}, {hero(), {"分かってる。"}}}); break;
+            case 25: talk(c, {{cast(25), {"いい気味ね。"}}, {hero(), {"だろ？"}}}); break;
+            case 26: talk(c, {{cast(26), {"もっとやっちまえ！"}}, {hero(), {"煽るな。"}}}); break;
+            case 28: talk(c, {{cast(28), {"痛そう……。"}}, {hero(), {"見ない方がいい。"}}}); break;
+            case 29:
+                talk(c, {{cast(29), {"あたしもやっていい？"}},
+                         {cast(29), {"えいっ！"}},
+                         {kThiefB, {"なんで俺まで！"}}});
+                break;
+            case 30:
+                talk(c, {{cast(30), {"手荒な真似を……。"}},
+                         {hero(), {"嫌なら見てなくていい。"}},
+                         {cast(30), {"いえ、見届けますわ。"}}});
+                if (*c->intRegister(inPartyRegister(29)) == 1)
+                    talk(c, {{cast(29), {"あたしにもやらせて！"}},
+                             {cast(29), {"それっ！"}},
+                             {kThiefB, {"痛え！"}}});
+                else
+                    talk(c, {{hero(), {"ほら、次はお前だ。"}}, {kThiefB, {"ひいっ！"}}});
+                page(c, cast(30), {"……ほどほどになさいませ。"});
+                break;
+            case 31: page(c, cast(31), {"効率的だな。"}); break;
+            default: break;
+            }
+        }
+        talk(c, {{kThiefA, {"実は森の奥の隠れ家に……。"}}, {hero(), {"よし、吐いたな。"}}});
+        if (alone(c, kCompanions)) {
+            page(c, cast(kElf), {"……やりすぎよ。"});
+        } else {
+            switch (vrkit::pick(c, kCompanions)) {
+            case 21: page(c, cast(21), {"かわいそう……。"}); break;
+            case 23: page(c, cast(23), {"手っ取り早かったわね。"}); break;
+            case 24: page(c, cast(24), {"後で手当てしてあげます。"}); break;
+            case 25: page(c, cast(25), {"これで分かったわね。"}); break;
+            case 26: page(c, cast(26), {"すっきりしたぜ。"}); break;
+            case 28: page(c, cast(28), {"もう終わった？"}); break;
+            case 29: page(c, cast(29), {"もう終わり？"}); break;
+            case 30: page(c, cast(30), {"やれやれですわ。"}); break;
+            case 31: page(c, cast(31), {"行くぞ。"}); break;
+            default: break;
+            }
+        }
+        break;
+    default: break;
+    }
+    talk(c, {{kThiefA, {"お頭は実を隠れ家に運んでる。"}},
+             {kThiefB, {"明日には売りさばくつもりだ。"}},
+             {cast(kElf), {"隠れ家はどこ？"}},
+             {kThiefA, {"森の北の洞窟だ。"}},
+             {hero(), {"案内してもらおうか。"}},
+             {kThiefC, {"そ、それだけは勘弁してくれ。"}},
+             {kThiefA, {"お頭は恐ろしい人なんだ。"}},
+             {kThiefA, {"俺たちが裏切ったと知ったら……。"}},
+             {cast(kElf), {"自業自得でしょう。"}},
+             {hero(), {"場所さえ分かれば十分だ。"}},
+             {kThiefA, {"た、助かった……。"}},
+             {cast(kElf), {"村の者に引き渡すわ。"}},
+             {kThiefB, {"ひえっ。"}},
+             {kThiefC, {"とほほ……。"}}});
+    mapJump(c, 36, 20, 0);
+    if (alone(c, kCompanions)) {
+        page(c, hero(), {"隠れ家へ急ごう。"});
+    } else {
+        switch (vrkit::pick(c, kCompanions)) {
+        case 21: page(c, cast(21), {"実を取り返そうね！"}); break;
+        case 23: page(c, cast(23), {"洞窟ね、行きましょう。"}); break;
+        case 24: page(c, cast(24), {"気をつけて進みましょう。"}); break;
+        case 25: page(c, cast(25), {"盗賊の頭、逃がさないわ。"}); break;
+        case 26: page(c, cast(26), {"親玉をぶっ飛ばしに行くか。"}); break;
+        case 28:
+            talk(c, {{cast(28), {"洞窟って暗いよね……。"}},
+                     {cast(28), {"手、つないでもいい？"}},
+                     {hero(), {"ああ、いいぞ。"}},
+                     {cast(28), {"えへへ。"}}});
+            break;
+        case 29: page(c, cast(29), {"隠れ家にはお宝もありそう！"}); break;
+        case 30: page(c, cast(30), {"急ぎましょう。"}); break;
+        case 31:
+            talk(c, {{cast(31), {"頭は手強いぞ。"}}, {hero(), {"分かってる。"}}, {cast(31), {"なら、いい。"}}});
+            break;
+        default: break;
+        }
+    }
+    page(c, cast(kElf), {"行きましょう。村の実を取り返すのよ。"});
+    *c->intRegister(10811) = 1;
+    evtSet(c, 44, 1);
+    *c->intRegister(REG_PROGRESS) = 814;
+    mapShowScene60_0_1_0_0(c);
+    return 0;
+}
