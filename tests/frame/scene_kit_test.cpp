@@ -166,6 +166,7 @@ TEST(SceneKit, TheCastIsFramedCodePage932AndFindsItsKeys)
     check(cast(Role::partyParameter), "partyParameter");
     check(cast(Role::doctor), "doctor");
     check(cast(Role::villageChief), "villageChief");
+    check(cast(Role::catEaredGirl), "catEaredGirl");
     EXPECT_EQ(cast(20), nullptr);
     EXPECT_EQ(cast(39), nullptr);
     EXPECT_EQ(vrkit::castKey("【　誰か　】"), nullptr);

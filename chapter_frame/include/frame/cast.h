@@ -16,7 +16,8 @@ enum class Role {
     parameter,      // a gain or loss
     partyParameter, // a change of the party
     doctor,         // the town doctor of chapter 1's scenario 5
-    villageChief    // the chief of the village of chapter 1's scenario 6
+    villageChief,   // the chief of the village of chapter 1's scenario 6
+    catEaredGirl    // the cat-eared girl of chapter 1's scenario 4 (party member 20)
 };
 
 // The label of character `id` (21-38); null for any other id.

@@ -37,6 +37,7 @@ constexpr Member kRoles[] = {
     {"partyParameter", "【　パーティ　】"},
     {"doctor", "【　医者　】"},
     {"villageChief", "【　村長　】"},
+    {"catEaredGirl", "【　ネコ耳の娘　】"},
 };
 
 constexpr int kFirstId = 21;
