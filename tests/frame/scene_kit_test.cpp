@@ -103,6 +103,25 @@ TEST(SceneKit, ChoicesArePaddedToOneLengthWithFullWidthSpaces)
     EXPECT_EQ(rig.text(23), "bbb");
 }
 
+TEST(SceneKit, ARemarkIsThePickedCompanionsPageOrNothing)
+{
+    SceneRig rig;
+    bool spoke = false;
+    const auto run = [&](int picked) {
+        return rig.run([&](VrScenario* c) {
+            spoke = vrkit::remark(c, picked, {{21, "一"}, {23, "二"}});
+            return 0;
+        });
+    };
+    EXPECT_TRUE(traceMatches(run(23), "page 23 1"));
+    EXPECT_TRUE(spoke);
+    EXPECT_EQ(RecordingResident::calls()[1].strArgs.at(4), "二");
+    for (int other : {22, 25, -1, 0}) {
+        EXPECT_TRUE(traceMatches(run(other), "")) << other;
+        EXPECT_FALSE(spoke) << other;
+    }
+}
+
 TEST(SceneKit, AloneAndEachPresent)
 {
     SceneRig rig;

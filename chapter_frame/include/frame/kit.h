@@ -45,6 +45,18 @@ void talk(VrScenario* c, std::initializer_list<Page> pages);
 // Companion pick: chrRnd over up to ten ids (-1 padding); the picked id.
 int pick(VrScenario* c, const VrCharList& ids);
 
+// The commonest pick branch: each named companion says one page of one
+// line under their own label. `remark` plays the page of `picked` and is
+// true, or plays nothing and is false when `picked` has no line (the
+// caller's default branch then follows):
+//     if (!vrkit::remark(c, vrkit::pick(c, list), {{23, "……"}, {26, "……"}}))
+//         vrkit::page(c, vrkit::cast(vrkit::Role::hero), {"……"});
+struct Remark {
+    int id;
+    const char* line;
+};
+bool remark(VrScenario* c, int picked, std::initializer_list<Remark> remarks);
+
 // Alone test: isAlone over the ids is not 0 (none of them with the hero).
 bool alone(VrScenario* c, const VrCharList& ids);
 // Each id whose one-id alone test is 0 (that character is in the party),
