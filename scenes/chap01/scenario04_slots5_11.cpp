@@ -21,13 +21,8 @@ constexpr const char* kCount = "【　伯爵　】";
 const VrCharList kListA{21, 23, 24, 25, 27, 28, 29, 30, 31};
 const VrCharList kListB{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 
-LONG& reg(VrScenario* c, int n) { return *c->intRegister(n); }
-
-const char* hero() { return cast(Role::hero); }
-const char* cat() { return cast(Role::catEaredGirl); }
-
 // Character 26 takes part in the talk while register 10404 is 0.
-bool rabbitTakesPart(VrScenario* c) { return reg(c, 10404) == 0; }
+bool rabbitTakesPart(VrScenario* c) { return *c->intRegister(10404) == 0; }
 
 // The party holds none of list A (isAlone answers exactly 1) and
 // character 26 keeps silent: the companions' remarks are left out.
@@ -40,14 +35,14 @@ int c1scene04_05(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    reg(c, 10416) = 1;
-    page(c, cat(), {"伯爵様、ただいま戻りました。"});
+    *c->intRegister(10416) = 1;
+    page(c, cast(Role::catEaredGirl), {"伯爵様、ただいま戻りました。"});
     mapJump(c, 276, 1, 0);
     removeParty(c, 20);
     talk(c, {{kCount, {"ほう、ウサ耳の代わりにネコ耳か。", "悪くない。"}},
-             {cat(), {"今日からこちらでお世話になります。"}}});
+             {cast(Role::catEaredGirl), {"今日からこちらでお世話になります。"}}});
     mapJump(c, 276, 2, 0);
-    talk(c, {{hero(), {"待ってくれ、話が違う。"}},
+    talk(c, {{cast(Role::hero), {"待ってくれ、話が違う。"}},
              {kCount, {"礼だ。これで文句はあるまい。"}},
              {cast(Role::parameter), {"５０００ゴールドを受け取った。"}}});
     addGold(c, 5000);
@@ -62,60 +57,60 @@ int c1scene04_05(VrScenario* c)
                  {29, "これ、全部金貨？"},
                  {30, "いやな予感がしますわ。"},
                  {31, "ふん、成金らしいやり方だ。"}}))
-        page(c, hero(), {"押しつけられてしまった……。"});
+        page(c, cast(Role::hero), {"押しつけられてしまった……。"});
     mapJump(c, 276, 8, 0);
-    page(c, cat(), {"そのお金、半分はわたしのものよね？"});
+    page(c, cast(Role::catEaredGirl), {"そのお金、半分はわたしのものよね？"});
     switch (pick(c, kListA)) {
     case 21:
         page(c, cast(21), {"自分を売ったお金を欲しがるのですか？"});
-        page(c, cat(), {"神官様にはわからないわよ。"});
+        page(c, cast(Role::catEaredGirl), {"神官様にはわからないわよ。"});
         break;
     case 23:
         page(c, cast(23), {"図々しいにもほどがあるわね。"});
-        page(c, cat(), {"あら、当然の取り分よ。"});
+        page(c, cast(Role::catEaredGirl), {"あら、当然の取り分よ。"});
         break;
     case 24:
         page(c, cast(24), {"え、えっと、そうなんですか？"});
-        page(c, cat(), {"そうなのよ、お嬢ちゃん。"});
+        page(c, cast(Role::catEaredGirl), {"そうなのよ、お嬢ちゃん。"});
         break;
     case 25:
         page(c, cast(25), {"それはちょっと違うと思います。"});
-        page(c, cat(), {"眼鏡さんは黙っててくれる？"});
+        page(c, cast(Role::catEaredGirl), {"眼鏡さんは黙っててくれる？"});
         break;
     case 27:
         page(c, cast(27), {"筋の通らない話ですね。"});
-        page(c, cat(), {"筋なんてどうでもいいの。"});
+        page(c, cast(Role::catEaredGirl), {"筋なんてどうでもいいの。"});
         break;
     case 28:
         page(c, cast(28), {"分け前の話なら、わたしも混ぜて。"});
-        page(c, cat(), {"あなたの分はないわよ。"});
+        page(c, cast(Role::catEaredGirl), {"あなたの分はないわよ。"});
         break;
     case 29:
         page(c, cast(29), {"ずるーい！"});
-        page(c, cat(), {"ずるくないもん。"});
+        page(c, cast(Role::catEaredGirl), {"ずるくないもん。"});
         break;
     case 30:
         page(c, cast(30), {"品のない方ですわね。"});
-        page(c, cat(), {"品でお腹はふくれないわ。"});
+        page(c, cast(Role::catEaredGirl), {"品でお腹はふくれないわ。"});
         break;
     case 31:
         page(c, cast(31), {"欲の皮が突っ張ってるな。"});
-        page(c, cat(), {"ネコは欲張りなのよ。"});
+        page(c, cast(Role::catEaredGirl), {"ネコは欲張りなのよ。"});
         break;
     default:
-        page(c, hero(), {"君の取り分なんてないぞ。"});
-        page(c, cat(), {"ケチな男ねぇ。"});
+        page(c, cast(Role::hero), {"君の取り分なんてないぞ。"});
+        page(c, cast(Role::catEaredGirl), {"ケチな男ねぇ。"});
         break;
     }
-    talk(c, {{hero(), {"とにかく、この金は受け取れない。"}},
+    talk(c, {{cast(Role::hero), {"とにかく、この金は受け取れない。"}},
              {kCount, {"一度渡したものは返させんよ。"}},
-             {hero(), {"……勝手な人だ。"}}});
+             {cast(Role::hero), {"……勝手な人だ。"}}});
     mapJump(c, 276, 7, 0);
     talk(c, {{kCount, {"さあ、来るのだ。"}},
-             {cat(), {"え、ちょっと、痛いってば！"}},
+             {cast(Role::catEaredGirl), {"え、ちょっと、痛いってば！"}},
              {kCount, {"おとなしくしていろ。"}}});
-    reg(c, 10490) = 1;
-    reg(c, REG_PROGRESS) = 402;
+    *c->intRegister(10490) = 1;
+    *c->intRegister(REG_PROGRESS) = 402;
     c1scene04_06(c);
     return 0;
 }
@@ -125,28 +120,28 @@ int c1scene04_06(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     mapJump(c, 276, 9, 0);
-    talk(c, {{cat(), {"放して！　話が違うじゃない！"}},
-             {hero(), {"伯爵、何をする気だ。"}},
+    talk(c, {{cast(Role::catEaredGirl), {"放して！　話が違うじゃない！"}},
+             {cast(Role::hero), {"伯爵、何をする気だ。"}},
              {kCount, {"私の屋敷で何をしようと勝手だ。"}},
-             {cat(), {"助けて！"}},
+             {cast(Role::catEaredGirl), {"助けて！"}},
              {kCount, {"お前は金を受け取った。"}},
-             {hero(), {"それとこれとは話が別だ。"}},
+             {cast(Role::hero), {"それとこれとは話が別だ。"}},
              {kCount, {"いいや、同じことだ。"}},
              {kCount, {"客人はお帰りだ。"}}});
     mapJump(c, 276, 12, 0);
-    talk(c, {{hero(), {"……行ってしまった。"}},
-             {cat(), {"いやぁっ！"}},
-             {cat(), {"誰か、誰か助けてよ！"}},
+    talk(c, {{cast(Role::hero), {"……行ってしまった。"}},
+             {cast(Role::catEaredGirl), {"いやぁっ！"}},
+             {cast(Role::catEaredGirl), {"誰か、誰か助けてよ！"}},
              {kCount, {"鍵をかけておけ。"}},
              {cast(Role::comment), {"扉の向こうで悲鳴が響いた。"}}});
     stopMidi(c, -1);
     switch (vrkit::chooseCounted(c, {"助けに行こう", "いい気味だ"})) {
     case 1:
-        page(c, hero(), {"放っておけない。助けに行こう。"});
+        page(c, cast(Role::hero), {"放っておけない。助けに行こう。"});
         drawBU(c, 6, 1, 1, 1);
         page(c, cast(26), {"本当に？　ありがとう！"});
         if (isAlone(c, kListA) == 1) {
-            talk(c, {{hero(), {"一人でもやるさ。"}}, {cast(26), {"わたしもついていくね。"}}});
+            talk(c, {{cast(Role::hero), {"一人でもやるさ。"}}, {cast(26), {"わたしもついていくね。"}}});
             clearCG(c, 1);
         } else {
             clearCG(c, 1);
@@ -180,9 +175,9 @@ int c1scene04_06(VrScenario* c)
         break;
     case 2:
         playMidi(c, 5, 0);
-        talk(c, {{hero(), {"自分で選んだ道だ。いい気味だよ。"}}, {cast(26), {"……ひどい。"}}});
+        talk(c, {{cast(Role::hero), {"自分で選んだ道だ。いい気味だよ。"}}, {cast(26), {"……ひどい。"}}});
         if (isAlone(c, kListA) == 1) {
-            page(c, hero(), {"一人で言っても、むなしいだけか。"});
+            page(c, cast(Role::hero), {"一人で言っても、むなしいだけか。"});
         } else {
             remark(c, pick(c, kListA),
                    {{21, "見損ないました。"},
@@ -194,7 +189,7 @@ int c1scene04_06(VrScenario* c)
                     {29, "かわいそうだよ……。"},
                     {30, "殿方として感心しませんわ。"},
                     {31, "薄情な奴だな。"}});
-            page(c, hero(), {"な、なんだよ、みんなして。"});
+            page(c, cast(Role::hero), {"な、なんだよ、みんなして。"});
         }
         subLove(c, 21, 2);
         addHurt(c, 21, 1);
@@ -211,7 +206,7 @@ int c1scene04_06(VrScenario* c)
     default:
         break;
     }
-    reg(c, REG_PROGRESS) = 406;
+    *c->intRegister(REG_PROGRESS) = 406;
     return 0;
 }
 
@@ -224,7 +219,7 @@ int c1scene04_08(VrScenario* c)
     case 31:
         talk(c, {{cast(31), {"鍵がかかってるな。"}},
                  {cast(31), {"蹴破るか？"}},
-                 {hero(), {"いや、まずは静かにやろう。"}}});
+                 {cast(Role::hero), {"いや、まずは静かにやろう。"}}});
         break;
     default:
         if (!remark(c, picked,
@@ -239,24 +234,24 @@ int c1scene04_08(VrScenario* c)
             if (rabbitTakesPart(c))
                 page(c, cast(26), {"この奥に伯爵の部屋があるの。"});
             else
-                page(c, hero(), {"鍵がかかっている……。"});
+                page(c, cast(Role::hero), {"鍵がかかっている……。"});
         }
         break;
     }
     stopMidi(c, -1);
-    page(c, hero(), {"よし、開けてみるか。"});
+    page(c, cast(Role::hero), {"よし、開けてみるか。"});
     playMidi(c, 15, -1);
     talk(c, {{cast(Role::soundEffect), {"カチャ、カチャ……"}},
-             {cat(), {"やめて、来ないで！"}},
+             {cast(Role::catEaredGirl), {"やめて、来ないで！"}},
              {kCount, {"観念するのだな。"}},
-             {hero(), {"くそっ、なかなか開かない。"}},
-             {cat(), {"誰か！"}},
+             {cast(Role::hero), {"くそっ、なかなか開かない。"}},
+             {cast(Role::catEaredGirl), {"誰か！"}},
              {kCount, {"誰も来はせんよ。"}},
-             {hero(), {"もう少しだ……。"}},
+             {cast(Role::hero), {"もう少しだ……。"}},
              {cast(Role::soundEffect), {"ガチャガチャ……"}},
-             {cat(), {"いやぁ！"}},
+             {cast(Role::catEaredGirl), {"いやぁ！"}},
              {kCount, {"ふはははは！"}},
-             {hero(), {"ああもう、焦れったい！"}}});
+             {cast(Role::hero), {"ああもう、焦れったい！"}}});
     if (!heroOnHisOwn(c)) {
         if (!remark(c, pick(c, kListA),
                     {{21, "落ち着いてください。"},
@@ -273,22 +268,22 @@ int c1scene04_08(VrScenario* c)
     }
     talk(c, {{cast(Role::soundEffect), {"ビリッ！"}},
              {kCount, {"さあ、その服を……。"}},
-             {cat(), {"やめてってば！"}},
+             {cast(Role::catEaredGirl), {"やめてってば！"}},
              {kCount, {"逃げられはせん。"}},
-             {cat(), {"助けてえっ！"}},
-             {hero(), {"もう待てない！"}},
-             {hero(), {"こうなったら……！"}}});
+             {cast(Role::catEaredGirl), {"助けてえっ！"}},
+             {cast(Role::hero), {"もう待てない！"}},
+             {cast(Role::hero), {"こうなったら……！"}}});
     stopMidi(c, -1);
     mapJump(c, 276, 13, 0);
     page(c, cast(Role::soundEffect), {"ドカーン！"});
     playMidi(c, 12, 0);
-    reg(c, REG_SCENARIO_STATE) = 1;
-    page(c, hero(), {"扉を蹴破ってやったぜ。"});
+    *c->intRegister(REG_SCENARIO_STATE) = 1;
+    page(c, cast(Role::hero), {"扉を蹴破ってやったぜ。"});
     if (heroOnHisOwn(c))
         return 0;
     switch (const int picked = pick(c, kListA)) {
     case 30:
-        talk(c, {{cast(30), {"最初からそうすればよかったのでは？"}}, {hero(), {"……言うな。"}}});
+        talk(c, {{cast(30), {"最初からそうすればよかったのでは？"}}, {cast(Role::hero), {"……言うな。"}}});
         break;
     default:
         if (!remark(c, picked,
@@ -312,7 +307,7 @@ int c1scene04_09(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 12, 0);
-    reg(c, REG_SCENARIO_STATE) = 0;
+    *c->intRegister(REG_SCENARIO_STATE) = 0;
     mapJump(c, 276, 4, 0);
     if (isAlone(c, kListB) == 1)
         page(c, kCount, {"貴様、一人で乗り込んでくるとはな。"});
@@ -321,20 +316,20 @@ int c1scene04_09(VrScenario* c)
     switch (const int picked = pick(c, kListA)) {
     case 23:
         talk(c, {{cast(23), {"無礼なのはどっちよ。"}},
-                 {hero(), {"その通りだ。"}},
+                 {cast(Role::hero), {"その通りだ。"}},
                  {cast(23), {"女の子を無理やりなんて最低。"}},
-                 {hero(), {"言ってやれ言ってやれ。"}}});
+                 {cast(Role::hero), {"言ってやれ言ってやれ。"}}});
         break;
     case 24:
         talk(c, {{cast(24), {"あ、あの、その子を返してください！"}},
-                 {hero(), {"そうだ、返せ。"}},
+                 {cast(Role::hero), {"そうだ、返せ。"}},
                  {cast(24), {"かわいそうです。"}},
-                 {hero(), {"よく言った。"}},
+                 {cast(Role::hero), {"よく言った。"}},
                  {cast(24), {"……ちょっと怖かったです。"}}});
         break;
     case 28:
         page(c, cast(28), {"お屋敷ごといただいちゃおうかな。"});
-        if (reg(c, REG_IN_PARTY) == 1)
+        if (*c->intRegister(REG_IN_PARTY) == 1)  // character 21 in the party
             page(c, cast(21), {"盗みはいけません。"});
         break;
     case 31:
@@ -342,7 +337,7 @@ int c1scene04_09(VrScenario* c)
                  {cast(31), {"一発殴らせろ。"}},
                  {cast(Role::soundEffect), {"バキッ"}},
                  {cast(31), {"……柱で我慢してやる。"}},
-                 {hero(), {"柱が折れたぞ。"}}});
+                 {cast(Role::hero), {"柱が折れたぞ。"}}});
         break;
     default:
         if (!remark(c, picked,
@@ -357,7 +352,7 @@ int c1scene04_09(VrScenario* c)
     page(c, kCount, {"ネコ耳どもなど、いくらでも代わりはいる。"});
     switch (const int picked = pick(c, kListA)) {
     case 29:
-        talk(c, {{cast(29), {"ネコ耳だって人間だよ！"}}, {hero(), {"そうだ。"}}});
+        talk(c, {{cast(29), {"ネコ耳だって人間だよ！"}}, {cast(Role::hero), {"そうだ。"}}});
         break;
     case 30:
         talk(c, {{cast(30), {"聞き捨てなりませんわ。"}},
@@ -369,7 +364,7 @@ int c1scene04_09(VrScenario* c)
                  {cast(31), {"その口、二度ときけなくしてやる。"}},
                  {cast(31), {"覚悟しな。"}},
                  {kCount, {"野蛮な女だ。"}},
-                 {hero(), {"同感だ。"}}});
+                 {cast(Role::hero), {"同感だ。"}}});
         break;
     default:
         if (!remark(c, picked,
@@ -389,10 +384,10 @@ int c1scene04_09(VrScenario* c)
     case 24:
         talk(c, {{cast(24), {"いっぱい来ました！"}},
                  {cast(24), {"ど、どうしましょう。"}},
-                 {hero(), {"下がってろ、俺がやる。"}}});
+                 {cast(Role::hero), {"下がってろ、俺がやる。"}}});
         break;
     case 31:
-        talk(c, {{cast(31), {"待ってました！"}}, {hero(), {"やりすぎるなよ。"}}});
+        talk(c, {{cast(31), {"待ってました！"}}, {cast(Role::hero), {"やりすぎるなよ。"}}});
         break;
     default:
         if (!remark(c, picked,
@@ -406,7 +401,7 @@ int c1scene04_09(VrScenario* c)
             if (rabbitTakesPart(c))
                 page(c, cast(26), {"気をつけて！"});
             else
-                page(c, hero(), {"かかってこい！"});
+                page(c, cast(Role::hero), {"かかってこい！"});
         }
         break;
     }
@@ -426,11 +421,11 @@ int c1scene04_09a(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    reg(c, 10410) = 1;
+    *c->intRegister(10410) = 1;
     playMidi(c, 110, 0);
-    page(c, hero(), {"伯爵の奴、逃げやがった。"});
+    page(c, cast(Role::hero), {"伯爵の奴、逃げやがった。"});
     if (heroOnHisOwn(c)) {
-        page(c, hero(), {"まあいい。今はあの子だ。"});
+        page(c, cast(Role::hero), {"まあいい。今はあの子だ。"});
     } else if (!remark(c, pick(c, kListA),
                        {{21, "逃げ足の速い方ですね。"},
                         {23, "逃がしたわね。"},
@@ -444,17 +439,17 @@ int c1scene04_09a(VrScenario* c)
                rabbitTakesPart(c)) {
         page(c, cast(26), {"それより、あの子は？"});
     }
-    page(c, cat(), {"……助けに来てくれたの？"});
+    page(c, cast(Role::catEaredGirl), {"……助けに来てくれたの？"});
     mapJump(c, 276, 6, 0);
-    page(c, hero(), {"怪我はないか？"});
+    page(c, cast(Role::hero), {"怪我はないか？"});
     if (heroOnHisOwn(c)) {
-        talk(c, {{cat(), {"うん……ありがとう。"}}, {hero(), {"もう大丈夫だ。"}}});
+        talk(c, {{cast(Role::catEaredGirl), {"うん……ありがとう。"}}, {cast(Role::hero), {"もう大丈夫だ。"}}});
     } else {
         switch (const int picked = pick(c, kListA)) {
         case 29:
             talk(c, {{cast(29), {"よかったー！"}},
                      {cast(29), {"ぎゅーってしてあげる。"}},
-                     {hero(), {"苦しそうだぞ。"}}});
+                     {cast(Role::hero), {"苦しそうだぞ。"}}});
             break;
         default:
             if (!remark(c, picked,
@@ -467,14 +462,14 @@ int c1scene04_09a(VrScenario* c)
                          {30, "災難でしたわね。"},
                          {31, "無事ならいい。"}}) &&
                 rabbitTakesPart(c))
-                talk(c, {{cast(26), {"もう、心配したんだから。"}}, {hero(), {"二人とも無事でよかった。"}}});
+                talk(c, {{cast(26), {"もう、心配したんだから。"}}, {cast(Role::hero), {"二人とも無事でよかった。"}}});
             break;
         }
     }
-    reg(c, 10409) = 1;
-    reg(c, 10411) = 1;
-    reg(c, REG_PROGRESS) = 410;
-    reg(c, REG_SCENARIO_STATE) = 1;
+    *c->intRegister(10409) = 1;
+    *c->intRegister(10411) = 1;
+    *c->intRegister(REG_PROGRESS) = 410;
+    *c->intRegister(REG_SCENARIO_STATE) = 1;
     mapShowScene51_1_0_7_0(c);
     return 0;
 }
@@ -483,13 +478,13 @@ int c1scene04_11(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    reg(c, REG_SCENARIO_STATE) = 0;
-    if (reg(c, 10409) != 1)
+    *c->intRegister(REG_SCENARIO_STATE) = 0;
+    if (*c->intRegister(10409) != 1)
         return 0;
-    if (reg(c, 10404) != 0)
+    if (*c->intRegister(10404) != 0)
         return 0;
     playMidi(c, 3, 0);
-    page(c, cat(), {"わたし、村に帰ることにする。"});
+    page(c, cast(Role::catEaredGirl), {"わたし、村に帰ることにする。"});
     if (!remark(c, pick(c, kListA),
                 {{21, "それがいいと思います。"},
                  {23, "せいせいするわ。"},
@@ -500,22 +495,22 @@ int c1scene04_11(VrScenario* c)
                  {29, "バイバーイ！"},
                  {30, "ごきげんよう。"},
                  {31, "達者でな。"}}))
-        page(c, hero(), {"そうか、気をつけてな。"});
-    talk(c, {{cat(), {"ウサ耳、あんたには負けたわ。"}},
+        page(c, cast(Role::hero), {"そうか、気をつけてな。"});
+    talk(c, {{cast(Role::catEaredGirl), {"ウサ耳、あんたには負けたわ。"}},
              {cast(26), {"ネコ耳ちゃんも元気でね。"}},
-             {cat(), {"じゃあね！"}},
+             {cast(Role::catEaredGirl), {"じゃあね！"}},
              {cast(26), {"行っちゃった。"}},
-             {hero(), {"騒がしい子だったな。"}}});
+             {cast(Role::hero), {"騒がしい子だったな。"}}});
     removeParty(c, 20);
     mapJump(c, 52, 1, 0);
-    page(c, hero(), {"さて、君はどうする？"});
+    page(c, cast(Role::hero), {"さて、君はどうする？"});
     mapJump(c, 52, 2, 0);
     page(c, cast(26), {"わたしも、そろそろ帰らなきゃ。"});
     switch (const int picked = pick(c, kListA)) {
     case 29:
         talk(c, {{cast(29), {"カルナも行っちゃうの？"}},
                  {cast(29), {"つまんないなー。"}},
-                 {hero(), {"また会えるさ。"}}});
+                 {cast(Role::hero), {"また会えるさ。"}}});
         break;
     default:
         if (!remark(c, picked,
@@ -527,26 +522,26 @@ int c1scene04_11(VrScenario* c)
                      {28, "寂しくなるね。"},
                      {30, "またお会いしましょう。"},
                      {31, "元気でな。"}}))
-            page(c, hero(), {"寂しくなるな。"});
+            page(c, cast(Role::hero), {"寂しくなるな。"});
         break;
     }
     talk(c, {{cast(26), {"助けてくれて、本当にありがとう。"}},
-             {hero(), {"大したことはしてないさ。"}},
+             {cast(Role::hero), {"大したことはしてないさ。"}},
              {cast(26), {"ううん、すごく嬉しかった。"}},
-             {hero(), {"元気でな。"}}});
-    if (reg(c, 10417) == 0) {
-        page(c, hero(), {"そういえば、君の家はどこなんだ？"});
-        if (reg(c, REG_IN_PARTY + 6) == 1)
+             {cast(Role::hero), {"元気でな。"}}});
+    if (*c->intRegister(10417) == 0) {
+        page(c, cast(Role::hero), {"そういえば、君の家はどこなんだ？"});
+        if (*c->intRegister(REG_IN_PARTY + 6) == 1)  // character 27 in the party
             page(c, cast(27), {"野暮なことを聞くものではありません。"});
         else
-            talk(c, {{cast(26), {"ひ・み・つ。"}}, {hero(), {"……そうか。"}}});
+            talk(c, {{cast(26), {"ひ・み・つ。"}}, {cast(Role::hero), {"……そうか。"}}});
     }
     page(c, cast(26), {"またね！"});
     removeParty(c, 6);
     mapJump(c, 52, 3, 0);
-    reg(c, 10401) = 1;
+    *c->intRegister(10401) = 1;
     clearDestination(c);
     endScenario(c, 400);
-    reg(c, REG_PROGRESS) = 499;
+    *c->intRegister(REG_PROGRESS) = 499;
     return 0;
 }

@@ -24,15 +24,10 @@ const VrCharList kListV{21, 23, 24, 26, 27, 28, 29, 30, 31};
 const VrCharList kFive{23, 26, 27, 28, 29};
 const VrCharList kNobody{-1};
 
-LONG& reg(VrScenario* c, int n) { return *c->intRegister(n); }
-
-const char* hero() { return cast(Role::hero); }
-const char* master() { return cast(Role::tavernMaster); }
-const char* noela() { return cast(25); }
-
 // Who was there when the hero made his offer: each witness flag follows
 // its source, and is only ever set. The last one follows the scenario-2
-// story flag, not character 31's place in the party.
+// story flag, not character 31's place in the party. (REG_IN_PARTY + n
+// is character 21 + n's party flag.)
 constexpr struct {
     int source;
     int witness;
@@ -48,184 +43,184 @@ int c1scene05_02(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    talk(c, {{hero(), {"マスター、その貼り紙は？"}},
-             {master(), {"ウェイトレス募集の貼り紙ですよ。"}},
-             {hero(), {"人手が足りないのか。"}},
-             {master(), {"ええ、このところ忙しくて。"}},
-             {master(), {"誰か来てくれるといいんですがね。"}}});
+    talk(c, {{cast(Role::hero), {"マスター、その貼り紙は？"}},
+             {cast(Role::tavernMaster), {"ウェイトレス募集の貼り紙ですよ。"}},
+             {cast(Role::hero), {"人手が足りないのか。"}},
+             {cast(Role::tavernMaster), {"ええ、このところ忙しくて。"}},
+             {cast(Role::tavernMaster), {"誰か来てくれるといいんですがね。"}}});
     switch (pick(c, kListP)) {
     case 23:
         talk(c, {{cast(23), {"わたしが手伝ってあげましょうか？"}},
                  {cast(23), {"もちろん有料でね。"}},
-                 {master(), {"それは遠慮しておきます。"}}});
+                 {cast(Role::tavernMaster), {"それは遠慮しておきます。"}}});
         break;
     case 24:
         talk(c, {{cast(24), {"わたし、お手伝いします！"}},
-                 {master(), {"お気持ちだけで。"}},
-                 {master(), {"お皿を割られても困りますし。"}},
-                 {hero(), {"正直だな。"}}});
+                 {cast(Role::tavernMaster), {"お気持ちだけで。"}},
+                 {cast(Role::tavernMaster), {"お皿を割られても困りますし。"}},
+                 {cast(Role::hero), {"正直だな。"}}});
         break;
     case 26:
         talk(c, {{cast(26), {"にんじん料理なら任せて！"}},
                  {cast(26), {"にんじん尽くしのメニューとか。"}},
-                 {master(), {"お客が逃げますよ。"}}});
+                 {cast(Role::tavernMaster), {"お客が逃げますよ。"}}});
         break;
     case 27:
         talk(c, {{cast(27), {"給仕の心得ならあります。"}},
                  {cast(27), {"ですが、旅の途中ですので。"}},
-                 {hero(), {"残念だな。"}},
-                 {master(), {"まったくです。"}}});
+                 {cast(Role::hero), {"残念だな。"}},
+                 {cast(Role::tavernMaster), {"まったくです。"}}});
         break;
     case 28:
         talk(c, {{cast(28), {"レジ係ならやってもいいよ。"}},
                  {cast(28), {"売上はちょっと減るかもだけど。"}},
-                 {master(), {"絶対にお断りです。"}}});
+                 {cast(Role::tavernMaster), {"絶対にお断りです。"}}});
         break;
     case 29:
         talk(c, {{cast(29), {"フィオもやるー！"}},
-                 {hero(), {"つまみ食いする気だろ。"}},
+                 {cast(Role::hero), {"つまみ食いする気だろ。"}},
                  {cast(29), {"ぎくっ。"}},
-                 {hero(), {"やっぱりな。"}}});
+                 {cast(Role::hero), {"やっぱりな。"}}});
         break;
     case 30:
         talk(c, {{cast(30), {"わたくしが給仕など、ありえませんわ。"}},
-                 {master(), {"誰も頼んでませんよ。"}}});
+                 {cast(Role::tavernMaster), {"誰も頼んでませんよ。"}}});
         break;
     case 31:
         talk(c, {{cast(31), {"酒場の仕事か。"}},
                  {cast(31), {"酔っ払いを叩き出す役ならやるぞ。"}},
-                 {master(), {"用心棒ならもういますよ。"}},
+                 {cast(Role::tavernMaster), {"用心棒ならもういますよ。"}},
                  {cast(31), {"誰だ？"}},
                  {cast(31), {"まさか、こいつか？"}},
-                 {master(), {"ええ、一応オーナーですから。"}},
+                 {cast(Role::tavernMaster), {"ええ、一応オーナーですから。"}},
                  {cast(31), {"頼りない用心棒だな。"}},
                  {cast(31), {"まあいい、やめておく。"}}});
         break;
     default:
         break;
     }
-    talk(c, {{hero(), {"可愛い子が来るといいな。"}},
-             {master(), {"顔で選ぶつもりですか。"}},
-             {hero(), {"大事なことだろう。"}},
-             {master(), {"やれやれ。"}},
-             {hero(), {"おっ、誰か来たぞ。"}}});
+    talk(c, {{cast(Role::hero), {"可愛い子が来るといいな。"}},
+             {cast(Role::tavernMaster), {"顔で選ぶつもりですか。"}},
+             {cast(Role::hero), {"大事なことだろう。"}},
+             {cast(Role::tavernMaster), {"やれやれ。"}},
+             {cast(Role::hero), {"おっ、誰か来たぞ。"}}});
     mapJump(c, 38, 77, 0);
     playMidi(c, 3, 0);
     drawBU(c, 5, 1, 1, 1);
     page(c, kGirl, {"あの、貼り紙を見て来たんですけど。"});
     mapJump(c, 38, 78, 0);
-    talk(c, {{hero(), {"いらっしゃい！"}},
-             {master(), {"働きたいということですね？"}},
+    talk(c, {{cast(Role::hero), {"いらっしゃい！"}},
+             {cast(Role::tavernMaster), {"働きたいということですね？"}},
              {kGirl, {"はい、よろしくお願いします。"}},
-             {noela(), {"ノエラといいます。"}},
-             {hero(), {"ノエラちゃんか。いい名前だね。"}}});
+             {cast(25), {"ノエラといいます。"}},
+             {cast(Role::hero), {"ノエラちゃんか。いい名前だね。"}}});
 
     switch (vrkit::chooseCounted(c, {"素敵な眼鏡ですね", "眼鏡をかけた子が好みなんだ　　　　　　　", "目が悪いのかい？"})) {
     case 1:
-        page(c, hero(), {"素敵な眼鏡ですね。"});
+        page(c, cast(Role::hero), {"素敵な眼鏡ですね。"});
         drawBU(c, 5, 3, 1, 1);
-        talk(c, {{noela(), {"え、そうですか？"}}, {noela(), {"ありがとうございます。"}}, {hero(), {"よく似合ってるよ。"}}});
+        talk(c, {{cast(25), {"え、そうですか？"}}, {cast(25), {"ありがとうございます。"}}, {cast(Role::hero), {"よく似合ってるよ。"}}});
         break;
     case 2:
-        page(c, hero(), {"眼鏡をかけた子が好みなんだ。"});
+        page(c, cast(Role::hero), {"眼鏡をかけた子が好みなんだ。"});
         drawBU(c, 5, 3, 1, 1);
-        talk(c, {{noela(), {"ええっ！？"}},
-                 {hero(), {"本当だよ。"}},
-                 {noela(), {"そ、そんなこと言われても……。"}},
-                 {hero(), {"照れた顔も可愛い。"}},
-                 {noela(), {"困ります……。"}}});
+        talk(c, {{cast(25), {"ええっ！？"}},
+                 {cast(Role::hero), {"本当だよ。"}},
+                 {cast(25), {"そ、そんなこと言われても……。"}},
+                 {cast(Role::hero), {"照れた顔も可愛い。"}},
+                 {cast(25), {"困ります……。"}}});
         break;
     case 3:
-        page(c, hero(), {"目が悪いのかい？"});
+        page(c, cast(Role::hero), {"目が悪いのかい？"});
         drawBU(c, 5, 1, 1, 1);
-        talk(c, {{noela(), {"はい、小さい頃から。"}},
-                 {hero(), {"外すとどう見える？"}},
-                 {noela(), {"ぼんやりして何も見えません。"}},
-                 {hero(), {"試しに外してみて。"}},
-                 {noela(), {"こう、ですか？"}},
-                 {master(), {"いい加減にしなさい。"}},
-                 {noela(), {"あ、あの、マスターさんですよね？"}},
-                 {hero(), {"それは柱だよ。"}},
-                 {noela(), {"す、すみません！"}}});
+        talk(c, {{cast(25), {"はい、小さい頃から。"}},
+                 {cast(Role::hero), {"外すとどう見える？"}},
+                 {cast(25), {"ぼんやりして何も見えません。"}},
+                 {cast(Role::hero), {"試しに外してみて。"}},
+                 {cast(25), {"こう、ですか？"}},
+                 {cast(Role::tavernMaster), {"いい加減にしなさい。"}},
+                 {cast(25), {"あ、あの、マスターさんですよね？"}},
+                 {cast(Role::hero), {"それは柱だよ。"}},
+                 {cast(25), {"す、すみません！"}}});
         break;
     default:
         break;
     }
     drawBU(c, 5, 1, 1, 1);
-    talk(c, {{noela(), {"それで、雇っていただけますか？"}}, {hero(), {"そうだなあ。"}}});
+    talk(c, {{cast(25), {"それで、雇っていただけますか？"}}, {cast(Role::hero), {"そうだなあ。"}}});
 
     switch (vrkit::chooseCounted(c, {"君みたいに可愛い子なら大歓迎だよ　　　　　　", "時給を倍払うよ",
                                      "バイトより永久就職しない？"})) {
     case 1:
-        page(c, hero(), {"君みたいに可愛い子なら大歓迎だよ。"});
+        page(c, cast(Role::hero), {"君みたいに可愛い子なら大歓迎だよ。"});
         drawBU(c, 5, 3, 1, 1);
-        talk(c, {{noela(), {"か、可愛いだなんて……。"}},
-                 {hero(), {"本当のことさ。"}},
-                 {noela(), {"からかわないでください。"}},
-                 {hero(), {"からかってなんかいない。"}},
-                 {master(), {"口説くのは後にしてください。"}},
-                 {hero(), {"口説いてないって。"}},
-                 {noela(), {"ふふっ。"}},
-                 {hero(), {"笑ったね。"}},
-                 {noela(), {"面白い方ですね。"}},
-                 {master(), {"困った人なんですよ。"}},
-                 {hero(), {"余計なことを。"}},
-                 {noela(), {"よろしくお願いします。"}}});
+        talk(c, {{cast(25), {"か、可愛いだなんて……。"}},
+                 {cast(Role::hero), {"本当のことさ。"}},
+                 {cast(25), {"からかわないでください。"}},
+                 {cast(Role::hero), {"からかってなんかいない。"}},
+                 {cast(Role::tavernMaster), {"口説くのは後にしてください。"}},
+                 {cast(Role::hero), {"口説いてないって。"}},
+                 {cast(25), {"ふふっ。"}},
+                 {cast(Role::hero), {"笑ったね。"}},
+                 {cast(25), {"面白い方ですね。"}},
+                 {cast(Role::tavernMaster), {"困った人なんですよ。"}},
+                 {cast(Role::hero), {"余計なことを。"}},
+                 {cast(25), {"よろしくお願いします。"}}});
         break;
     case 2:
-        talk(c, {{hero(), {"時給を倍払うよ。"}},
-                 {master(), {"勝手に決めないでください。"}},
-                 {hero(), {"いいじゃないか。"}},
-                 {master(), {"店の台所事情をご存じないでしょう。"}},
-                 {noela(), {"あの、普通のお給金で十分です。"}},
-                 {master(), {"ほら、ご本人もこう言ってます。"}},
-                 {hero(), {"……はい。"}}});
+        talk(c, {{cast(Role::hero), {"時給を倍払うよ。"}},
+                 {cast(Role::tavernMaster), {"勝手に決めないでください。"}},
+                 {cast(Role::hero), {"いいじゃないか。"}},
+                 {cast(Role::tavernMaster), {"店の台所事情をご存じないでしょう。"}},
+                 {cast(25), {"あの、普通のお給金で十分です。"}},
+                 {cast(Role::tavernMaster), {"ほら、ご本人もこう言ってます。"}},
+                 {cast(Role::hero), {"……はい。"}}});
         break;
     case 3:
-        talk(c, {{hero(), {"バイトより永久就職しない？"}},
-                 {noela(), {"えっ？"}},
-                 {hero(), {"つまり、俺のお嫁さんに。"}}});
+        talk(c, {{cast(Role::hero), {"バイトより永久就職しない？"}},
+                 {cast(25), {"えっ？"}},
+                 {cast(Role::hero), {"つまり、俺のお嫁さんに。"}}});
         drawBU(c, 5, 3, 1, 1);
-        talk(c, {{noela(), {"ええええっ！？"}},
-                 {hero(), {"冗談、冗談。"}},
-                 {noela(), {"び、びっくりしました。"}},
-                 {hero(), {"半分本気だけどね。"}},
-                 {master(), {"本気で怒りますよ。"}}});
+        talk(c, {{cast(25), {"ええええっ！？"}},
+                 {cast(Role::hero), {"冗談、冗談。"}},
+                 {cast(25), {"び、びっくりしました。"}},
+                 {cast(Role::hero), {"半分本気だけどね。"}},
+                 {cast(Role::tavernMaster), {"本気で怒りますよ。"}}});
         break;
     default:
         break;
     }
     drawBU(c, 5, 1, 1, 1);
-    talk(c, {{noela(), {"あの、こちらのご主人は？"}}, {hero(), {"俺がオーナーさ。"}}});
+    talk(c, {{cast(25), {"あの、こちらのご主人は？"}}, {cast(Role::hero), {"俺がオーナーさ。"}}});
     drawBU(c, 5, 2, 1, 1);
-    talk(c, {{noela(), {"え、あなたが？"}}, {hero(), {"意外かな？"}}});
+    talk(c, {{cast(25), {"え、あなたが？"}}, {cast(Role::hero), {"意外かな？"}}});
     drawBU(c, 5, 3, 1, 1);
-    page(c, noela(), {"失礼しました！"});
+    page(c, cast(25), {"失礼しました！"});
 
     switch (vrkit::chooseCounted(c, {"俺がオーナーに見えない？", "その若さでオーナーなんてすごいでしょ　", "即採用！"})) {
     case 1:
-        page(c, hero(), {"俺がオーナーに見えない？"});
+        page(c, cast(Role::hero), {"俺がオーナーに見えない？"});
         drawBU(c, 5, 1, 1, 1);
-        talk(c, {{noela(), {"すみません、てっきり常連さんかと。"}},
-                 {master(), {"実際、名ばかりのオーナーですから。"}},
-                 {hero(), {"おい。"}},
-                 {master(), {"店を回しているのは私です。"}},
-                 {hero(), {"……否定できない。"}},
-                 {master(), {"でしょう。"}}});
+        talk(c, {{cast(25), {"すみません、てっきり常連さんかと。"}},
+                 {cast(Role::tavernMaster), {"実際、名ばかりのオーナーですから。"}},
+                 {cast(Role::hero), {"おい。"}},
+                 {cast(Role::tavernMaster), {"店を回しているのは私です。"}},
+                 {cast(Role::hero), {"……否定できない。"}},
+                 {cast(Role::tavernMaster), {"でしょう。"}}});
         break;
     case 2:
-        page(c, hero(), {"その若さでオーナーなんてすごいでしょ。"});
+        page(c, cast(Role::hero), {"その若さでオーナーなんてすごいでしょ。"});
         drawBU(c, 5, 1, 1, 1);
-        talk(c, {{noela(), {"はい、すごいです。"}},
-                 {master(), {"名前だけですよ。"}},
-                 {hero(), {"余計なことを言うなよ。"}},
-                 {master(), {"本当のことです。"}},
-                 {hero(), {"ぐっ。"}},
-                 {hero(), {"と、とにかく俺がオーナーだ。"}}});
+        talk(c, {{cast(25), {"はい、すごいです。"}},
+                 {cast(Role::tavernMaster), {"名前だけですよ。"}},
+                 {cast(Role::hero), {"余計なことを言うなよ。"}},
+                 {cast(Role::tavernMaster), {"本当のことです。"}},
+                 {cast(Role::hero), {"ぐっ。"}},
+                 {cast(Role::hero), {"と、とにかく俺がオーナーだ。"}}});
         drawBU(c, 5, 3, 1, 1);
-        page(c, noela(), {"ふふ、仲がいいんですね。"});
+        page(c, cast(25), {"ふふ、仲がいいんですね。"});
         if (isAlone(c, kListR) == 1) {
-            page(c, master(), {"腐れ縁というやつです。"});
+            page(c, cast(Role::tavernMaster), {"腐れ縁というやつです。"});
         } else {
             switch (const int picked = pick(c, kListV)) {
             case 21:
@@ -244,60 +239,60 @@ int c1scene05_02(VrScenario* c)
                 break;
             }
         }
-        talk(c, {{hero(), {"とにかく、君を雇いたい。"}},
-                 {hero(), {"いいだろ、マスター？"}},
-                 {master(), {"ええ、構いませんよ。"}}});
+        talk(c, {{cast(Role::hero), {"とにかく、君を雇いたい。"}},
+                 {cast(Role::hero), {"いいだろ、マスター？"}},
+                 {cast(Role::tavernMaster), {"ええ、構いませんよ。"}}});
         drawBU(c, 5, 2, 1, 1);
-        talk(c, {{noela(), {"本当ですか！"}},
-                 {hero(), {"もちろん。"}},
-                 {hero(), {"明日から来てくれ。"}},
-                 {master(), {"よろしく頼みます。"}}});
+        talk(c, {{cast(25), {"本当ですか！"}},
+                 {cast(Role::hero), {"もちろん。"}},
+                 {cast(Role::hero), {"明日から来てくれ。"}},
+                 {cast(Role::tavernMaster), {"よろしく頼みます。"}}});
         drawBU(c, 5, 1, 1, 1);
         break;
     case 3:
-        talk(c, {{hero(), {"即採用！"}},
-                 {master(), {"まだ何も聞いてませんよ。"}},
-                 {hero(), {"可愛いからいいんだ。"}},
-                 {noela(), {"あ、ありがとうございます。"}},
-                 {hero(), {"決まりだな。"}},
-                 {master(), {"やれやれ。"}},
-                 {hero(), {"明日から頼むよ。"}},
-                 {hero(), {"よろしくな。"}}});
+        talk(c, {{cast(Role::hero), {"即採用！"}},
+                 {cast(Role::tavernMaster), {"まだ何も聞いてませんよ。"}},
+                 {cast(Role::hero), {"可愛いからいいんだ。"}},
+                 {cast(25), {"あ、ありがとうございます。"}},
+                 {cast(Role::hero), {"決まりだな。"}},
+                 {cast(Role::tavernMaster), {"やれやれ。"}},
+                 {cast(Role::hero), {"明日から頼むよ。"}},
+                 {cast(Role::hero), {"よろしくな。"}}});
         drawBU(c, 5, 1, 1, 1);
         break;
     default:
         break;
     }
-    talk(c, {{noela(), {"実は、お願いがあるんです。"}},
-             {master(), {"何でしょう。"}},
-             {noela(), {"お給金を前借りできませんか。"}},
-             {master(), {"わけを聞かせてください。"}},
-             {noela(), {"妹が病気なんです。"}}});
+    talk(c, {{cast(25), {"実は、お願いがあるんです。"}},
+             {cast(Role::tavernMaster), {"何でしょう。"}},
+             {cast(25), {"お給金を前借りできませんか。"}},
+             {cast(Role::tavernMaster), {"わけを聞かせてください。"}},
+             {cast(25), {"妹が病気なんです。"}}});
     playMidi(c, 5, 0);
     drawBU(c, 5, 1, 1, 1);
-    talk(c, {{noela(), {"薬がないと病気が広がってしまうって。"}}, {noela(), {"お医者様に言われました。"}}});
+    talk(c, {{cast(25), {"薬がないと病気が広がってしまうって。"}}, {cast(25), {"お医者様に言われました。"}}});
     clearCG(c, 1);
     mapJump(c, 38, 80, 0);
-    talk(c, {{hero(), {"薬はいくらするんだ？"}},
-             {hero(), {"遠慮せずに言ってくれ。"}},
-             {master(), {"相当高いのでしょうね。"}},
-             {noela(), {"……月に５０００ゴールドです。"}}});
+    talk(c, {{cast(Role::hero), {"薬はいくらするんだ？"}},
+             {cast(Role::hero), {"遠慮せずに言ってくれ。"}},
+             {cast(Role::tavernMaster), {"相当高いのでしょうね。"}},
+             {cast(25), {"……月に５０００ゴールドです。"}}});
     if (!remark(c, pick(c, kFive),
                 {{23, "ずいぶんな大金ね。"},
                  {26, "そんなにするの！？"},
                  {27, "とても払える額ではありませんね。"},
                  {28, "わたしの貯金でも足りないや。"},
                  {29, "いっぱいだね……。"}}))
-        page(c, hero(), {"５０００ゴールドか……。"});
-    talk(c, {{master(), {"うちの給金では到底無理ですね。"}},
-             {noela(), {"わかっています。"}},
-             {hero(), {"他に当てはないのか？"}}});
+        page(c, cast(Role::hero), {"５０００ゴールドか……。"});
+    talk(c, {{cast(Role::tavernMaster), {"うちの給金では到底無理ですね。"}},
+             {cast(25), {"わかっています。"}},
+             {cast(Role::hero), {"他に当てはないのか？"}}});
     drawBU(c, 5, 1, 1, 1);
-    talk(c, {{noela(), {"両親はもういません。"}},
-             {noela(), {"頼れる人もいなくて。"}},
-             {hero(), {"そうか……。"}},
-             {hero(), {"よく頑張ってきたな。"}},
-             {master(), {"他に何か事情がありそうですね。"}}});
+    talk(c, {{cast(25), {"両親はもういません。"}},
+             {cast(25), {"頼れる人もいなくて。"}},
+             {cast(Role::hero), {"そうか……。"}},
+             {cast(Role::hero), {"よく頑張ってきたな。"}},
+             {cast(Role::tavernMaster), {"他に何か事情がありそうですね。"}}});
     if (!remark(c, pick(c, kListQ),
                 {{23, "隠してないで話しなさいよ。"},
                  {26, "言っちゃいなよ。"},
@@ -306,15 +301,15 @@ int c1scene05_02(VrScenario* c)
                  {29, "話してみて。"},
                  {30, "遠慮は無用ですわ。"},
                  {31, "はっきり言え。"}}))
-        page(c, master(), {"話してみてください。"});
+        page(c, cast(Role::tavernMaster), {"話してみてください。"});
     mapJump(c, 38, 81, 0);
     drawBU(c, 5, 1, 1, 1);
-    talk(c, {{noela(), {"実は、これまでは仕送りがあったんです。"}},
-             {noela(), {"でも、それが止まってしまって。"}},
-             {noela(), {"薬が切れたら、妹は……。"}},
-             {master(), {"そうでしたか。"}},
-             {noela(), {"どうか、お願いします。"}},
-             {noela(), {"何でもしますから。"}}});
+    talk(c, {{cast(25), {"実は、これまでは仕送りがあったんです。"}},
+             {cast(25), {"でも、それが止まってしまって。"}},
+             {cast(25), {"薬が切れたら、妹は……。"}},
+             {cast(Role::tavernMaster), {"そうでしたか。"}},
+             {cast(25), {"どうか、お願いします。"}},
+             {cast(25), {"何でもしますから。"}}});
     if (!remark(c, pick(c, kListP),
                 {{23, "かわいそうに。"},
                  {24, "妹さん、心配ですね。"},
@@ -324,32 +319,32 @@ int c1scene05_02(VrScenario* c)
                  {29, "助けてあげて！"},
                  {30, "なんとかなりませんの？"},
                  {31, "……気の毒な話だ。"}}))
-        page(c, master(), {"お気の毒に。"});
-    reg(c, 10503) = 1;
+        page(c, cast(Role::tavernMaster), {"お気の毒に。"});
+    *c->intRegister(10503) = 1;
     stopMidi(c, -1);
 
     switch (vrkit::chooseCounted(c, {"マスターに彼女を助けてくれと頼む", "月５０００ゴールドで俺の愛人にならないか　　　"})) {
     case 1:
         playMidi(c, 3, 0);
-        talk(c, {{hero(), {"マスター、頼む。"}},
-                 {hero(), {"この子を助けてやってくれ。"}},
-                 {master(), {"簡単に言いますがね。"}},
-                 {master(), {"月５０００ゴールドですよ。"}},
-                 {hero(), {"わかってる。"}},
-                 {master(), {"……仕方ありませんね。"}},
-                 {master(), {"時給を上げて雇いましょう。"}},
-                 {hero(), {"さすがマスター！"}},
-                 {master(), {"ただし、足りない分は。"}},
-                 {master(), {"オーナーに稼いできてもらいます。"}},
-                 {hero(), {"お、俺が？"}},
-                 {master(), {"言い出したのはあなたですよ。"}},
-                 {noela(), {"あの、本当にいいんですか？"}}});
+        talk(c, {{cast(Role::hero), {"マスター、頼む。"}},
+                 {cast(Role::hero), {"この子を助けてやってくれ。"}},
+                 {cast(Role::tavernMaster), {"簡単に言いますがね。"}},
+                 {cast(Role::tavernMaster), {"月５０００ゴールドですよ。"}},
+                 {cast(Role::hero), {"わかってる。"}},
+                 {cast(Role::tavernMaster), {"……仕方ありませんね。"}},
+                 {cast(Role::tavernMaster), {"時給を上げて雇いましょう。"}},
+                 {cast(Role::hero), {"さすがマスター！"}},
+                 {cast(Role::tavernMaster), {"ただし、足りない分は。"}},
+                 {cast(Role::tavernMaster), {"オーナーに稼いできてもらいます。"}},
+                 {cast(Role::hero), {"お、俺が？"}},
+                 {cast(Role::tavernMaster), {"言い出したのはあなたですよ。"}},
+                 {cast(25), {"あの、本当にいいんですか？"}}});
         drawBU(c, 5, 1, 1, 1);
-        talk(c, {{noela(), {"ありがとうございます！"}}, {master(), {"明日から頑張ってください。"}}});
+        talk(c, {{cast(25), {"ありがとうございます！"}}, {cast(Role::tavernMaster), {"明日から頑張ってください。"}}});
         mapJump(c, 38, 48, 0);
-        talk(c, {{hero(), {"さて、どうやって稼ぐかな。"}}, {master(), {"冒険者なんですから、仕事はありますよ。"}}});
+        talk(c, {{cast(Role::hero), {"さて、どうやって稼ぐかな。"}}, {cast(Role::tavernMaster), {"冒険者なんですから、仕事はありますよ。"}}});
         mapJump(c, 38, 79, 0);
-        page(c, hero(), {"やるしかないか。"});
+        page(c, cast(Role::hero), {"やるしかないか。"});
         if (!remark(c, pick(c, kListQ),
                     {{23, "見直したわ。"},
                      {26, "かっこいいよ！"},
@@ -358,17 +353,17 @@ int c1scene05_02(VrScenario* c)
                      {29, "がんばって！"},
                      {30, "少しは見直しましたわ。"},
                      {31, "付き合ってやる。"}}))
-            talk(c, {{master(), {"期待していますよ。"}}, {hero(), {"任せとけ。"}}});
+            talk(c, {{cast(Role::tavernMaster), {"期待していますよ。"}}, {cast(Role::hero), {"任せとけ。"}}});
         clearCG(c, 1);
-        reg(c, 10500) = 1;
-        reg(c, 10503) = 1;
-        reg(c, 10504) = 1;
+        *c->intRegister(10500) = 1;
+        *c->intRegister(10503) = 1;
+        *c->intRegister(10504) = 1;
         addLove(c, 0, 1);
         break;
     case 2:
         playMidi(c, 12, 0);
         mapJump(c, 38, 48, 0);
-        page(c, hero(), {"月５０００ゴールド出そう。その代わり、俺の愛人に……。"});
+        page(c, cast(Role::hero), {"月５０００ゴールド出そう。その代わり、俺の愛人に……。"});
         if (isAlone(c, kNobody) == 1)
             remark(c, pick(c, kListP),
                    {{23, "は？"},
@@ -381,12 +376,12 @@ int c1scene05_02(VrScenario* c)
                     {31, "……おい。"}});
         mapJump(c, 38, 69, 0);
         drawBU(c, 5, 1, 1, 1);
-        talk(c, {{noela(), {"あ、愛人……ですか？"}}, {hero(), {"そう、愛人。"}}});
+        talk(c, {{cast(25), {"あ、愛人……ですか？"}}, {cast(Role::hero), {"そう、愛人。"}}});
         drawBU(c, 5, 3, 1, 1);
-        talk(c, {{noela(), {"そ、それは……。"}}, {noela(), {"妹のためなら……。"}}, {hero(), {"えっ、本気にした？"}}});
+        talk(c, {{cast(25), {"そ、それは……。"}}, {cast(25), {"妹のためなら……。"}}, {cast(Role::hero), {"えっ、本気にした？"}}});
         for (const auto& w : kWitnesses)
-            if (reg(c, w.source) == 1)
-                reg(c, w.witness) = 1;
+            if (*c->intRegister(w.source) == 1)
+                *c->intRegister(w.witness) = 1;
         remark(c, pick(c, kListP),
                {{23, "最低！"},
                 {24, "ひどいです！"},
@@ -397,14 +392,14 @@ int c1scene05_02(VrScenario* c)
                 {30, "汚らわしいですわ！"},
                 {31, "斬るぞ。"}});
         playMidi(c, 3, 0);
-        talk(c, {{master(), {"オーナー。"}}, {master(), {"冗談にも程があります。"}}});
+        talk(c, {{cast(Role::tavernMaster), {"オーナー。"}}, {cast(Role::tavernMaster), {"冗談にも程があります。"}}});
         mapJump(c, 38, 83, 0);
-        page(c, noela(), {"冗談、だったんですか？"});
+        page(c, cast(25), {"冗談、だったんですか？"});
         mapJump(c, 38, 79, 0);
-        talk(c, {{hero(), {"も、もちろん冗談さ。"}},
-                 {master(), {"まったく。"}},
-                 {hero(), {"場を和ませようと思って。"}},
-                 {master(), {"和んでいません。"}}});
+        talk(c, {{cast(Role::hero), {"も、もちろん冗談さ。"}},
+                 {cast(Role::tavernMaster), {"まったく。"}},
+                 {cast(Role::hero), {"場を和ませようと思って。"}},
+                 {cast(Role::tavernMaster), {"和んでいません。"}}});
         if (!remark(c, pick(c, kListQ),
                     {{23, "苦しい言い訳ね。"},
                      {26, "うそつき。"},
@@ -413,8 +408,8 @@ int c1scene05_02(VrScenario* c)
                      {29, "ほんとにー？"},
                      {30, "見苦しいですわ。"},
                      {31, "言い訳するな。"}}))
-            page(c, master(), {"言い訳は見苦しいですよ。"});
-        page(c, hero(), {"悪かったよ。"});
+            page(c, cast(Role::tavernMaster), {"言い訳は見苦しいですよ。"});
+        page(c, cast(Role::hero), {"悪かったよ。"});
         if (!remark(c, pick(c, kListQ),
                     {{23, "わかればいいのよ。"},
                      {26, "反省してね。"},
@@ -423,15 +418,15 @@ int c1scene05_02(VrScenario* c)
                      {29, "ゆるしてあげる。"},
                      {30, "今回だけですわよ。"},
                      {31, "次はない。"}}))
-            page(c, master(), {"二度と言わないように。"});
+            page(c, cast(Role::tavernMaster), {"二度と言わないように。"});
         mapJump(c, 38, 69, 0);
         drawBU(c, 5, 2, 1, 1);
-        talk(c, {{noela(), {"びっくりしました。"}}, {master(), {"申し訳ありません。"}}});
+        talk(c, {{cast(25), {"びっくりしました。"}}, {cast(Role::tavernMaster), {"申し訳ありません。"}}});
         mapJump(c, 38, 83, 0);
         drawBU(c, 5, 1, 1, 1);
-        talk(c, {{noela(), {"でも、お金は本当に必要なんです。"}},
-                 {noela(), {"どうしたらいいか……。"}},
-                 {master(), {"私が前貸ししましょう。"}}});
+        talk(c, {{cast(25), {"でも、お金は本当に必要なんです。"}},
+                 {cast(25), {"どうしたらいいか……。"}},
+                 {cast(Role::tavernMaster), {"私が前貸ししましょう。"}}});
         remark(c, pick(c, kListQ),
                {{23, "さすがマスターね。"},
                 {26, "マスター、優しい！"},
@@ -441,12 +436,12 @@ int c1scene05_02(VrScenario* c)
                 {30, "見習ってほしいものですわ。"},
                 {31, "オーナーより頼りになる。"}});
         mapJump(c, 38, 48, 0);
-        talk(c, {{hero(), {"マスター……。"}}, {hero(), {"俺の立場は？"}}});
+        talk(c, {{cast(Role::hero), {"マスター……。"}}, {cast(Role::hero), {"俺の立場は？"}}});
         mapJump(c, 38, 69, 0);
         drawBU(c, 5, 3, 1, 1);
-        talk(c, {{noela(), {"ありがとうございます！"}},
-                 {master(), {"時給も上げておきます。"}},
-                 {hero(), {"勝手に決めるなよ。"}}});
+        talk(c, {{cast(25), {"ありがとうございます！"}},
+                 {cast(Role::tavernMaster), {"時給も上げておきます。"}},
+                 {cast(Role::hero), {"勝手に決めるなよ。"}}});
         if (!remark(c, pick(c, kListP),
                     {{23, "自業自得よ。"},
                      {24, "仕方ないですね。"},
@@ -456,15 +451,17 @@ int c1scene05_02(VrScenario* c)
                      {29, "オーナー、かわいそう。"},
                      {30, "因果応報ですわ。"},
                      {31, "黙ってろ。"}}))
-            page(c, noela(), {"あの、オーナーさんも、ありがとうございます。"});
-        page(c, master(), {"オーナーは黙っていてください。"});
+            page(c, cast(25), {"あの、オーナーさんも、ありがとうございます。"});
+        page(c, cast(Role::tavernMaster), {"オーナーは黙っていてください。"});
         mapJump(c, 38, 79, 0);
-        talk(c, {{hero(), {"はい……。"}}, {hero(), {"とほほ。"}}, {master(), {"反省してください。"}}});
+        talk(c, {{cast(Role::hero), {"はい……。"}},
+                 {cast(Role::hero), {"とほほ。"}},
+                 {cast(Role::tavernMaster), {"反省してください。"}}});
         mapJump(c, 38, 83, 0);
         drawBU(c, 5, 1, 1, 1);
-        talk(c, {{noela(), {"明日からよろしくお願いします。"}},
-                 {master(), {"こちらこそ。"}},
-                 {hero(), {"よろしくな。"}}});
+        talk(c, {{cast(25), {"明日からよろしくお願いします。"}},
+                 {cast(Role::tavernMaster), {"こちらこそ。"}},
+                 {cast(Role::hero), {"よろしくな。"}}});
         switch (const int picked = pick(c, kListP)) {
         case 29:
             page(c, cast(29), {"いい子が来てよかったですね。"});
@@ -478,13 +475,13 @@ int c1scene05_02(VrScenario* c)
                          {28, "仲良くしようね。"},
                          {30, "よろしくてよ。"},
                          {31, "よろしくな。"}}))
-                page(c, master(), {"いい子が来てよかったですね。"});
+                page(c, cast(Role::tavernMaster), {"いい子が来てよかったですね。"});
             break;
         }
         clearCG(c, 1);
-        reg(c, 10500) = 1;
-        reg(c, 10504) = 1;
-        reg(c, 10537) = 1;
+        *c->intRegister(10500) = 1;
+        *c->intRegister(10504) = 1;
+        *c->intRegister(10537) = 1;
         setLove(c, 25, 25);
         subLove(c, 0, 1);
         addHurt(c, 0, 1);
@@ -493,7 +490,7 @@ int c1scene05_02(VrScenario* c)
         break;
     }
     startScenario(c, 500);
-    reg(c, REG_PROGRESS) = 500;
+    *c->intRegister(REG_PROGRESS) = 500;
     destinationScene11000(c);
     return 0;
 }

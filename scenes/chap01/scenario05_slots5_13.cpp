@@ -25,10 +25,6 @@ const VrCharList kListP{23, 24, 26, 27, 28, 29, 30, 31};
 const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
 const VrCharList kListR{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 
-LONG& reg(VrScenario* c, int n) { return *c->intRegister(n); }
-
-const char* hero() { return cast(Role::hero); }
-
 // The alone or group wording of one page: isAlone(list R), then the text
 // for the hero alone when it answers 1, the other text otherwise.
 const char* aloneOrGroup(VrScenario* c, const char* alone, const char* group)
@@ -44,9 +40,9 @@ int c1scene05_05(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     page(c, cast(Role::doctor), {aloneOrGroup(c, "おや、君一人かね。", "おや、皆さんお揃いで。")});
-    talk(c, {{hero(), {"ノエラの妹さんの病気について聞きたい。"}},
+    talk(c, {{cast(Role::hero), {"ノエラの妹さんの病気について聞きたい。"}},
              {kDoctor, {"ああ、あの子のことか。"}},
-             {hero(), {"どんな病気なんだ？"}},
+             {cast(Role::hero), {"どんな病気なんだ？"}},
              {kDoctor, {"珍しい病でね。"}}});
     switch (pick(c, kListQ)) {
     case 23:
@@ -82,7 +78,7 @@ int c1scene05_05(VrScenario* c)
                  {kDoctor, {"いや、気持ちはわかる。"}}});
         break;
     default:
-        talk(c, {{hero(), {"治す方法はないのか？"}}, {kDoctor, {"今のところはな。"}}});
+        talk(c, {{cast(Role::hero), {"治す方法はないのか？"}}, {kDoctor, {"今のところはな。"}}});
         break;
     }
     page(c, kDoctor, {"病が広がれば命に関わる。"});
@@ -106,7 +102,7 @@ int c1scene05_05(VrScenario* c)
         talk(c, {{cast(31), {"薬が切れたら？"}}, {cast(31), {"はっきり言え。"}}, {kDoctor, {"……危ない。"}}});
         break;
     default:
-        talk(c, {{hero(), {"そこまで悪いのか。"}}, {kDoctor, {"薬が切れればな。"}}});
+        talk(c, {{cast(Role::hero), {"そこまで悪いのか。"}}, {kDoctor, {"薬が切れればな。"}}});
         break;
     }
     talk(c, {{kDoctor, {"治す手段がないわけではない。"}}, {kDoctor, {"神聖魔法なら、あるいは。"}}});
@@ -119,7 +115,7 @@ int c1scene05_05(VrScenario* c)
         break;
     default:
         if (!remark(c, picked, {{23, "魔法ねえ。"}, {26, "魔法ってすごいね。"}, {29, "まほう？"}}))
-            page(c, hero(), {"神聖魔法か。"});
+            page(c, cast(Role::hero), {"神聖魔法か。"});
         break;
     }
     talk(c, {{kDoctor, {"私の知る限り、この町に使い手はいない。"}},
@@ -132,13 +128,13 @@ int c1scene05_05(VrScenario* c)
                  {28, "教会って苦手なんだよね。"},
                  {29, "教会いこう！"},
                  {30, "善は急げですわ。"}}))
-        page(c, hero(), {"教会か。"});
+        page(c, cast(Role::hero), {"教会か。"});
     talk(c, {{kDoctor, {"あの子を頼む。"}},
              {kDoctor, {"あの姉妹には身寄りがない。"}},
              {kDoctor, {"力になってやってくれ。"}},
-             {hero(), {"ああ、任せてくれ。"}}});
-    reg(c, 10510) = 1;
-    reg(c, REG_PROGRESS) = 502;
+             {cast(Role::hero), {"ああ、任せてくれ。"}}});
+    *c->intRegister(10510) = 1;
+    *c->intRegister(REG_PROGRESS) = 502;
     return 0;
 }
 
@@ -147,47 +143,47 @@ int c1scene05_06(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 103, 0);
-    page(c, hero(), {"さて、次はどこで聞こうか。"});
+    page(c, cast(Role::hero), {"さて、次はどこで聞こうか。"});
     if (isAlone(c, kListR) == 1) {
-        page(c, hero(), {"マスターが教会で聞けと言っていたな。"});
+        page(c, cast(Role::hero), {"マスターが教会で聞けと言っていたな。"});
     } else {
         switch (const int picked = pick(c, kListP)) {
         case 24:
-            talk(c, {{cast(24), {"マスターさんが教会って言ってました。"}}, {hero(), {"よく覚えてたな。"}}});
+            talk(c, {{cast(24), {"マスターさんが教会って言ってました。"}}, {cast(Role::hero), {"よく覚えてたな。"}}});
             break;
         case 26:
             talk(c, {{cast(26), {"ねえ、教会はどう？"}},
                      {cast(26), {"マスターが言ってたよ。"}},
-                     {hero(), {"そうだった。"}}});
+                     {cast(Role::hero), {"そうだった。"}}});
             break;
         case 27:
             talk(c, {{cast(27), {"教会を訪ねてはいかがでしょう。"}},
-                     {hero(), {"教会か。"}},
+                     {cast(Role::hero), {"教会か。"}},
                      {cast(27), {"マスターの助言です。"}},
-                     {hero(), {"忘れてた。"}}});
+                     {cast(Role::hero), {"忘れてた。"}}});
             break;
         case 29:
             talk(c, {{cast(29), {"きょうかい！"}},
-                     {hero(), {"え？"}},
+                     {cast(Role::hero), {"え？"}},
                      {cast(29), {"マスターが言ってた。"}},
                      {cast(29), {"教会に行けって。"}},
-                     {hero(), {"よく聞いてたな。"}}});
+                     {cast(Role::hero), {"よく聞いてたな。"}}});
             break;
         case 30:
             talk(c, {{cast(30), {"教会に決まっていますわ。"}},
                      {cast(30), {"マスターのお話を聞いていませんでしたの？"}},
-                     {hero(), {"……聞いてなかった。"}}});
+                     {cast(Role::hero), {"……聞いてなかった。"}}});
             break;
         case 31:
-            talk(c, {{cast(31), {"教会だろう。"}}, {hero(), {"そうだった。"}}});
+            talk(c, {{cast(31), {"教会だろう。"}}, {cast(Role::hero), {"そうだった。"}}});
             break;
         default:
             remark(c, picked, {{23, "教会に行けって言われたでしょ。"}, {28, "教会じゃなかった？"}});
             break;
         }
     }
-    reg(c, 10593) = 1;
-    reg(c, REG_PROGRESS) = 504;
+    *c->intRegister(10593) = 1;
+    *c->intRegister(REG_PROGRESS) = 504;
     return 0;
 }
 
@@ -198,7 +194,7 @@ int c1scene05_07(VrScenario* c)
     playMidi(c, 106, 0);
     talk(c, {{kPriest, {"神聖魔法で病を治す、ですか。"}},
              {kPriest, {"残念ですが、私にはその力はありません。"}},
-             {hero(), {"そうか……。"}}});
+             {cast(Role::hero), {"そうか……。"}}});
     if (!remark(c, pick(c, kListP),
                 {{23, "困ったわね。"},
                  {24, "どうしましょう。"},
@@ -208,12 +204,12 @@ int c1scene05_07(VrScenario* c)
                  {29, "ざんねん。"},
                  {30, "当てが外れましたわ。"},
                  {31, "仕方ない。"}}))
-        page(c, hero(), {"他に当てはないか？"});
+        page(c, cast(Role::hero), {"他に当てはないか？"});
     talk(c, {{kPriest, {"そういえば、旅の神官戦士が来ています。"}},
              {kPriest, {"高位の神官だと聞きました。"}},
              {kPriest, {"礼拝堂にいるはずです。"}},
-             {hero(), {"ありがとう、行ってみる。"}}});
-    reg(c, 10515) = 1;
+             {cast(Role::hero), {"ありがとう、行ってみる。"}}});
+    *c->intRegister(10515) = 1;
     return 0;
 }
 
@@ -233,42 +229,42 @@ int c1scene05_08(VrScenario* c)
                  {29, "こんにちは！"},
                  {30, "ごきげんよう。"},
                  {31, "腕が立ちそうだ。"}}))
-        page(c, hero(), {"少し話を聞いてほしい。"});
+        page(c, cast(Role::hero), {"少し話を聞いてほしい。"});
     talk(c, {{kPriestWarrior, {"病を治す神聖魔法、ですか。"}},
-             {hero(), {"ある女の子の妹が病気なんだ。"}},
+             {cast(Role::hero), {"ある女の子の妹が病気なんだ。"}},
              {kPriestWarrior, {"それは、あなたの身内の方ですか？"}},
-             {hero(), {"いや、知り合ったばかりだ。"}},
-             {hero(), {"店で雇った子の妹でね。"}}});
+             {cast(Role::hero), {"いや、知り合ったばかりだ。"}},
+             {cast(Role::hero), {"店で雇った子の妹でね。"}}});
     drawBU(c, 1, 1, 1, 1);
     talk(c, {{kPriestWarrior, {"残念ですが、その魔法は使えません。"}},
-             {hero(), {"そうか……。"}},
+             {cast(Role::hero), {"そうか……。"}},
              {kPriestWarrior, {"ですが、一つ気になります。"}},
-             {hero(), {"何が？"}},
+             {cast(Role::hero), {"何が？"}},
              {kPriestWarrior, {"なぜ、そこまでなさるのです？"}},
              {kPriestWarrior, {"見ず知らずの方のために。"}},
-             {hero(), {"なぜって……。"}},
+             {cast(Role::hero), {"なぜって……。"}},
              {kPriestWarrior, {"お聞かせください。"}}});
     switch (vrkit::choose(c, {"困ってる人は放っておけない", "ただのおせっかいさ", "女の子にはとびきり優しいんだ　　　　　"})) {
     case 1:
-        page(c, hero(), {"困ってる人は放っておけないだろ。"});
+        page(c, cast(Role::hero), {"困ってる人は放っておけないだろ。"});
         stopMidi(c, -1);
         page(c, kPriestWarrior, {"……立派なお考えです。"});
         break;
     case 2:
-        talk(c, {{hero(), {"ただのおせっかいさ。"}},
-                 {hero(), {"性分なんだ。"}},
+        talk(c, {{cast(Role::hero), {"ただのおせっかいさ。"}},
+                 {cast(Role::hero), {"性分なんだ。"}},
                  {kPriestWarrior, {"おせっかい、ですか。"}}});
         stopMidi(c, -1);
         page(c, kPriestWarrior, {"嫌いではありません。"});
         break;
     case 3:
-        talk(c, {{hero(), {"女の子にはとびきり優しいんだ。"}},
+        talk(c, {{cast(Role::hero), {"女の子にはとびきり優しいんだ。"}},
                  {kPriestWarrior, {"……はあ。"}},
-                 {hero(), {"特に可愛い子には。"}},
+                 {cast(Role::hero), {"特に可愛い子には。"}},
                  {kPriestWarrior, {"正直な方ですね。"}},
-                 {hero(), {"よく言われる。"}},
+                 {cast(Role::hero), {"よく言われる。"}},
                  {kPriestWarrior, {"褒めてはいません。"}},
-                 {hero(), {"あれ？"}},
+                 {cast(Role::hero), {"あれ？"}},
                  {kPriestWarrior, {"ですが、嘘のない方のようです。"}}});
         stopMidi(c, -1);
         page(c, kPriestWarrior, {"信じてみましょう。"});
@@ -286,17 +282,17 @@ int c1scene05_08(VrScenario* c)
                  {29, "おいしいの？"},
                  {30, "本当ですの？"},
                  {31, "眉唾だな。"}}))
-        page(c, hero(), {"本当か！"});
+        page(c, cast(Role::hero), {"本当か！"});
     talk(c, {{kPriestWarrior, {"実をくださった方は亡くなりました。"}},
              {kPriestWarrior, {"ですが、木の場所はわかります。"}},
-             {hero(), {"連れて行ってくれ。"}}});
+             {cast(Role::hero), {"連れて行ってくれ。"}}});
     drawBU(c, 1, 2, 1, 1);
     talk(c, {{kPriestWarrior, {"いいえ、私一人で取りに行きます。"}},
-             {hero(), {"どうして？"}},
+             {cast(Role::hero), {"どうして？"}},
              {kPriestWarrior, {"場所は誰にも教えられません。"}},
-             {hero(), {"そんな……。"}}});
+             {cast(Role::hero), {"そんな……。"}}});
     if (isAlone(c, kListR) == 1)
-        page(c, hero(), {"一人で行くつもりか。"});
+        page(c, cast(Role::hero), {"一人で行くつもりか。"});
     else
         remark(c, pick(c, kListP),
                {{23, "ケチね。"},
@@ -310,60 +306,60 @@ int c1scene05_08(VrScenario* c)
     drawBU(c, 1, 1, 1, 1);
     talk(c, {{kPriestWarrior, {"実は必ずお届けします。"}},
              {kPriestWarrior, {"ご安心を。"}},
-             {hero(), {"でも……。"}}});
-    page(c, hero(), {aloneOrGroup(c, "俺は待ってるだけなんて嫌だ。", "俺たちは待ってるだけなんて嫌だ。")});
+             {cast(Role::hero), {"でも……。"}}});
+    page(c, cast(Role::hero), {aloneOrGroup(c, "俺は待ってるだけなんて嫌だ。", "俺たちは待ってるだけなんて嫌だ。")});
     playMidi(c, 10, 0);
     drawBU(c, 1, 2, 1, 1);
     talk(c, {{kPriestWarrior, {"道中は危険です。"}},
              {kPriestWarrior, {"魔物も出ます。"}},
-             {hero(), {"それならなおさらだ。"}},
+             {cast(Role::hero), {"それならなおさらだ。"}},
              {kPriestWarrior, {"困りましたね。"}}});
     drawBU(c, 1, 1, 1, 1);
     page(c, kPriestWarrior, {"どうしても、と言うのですか？"});
     switch (vrkit::choose(c, {"人任せになんかできない　　　　　　　", "一人で行くなんて危ない", "実を独り占めする気か？"})) {
     case 1:
-        page(c, hero(), {aloneOrGroup(c, "俺が言い出したことだ。", "俺たちが言い出したことだ。"), "人任せになんかできない。"});
-        talk(c, {{hero(), {"頼む。"}},
-                 {hero(), {"足手まといにはならない。"}},
-                 {hero(), {"約束する。"}},
+        page(c, cast(Role::hero), {aloneOrGroup(c, "俺が言い出したことだ。", "俺たちが言い出したことだ。"), "人任せになんかできない。"});
+        talk(c, {{cast(Role::hero), {"頼む。"}},
+                 {cast(Role::hero), {"足手まといにはならない。"}},
+                 {cast(Role::hero), {"約束する。"}},
                  {kPriestWarrior, {"……わかりました。"}}});
         break;
     case 2:
-        talk(c, {{hero(), {"一人で行くなんて危ない。"}},
+        talk(c, {{cast(Role::hero), {"一人で行くなんて危ない。"}},
                  {kPriestWarrior, {"慣れています。"}},
-                 {hero(), {"それでもだ。"}},
-                 {hero(), {"女の子を一人で行かせられない。"}},
+                 {cast(Role::hero), {"それでもだ。"}},
+                 {cast(Role::hero), {"女の子を一人で行かせられない。"}},
                  {kPriestWarrior, {"私は神官戦士です。"}},
-                 {hero(), {"関係ないさ。"}},
+                 {cast(Role::hero), {"関係ないさ。"}},
                  {kWhiteDog, {"ワン！"}},
-                 {hero(), {"ほら、こいつも賛成だって。"}}});
+                 {cast(Role::hero), {"ほら、こいつも賛成だって。"}}});
         drawBU(c, 1, 2, 1, 1);
         talk(c, {{kPriestWarrior, {"モフまで……。"}},
-                 {hero(), {"モフっていうのか。"}},
-                 {hero(), {"いい名前だな。"}},
-                 {hero(), {"よろしくな。"}}});
+                 {cast(Role::hero), {"モフっていうのか。"}},
+                 {cast(Role::hero), {"いい名前だな。"}},
+                 {cast(Role::hero), {"よろしくな。"}}});
         break;
     case 3:
-        talk(c, {{hero(), {"実を独り占めする気か？"}},
+        talk(c, {{cast(Role::hero), {"実を独り占めする気か？"}},
                  {kPriestWarrior, {"何ですって？"}},
-                 {hero(), {"そう疑われても仕方ないだろ。"}}});
+                 {cast(Role::hero), {"そう疑われても仕方ないだろ。"}}});
         drawBU(c, 1, 2, 1, 1);
         talk(c, {{kPriestWarrior, {"心外です。"}},
-                 {hero(), {"なら証明してくれ。"}},
+                 {cast(Role::hero), {"なら証明してくれ。"}},
                  {kPriestWarrior, {"どうやって？"}},
-                 {hero(), {"一緒に行けばいい。"}},
+                 {cast(Role::hero), {"一緒に行けばいい。"}},
                  {kPriestWarrior, {"……なるほど。"}},
-                 {hero(), {"名案だろ。"}},
+                 {cast(Role::hero), {"名案だろ。"}},
                  {kPriestWarrior, {"強引な方ですね。"}},
-                 {hero(), {"よく言われる。"}},
+                 {cast(Role::hero), {"よく言われる。"}},
                  {kPriestWarrior, {"場所は秘密にしてくださいますか？"}},
-                 {hero(), {"約束する。"}},
+                 {cast(Role::hero), {"約束する。"}},
                  {kPriestWarrior, {"神に誓って？"}},
-                 {hero(), {"誓うよ。"}},
+                 {cast(Role::hero), {"誓うよ。"}},
                  {kPriestWarrior, {"わかりました。"}}});
         drawBU(c, 1, 3, 1, 1);
         page(c, kPriestWarrior, {"では、ご一緒しましょう。"});
-        page(c, hero(), {aloneOrGroup(c, "よし、決まりだ。", "よし、みんなで行こう。")});
+        page(c, cast(Role::hero), {aloneOrGroup(c, "よし、決まりだ。", "よし、みんなで行こう。")});
         page(c, kPriestWarrior, {"ただし、約束は守ってくださいね。"});
         break;
     default:
@@ -372,11 +368,11 @@ int c1scene05_08(VrScenario* c)
     drawBU(c, 1, 3, 1, 1);
     page(c, kPriestWarrior, {"わかりました。一緒に参りましょう。"});
     if (isAlone(c, kListR) == 1) {
-        page(c, hero(), {"よろしく頼む。"});
+        page(c, cast(Role::hero), {"よろしく頼む。"});
     } else {
         switch (const int picked = pick(c, {24, 26, 27, 28, 29, 30, 31})) {
         case 24:
-            talk(c, {{cast(24), {"よろしくお願いします！"}}, {hero(), {"元気だな。"}}});
+            talk(c, {{cast(24), {"よろしくお願いします！"}}, {cast(Role::hero), {"元気だな。"}}});
             break;
         default:
             remark(c, picked,
@@ -393,30 +389,32 @@ int c1scene05_08(VrScenario* c)
     drawBU(c, 1, 1, 1, 1);
     talk(c, {{kPriestWarrior, {"申し遅れました。"}},
              {cast(21), {"アイネと申します。"}},
-             {hero(), {"俺はアルトだ。"}},
-             {hero(), {"よろしく、アイネ。"}}});
-    if (reg(c, REG_IN_PARTY + 9) == 0)
-        page(c, hero(), {"こっちは俺の仲間たちだ。"});
+             {cast(Role::hero), {"俺はアルトだ。"}},
+             {cast(Role::hero), {"よろしく、アイネ。"}}});
+    // REG_IN_PARTY + n is character 21 + n's party flag: any value but 0
+    // shows character 30 here, while the introductions need exactly 1.
+    if (*c->intRegister(REG_IN_PARTY + 9) == 0)
+        page(c, cast(Role::hero), {"こっちは俺の仲間たちだ。"});
     else
-        talk(c, {{hero(), {"こっちは俺の仲間たちだ。"}}, {cast(30), {"ロゼッタですわ。"}}});
-    if (reg(c, REG_IN_PARTY + 2) == 1)
+        talk(c, {{cast(Role::hero), {"こっちは俺の仲間たちだ。"}}, {cast(30), {"ロゼッタですわ。"}}});
+    if (*c->intRegister(REG_IN_PARTY + 2) == 1)
         page(c, cast(23), {"セリカよ。"});
-    if (reg(c, REG_IN_PARTY + 6) == 1)
+    if (*c->intRegister(REG_IN_PARTY + 6) == 1)
         page(c, cast(27), {"ユーリエと申します。"});
-    if (reg(c, REG_IN_PARTY + 5) == 1)
+    if (*c->intRegister(REG_IN_PARTY + 5) == 1)
         page(c, cast(26), {"カルナだよ！"});
-    if (reg(c, REG_IN_PARTY + 7) == 1)
+    if (*c->intRegister(REG_IN_PARTY + 7) == 1)
         page(c, cast(28), {"ティセ。よろしく。"});
-    if (reg(c, REG_IN_PARTY + 10) == 1)
-        talk(c, {{hero(), {"こっちは……。"}}, {cast(31), {"シェラだ。"}}});
-    if (reg(c, REG_IN_PARTY + 8) == 1)
-        talk(c, {{cast(29), {"フィオだよ！"}}, {hero(), {"元気すぎるのが玉にきずだ。"}}});
-    if (reg(c, REG_IN_PARTY + 3) == 1)
+    if (*c->intRegister(REG_IN_PARTY + 10) == 1)
+        talk(c, {{cast(Role::hero), {"こっちは……。"}}, {cast(31), {"シェラだ。"}}});
+    if (*c->intRegister(REG_IN_PARTY + 8) == 1)
+        talk(c, {{cast(29), {"フィオだよ！"}}, {cast(Role::hero), {"元気すぎるのが玉にきずだ。"}}});
+    if (*c->intRegister(REG_IN_PARTY + 3) == 1)
         page(c, cast(24), {"ミルテです。"});
     page(c, cast(21), {aloneOrGroup(c, "よろしくお願いします。", "皆さん、よろしくお願いします。")});
     talk(c, {{cast(21), {"出発は明日にしましょう。"}}, {cast(21), {"今日は準備を。"}}});
     clearCG(c, 1);
-    reg(c, 10508) = 1;
+    *c->intRegister(10508) = 1;
     mapShowScene78_0_1_1_0(c);
     return 0;
 }
@@ -426,28 +424,28 @@ int c1scene05_10(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     mapJump(c, 38, 261, 0);
-    if (reg(c, 10519) == 0) {
+    if (*c->intRegister(10519) == 0) {
         playMidi(c, 3, 0);
-        page(c, hero(), {"ノエラ、いい知らせがある。"});
+        page(c, cast(Role::hero), {"ノエラ、いい知らせがある。"});
         drawBU(c, 5, 1, 1, 1);
         talk(c, {{cast(25), {"何でしょう？"}},
-                 {hero(), {"妹さんの病気を治せるかもしれない。"}},
+                 {cast(Role::hero), {"妹さんの病気を治せるかもしれない。"}},
                  {cast(25), {"本当ですか！"}},
-                 {hero(), {"どんな病も治す実があるそうだ。"}},
+                 {cast(Role::hero), {"どんな病も治す実があるそうだ。"}},
                  {cast(25), {"そんなものが……。"}},
-                 {hero(), {"必ず取ってくる。"}},
+                 {cast(Role::hero), {"必ず取ってくる。"}},
                  {cast(25), {"ありがとうございます！"}}});
         clearCG(c, 1);
-        reg(c, 10509) = 1;
-        if (reg(c, 10518) == 0)
-            reg(c, 10511) = 1;
-        reg(c, REG_PROGRESS) = 508;
+        *c->intRegister(10509) = 1;
+        if (*c->intRegister(10518) == 0)
+            *c->intRegister(10511) = 1;
+        *c->intRegister(REG_PROGRESS) = 508;
         mapShowScene78_0_3_2_0(c);
         return 0;
     }
-    if (reg(c, 10519) == 1) {
+    if (*c->intRegister(10519) == 1) {
         playMidi(c, 3, 0);
-        page(c, hero(), {"ノエラ、紹介したい人がいる。"});
+        page(c, cast(Role::hero), {"ノエラ、紹介したい人がいる。"});
         drawBU(c, 5, 1, 1, 1);
         talk(c, {{cast(25), {"こちらの方は？"}},
                  {cast(21), {"アイネと申します。"}},
@@ -455,13 +453,13 @@ int c1scene05_10(VrScenario* c)
                  {cast(25), {"はじめまして。"}},
                  {cast(21), {"どんな病も治す実があります。"}},
                  {cast(25), {"本当ですか！"}},
-                 {hero(), {"アイネが案内してくれるんだ。"}},
+                 {cast(Role::hero), {"アイネが案内してくれるんだ。"}},
                  {cast(21), {"必ずお届けします。"}},
                  {cast(25), {"よろしくお願いします！"}}});
         clearCG(c, 1);
-        reg(c, 10509) = 1;
-        reg(c, 10525) = 1;
-        reg(c, REG_PROGRESS) = 508;
+        *c->intRegister(10509) = 1;
+        *c->intRegister(10525) = 1;
+        *c->intRegister(REG_PROGRESS) = 508;
         return 0;
     }
     return 0;
@@ -471,8 +469,8 @@ int c1scene05_12(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    reg(c, 10518) = 1;
-    reg(c, REG_PROGRESS) = 510;
+    *c->intRegister(10518) = 1;
+    *c->intRegister(REG_PROGRESS) = 510;
     mapShowScene62_8_20_1_0(c);
     return 0;
 }
