@@ -122,6 +122,19 @@ TEST(SceneKit, ARemarkIsThePickedCompanionsPageOrNothing)
     }
 }
 
+TEST(SceneKit, ACompanionLineComesFromItsTableOrNotAtAll)
+{
+    SceneRig rig;
+    std::vector<bool> said;
+    EXPECT_TRUE(traceMatches(rig.run([&](VrScenario* c) {
+        for (int id : {23, 25, 40, -1})
+            said.push_back(vrkit::companionLine(c, id, {{21, "任せて！"}, {23, "ふん。"}, {40, "誰？"}}));
+        return 0;
+    }), "page 23 1"));
+    // 25 has no line; 40 has one but no label in the cast.
+    EXPECT_EQ(said, (std::vector<bool>{true, false, false, false}));
+}
+
 TEST(SceneKit, AloneAndEachPresent)
 {
     SceneRig rig;

@@ -57,6 +57,15 @@ struct Remark {
 };
 bool remark(VrScenario* c, int picked, std::initializer_list<Remark> remarks);
 
+// A companion's one-page remark after a pick: the line the table gives the
+// id, spoken under the companion's own label (cast(id)). False, and no
+// page, when the id has no line there: the caller's default.
+struct Line {
+    int id;
+    const char* text;
+};
+bool companionLine(VrScenario* c, int id, std::initializer_list<Line> lines);
+
 // Alone test: isAlone over the ids is not 0 (none of them with the hero).
 bool alone(VrScenario* c, const VrCharList& ids);
 // Each id whose one-id alone test is 0 (that character is in the party),

@@ -65,6 +65,16 @@ bool remark(VrScenario* c, int picked, std::initializer_list<Remark> remarks)
     return false;
 }
 
+bool companionLine(VrScenario* c, int id, std::initializer_list<Line> lines)
+{
+    for (const Line& l : lines)
+        if (l.id == id && cast(id) != nullptr) {
+            page(c, cast(id), {l.text});
+            return true;
+        }
+    return false;
+}
+
 bool alone(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) != 0; }
 
 int choose(VrScenario* c, std::initializer_list<const char*> texts)
