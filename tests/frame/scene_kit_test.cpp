@@ -199,6 +199,9 @@ TEST(SceneKit, TheCastIsFramedCodePage932AndFindsItsKeys)
     check(cast(Role::doctor), "doctor");
     check(cast(Role::villageChief), "villageChief");
     check(cast(Role::catEaredGirl), "catEaredGirl");
+    check(cast(Role::merchant), "merchant");
+    check(cast(Role::elderSister), "elderSister");
+    check(cast(Role::catGirl), "catGirl");
     EXPECT_EQ(cast(20), nullptr);
     EXPECT_EQ(cast(39), nullptr);
     EXPECT_EQ(vrkit::castKey("【　誰か　】"), nullptr);

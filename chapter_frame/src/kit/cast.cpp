@@ -38,6 +38,9 @@ constexpr Member kRoles[] = {
     {"doctor", "【　医者　】"},
     {"villageChief", "【　村長　】"},
     {"catEaredGirl", "【　ネコ耳の娘　】"},
+    {"merchant", "【　ボルド　】"},
+    {"elderSister", "【　リーネ　】"},
+    {"catGirl", "【　ネコ耳娘　】"},
 };
 
 constexpr int kFirstId = 21;
