@@ -7,9 +7,9 @@
 #include "vr/VrScenario.h"
 
 using vrkit::cast;
+using vrkit::companionLine;
 using vrkit::page;
 using vrkit::pick;
-using vrkit::remark;
 using vrkit::Role;
 using vrkit::talk;
 
@@ -36,70 +36,70 @@ int c1scene04_05(VrScenario* c)
         return 0;
     playMidi(c, 3, 0);
     *c->intRegister(10416) = 1;
-    page(c, cast(Role::catEaredGirl), {"伯爵様、ただいま戻りました。"});
+    page(c, cast(Role::catGirl), {"伯爵様、ただいま戻りました。"});
     mapJump(c, 276, 1, 0);
     removeParty(c, 20);
     talk(c, {{kCount, {"ほう、ウサ耳の代わりにネコ耳か。", "悪くない。"}},
-             {cast(Role::catEaredGirl), {"今日からこちらでお世話になります。"}}});
+             {cast(Role::catGirl), {"今日からこちらでお世話になります。"}}});
     mapJump(c, 276, 2, 0);
     talk(c, {{cast(Role::hero), {"待ってくれ、話が違う。"}},
              {kCount, {"礼だ。これで文句はあるまい。"}},
              {cast(Role::parameter), {"５０００ゴールドを受け取った。"}}});
     addGold(c, 5000);
     playMidi(c, 12, 0);
-    if (!remark(c, pick(c, kListA),
-                {{21, "お金で人を買うなんて……。"},
-                 {23, "ずいぶん気前がいいのね。"},
-                 {24, "こんな大金、見たことないです。"},
-                 {25, "受け取ってよかったんでしょうか。"},
-                 {27, "手切れ金、というわけですか。"},
-                 {28, "重たそうな袋だね。"},
-                 {29, "これ、全部金貨？"},
-                 {30, "いやな予感がしますわ。"},
-                 {31, "ふん、成金らしいやり方だ。"}}))
+    if (!companionLine(c, pick(c, kListA),
+                       {{21, "お金で人を買うなんて……。"},
+                        {23, "ずいぶん気前がいいのね。"},
+                        {24, "こんな大金、見たことないです。"},
+                        {25, "受け取ってよかったんでしょうか。"},
+                        {27, "手切れ金、というわけですか。"},
+                        {28, "重たそうな袋だね。"},
+                        {29, "これ、全部金貨？"},
+                        {30, "いやな予感がしますわ。"},
+                        {31, "ふん、成金らしいやり方だ。"}}))
         page(c, cast(Role::hero), {"押しつけられてしまった……。"});
     mapJump(c, 276, 8, 0);
-    page(c, cast(Role::catEaredGirl), {"そのお金、半分はわたしのものよね？"});
+    page(c, cast(Role::catGirl), {"そのお金、半分はわたしのものよね？"});
     switch (pick(c, kListA)) {
     case 21:
         page(c, cast(21), {"自分を売ったお金を欲しがるのですか？"});
-        page(c, cast(Role::catEaredGirl), {"神官様にはわからないわよ。"});
+        page(c, cast(Role::catGirl), {"神官様にはわからないわよ。"});
         break;
     case 23:
         page(c, cast(23), {"図々しいにもほどがあるわね。"});
-        page(c, cast(Role::catEaredGirl), {"あら、当然の取り分よ。"});
+        page(c, cast(Role::catGirl), {"あら、当然の取り分よ。"});
         break;
     case 24:
         page(c, cast(24), {"え、えっと、そうなんですか？"});
-        page(c, cast(Role::catEaredGirl), {"そうなのよ、お嬢ちゃん。"});
+        page(c, cast(Role::catGirl), {"そうなのよ、お嬢ちゃん。"});
         break;
     case 25:
         page(c, cast(25), {"それはちょっと違うと思います。"});
-        page(c, cast(Role::catEaredGirl), {"眼鏡さんは黙っててくれる？"});
+        page(c, cast(Role::catGirl), {"眼鏡さんは黙っててくれる？"});
         break;
     case 27:
         page(c, cast(27), {"筋の通らない話ですね。"});
-        page(c, cast(Role::catEaredGirl), {"筋なんてどうでもいいの。"});
+        page(c, cast(Role::catGirl), {"筋なんてどうでもいいの。"});
         break;
     case 28:
         page(c, cast(28), {"分け前の話なら、わたしも混ぜて。"});
-        page(c, cast(Role::catEaredGirl), {"あなたの分はないわよ。"});
+        page(c, cast(Role::catGirl), {"あなたの分はないわよ。"});
         break;
     case 29:
         page(c, cast(29), {"ずるーい！"});
-        page(c, cast(Role::catEaredGirl), {"ずるくないもん。"});
+        page(c, cast(Role::catGirl), {"ずるくないもん。"});
         break;
     case 30:
         page(c, cast(30), {"品のない方ですわね。"});
-        page(c, cast(Role::catEaredGirl), {"品でお腹はふくれないわ。"});
+        page(c, cast(Role::catGirl), {"品でお腹はふくれないわ。"});
         break;
     case 31:
         page(c, cast(31), {"欲の皮が突っ張ってるな。"});
-        page(c, cast(Role::catEaredGirl), {"ネコは欲張りなのよ。"});
+        page(c, cast(Role::catGirl), {"ネコは欲張りなのよ。"});
         break;
     default:
         page(c, cast(Role::hero), {"君の取り分なんてないぞ。"});
-        page(c, cast(Role::catEaredGirl), {"ケチな男ねぇ。"});
+        page(c, cast(Role::catGirl), {"ケチな男ねぇ。"});
         break;
     }
     talk(c, {{cast(Role::hero), {"とにかく、この金は受け取れない。"}},
@@ -107,7 +107,7 @@ int c1scene04_05(VrScenario* c)
              {cast(Role::hero), {"……勝手な人だ。"}}});
     mapJump(c, 276, 7, 0);
     talk(c, {{kCount, {"さあ、来るのだ。"}},
-             {cast(Role::catEaredGirl), {"え、ちょっと、痛いってば！"}},
+             {cast(Role::catGirl), {"え、ちょっと、痛いってば！"}},
              {kCount, {"おとなしくしていろ。"}}});
     *c->intRegister(10490) = 1;
     *c->intRegister(REG_PROGRESS) = 402;
@@ -120,18 +120,18 @@ int c1scene04_06(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     mapJump(c, 276, 9, 0);
-    talk(c, {{cast(Role::catEaredGirl), {"放して！　話が違うじゃない！"}},
+    talk(c, {{cast(Role::catGirl), {"放して！　話が違うじゃない！"}},
              {cast(Role::hero), {"伯爵、何をする気だ。"}},
              {kCount, {"私の屋敷で何をしようと勝手だ。"}},
-             {cast(Role::catEaredGirl), {"助けて！"}},
+             {cast(Role::catGirl), {"助けて！"}},
              {kCount, {"お前は金を受け取った。"}},
              {cast(Role::hero), {"それとこれとは話が別だ。"}},
              {kCount, {"いいや、同じことだ。"}},
              {kCount, {"客人はお帰りだ。"}}});
     mapJump(c, 276, 12, 0);
     talk(c, {{cast(Role::hero), {"……行ってしまった。"}},
-             {cast(Role::catEaredGirl), {"いやぁっ！"}},
-             {cast(Role::catEaredGirl), {"誰か、誰か助けてよ！"}},
+             {cast(Role::catGirl), {"いやぁっ！"}},
+             {cast(Role::catGirl), {"誰か、誰か助けてよ！"}},
              {kCount, {"鍵をかけておけ。"}},
              {cast(Role::comment), {"扉の向こうで悲鳴が響いた。"}}});
     stopMidi(c, -1);
@@ -145,16 +145,16 @@ int c1scene04_06(VrScenario* c)
             clearCG(c, 1);
         } else {
             clearCG(c, 1);
-            remark(c, pick(c, kListA),
-                   {{21, "それでこそです。"},
-                    {23, "仕方ないわね、付き合うわ。"},
-                    {24, "わたしも頑張ります！"},
-                    {25, "急ぎましょう。"},
-                    {27, "見過ごせませんね。"},
-                    {28, "お宝もありそうだしね。"},
-                    {29, "行こう行こう！"},
-                    {30, "伯爵の横暴は許せませんわ。"},
-                    {31, "暴れるのは好きだ。"}});
+            companionLine(c, pick(c, kListA),
+                          {{21, "それでこそです。"},
+                           {23, "仕方ないわね、付き合うわ。"},
+                           {24, "わたしも頑張ります！"},
+                           {25, "急ぎましょう。"},
+                           {27, "見過ごせませんね。"},
+                           {28, "お宝もありそうだしね。"},
+                           {29, "行こう行こう！"},
+                           {30, "伯爵の横暴は許せませんわ。"},
+                           {31, "暴れるのは好きだ。"}});
         }
         addLove(c, 21, 2);
         subHurt(c, 21, 1);
@@ -179,16 +179,16 @@ int c1scene04_06(VrScenario* c)
         if (isAlone(c, kListA) == 1) {
             page(c, cast(Role::hero), {"一人で言っても、むなしいだけか。"});
         } else {
-            remark(c, pick(c, kListA),
-                   {{21, "見損ないました。"},
-                    {23, "最低ね。"},
-                    {24, "そんな……。"},
-                    {25, "冷たいんですね。"},
-                    {27, "本気でおっしゃっているのですか？"},
-                    {28, "ま、自業自得かもね。"},
-                    {29, "かわいそうだよ……。"},
-                    {30, "殿方として感心しませんわ。"},
-                    {31, "薄情な奴だな。"}});
+            companionLine(c, pick(c, kListA),
+                          {{21, "見損ないました。"},
+                           {23, "最低ね。"},
+                           {24, "そんな……。"},
+                           {25, "冷たいんですね。"},
+                           {27, "本気でおっしゃっているのですか？"},
+                           {28, "ま、自業自得かもね。"},
+                           {29, "かわいそうだよ……。"},
+                           {30, "殿方として感心しませんわ。"},
+                           {31, "薄情な奴だな。"}});
             page(c, cast(Role::hero), {"な、なんだよ、みんなして。"});
         }
         subLove(c, 21, 2);
@@ -222,15 +222,15 @@ int c1scene04_08(VrScenario* c)
                  {cast(Role::hero), {"いや、まずは静かにやろう。"}}});
         break;
     default:
-        if (!remark(c, picked,
-                    {{21, "鍵がかかっています。"},
-                     {23, "開かないわね。"},
-                     {24, "鍵穴がありますよ。"},
-                     {25, "頑丈な扉ですね。"},
-                     {27, "中から声がします。"},
-                     {28, "こういうのはわたしの出番かな。"},
-                     {29, "開かないよー。"},
-                     {30, "厳重ですわね。"}})) {
+        if (!companionLine(c, picked,
+                           {{21, "鍵がかかっています。"},
+                            {23, "開かないわね。"},
+                            {24, "鍵穴がありますよ。"},
+                            {25, "頑丈な扉ですね。"},
+                            {27, "中から声がします。"},
+                            {28, "こういうのはわたしの出番かな。"},
+                            {29, "開かないよー。"},
+                            {30, "厳重ですわね。"}})) {
             if (rabbitTakesPart(c))
                 page(c, cast(26), {"この奥に伯爵の部屋があるの。"});
             else
@@ -242,35 +242,35 @@ int c1scene04_08(VrScenario* c)
     page(c, cast(Role::hero), {"よし、開けてみるか。"});
     playMidi(c, 15, -1);
     talk(c, {{cast(Role::soundEffect), {"カチャ、カチャ……"}},
-             {cast(Role::catEaredGirl), {"やめて、来ないで！"}},
+             {cast(Role::catGirl), {"やめて、来ないで！"}},
              {kCount, {"観念するのだな。"}},
              {cast(Role::hero), {"くそっ、なかなか開かない。"}},
-             {cast(Role::catEaredGirl), {"誰か！"}},
+             {cast(Role::catGirl), {"誰か！"}},
              {kCount, {"誰も来はせんよ。"}},
              {cast(Role::hero), {"もう少しだ……。"}},
              {cast(Role::soundEffect), {"ガチャガチャ……"}},
-             {cast(Role::catEaredGirl), {"いやぁ！"}},
+             {cast(Role::catGirl), {"いやぁ！"}},
              {kCount, {"ふはははは！"}},
              {cast(Role::hero), {"ああもう、焦れったい！"}}});
     if (!heroOnHisOwn(c)) {
-        if (!remark(c, pick(c, kListA),
-                    {{21, "落ち着いてください。"},
-                     {23, "早くしなさいよ！"},
-                     {24, "頑張って！"},
-                     {25, "手が震えてますよ。"},
-                     {27, "焦ると余計に開きません。"},
-                     {28, "代わろうか？"},
-                     {29, "まだー？"},
-                     {30, "急いでくださいまし。"},
-                     {31, "まどろっこしい！"}}) &&
+        if (!companionLine(c, pick(c, kListA),
+                           {{21, "落ち着いてください。"},
+                            {23, "早くしなさいよ！"},
+                            {24, "頑張って！"},
+                            {25, "手が震えてますよ。"},
+                            {27, "焦ると余計に開きません。"},
+                            {28, "代わろうか？"},
+                            {29, "まだー？"},
+                            {30, "急いでくださいまし。"},
+                            {31, "まどろっこしい！"}}) &&
             rabbitTakesPart(c))
             page(c, cast(26), {"早く、早く！"});
     }
     talk(c, {{cast(Role::soundEffect), {"ビリッ！"}},
              {kCount, {"さあ、その服を……。"}},
-             {cast(Role::catEaredGirl), {"やめてってば！"}},
+             {cast(Role::catGirl), {"やめてってば！"}},
              {kCount, {"逃げられはせん。"}},
-             {cast(Role::catEaredGirl), {"助けてえっ！"}},
+             {cast(Role::catGirl), {"助けてえっ！"}},
              {cast(Role::hero), {"もう待てない！"}},
              {cast(Role::hero), {"こうなったら……！"}}});
     stopMidi(c, -1);
@@ -286,15 +286,15 @@ int c1scene04_08(VrScenario* c)
         talk(c, {{cast(30), {"最初からそうすればよかったのでは？"}}, {cast(Role::hero), {"……言うな。"}}});
         break;
     default:
-        if (!remark(c, picked,
-                    {{21, "乱暴ですね……。"},
-                     {23, "やるじゃない。"},
-                     {24, "すごい音でした！"},
-                     {25, "扉が粉々です。"},
-                     {27, "弁償は伯爵持ちですね。"},
-                     {28, "鍵開けの意味なかったね。"},
-                     {29, "かっこいい！"},
-                     {31, "それでいい。"}}) &&
+        if (!companionLine(c, picked,
+                           {{21, "乱暴ですね……。"},
+                            {23, "やるじゃない。"},
+                            {24, "すごい音でした！"},
+                            {25, "扉が粉々です。"},
+                            {27, "弁償は伯爵持ちですね。"},
+                            {28, "鍵開けの意味なかったね。"},
+                            {29, "かっこいい！"},
+                            {31, "それでいい。"}}) &&
             rabbitTakesPart(c))
             page(c, cast(26), {"行こう！"});
         break;
@@ -340,12 +340,12 @@ int c1scene04_09(VrScenario* c)
                  {cast(Role::hero), {"柱が折れたぞ。"}}});
         break;
     default:
-        if (!remark(c, picked,
-                    {{21, "神の御前で恥を知りなさい。"},
-                     {25, "ひどいことはやめてください。"},
-                     {27, "その子を放しなさい。"},
-                     {29, "悪者だー！"},
-                     {30, "貴族の風上にも置けませんわ。"}}))
+        if (!companionLine(c, picked,
+                           {{21, "神の御前で恥を知りなさい。"},
+                            {25, "ひどいことはやめてください。"},
+                            {27, "その子を放しなさい。"},
+                            {29, "悪者だー！"},
+                            {30, "貴族の風上にも置けませんわ。"}}))
             page(c, cast(26), {"あの子を返して！"});
         break;
     }
@@ -367,13 +367,13 @@ int c1scene04_09(VrScenario* c)
                  {cast(Role::hero), {"同感だ。"}}});
         break;
     default:
-        if (!remark(c, picked,
-                    {{21, "なんという言い草でしょう。"},
-                     {23, "許せないわね。"},
-                     {24, "ひどいです……。"},
-                     {25, "命に代わりなんてありません。"},
-                     {27, "見下げ果てた方です。"},
-                     {28, "むかつくー。"}}))
+        if (!companionLine(c, picked,
+                           {{21, "なんという言い草でしょう。"},
+                            {23, "許せないわね。"},
+                            {24, "ひどいです……。"},
+                            {25, "命に代わりなんてありません。"},
+                            {27, "見下げ果てた方です。"},
+                            {28, "むかつくー。"}}))
             page(c, cast(26), {"そんな言い方、ひどい！"});
         break;
     }
@@ -390,14 +390,14 @@ int c1scene04_09(VrScenario* c)
         talk(c, {{cast(31), {"待ってました！"}}, {cast(Role::hero), {"やりすぎるなよ。"}}});
         break;
     default:
-        if (!remark(c, picked,
-                    {{21, "神よ、お力を。"},
-                     {23, "まとめて片付けるわよ。"},
-                     {25, "来ます！"},
-                     {27, "参ります。"},
-                     {28, "やるしかないね。"},
-                     {29, "負けないぞー！"},
-                     {30, "お覚悟なさい。"}})) {
+        if (!companionLine(c, picked,
+                           {{21, "神よ、お力を。"},
+                            {23, "まとめて片付けるわよ。"},
+                            {25, "来ます！"},
+                            {27, "参ります。"},
+                            {28, "やるしかないね。"},
+                            {29, "負けないぞー！"},
+                            {30, "お覚悟なさい。"}})) {
             if (rabbitTakesPart(c))
                 page(c, cast(26), {"気をつけて！"});
             else
@@ -426,24 +426,24 @@ int c1scene04_09a(VrScenario* c)
     page(c, cast(Role::hero), {"伯爵の奴、逃げやがった。"});
     if (heroOnHisOwn(c)) {
         page(c, cast(Role::hero), {"まあいい。今はあの子だ。"});
-    } else if (!remark(c, pick(c, kListA),
-                       {{21, "逃げ足の速い方ですね。"},
-                        {23, "逃がしたわね。"},
-                        {24, "いなくなっちゃいました。"},
-                        {25, "窓から逃げたみたいです。"},
-                        {27, "追いますか？"},
-                        {28, "逃げ足だけは一流だね。"},
-                        {29, "逃げたー！"},
-                        {30, "卑怯者ですわ。"},
-                        {31, "ちっ、逃げたか。"}}) &&
+    } else if (!companionLine(c, pick(c, kListA),
+                              {{21, "逃げ足の速い方ですね。"},
+                               {23, "逃がしたわね。"},
+                               {24, "いなくなっちゃいました。"},
+                               {25, "窓から逃げたみたいです。"},
+                               {27, "追いますか？"},
+                               {28, "逃げ足だけは一流だね。"},
+                               {29, "逃げたー！"},
+                               {30, "卑怯者ですわ。"},
+                               {31, "ちっ、逃げたか。"}}) &&
                rabbitTakesPart(c)) {
         page(c, cast(26), {"それより、あの子は？"});
     }
-    page(c, cast(Role::catEaredGirl), {"……助けに来てくれたの？"});
+    page(c, cast(Role::catGirl), {"……助けに来てくれたの？"});
     mapJump(c, 276, 6, 0);
     page(c, cast(Role::hero), {"怪我はないか？"});
     if (heroOnHisOwn(c)) {
-        talk(c, {{cast(Role::catEaredGirl), {"うん……ありがとう。"}}, {cast(Role::hero), {"もう大丈夫だ。"}}});
+        talk(c, {{cast(Role::catGirl), {"うん……ありがとう。"}}, {cast(Role::hero), {"もう大丈夫だ。"}}});
     } else {
         switch (const int picked = pick(c, kListA)) {
         case 29:
@@ -452,15 +452,15 @@ int c1scene04_09a(VrScenario* c)
                      {cast(Role::hero), {"苦しそうだぞ。"}}});
             break;
         default:
-            if (!remark(c, picked,
-                        {{21, "ご無事で何よりです。"},
-                         {23, "まったく、世話が焼けるわね。"},
-                         {24, "よかったです。"},
-                         {25, "間に合ってよかった。"},
-                         {27, "もう心配いりません。"},
-                         {28, "一件落着、かな。"},
-                         {30, "災難でしたわね。"},
-                         {31, "無事ならいい。"}}) &&
+            if (!companionLine(c, picked,
+                               {{21, "ご無事で何よりです。"},
+                                {23, "まったく、世話が焼けるわね。"},
+                                {24, "よかったです。"},
+                                {25, "間に合ってよかった。"},
+                                {27, "もう心配いりません。"},
+                                {28, "一件落着、かな。"},
+                                {30, "災難でしたわね。"},
+                                {31, "無事ならいい。"}}) &&
                 rabbitTakesPart(c))
                 talk(c, {{cast(26), {"もう、心配したんだから。"}}, {cast(Role::hero), {"二人とも無事でよかった。"}}});
             break;
@@ -484,21 +484,21 @@ int c1scene04_11(VrScenario* c)
     if (*c->intRegister(10404) != 0)
         return 0;
     playMidi(c, 3, 0);
-    page(c, cast(Role::catEaredGirl), {"わたし、村に帰ることにする。"});
-    if (!remark(c, pick(c, kListA),
-                {{21, "それがいいと思います。"},
-                 {23, "せいせいするわ。"},
-                 {24, "寂しくなります。"},
-                 {25, "お元気で。"},
-                 {27, "道中お気をつけて。"},
-                 {28, "また会おうね。"},
-                 {29, "バイバーイ！"},
-                 {30, "ごきげんよう。"},
-                 {31, "達者でな。"}}))
+    page(c, cast(Role::catGirl), {"わたし、村に帰ることにする。"});
+    if (!companionLine(c, pick(c, kListA),
+                       {{21, "それがいいと思います。"},
+                        {23, "せいせいするわ。"},
+                        {24, "寂しくなります。"},
+                        {25, "お元気で。"},
+                        {27, "道中お気をつけて。"},
+                        {28, "また会おうね。"},
+                        {29, "バイバーイ！"},
+                        {30, "ごきげんよう。"},
+                        {31, "達者でな。"}}))
         page(c, cast(Role::hero), {"そうか、気をつけてな。"});
-    talk(c, {{cast(Role::catEaredGirl), {"ウサ耳、あんたには負けたわ。"}},
+    talk(c, {{cast(Role::catGirl), {"ウサ耳、あんたには負けたわ。"}},
              {cast(26), {"ネコ耳ちゃんも元気でね。"}},
-             {cast(Role::catEaredGirl), {"じゃあね！"}},
+             {cast(Role::catGirl), {"じゃあね！"}},
              {cast(26), {"行っちゃった。"}},
              {cast(Role::hero), {"騒がしい子だったな。"}}});
     removeParty(c, 20);
@@ -513,15 +513,15 @@ int c1scene04_11(VrScenario* c)
                  {cast(Role::hero), {"また会えるさ。"}}});
         break;
     default:
-        if (!remark(c, picked,
-                    {{21, "お別れですね。"},
-                     {23, "ふうん、そう。"},
-                     {24, "また遊びに来てください。"},
-                     {25, "お世話になりました。"},
-                     {27, "どうかお元気で。"},
-                     {28, "寂しくなるね。"},
-                     {30, "またお会いしましょう。"},
-                     {31, "元気でな。"}}))
+        if (!companionLine(c, picked,
+                           {{21, "お別れですね。"},
+                            {23, "ふうん、そう。"},
+                            {24, "また遊びに来てください。"},
+                            {25, "お世話になりました。"},
+                            {27, "どうかお元気で。"},
+                            {28, "寂しくなるね。"},
+                            {30, "またお会いしましょう。"},
+                            {31, "元気でな。"}}))
             page(c, cast(Role::hero), {"寂しくなるな。"});
         break;
     }

@@ -69,9 +69,9 @@ void aloneAnswers(std::initializer_list<int> results)
 
 const std::string kSlot6Start = R"(
     mapJump 276 9
-    talk 8: catEaredGirl 2, hero 2, count 4
+    talk 8: catGirl 2, hero 2, count 4
     mapJump 276 12
-    talk 5: hero 1, catEaredGirl 2, count 1, comment 1
+    talk 5: hero 1, catGirl 2, count 1, comment 1
     stopMidi -1
     choose 2
 )";
@@ -120,22 +120,22 @@ TEST(Scenario04Slot05, PlaysTheCountsHouseAndRunsSlot6)
         EXPECT_TRUE(traced(rig.run(c1scene04_05), R"(
             playMidi 3 0
             set 10416=1
-            page catEaredGirl 1
+            page catGirl 1
             mapJump 276 1
             removeParty 20
-            talk 2: count 1, catEaredGirl 1
+            talk 2: count 1, catGirl 1
             mapJump 276 2
             talk 3: hero 1, count 1, parameter 1
             addGold 5000
             playMidi 12 0
         )" + kPickA + remark + R"(
             mapJump 276 8
-            page catEaredGirl 1
+            page catGirl 1
         )" + kPickA + remark + R"(
-            page catEaredGirl 1
+            page catGirl 1
             talk 3: hero 2, count 1
             mapJump 276 7
-            talk 3: count 2, catEaredGirl 1
+            talk 3: count 2, catGirl 1
             set 701=402
             set 10490=1
         )" + kSlot6Start + "set 701=406\n"))
@@ -214,11 +214,11 @@ const std::string kSlot8Lock = R"(
     stopMidi -1
     page hero 1
     playMidi 15 -1
-    talk 11: catEaredGirl 3, count 3, hero 3, soundEffect 2
+    talk 11: catGirl 3, count 3, hero 3, soundEffect 2
 )";
 
 const std::string kSlot8Door = R"(
-    talk 7: soundEffect 1, count 2, catEaredGirl 2, hero 2
+    talk 7: soundEffect 1, count 2, catGirl 2, hero 2
     stopMidi -1
     mapJump 276 13
     page soundEffect 1
@@ -397,11 +397,11 @@ TEST(Scenario04Slot09, AWonBattleFreesHerAndShowsTheMap)
         page hero 1
     )" + kAloneA + R"(
         page hero 1
-        page catEaredGirl 1
+        page catGirl 1
         mapJump 276 6
         page hero 1
     )" + kAloneA + R"(
-        talk 2: catEaredGirl 1, hero 1
+        talk 2: catGirl 1, hero 1
         set 262=1
         set 701=410
         set 10409=1
@@ -438,7 +438,7 @@ TEST(Scenario04Slot09, TheRescueSubSceneRemarks)
             playMidi 110 0
             page hero 1
         )" + kAloneA + kPickA + k.first + R"(
-            page catEaredGirl 1
+            page catGirl 1
             mapJump 276 6
             page hero 1
         )" + kAloneA + kPickA + k.second + R"(
@@ -496,9 +496,9 @@ TEST(Scenario04Slot11, TheFarewellEndsTheScenario)
         pickAnswers({k.picked, k.picked});
         EXPECT_TRUE(traced(rig.run(c1scene04_11), R"(
             playMidi 3 0
-            page catEaredGirl 1
+            page catGirl 1
         )" + kPickA + k.first + R"(
-            talk 5: catEaredGirl 2, 26 2, hero 1
+            talk 5: catGirl 2, 26 2, hero 1
             removeParty 20
             mapJump 52 1
             page hero 1
@@ -530,23 +530,23 @@ TEST(Scenario04, AnAbortRaisedInSlot5LeavesSlot6Silent)
     EXPECT_TRUE(traced(rig.run(c1scene04_05), R"(
         playMidi 3 0
         set 10416=1
-        page catEaredGirl 1
+        page catGirl 1
         mapJump 276 1
         removeParty 20
-        talk 2: count 1, catEaredGirl 1
+        talk 2: count 1, catGirl 1
         mapJump 276 2
         talk 3: hero 1, count 1, parameter 1
         addGold 5000
         playMidi 12 0
     )" + kPickA + "page hero 1\n" + R"(
         mapJump 276 8
-        page catEaredGirl 1
+        page catGirl 1
     )" + kPickA + R"(
         page hero 1
-        page catEaredGirl 1
+        page catGirl 1
         talk 3: hero 2, count 1
         mapJump 276 7
-        talk 3: count 2, catEaredGirl 1
+        talk 3: count 2, catGirl 1
         set 701=402
         set 10490=1
     )"));
