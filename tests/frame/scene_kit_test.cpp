@@ -103,25 +103,6 @@ TEST(SceneKit, ChoicesArePaddedToOneLengthWithFullWidthSpaces)
     EXPECT_EQ(rig.text(23), "bbb");
 }
 
-TEST(SceneKit, ARemarkIsThePickedCompanionsPageOrNothing)
-{
-    SceneRig rig;
-    bool spoke = false;
-    const auto run = [&](int picked) {
-        return rig.run([&](VrScenario* c) {
-            spoke = vrkit::remark(c, picked, {{21, "一"}, {23, "二"}});
-            return 0;
-        });
-    };
-    EXPECT_TRUE(traceMatches(run(23), "page 23 1"));
-    EXPECT_TRUE(spoke);
-    EXPECT_EQ(RecordingResident::calls()[1].strArgs.at(4), "二");
-    for (int other : {22, 25, -1, 0}) {
-        EXPECT_TRUE(traceMatches(run(other), "")) << other;
-        EXPECT_FALSE(spoke) << other;
-    }
-}
-
 TEST(SceneKit, ACompanionLineComesFromItsTableOrNotAtAll)
 {
     SceneRig rig;
@@ -198,7 +179,6 @@ TEST(SceneKit, TheCastIsFramedCodePage932AndFindsItsKeys)
     check(cast(Role::partyParameter), "partyParameter");
     check(cast(Role::doctor), "doctor");
     check(cast(Role::villageChief), "villageChief");
-    check(cast(Role::catEaredGirl), "catEaredGirl");
     check(cast(Role::merchant), "merchant");
     check(cast(Role::elderSister), "elderSister");
     check(cast(Role::catGirl), "catGirl");

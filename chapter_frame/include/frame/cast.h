@@ -17,7 +17,6 @@ enum class Role {
     partyParameter, // a change of the party
     doctor,         // the town doctor of chapter 1's scenario 5
     villageChief,   // the chief of the village of chapter 1's scenario 6
-    catEaredGirl,   // the cat-eared girl of chapter 1's scenario 4 (party member 20)
     merchant,       // the merchant of chapter 1's scenario 3, by his name
     elderSister,    // character 24's elder sister
     catGirl         // the cat-eared girl of chapter 1's scenario 4 (party member 20)

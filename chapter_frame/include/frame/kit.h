@@ -45,18 +45,6 @@ void talk(VrScenario* c, std::initializer_list<Page> pages);
 // Companion pick: chrRnd over up to ten ids (-1 padding); the picked id.
 int pick(VrScenario* c, const VrCharList& ids);
 
-// The commonest pick branch: each named companion says one page of one
-// line under their own label. `remark` plays the page of `picked` and is
-// true, or plays nothing and is false when `picked` has no line (the
-// caller's default branch then follows):
-//     if (!vrkit::remark(c, vrkit::pick(c, list), {{23, "……"}, {26, "……"}}))
-//         vrkit::page(c, vrkit::cast(vrkit::Role::hero), {"……"});
-struct Remark {
-    int id;
-    const char* line;
-};
-bool remark(VrScenario* c, int picked, std::initializer_list<Remark> remarks);
-
 // A companion's one-page remark after a pick: the line the table gives the
 // id, spoken under the companion's own label (cast(id)). False, and no
 // page, when the id has no line there: the caller's default.

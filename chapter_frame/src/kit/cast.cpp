@@ -37,7 +37,6 @@ constexpr Member kRoles[] = {
     {"partyParameter", "【　パーティ　】"},
     {"doctor", "【　医者　】"},
     {"villageChief", "【　村長　】"},
-    {"catEaredGirl", "【　ネコ耳の娘　】"},
     {"merchant", "【　ボルド　】"},
     {"elderSister", "【　リーネ　】"},
     {"catGirl", "【　ネコ耳娘　】"},

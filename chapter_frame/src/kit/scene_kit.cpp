@@ -54,17 +54,6 @@ void talk(VrScenario* c, std::initializer_list<Page> pages)
 
 int pick(VrScenario* c, const VrCharList& ids) { return chrRnd(c, ids); }
 
-bool remark(VrScenario* c, int picked, std::initializer_list<Remark> remarks)
-{
-    for (const Remark& r : remarks) {
-        if (r.id == picked) {
-            page(c, cast(r.id), {r.line});
-            return true;
-        }
-    }
-    return false;
-}
-
 bool companionLine(VrScenario* c, int id, std::initializer_list<Line> lines)
 {
     for (const Line& l : lines)
