@@ -189,7 +189,7 @@ int c1scene04_06(VrScenario* c)
                            {29, "かわいそうだよ……。"},
                            {30, "殿方として感心しませんわ。"},
                            {31, "薄情な奴だな。"}});
-            page(c, cast(Role::hero), {"な、なんだよ、みんなして。"});
+            page(c, cast(Role::hero), {"……何とでも言えばいい。"});
         }
         subLove(c, 21, 2);
         addHurt(c, 21, 1);
