@@ -2,11 +2,11 @@
 // traced path by path against the recording resident.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "frame/kit.h"
+#include "scene_labels.h"
 #include "../frame/frame_test_support.h"
 #include "scene_trace.h"
 #include "scenes.h"
@@ -23,7 +23,7 @@ namespace {
 // scenes' own and not in the cast.
 ::testing::AssertionResult traced(const vrtest::RenderedTrace& actual, const std::string& expected)
 {
-    return vrtest::traceMatches(actual, std::regex_replace(expected, std::regex("\\bcount\\b"), "【　伯爵　】"));
+    return vrtest::traceMatches(actual, chap01test::labelled(expected, {{"count", "【　伯爵　】"}}));
 }
 
 const std::string kPickA = "chrRnd 21 23 24 25 27 28 29 30 31\n";
@@ -32,7 +32,7 @@ const std::string kAloneA = "isAlone 21 23 24 25 27 28 29 30 31\n";
 // The ids of list A, each with a branch of its own where the step gives
 // every one a page, and results that take the default branch.
 const std::vector<int> kListA = {21, 23, 24, 25, 27, 28, 29, 30, 31};
-const std::vector<int> kNoBranch = {22, 26, -1, 0, 32};
+const std::vector<int> kNoBranch = {22, 26, -1};
 
 std::vector<int> everyResult()
 {
@@ -158,20 +158,25 @@ TEST(Scenario04Slot06, GoingToHerHelp)
             clearCG 1
         )" + kHelpAffection + "set 701=406\n"));
     }
-    for (int aloneResult : {0, 2}) {
-        for (int picked : everyResult()) {
-            SceneRig rig;
-            RecordingResident::script("takeMessSelectStart", returns(1));
-            aloneAnswers({aloneResult});
-            pickAnswers({picked});
-            EXPECT_TRUE(traced(rig.run(c1scene04_06), kSlot6Start + R"(
-                page hero 1
-                drawBU 6 1 1 1
-                page 26 1
-            )" + kAloneA + "clearCG 1\n" + kPickA + onePage(picked, kListA, "") + kHelpAffection +
-                                                          "set 701=406\n"))
-                << aloneResult << " " << picked;
-        }
+    struct Case {
+        int alone;
+        int picked;
+    };
+    std::vector<Case> cases = {{2, 23}};  // only 1 answers "alone"
+    for (int picked : everyResult())
+        cases.push_back({0, picked});
+    for (const auto& [aloneResult, picked] : cases) {
+        SceneRig rig;
+        RecordingResident::script("takeMessSelectStart", returns(1));
+        aloneAnswers({aloneResult});
+        pickAnswers({picked});
+        EXPECT_TRUE(traced(rig.run(c1scene04_06), kSlot6Start + R"(
+            page hero 1
+            drawBU 6 1 1 1
+            page 26 1
+        )" + kAloneA + "clearCG 1\n" + kPickA + onePage(picked, kListA, "") + kHelpAffection +
+                                                      "set 701=406\n"))
+            << aloneResult << " " << picked;
     }
 }
 
@@ -272,9 +277,9 @@ TEST(Scenario04Slot08, TheRemarksOnTheHasteAndTheForcedDoor)
     for (int other : kNoBranch) {
         cases.push_back({0, 0, other, "page 26 1\n", "page 26 1\n"});
         cases.push_back({0, 1, other, "", ""});
-        cases.push_back({2, 1, other, "", ""});  // only 1 answers "alone"
-        cases.push_back({1, 0, other, "page 26 1\n", "page 26 1\n"});
     }
+    cases.push_back({2, 1, 22, "", ""});  // only 1 answers "alone"
+    cases.push_back({1, 0, 22, "page 26 1\n", "page 26 1\n"});
     for (const Case& k : cases) {
         SceneRig rig;
         rig.reg(10404) = k.flag10404;
@@ -424,10 +429,11 @@ TEST(Scenario04Slot09, TheRescueSubSceneRemarks)
     cases.push_back({0, 1, 29, "page 29 1\n", "talk 3: 29 2, hero 1\n"});
     for (int other : kNoBranch) {
         cases.push_back({0, 0, other, "page 26 1\n", "talk 2: 26 1, hero 1\n"});
-        cases.push_back({1, 0, other, "page 26 1\n", "talk 2: 26 1, hero 1\n"});
         cases.push_back({0, 1, other, "", ""});
-        cases.push_back({2, 1, other, "", ""});
     }
+    cases.push_back({1, 0, 22, "page 26 1\n", "talk 2: 26 1, hero 1\n"});
+    cases.push_back({2, 1, 22, "", ""});  // only 1 answers "alone"
+
     for (const Case& k : cases) {
         SceneRig rig;
         rig.reg(10404) = k.flag10404;

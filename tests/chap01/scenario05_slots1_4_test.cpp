@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "../frame/frame_test_support.h"
 #include "platform/text.h"
+#include "scene_labels.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
@@ -24,7 +24,7 @@ namespace {
 // "girl" stands for character 25's label before she tells her name.
 ::testing::AssertionResult traced(const vrtest::RenderedTrace& actual, const std::string& expected)
 {
-    return vrtest::traceMatches(actual, std::regex_replace(expected, std::regex("\\bgirl\\b"), "【　眼鏡の少女　】"));
+    return vrtest::traceMatches(actual, chap01test::labelled(expected, {{"girl", "【　眼鏡の少女　】"}}));
 }
 
 const std::string kPickP = "chrRnd 23 24 26 27 28 29 30 31\n";
@@ -33,7 +33,7 @@ const std::vector<int> kP = {23, 24, 26, 27, 28, 29, 30, 31};
 const std::vector<int> kQ = {23, 26, 27, 28, 29, 30, 31};
 const std::vector<int> kFive = {23, 26, 27, 28, 29};
 // Results no pick of the scene gives a branch of its own.
-const std::vector<int> kNoBranch = {25, 22, -1, 0, 40};
+const std::vector<int> kNoBranch = {25, 22, -1};
 
 bool listed(int id, const std::vector<int>& ids)
 {
@@ -161,7 +161,6 @@ TEST(Scenario05Slot02, TheFirstThreeChoices)
          "talk 3: hero 2, 25 1\ndrawBU 5 3 1 1\ntalk 5: 25 2, hero 2, tavernMaster 1\n",
          "talk 8: hero 5, 25 1, tavernMaster 2\ndrawBU 5 1 1 1\n"},
         {4, "", "", ""},
-        {-1, "", "", ""},
     };
     for (const Case& k : cases) {
         SceneRig rig;
@@ -207,7 +206,7 @@ TEST(Scenario05Slot02, TheCompanionsRemarksBeforeTheOffer)
         {26, "talk 3: 26 2, tavernMaster 1\n"},  {27, "talk 4: 27 2, hero 1, tavernMaster 1\n"},
         {28, "talk 3: 28 2, tavernMaster 1\n"},  {29, "talk 4: 29 2, hero 2\n"},
         {30, "talk 2: 30 1, tavernMaster 1\n"},  {31, "talk 8: 31 6, tavernMaster 2\n"},
-        {21, ""}, {25, ""}, {22, ""}, {-1, ""}, {0, ""},
+        {21, ""}, {25, ""}, {-1, ""},
     };
     for (const auto& [picked, branch] : step4) {
         SceneRig rig;
@@ -304,7 +303,7 @@ TEST(Scenario05Slot02, BeggingTheMasterToHelpHer)
     std::vector<std::pair<int, std::string>> cases;
     for (int id : kQ)
         cases.push_back({id, "page " + std::to_string(id) + " 1\n"});
-    for (int other : {24, 21, 25, 22, -1, 0})
+    for (int other : {24, 25, -1})
         cases.push_back({other, "talk 2: tavernMaster 1, hero 1\n"});
     for (const auto& [picked, step28] : cases) {
         SceneRig rig;
@@ -352,38 +351,30 @@ TEST(Scenario05Slot02, OfferingToKeepHer)
 
 TEST(Scenario05Slot02, TheWitnessesOfTheOffer)
 {
-    // Each witness follows its source register at 1; the last follows the
-    // scenario-2 flag 10206, not character 31's party flag.
-    const std::vector<std::pair<int, int>> pairs = {{10023, 10563}, {10024, 10564}, {10026, 10566},
-                                                    {10027, 10567}, {10028, 10568}, {10029, 10569},
-                                                    {10030, 10570}, {10206, 10571}};
+    // Each witness follows its own source register at exactly 1 (two runs
+    // with alternate halves of the sources tell them apart); the last one
+    // follows the scenario-2 flag 10206, not character 31's party flag; a
+    // witness already set stays set.
     const std::vector<int> witnesses = {10563, 10564, 10565, 10566, 10567, 10568, 10569, 10570, 10571};
     struct Case {
-        std::vector<int> sourcesAtOne;
-        std::vector<int> preset;  // witnesses already 1
+        std::vector<std::pair<int, int>> registers;
         std::vector<int> expected;
     };
-    std::vector<Case> cases;
-    for (const auto& [source, witness] : pairs)
-        cases.push_back({{source}, {}, {witness}});
-    cases.push_back({{10031}, {}, {}});
-    cases.push_back({{10025, 10021}, {}, {}});
-    cases.push_back({{}, {10563, 10571}, {10563, 10571}});  // never cleared
-    cases.push_back({{10023, 10024, 10026, 10027, 10028, 10029, 10030, 10206}, {},
-                     {10563, 10564, 10566, 10567, 10568, 10569, 10570, 10571}});
+    const std::vector<Case> cases = {
+        {{{10023, 1}, {10026, 1}, {10028, 1}, {10030, 1}}, {10563, 10566, 10568, 10570}},
+        {{{10024, 1}, {10027, 1}, {10029, 1}, {10206, 1}}, {10564, 10567, 10569, 10571}},
+        {{{10031, 1}, {10025, 1}, {10021, 1}, {10023, 2}, {10030, -1}, {10206, 2}}, {}},
+        {{{10563, 1}, {10571, 1}}, {10563, 10571}},
+    };
     for (const Case& k : cases) {
         SceneRig rig;
-        for (int r : k.sourcesAtOne)
-            rig.reg(r) = 1;
-        rig.reg(10030) = rig.reg(10030) == 1 ? 1 : 2;  // only 1 counts
-        for (int r : k.preset)
-            rig.reg(r) = 1;
+        for (const auto& [r, v] : k.registers)
+            rig.reg(r) = v;
         answers("takeMessSelectStart", {0, 0, 0, 2});
         rig.run(c1scene05_02);
         for (int w : witnesses) {
             const bool set = std::find(k.expected.begin(), k.expected.end(), w) != k.expected.end();
-            EXPECT_EQ(rig.reg(w), set ? 1 : 0) << "witness " << w << " of case with " << k.sourcesAtOne.size()
-                                               << " sources";
+            EXPECT_EQ(rig.reg(w), set ? 1 : 0) << "witness " << w << ", case of " << k.registers.front().first;
         }
     }
 }

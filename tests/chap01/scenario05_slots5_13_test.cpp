@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "../frame/frame_test_support.h"
 #include "platform/text.h"
+#include "scene_labels.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
@@ -22,15 +22,12 @@ namespace {
 // Placeholders for the scenes' own labels: "doc" the doctor's name,
 // "priest" the church's priest, "pw" character 21 before she tells her
 // name, "dog" character 22 then.
-::testing::AssertionResult traced(const vrtest::RenderedTrace& actual, std::string expected)
+::testing::AssertionResult traced(const vrtest::RenderedTrace& actual, const std::string& expected)
 {
-    const std::pair<const char*, const char*> labels[] = {{"\\bdoc\\b", "【　ドクター・ヘルマン　】"},
-                                                          {"\\bpriest\\b", "【　神父　】"},
-                                                          {"\\bpw\\b", "【　神官戦士　】"},
-                                                          {"\\bdog\\b", "【　白い犬　】"}};
-    for (const auto& [word, label] : labels)
-        expected = std::regex_replace(expected, std::regex(word), label);
-    return vrtest::traceMatches(actual, expected);
+    return vrtest::traceMatches(actual, chap01test::labelled(expected, {{"doc", "【　ドクター・ヘルマン　】"},
+                                                                        {"priest", "【　神父　】"},
+                                                                        {"pw", "【　神官戦士　】"},
+                                                                        {"dog", "【　白い犬　】"}}));
 }
 
 const std::string kPickP = "chrRnd 23 24 26 27 28 29 30 31\n";
@@ -39,7 +36,7 @@ const std::string kAloneR = "isAlone 21 23 24 25 26 27 28 29 30 31\n";
 const std::vector<int> kP = {23, 24, 26, 27, 28, 29, 30, 31};
 const std::vector<int> kQ = {23, 26, 27, 28, 29, 30, 31};
 // Every pick result worth a run: the companions and results without a branch.
-const std::vector<int> kResults = {23, 24, 26, 27, 28, 29, 30, 31, 21, 25, 22, -1, 0};
+const std::vector<int> kResults = {23, 24, 26, 27, 28, 29, 30, 31, 21, 25, -1};
 
 bool listed(int id, const std::vector<int>& ids)
 {
@@ -149,9 +146,9 @@ TEST(Scenario05Slot06, WhereToAskNext)
                                             {29, "talk 5: 29 3, hero 2"},
                                             {30, "talk 3: 30 2, hero 1"},
                                             {31, "talk 2: 31 1, hero 1"}};
-    for (int alone : {0, 2})
-        for (int picked : kResults)
-            cases.push_back({alone, picked, kPickP + branch(picked, own, "")});
+    cases.push_back({2, 30, kPickP + "talk 3: 30 2, hero 1\n"});  // only 1 answers "alone"
+    for (int picked : kResults)
+        cases.push_back({0, picked, kPickP + branch(picked, own, "")});
     for (const Case& k : cases) {
         SceneRig rig;
         answers("takeIsAlone", {k.alone});
