@@ -2,7 +2,11 @@
 // the host needs. INIT_ENTRY starts the context and creates the scenario
 // windows "layerView" and "layerViewStatus", EXIT_ENTRY stops what was
 // started for the scenes, GameInitialize starts a new game for the title
-// scenes; every other command is missing and yields 0.
+// scenes, takePlayMidi and takeStopMidi play the game folder's music
+// (bgm\NN.mid for track NN); every other command is missing and yields 0.
+#include <cstdio>
+#include <filesystem>
+
 #include "vr/VrNimbra.h"
 #include "vr/VrPathName.h"
 #include "vr/VrRect.h"
@@ -56,4 +60,26 @@ RESIDENT_EXPORT GameInitialize(VrScenario* context, int, int, int, int)
 {
     *context->intRegs.item(REG_ABORT) = 0;
     return 0;
+}
+
+// Music: track n (register 5) is bgm\NN.mid in the game folder, looped.
+// Track -2 (the map's music) and tracks without a file leave what plays.
+RESIDENT_EXPORT takePlayMidi(VrScenario* context, int, int, int, int)
+{
+    const LONG track = *context->intRegs.item(5);
+    if (track < 1 || track > 99)
+        return 0;
+    char name[32];
+    std::snprintf(name, sizeof name, "bgm/%02ld.mid", static_cast<long>(track));
+    if (!std::filesystem::exists(name))
+        return 0;
+    std::snprintf(name, sizeof name, "bgm\\%02ld.mid", static_cast<long>(track));
+    return context->midi.play(name, 0, 0, 1);
+}
+
+// Register 5 is a fade time in milliseconds; 0 or less stops at once.
+RESIDENT_EXPORT takeStopMidi(VrScenario* context, int, int, int, int)
+{
+    const LONG fade = *context->intRegs.item(5);
+    return context->midi.stop(fade > 0 ? VrMidi::kFadeOutMode : 0, fade > 0 ? static_cast<int>(fade) : 0);
 }

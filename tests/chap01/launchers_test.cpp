@@ -48,12 +48,23 @@ TEST(Chap01ScenarioTable, EveryScenarioNumberReachesItsLauncherOrNothing)
         const auto found = kStages.find(scenario);
         if (found != kStages.end()) {
             EXPECT_EQ(rig.reg(REG_STAGE), found->second);
-            EXPECT_EQ(frametest::names(), (std::vector<std::string>{"takeOpenEventView", "takeCloseEventView",
-                                                                    "takePlayMidi"}));
+            // The launcher's frame around whatever the slot's scene plays.
+            const auto names = frametest::names();
+            ASSERT_GE(names.size(), 3u);
+            EXPECT_EQ(names.front(), "takeOpenEventView");
+            EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
+                      (std::vector<std::string>{"takeCloseEventView", "takePlayMidi"}));
             ASSERT_NE(c1launcher(scenario), nullptr);
             EXPECT_EQ(static_cast<int>(c1launcher(scenario)->slots.size()), kSlotCounts.at(scenario));
+        } else if (scenario == 81) {
+            // The opening scene alone: no stage, no view or music of a launcher.
+            EXPECT_EQ(rig.reg(REG_STAGE), -5);
+            const auto launched = frametest::names();
+            rig.clear();
+            rig.reg(REG_STAGE) = -5;
+            c1scene81_01(rig.context());
+            EXPECT_EQ(launched, frametest::names());
         } else {
-            // 81 runs the opening scene alone: no register, no view, no music.
             EXPECT_EQ(rig.reg(REG_STAGE), -5);
             EXPECT_TRUE(frametest::names().empty());
         }

@@ -3,6 +3,7 @@
 // clicks, map changes, lost battles and the ways out of the chapter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,43 +20,20 @@ using vrtest::ResidentAnswer;
 
 namespace {
 
-ResidentAnswer doing(std::function<void(VrScenario&)> action, std::vector<std::pair<int, LONG>> intWrites = {})
-{
-    ResidentAnswer a = frametest::writes(std::move(intWrites));
-    a.action = std::move(action);
-    return a;
-}
+using frametest::doing;
 
-class Chap01LoopTest : public frametest::MapViewTest {
+class Chap01LoopTest : public frametest::MapLoopTest {
 protected:
     void SetUp() override
     {
-        MapViewTest::SetUp();
-        reg(REG_MAP_REQUEST) = -1;
-        reg(REG_SCENARIO) = -1;
-        reg(REG_SCENE_ID) = -1;
-        view->inputEvent.reset();
+        MapLoopTest::SetUp();
         hero(0, 20, 20);
-    }
-    // The map entry's MapManager posts the first event.
-    void firstEvent(LONG kind, LONG a, LONG b)
-    {
-        RecordingResident::script("MapManager", doing([this, kind, a, b](VrScenario&) { view->postInput(kind, a, b); }));
     }
     std::string runLoop()
     {
-        view->startUpdateThread(0);
-        Sleep(100);
+        startThread();
         mainChap01(context());
         return context()->nextFunctionName.text();
-    }
-    std::vector<vrtest::ResidentCall> callsOf(const std::string& name)
-    {
-        std::vector<vrtest::ResidentCall> out;
-        for (const auto& c : RecordingResident::calls())
-            if (c.name == name)
-                out.push_back(c);
-        return out;
     }
 };
 
@@ -95,7 +73,8 @@ TEST_F(Chap01LoopTest, ATouchOfTheHeroOutsideTwentyToTwentyNineIsDropped)
 TEST_F(Chap01LoopTest, CellEvent255RunsTheSceneThenRestoresTheMapMusic)
 {
     firstEvent(255, 3, -1);
-    RecordingResident::script("MapManager", frametest::writes({{REG_SCENARIO, 12}, {REG_SCENE_ID, 171}}));
+    // Scenario 12's story id 20 is a slot that plays nothing (emptyScene).
+    RecordingResident::script("MapManager", frametest::writes({{REG_SCENARIO, 12}, {REG_SCENE_ID, 20}}));
     RecordingResident::script("takePlayMidi", frametest::returns(0));
     RecordingResident::script("takePlayMidi", frametest::writes({{REG_CHAPTER_TARGET, 7}}));
     EXPECT_EQ(runLoop(), "GoTitle");
@@ -245,7 +224,12 @@ TEST_F(Chap01LoopTest, TheOpeningRunsBetweenItsEventAndFinishInputThenNamesTheEn
     Chap01Opening(context());
     EXPECT_EQ(sceneContext, context());
     EXPECT_EQ(reg(213), 9);
-    EXPECT_EQ(frametest::names(), (std::vector<std::string>{"createStatusView", "updateStatusViewAll"}));
+    // The opening scene's 141 pages, then the status view.
+    const auto names = frametest::names();
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
+              (std::vector<std::string>{"createStatusView", "updateStatusViewAll"}));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "takeEventHitret"), 141);
     EXPECT_STREQ(context()->nextFunctionName.text(), "Chap01Entrance");
     EXPECT_STREQ(context()->nextLibraryName.text(), "dll\\Chap01.dll");
 }

@@ -23,8 +23,8 @@ namespace {
 using platform::audio::Backend;
 using platform::audio::MidiEvent;
 using Bytes = std::vector<std::uint8_t>;
-using vrtest::SmfTrack;
-using vrtest::smfFile;
+using vrsmf::SmfTrack;
+using vrsmf::smfFile;
 
 constexpr DWORD kStart = 1000;  // the virtual clock at the play request
 

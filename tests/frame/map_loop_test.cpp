@@ -16,42 +16,15 @@ using vrtest::ResidentAnswer;
 
 namespace {
 
-// A scripted answer that runs `action` on the context.
-ResidentAnswer doing(std::function<void(VrScenario&)> action, std::vector<std::pair<int, LONG>> intWrites = {})
-{
-    ResidentAnswer a = frametest::writes(std::move(intWrites));
-    a.action = std::move(action);
-    return a;
-}
+using frametest::doing;
 
-class MapLoopTest : public frametest::MapViewTest {
+class Chap05LoopTest : public frametest::MapLoopTest {
 protected:
-    void SetUp() override
-    {
-        MapViewTest::SetUp();
-        reg(REG_MAP_REQUEST) = -1;
-        reg(REG_SCENARIO) = -1;
-        reg(REG_SCENE_ID) = -1;
-        view->inputEvent.reset();
-    }
-
-    // The map pass's MapManager posts `kind, a, b` into the view.
-    void firstEvent(LONG kind, LONG a, LONG b)
-    {
-        RecordingResident::script("MapManager", doing([this, kind, a, b](VrScenario&) { view->postInput(kind, a, b); }));
-    }
     std::string runLoop()
     {
         startThread();
         vrframe::chapter5MapLoop(context());
         return context()->nextFunctionName.text();
-    }
-    // The thread clears a pending input as it starts, so the first event is
-    // posted only once it runs.
-    void startThread()
-    {
-        view->startUpdateThread(0);
-        Sleep(100);
     }
     // MapManager in mode 2 notes both sprites' patterns (right after the
     // turn) and ends the loop.
@@ -64,20 +37,12 @@ protected:
     }
     int patternFirst = -1;
     int patternSecond = -1;
-    std::vector<vrtest::ResidentCall> callsOf(const std::string& name)
-    {
-        std::vector<vrtest::ResidentCall> out;
-        for (const auto& c : RecordingResident::calls())
-            if (c.name == name)
-                out.push_back(c);
-        return out;
-    }
     VrMapSprite* player = nullptr;
 };
 
 } // namespace
 
-TEST_F(MapLoopTest, EnteredWithoutARequestEntersMapMinusOneInModeZero)
+TEST_F(Chap05LoopTest, EnteredWithoutARequestEntersMapMinusOneInModeZero)
 {
     LONG mapSeen = 0;
     RecordingResident::script("MapManager",
@@ -93,7 +58,7 @@ TEST_F(MapLoopTest, EnteredWithoutARequestEntersMapMinusOneInModeZero)
     EXPECT_EQ(reg(227), -1);
 }
 
-TEST_F(MapLoopTest, EnteredInSceneTestRunsNoPassAndNamesThePlainEntry)
+TEST_F(Chap05LoopTest, EnteredInSceneTestRunsNoPassAndNamesThePlainEntry)
 {
     reg(REG_SCENE_TEST_MODE) = 1;
     EXPECT_EQ(runLoop(), "Chap05");
@@ -101,7 +66,7 @@ TEST_F(MapLoopTest, EnteredInSceneTestRunsNoPassAndNamesThePlainEntry)
     EXPECT_EQ(reg(REG_CHAPTER_TARGET), 5);
 }
 
-TEST_F(MapLoopTest, ATownMapRequestGoesToItsCommand)
+TEST_F(Chap05LoopTest, ATownMapRequestGoesToItsCommand)
 {
     reg(REG_MAP_REQUEST) = 1001;
     RecordingResident::script("takeSetNextTownMap", frametest::writes({{REG_CHAPTER_TARGET, 8}}));
@@ -110,7 +75,7 @@ TEST_F(MapLoopTest, ATownMapRequestGoesToItsCommand)
     EXPECT_EQ(reg(REG_MAP_REQUEST), -1);
 }
 
-TEST_F(MapLoopTest, TouchOfTheHeroOnACompanionFacesThemAndHandsTheEventOver)
+TEST_F(Chap05LoopTest, TouchOfTheHeroOnACompanionFacesThemAndHandsTheEventOver)
 {
     VrMapSprite& hero = this->hero(0, 20, 20);
     VrMapSprite& other = addSprite(25, 22, 20);
@@ -129,7 +94,7 @@ TEST_F(MapLoopTest, TouchOfTheHeroOnACompanionFacesThemAndHandsTheEventOver)
     EXPECT_EQ(patternSecond, 31);  // the second keeps the turn
 }
 
-TEST_F(MapLoopTest, OnMap159TheTouchedSpriteTurnsFirst)
+TEST_F(Chap05LoopTest, OnMap159TheTouchedSpriteTurnsFirst)
 {
     VrMapSprite& hero = this->hero(0, 20, 20);
     VrMapSprite& other = addSprite(35, 22, 20);
@@ -146,7 +111,7 @@ TEST_F(MapLoopTest, OnMap159TheTouchedSpriteTurnsFirst)
     EXPECT_EQ(patternSecond, 31); // the player keeps the turn
 }
 
-TEST_F(MapLoopTest, ATouchOutsideTheRangesIsDroppedAfterStandPlayer)
+TEST_F(Chap05LoopTest, ATouchOutsideTheRangesIsDroppedAfterStandPlayer)
 {
     hero(0, 20, 20);
     addSprite(35, 22, 20);  // 35 off map 159
@@ -156,7 +121,7 @@ TEST_F(MapLoopTest, ATouchOutsideTheRangesIsDroppedAfterStandPlayer)
     EXPECT_EQ(frametest::names(), (std::vector<std::string>{"MapManager", "takeStandPlayer"}));
 }
 
-TEST_F(MapLoopTest, ARightClickGoesToItsCommand)
+TEST_F(Chap05LoopTest, ARightClickGoesToItsCommand)
 {
     hero(0, 20, 20);
     firstEvent(VrInputEvent::kRightClick, -1, -1);
@@ -165,7 +130,7 @@ TEST_F(MapLoopTest, ARightClickGoesToItsCommand)
     EXPECT_EQ(frametest::names(), (std::vector<std::string>{"MapManager", "rightClick"}));
 }
 
-TEST_F(MapLoopTest, ATouchByAnotherSpriteTakesTheGeneralPath)
+TEST_F(Chap05LoopTest, ATouchByAnotherSpriteTakesTheGeneralPath)
 {
     hero(0, 20, 20);
     addSprite(25, 22, 20);
@@ -177,7 +142,7 @@ TEST_F(MapLoopTest, ATouchByAnotherSpriteTakesTheGeneralPath)
     EXPECT_EQ(handed.intArgs.at(REG_INPUT_B), 0);
 }
 
-TEST_F(MapLoopTest, DefeatInModeTwoRunsNoSceneAndTurnsToGameOver)
+TEST_F(Chap05LoopTest, DefeatInModeTwoRunsNoSceneAndTurnsToGameOver)
 {
     hero(0, 20, 20);
     firstEvent(40, 0, -1);
@@ -189,7 +154,7 @@ TEST_F(MapLoopTest, DefeatInModeTwoRunsNoSceneAndTurnsToGameOver)
     EXPECT_EQ(view->stopUpdate, 1);
 }
 
-TEST_F(MapLoopTest, AMapEventWithASceneRestoresTheMusicTwice)
+TEST_F(Chap05LoopTest, AMapEventWithASceneRestoresTheMusicTwice)
 {
     hero(0, 20, 20);
     reg(REG_MAP_MUSIC_RESTORE) = 1;
@@ -210,7 +175,7 @@ TEST_F(MapLoopTest, AMapEventWithASceneRestoresTheMusicTwice)
     }
 }
 
-TEST_F(MapLoopTest, SkipMusicRestoreOnceAfterAMapEventWithoutScene)
+TEST_F(Chap05LoopTest, SkipMusicRestoreOnceAfterAMapEventWithoutScene)
 {
     hero(0, 20, 20);
     reg(REG_SKIP_MUSIC_RESTORE) = 1;
@@ -221,7 +186,7 @@ TEST_F(MapLoopTest, SkipMusicRestoreOnceAfterAMapEventWithoutScene)
     EXPECT_EQ(reg(REG_SKIP_MUSIC_RESTORE), 0);
 }
 
-TEST_F(MapLoopTest, TheQuitEventLeavesWithoutNamingAScene)
+TEST_F(Chap05LoopTest, TheQuitEventLeavesWithoutNamingAScene)
 {
     hero(0, 20, 20);
     ResidentAnswer quit = frametest::returns(0);

@@ -119,8 +119,12 @@ TEST(SceneKit, ACompanionLineComesFromItsTableOrNotAtAll)
 TEST(SceneKit, AloneAndEachPresent)
 {
     SceneRig rig;
-    RecordingResident::script("takeIsAlone", frametest::returns(1));
-    EXPECT_TRUE(vrkit::alone(rig.context(), {21, 23}));
+    for (int answer : {1, 0, 2, -1}) {
+        RecordingResident::script("takeIsAlone", frametest::returns(answer));
+        EXPECT_EQ(vrkit::alone(rig.context(), {21, 23}), answer == 1) << answer;
+        RecordingResident::script("takeIsAlone", frametest::returns(answer));
+        EXPECT_EQ(vrkit::aloneAnyAnswer(rig.context(), {21, 23}), answer != 0) << answer;
+    }
     RecordingResident::script("takeIsAlone", frametest::returns(0));  // 21 present
     RecordingResident::script("takeIsAlone", frametest::returns(1));  // 23 away
     std::vector<int> present;
@@ -175,13 +179,15 @@ TEST(SceneKit, TheCastIsFramedCodePage932AndFindsItsKeys)
     };
     for (int id = 21; id <= 38; ++id)
         check(cast(id), std::to_string(id).c_str());
+    // Every role's label finds its own role's key: the table keeps the
+    // enum's order.
+    for (int r = 0; r < static_cast<int>(Role::count); ++r) {
+        const char* key = vrkit::castKey(cast(static_cast<Role>(r)));
+        ASSERT_NE(key, nullptr) << r;
+        check(cast(static_cast<Role>(r)), key);
+    }
     check(cast(Role::hero), "hero");
-    check(cast(Role::partyParameter), "partyParameter");
-    check(cast(Role::doctor), "doctor");
-    check(cast(Role::villageChief), "villageChief");
-    check(cast(Role::merchant), "merchant");
-    check(cast(Role::elderSister), "elderSister");
-    check(cast(Role::catGirl), "catGirl");
+    check(cast(Role::shillVoice), "shillVoice");
     EXPECT_EQ(cast(20), nullptr);
     EXPECT_EQ(cast(39), nullptr);
     EXPECT_EQ(vrkit::castKey("【　誰か　】"), nullptr);

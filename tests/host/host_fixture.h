@@ -12,6 +12,7 @@
 #include <thread>
 #include <string>
 
+#include "app_window.h"
 #include "platform/kernel.h"
 #include "platform/user.h"
 #include "recording_resident.h"
@@ -20,32 +21,8 @@
 
 namespace hosttest {
 
-// A plain top-level window whose procedure is the default one.
-inline HWND makeAppWindow(int width = 640, int height = 480)
-{
-    static const bool registered = [] {
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.lpszClassName = "HostTestApp";
-        return RegisterClassA(&wc) != 0;
-    }();
-    (void)registered;
-    return CreateWindowExA(0, "HostTestApp", "host test", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr,
-                           nullptr, nullptr, nullptr);
-}
-
-// Takes the thread's messages until the application window is told that
-// the scenario has finished (1213).
-inline void pumpUntilScenarioDone(HWND app)
-{
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        if (msg.hwnd == app && msg.message == WM_SCENARIO_DONE)
-            return;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
+using vrtest::makeAppWindow;
+using vrtest::pumpUntilScenarioDone;
 
 // Runs `work` on a thread of its own, as the scenario thread would, while
 // this thread (which owns the application window) serves its messages:

@@ -47,6 +47,8 @@ struct Xlib {
     Status (*getWindowAttributes)(Display*, Window, XWindowAttributes*) = nullptr;
     XImage* (*getImage)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int) = nullptr;
     int (*free)(void*) = nullptr;
+    Bool (*translateCoordinates)(Display*, Window, Window, int, int, int*, int*, Window*) = nullptr;
+    int (*flush)(Display*) = nullptr;
 
     Xlib()
     {
@@ -59,13 +61,43 @@ struct Xlib {
         getWindowAttributes = reinterpret_cast<decltype(getWindowAttributes)>(dlsym(library, "XGetWindowAttributes"));
         getImage = reinterpret_cast<decltype(getImage)>(dlsym(library, "XGetImage"));
         free = reinterpret_cast<decltype(free)>(dlsym(library, "XFree"));
+        translateCoordinates =
+            reinterpret_cast<decltype(translateCoordinates)>(dlsym(library, "XTranslateCoordinates"));
+        flush = reinterpret_cast<decltype(flush)>(dlsym(library, "XFlush"));
     }
     ~Xlib()
     {
         if (library)
             dlclose(library);
     }
-    bool ok() const { return openDisplay && closeDisplay && queryTree && getWindowAttributes && getImage && free; }
+    bool ok() const
+    {
+        return openDisplay && closeDisplay && queryTree && getWindowAttributes && getImage && free &&
+               translateCoordinates && flush;
+    }
+};
+
+// The input-faking calls of the XTEST extension, which Xvfb serves: the
+// pointer really moves and clicks, as a player's mouse would.
+struct Xtst {
+    void* library = nullptr;
+    int (*fakeMotion)(Display*, int, int, int, unsigned long) = nullptr;
+    int (*fakeButton)(Display*, unsigned, Bool, unsigned long) = nullptr;
+
+    Xtst()
+    {
+        library = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return;
+        fakeMotion = reinterpret_cast<decltype(fakeMotion)>(dlsym(library, "XTestFakeMotionEvent"));
+        fakeButton = reinterpret_cast<decltype(fakeButton)>(dlsym(library, "XTestFakeButtonEvent"));
+    }
+    ~Xtst()
+    {
+        if (library)
+            dlclose(library);
+    }
+    bool ok() const { return fakeMotion && fakeButton; }
 };
 
 // A viewable window of that size among `parent`'s descendants (a window
@@ -172,6 +204,37 @@ platform::Frame captureXWindow(const std::string& display, int width, int height
     }
     x.closeDisplay(d);
     return frame;
+}
+
+bool clickXWindow(const std::string& display, int width, int height, int x, int y, unsigned button)
+{
+    Xlib xl;
+    Xtst xt;
+    if (!xl.ok() || !xt.ok())
+        return false;
+    Display* d = xl.openDisplay(display.c_str());
+    if (!d)
+        return false;
+    bool clicked = false;
+    const Window root = DefaultRootWindow(d);
+    if (const Window w = findWindow(xl, d, root, width, height, 0)) {
+        int rootX = 0;
+        int rootY = 0;
+        Window child = 0;
+        if (xl.translateCoordinates(d, w, root, x, y, &rootX, &rootY, &child)) {
+            xt.fakeMotion(d, DefaultScreen(d), rootX, rootY, 0);
+            xl.flush(d);
+            usleep(100 * 1000);  // the program sees the pointer arrive before the press
+            xt.fakeButton(d, button, True, 0);
+            xl.flush(d);
+            usleep(80 * 1000);
+            xt.fakeButton(d, button, False, 0);
+            xl.flush(d);
+            clicked = true;
+        }
+    }
+    xl.closeDisplay(d);
+    return clicked;
 }
 
 } // namespace vrtest

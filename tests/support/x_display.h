@@ -1,6 +1,6 @@
 // For the test of the sdl back end: a private X server (Xvfb) and the
-// pixels of a window on it, read back through Xlib (loaded at run time, so
-// the test programs do not link X).
+// pixels of a window on it, read back through Xlib, and clicks sent to it
+// through XTEST (both loaded at run time, so the test programs do not link X).
 #pragma once
 
 #include <sys/types.h>
@@ -33,5 +33,10 @@ private:
 // XRGB pixels; an empty frame when there is none or the display cannot be
 // opened.
 platform::Frame captureXWindow(const std::string& display, int width, int height);
+
+// A click of mouse button `button` (1 left, 3 right) at (x, y) inside that
+// window, through the XTEST extension; false when there is no such window
+// or the extension's library is missing.
+bool clickXWindow(const std::string& display, int width, int height, int x, int y, unsigned button);
 
 } // namespace vrtest

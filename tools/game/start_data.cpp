@@ -6,7 +6,8 @@
 // Every picture is a tinted ramp with a black frame (index 0, transparent
 // where a scene uses a key) and its own file name written large across it,
 // so a person can tell them apart on the screen. The CD track is a short
-// quiet tone (cd/track02.wav).
+// quiet tone (cd/track02.wav); the title music (bgm/01.mid) a slow
+// four-chord loop.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "picture_encode.h"
+#include "smf_writer.h"
 
 namespace {
 
@@ -149,6 +151,24 @@ void picture(const std::filesystem::path& folder, const std::string& name, int w
     vrpic::writeFile(path.string(), vrpic::encodeMcg(p));
 }
 
+// Four bars of whole-note chords on a piano, 480 ticks a quarter at 80
+// beats a minute: the player loops it.
+void music(const std::filesystem::path& path)
+{
+    vrsmf::SmfTrack t;
+    t.tempo(0, 750000).program(0, 0, 0);
+    const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+    for (const auto& chord : chords) {
+        for (int note : chord)
+            t.noteOn(0, 0, note, 70);
+        t.noteOff(4 * 480, 0, chord[0]).noteOff(0, 0, chord[1]).noteOff(0, 0, chord[2]);
+    }
+    t.end();
+    const std::string bytes = vrsmf::smfFile(480, {t});
+    std::filesystem::create_directories(path.parent_path());
+    vrpic::writeFile(path.string(), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
 void wave(const std::filesystem::path& path, int seconds)
 {
     const int rate = 22050;
@@ -255,6 +275,7 @@ int main(int argc, char** argv)
         }
 
         wave(game / "cd" / "track02.wav", 20);
+        music(game / "bgm" / "01.mid");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vrstartdata: %s\n", e.what());
         return 1;

@@ -10,16 +10,28 @@ enum class Role {
     peddler,
     toolShopKeeper,
     guard,
-    comment,        // narration
-    commentAlt,     // narration, the second form
+    comment,             // narration
+    commentAlt,          // narration, the second form
     soundEffect,
-    parameter,      // a gain or loss
-    partyParameter, // a change of the party
-    doctor,         // the town doctor of chapter 1's scenario 5
-    villageChief,   // the chief of the village of chapter 1's scenario 6
-    merchant,       // the merchant of chapter 1's scenario 3, by his name
-    elderSister,    // character 24's elder sister
-    catGirl         // the cat-eared girl of chapter 1's scenario 4 (party member 20)
+    parameter,           // a gain or loss
+    partyParameter,      // a change of the party
+    womanAdventurer,     // the tavern's regular who sends the hero out
+    elfChief,
+    thiefBoss,
+    countess,            // the noblewoman of the music festival
+    doctor,              // the town doctor of chapter 1's scenario 5
+    villageChief,        // the chief of the village of chapter 1's scenario 6
+    innkeeper,           // the guide's father, at the inn of chapter 1's scenario 7
+    innkeeperWife,       // the guide's mother, at the same inn
+    gemShopKeeper,       // the item shop of the neighbouring capital (chapter 1's scenario 12)
+    rivalCustomer,       // the customer who bids against the hero there
+    shill,               // the same man, found out as the shopkeeper's shill
+    gemShopKeeperVoice,  // the shopkeeper heard from another room
+    shillVoice,          // the shill heard from another room
+    merchant,            // the merchant of chapter 1's scenario 3, by his name
+    elderSister,         // character 24's elder sister
+    catGirl,             // the cat-eared girl of chapter 1's scenario 4 (party member 20)
+    count                // not a role: how many there are
 };
 
 // The label of character `id` (21-38); null for any other id.

@@ -54,8 +54,11 @@ struct Line {
 };
 bool companionLine(VrScenario* c, int id, std::initializer_list<Line> lines);
 
-// Alone test: isAlone over the ids is not 0 (none of them with the hero).
+// Alone test: isAlone over the ids answers 1 (none of them with the hero).
 bool alone(VrScenario* c, const VrCharList& ids);
+// The looser reading some of chapter 1's first scenes make: any answer
+// but 0 is alone.
+bool aloneAnyAnswer(VrScenario* c, const VrCharList& ids);
 // Each id whose one-id alone test is 0 (that character is in the party),
 // in order: `present(id)`.
 template <class Present>

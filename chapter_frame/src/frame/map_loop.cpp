@@ -12,26 +12,17 @@
 using vrframe::callExport;
 using vrframe::reg;
 using vrframe::maploop::defeated;
+using vrframe::maploop::eventPass;
+using vrframe::maploop::handOver;
 using vrframe::maploop::mapPass;
-using vrframe::maploop::nextMapOfKind;
 using vrframe::maploop::toGameOver;
 
 namespace {
 
-constexpr int kMapEvent = 255;
-constexpr DWORD kPassSleep = 300;
-
-struct Loop {
-    VrScenario* c;
-    VrVelmoraView* view;
-    int chapter;
-};
-
 // The scene MapManager named, when there is one; a lost battle in it is game over.
-void runPendingScene(const Loop& l)
+void runPendingScene(VrScenario* c, int chapter)
 {
-    VrScenario* c = l.c;
-    if (reg(c, REG_CHAPTER_TARGET) != l.chapter || reg(c, REG_SCENARIO) == -1 || reg(c, REG_SCENE_ID) == -1)
+    if (reg(c, REG_CHAPTER_TARGET) != chapter || reg(c, REG_SCENARIO) == -1 || reg(c, REG_SCENE_ID) == -1)
         return;
     const int scenario = reg(c, REG_SCENARIO);
     launchScenario(c, scenario, reg(c, REG_SCENE_ID));
@@ -40,55 +31,48 @@ void runPendingScene(const Loop& l)
         toGameOver(c);
 }
 
-void mapEvent(const Loop& l)
+void mapEvent(VrScenario* c, int chapter)
 {
-    VrScenario* c = l.c;
     if (reg(c, REG_MAP_MUSIC_RESTORE) == 1)
         playMidi(c, -2, 0);
     reg(c, REG_MAP_MANAGER_MODE) = 1;
     callExport(c, "MapManager");
-    runPendingScene(l);
+    runPendingScene(c, chapter);
     if (!defeated(c) && reg(c, REG_SKIP_MUSIC_RESTORE) == 0)
         playMidi(c, -2, 0);
     if (reg(c, REG_SKIP_MUSIC_RESTORE) != 0)
         reg(c, REG_SKIP_MUSIC_RESTORE) = 0;
 }
 
-void rightClick(const Loop& l)
+void rightClick(VrScenario* c, int chapter)
 {
-    callExport(l.c, "rightClick");
+    callExport(c, "rightClick");
     // Only chapter 1 turns a battle lost from the right-click menu into game
     // over, and only with 2.
-    if (l.chapter == 1 && reg(l.c, REG_ABORT) == 2)
-        toGameOver(l.c);
+    if (chapter == 1 && reg(c, REG_ABORT) == 2)
+        toGameOver(c);
 }
 
 // A touch of the hero is handed over with the other sprite first, and only
 // for sprites 20 to 29; every other event as it came. False: dropped.
-bool handOverEvent(const Loop& l, const VrInputEvent& e)
+bool handOverEvent(VrScenario* c, VrVelmoraView* view, const VrInputEvent& e)
 {
-    VrScenario* c = l.c;
-    if (e.kind == VrInputEvent::kTouch && e.a == l.view->playerSpriteIndex()) {
+    if (e.kind == VrInputEvent::kTouch && e.a == view->playerSpriteIndex()) {
         if (e.b < 20 || e.b > 29)
             return false;
-        l.view->faceEachOther(e.b, e.a);
-        reg(c, REG_INPUT_KIND) = e.kind;
-        reg(c, REG_INPUT_A) = e.b;
-        reg(c, REG_INPUT_B) = e.a;
+        view->faceEachOther(e.b, e.a);
+        handOver(c, e.kind, e.b, e.a);
         return true;
     }
-    l.view->faceEachOther(e.a, e.b);
-    reg(c, REG_INPUT_KIND) = e.kind;
-    reg(c, REG_INPUT_A) = e.a;
-    reg(c, REG_INPUT_B) = e.b;
+    view->faceEachOther(e.a, e.b);
+    handOver(c, e.kind, e.a, e.b);
     return true;
 }
 
-void otherEvent(const Loop& l, const VrInputEvent& e)
+void otherEvent(VrScenario* c, VrVelmoraView* view, int chapter, const VrInputEvent& e)
 {
-    VrScenario* c = l.c;
     callExport(c, "takeStandPlayer");
-    if (!handOverEvent(l, e))
+    if (!handOverEvent(c, view, e))
         return;
     reg(c, REG_MAP_MANAGER_MODE) = 2;
     callExport(c, "MapManager");
@@ -96,36 +80,10 @@ void otherEvent(const Loop& l, const VrInputEvent& e)
         toGameOver(c);
         return;
     }
-    runPendingScene(l);
+    runPendingScene(c, chapter);
 }
 
-bool eventPassGoesOn(const Loop& l)
-{
-    return reg(l.c, REG_CHAPTER_TARGET) == l.chapter && reg(l.c, REG_MAP_REQUEST) == -1 &&
-           reg(l.c, REG_SCENE_TEST_MODE) <= 0;
-}
-
-void eventPass(const Loop& l, VrInputEvent& record)
-{
-    VrScenario* c = l.c;
-    while (eventPassGoesOn(l)) {
-        Sleep(kPassSleep);
-        // The quit event throws ExitScenarioException out of the loop and the
-        // export: no next scene is named.
-        record.assign(l.view->waitInput(c->engine->quitEvent.handle));
-        if (record.kind == kMapEvent)
-            mapEvent(l);
-        else if (record.kind == VrInputEvent::kRightClick)
-            rightClick(l);
-        else
-            otherEvent(l, record);
-        if (reg(c, REG_MAP_REQUEST) != -1)
-            l.view->stopUpdateThread(0);
-        l.view->finishInput();
-        if (reg(c, REG_CHAPTER_TARGET) == l.chapter && nextMapOfKind(c, reg(c, REG_MAP_REQUEST)))
-            reg(c, REG_MAP_REQUEST) = -1;
-    }
-}
+constexpr vrframe::maploop::EventRules kRules{mapEvent, rightClick, otherEvent};
 
 } // namespace
 
@@ -133,17 +91,17 @@ namespace vrframe {
 
 int chapterMapLoop(VrScenario* c, int chapter)
 {
-    const Loop l{c, c->engine != nullptr ? c->engine->mainView : nullptr, chapter};
+    VrVelmoraView* view = c->engine != nullptr ? c->engine->mainView : nullptr;
     copyUserWords(c);
     VrInputEvent record;
     record.clear();
     reg(c, REG_CHAPTER_TARGET) = chapter;
     while (reg(c, REG_CHAPTER_TARGET) == chapter && reg(c, REG_SCENE_TEST_MODE) <= 0) {
-        mapPass(c, l.view);
+        mapPass(c, view);
         // Without a main view there are no input events to wait for.
-        if (l.view == nullptr)
+        if (view == nullptr)
             break;
-        eventPass(l, record);
+        eventPass(c, view, chapter, record, kRules);
     }
     // Chapters 1 to 4 leave for the staff roll through chapter 5's entrance.
     if (reg(c, REG_CHAPTER_TARGET) == 9)

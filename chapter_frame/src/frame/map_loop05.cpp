@@ -11,16 +11,15 @@
 using vrframe::callExport;
 using vrframe::reg;
 using vrframe::maploop::defeated;
+using vrframe::maploop::eventPass;
+using vrframe::maploop::handOver;
 using vrframe::maploop::mapPass;
-using vrframe::maploop::nextMapOfKind;
 using vrframe::maploop::toGameOver;
 
 namespace {
 
 constexpr int kChapter = 5;
-constexpr int kMapEvent = 255;
 constexpr int kTouchMap = 159;  // the map with its own touch rule
-constexpr DWORD kPassSleep = 300;
 
 bool scenePending(VrScenario* c)
 {
@@ -33,7 +32,7 @@ void runPendingScene(VrScenario* c)
     reg(c, REG_SCENE_ID) = -1;
 }
 
-void mapEvent(VrScenario* c)
+void mapEvent(VrScenario* c, int)
 {
     if (reg(c, REG_MAP_MUSIC_RESTORE) == 1)
         playMidi(c, -2, 0);
@@ -63,19 +62,15 @@ bool handOverEvent(VrScenario* c, VrVelmoraView* view, const VrInputEvent& e)
             view->faceEachOther(e.a, e.b);
         else
             return false;
-        reg(c, REG_INPUT_KIND) = e.kind;
-        reg(c, REG_INPUT_A) = e.b;
-        reg(c, REG_INPUT_B) = e.a;
+        handOver(c, e.kind, e.b, e.a);
         return true;
     }
     view->faceEachOther(e.a, e.b);
-    reg(c, REG_INPUT_KIND) = e.kind;
-    reg(c, REG_INPUT_A) = e.a;
-    reg(c, REG_INPUT_B) = e.b;
+    handOver(c, e.kind, e.a, e.b);
     return true;
 }
 
-void otherEvent(VrScenario* c, VrVelmoraView* view, const VrInputEvent& e)
+void otherEvent(VrScenario* c, VrVelmoraView* view, int, const VrInputEvent& e)
 {
     callExport(c, "takeStandPlayer");
     if (!handOverEvent(c, view, e))
@@ -92,32 +87,9 @@ void otherEvent(VrScenario* c, VrVelmoraView* view, const VrInputEvent& e)
         toGameOver(c);
 }
 
-bool eventPassGoesOn(VrScenario* c)
-{
-    return reg(c, REG_CHAPTER_TARGET) == kChapter && reg(c, REG_MAP_REQUEST) == -1 &&
-           reg(c, REG_SCENE_TEST_MODE) <= 0;
-}
+void rightClick(VrScenario* c, int) { callExport(c, "rightClick"); }
 
-void eventPass(VrScenario* c, VrVelmoraView* view, VrInputEvent& record)
-{
-    while (eventPassGoesOn(c)) {
-        Sleep(kPassSleep);
-        // The quit event throws ExitScenarioException out of the loop and the
-        // export: no next scene is named.
-        record.assign(view->waitInput(c->engine->quitEvent.handle));
-        if (record.kind == kMapEvent)
-            mapEvent(c);
-        else if (record.kind == VrInputEvent::kRightClick)
-            callExport(c, "rightClick");
-        else
-            otherEvent(c, view, record);
-        if (reg(c, REG_MAP_REQUEST) != -1)
-            view->stopUpdateThread(0);
-        view->finishInput();
-        if (reg(c, REG_CHAPTER_TARGET) == kChapter && nextMapOfKind(c, reg(c, REG_MAP_REQUEST)))
-            reg(c, REG_MAP_REQUEST) = -1;
-    }
-}
+constexpr vrframe::maploop::EventRules kRules{mapEvent, rightClick, otherEvent};
 
 } // namespace
 
@@ -137,7 +109,7 @@ int chapter5MapLoop(VrScenario* c)
         // Without a main view there are no input events to wait for.
         if (view == nullptr)
             break;
-        eventPass(c, view, record);
+        eventPass(c, view, kChapter, record, kRules);
     }
     nameNextAfterMapLoop(c, kChapter);
     return 0;

@@ -35,12 +35,26 @@ constexpr Member kRoles[] = {
     {"soundEffect", "【　効果音　】"},
     {"parameter", "【　パラメータ　】"},
     {"partyParameter", "【　パーティ　】"},
+    {"womanAdventurer", "【　女冒険者　】"},
+    {"elfChief", "【　エルフの長　】"},
+    {"thiefBoss", "【　盗賊の頭　】"},
+    {"countess", "【　伯爵夫人　】"},
     {"doctor", "【　医者　】"},
     {"villageChief", "【　村長　】"},
+    {"innkeeper", "【　宿の主人　】"},
+    {"innkeeperWife", "【　宿のおかみ　】"},
+    {"gemShopKeeper", "【　道具屋の店主　】"},
+    {"rivalCustomer", "【　客　】"},
+    {"shill", "【　サクラ　】"},
+    {"gemShopKeeperVoice", "【　店主の声　】"},
+    {"shillVoice", "【　サクラの声　】"},
     {"merchant", "【　ボルド　】"},
     {"elderSister", "【　リーネ　】"},
     {"catGirl", "【　ネコ耳娘　】"},
 };
+
+static_assert(sizeof kRoles / sizeof kRoles[0] == static_cast<std::size_t>(Role::count),
+              "one label a role, in the order of Role");
 
 constexpr int kFirstId = 21;
 constexpr int kCharacterCount = sizeof kCharacters / sizeof kCharacters[0];

@@ -64,7 +64,9 @@ bool companionLine(VrScenario* c, int id, std::initializer_list<Line> lines)
     return false;
 }
 
-bool alone(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) != 0; }
+bool alone(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) == 1; }
+
+bool aloneAnyAnswer(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) != 0; }
 
 int choose(VrScenario* c, std::initializer_list<const char*> texts)
 {

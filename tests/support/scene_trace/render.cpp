@@ -125,10 +125,12 @@ private:
         return n;
     }
 
-    std::size_t opens(std::size_t i) const
+    // The reopens of a place jump: as many as it closed, so that a view the
+    // scene opens itself right after the jump stays a line of its own.
+    std::size_t opens(std::size_t i, std::size_t closed) const
     {
         std::size_t n = 0;
-        while (i + n < calls_.size() && n < 2 &&
+        while (i + n < calls_.size() && n < closed &&
                (calls_[i + n].name == "takeOpenEventView" || calls_[i + n].name == "takeOpenTalkView"))
             ++n;
         return n;
@@ -146,7 +148,7 @@ private:
         const std::string& name = calls_[target].name;
         if (!isPlaceExport(name) && !isEndingExport(name))
             return false;
-        const std::size_t o = opens(target + 1);
+        const std::size_t o = opens(target + 1, c);
         const std::string step = std::to_string(intArg(calls_[target], 5));
         if (isPlaceExport(name))
             out_.lines.push_back("mapJump " + std::to_string(std::stoi(name.substr(1, name.size() - 6))) + " " + step);

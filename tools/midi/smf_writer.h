@@ -1,5 +1,6 @@
-// Writes small standard MIDI files for the player's tests: tracks built
-// event by event, and a header whose numbers a test may falsify.
+// Writes small standard MIDI files (the player's tests, the demo game's
+// placeholder music): tracks built event by event, and a header whose
+// numbers a test may falsify.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace vrtest {
+namespace vrsmf {
 
 // Variable-length quantity: 7 bits a byte, high bit = more follow.
 inline std::string midiNumber(std::uint32_t value)
@@ -85,4 +86,4 @@ inline std::string smfFile(unsigned division, const std::vector<SmfTrack>& track
     return out;
 }
 
-} // namespace vrtest
+} // namespace vrsmf

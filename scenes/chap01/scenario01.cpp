@@ -1,0 +1,322 @@
+// Scenario 1, the rare creature: the tavern master's hint, a sorcerer's
+// offer, the battle at place 55 where character 30 joins, and the reward
+// handed back at the end.
+#include "frame/kit.h"
+#include "pick_arms.h"
+#include "scenes.h"
+#include "vr/VrScenario.h"
+
+using c1pick::pickLine;
+using c1pick::standardArm;
+using vrkit::cast;
+using vrkit::Role;
+
+namespace {
+
+constexpr int kScenarioCode = 100;
+constexpr int kMember30 = 10;  // character 30 in the party
+constexpr int kHeroFree = -1;  // register 702 while the hero can take a job
+
+constexpr const char* kHeroAlias = "【　若い冒険者　】";
+constexpr const char* kAcademySorcerer = "【　学院の魔術師　】";
+constexpr const char* kClientRole = "【　魔術師　】";
+constexpr const char* kClient = "【　ヴェルナー　】";
+constexpr const char* kCreature = "【　不思議な生き物　】";
+
+const VrCharList kListA = {21, 23, 24, 25, 26, 27, 28, 29, 31};
+
+LONG& reg(VrScenario* c, int n) { return *c->intRegister(n); }
+
+} // namespace
+
+int c1scene01_01(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    const char* hero = cast(Role::hero);
+    const char* master = cast(Role::tavernMaster);
+    playMidi(c, 108, 0);
+    if (reg(c, 10102) == 0) {
+        vrkit::talk(c, {{master, {"よう、仕事を探してるのか？"}},
+                        {hero, {"ああ、何かあるか？"}},
+                        {master, {"学院の魔術師が人を探してるらしい。"}},
+                        {hero, {"魔術師が？"}},
+                        {master, {"珍しい生き物を捕まえたいんだとさ。"}},
+                        {master, {"町外れの屋敷だ。", "行ってみな。"}}});
+        reg(c, 10102) = 1;
+        return 0;
+    }
+    vrkit::page(c, master, {"魔術師の屋敷は町外れだぜ。"});
+    return 0;
+}
+
+int c1scene01_02(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    const char* hero = cast(Role::hero);
+    playMidi(c, 108, 0);
+
+    if (reg(c, 702) != kHeroFree) {
+        if (reg(c, 10194) == 0) {
+            vrkit::talk(c, {{kAcademySorcerer, {"先生は留守にしておられる。"}},
+                            {kHeroAlias, {"いつ戻るんだ？"}},
+                            {kAcademySorcerer, {"さあな。", "用件なら私が聞いておこう。"}},
+                            {kHeroAlias, {"また出直すよ。"}}});
+            reg(c, 10194) = 1;
+            return 0;
+        }
+        vrkit::page(c, kAcademySorcerer, {"先生はまだお戻りではない。"});
+        return 0;
+    }
+
+    const bool heardBefore = reg(c, 10103) != 0;
+    if (heardBefore) {
+        vrkit::talk(c, {{kClient, {"おお、また来てくれたか。"}},
+                        {kClient, {"例の依頼、考えてくれたかね？"}}});
+    } else {
+        vrkit::talk(c, {{kClientRole, {"何の用だね？"}},
+                        {hero, {"酒場で依頼の話を聞いた。"}},
+                        {kClientRole, {"おお、冒険者か！"}},
+                        {kClient, {"私はヴェルナー。", "学院で生き物の研究をしている。"}}});
+        if (reg(c, inPartyRegister(23)) == 1)
+            vrkit::page(c, cast(23), {"学院の先生がこんな所に？"});
+        vrkit::talk(c, {{hero, {"それで、依頼というのは？"}},
+                        {kClient, {"東の森に珍しい生き物が棲んでいる。"}},
+                        {kClient, {"それを無事に連れてきてほしいのだ。"}},
+                        {hero, {"捕まえるだけなら簡単そうだな。"}},
+                        {kClient, {"傷つけてはならんぞ。", "大事な研究材料だ。"}}});
+        const bool with21 = reg(c, inPartyRegister(21)) == 1;
+        const bool with23 = reg(c, inPartyRegister(23)) == 1;
+        if (with21 && with23) {
+            vrkit::talk(c, {{cast(21), {"かわいそうじゃない？"}},
+                            {cast(23), {"研究のためなら仕方ないわ。"}},
+                            {hero, {"二人とも落ち着け。"}},
+                            {cast(23), {"私は賛成よ。"}},
+                            {cast(21), {"うーん……。"}},
+                            {cast(21), {"乱暴しないならいいけど。"}},
+                            {hero, {"約束する。"}}});
+        } else if (with21) {
+            vrkit::talk(c, {{cast(21), {"かわいそうじゃない？"}},
+                            {hero, {"傷つけるなと言われてる。"}},
+                            {cast(21), {"それならいいけど……。"}},
+                            {cast(21), {"ちゃんと優しくしてあげてね。"}},
+                            {hero, {"分かってる。"}},
+                            {cast(21), {"約束だよ。"}}});
+        } else if (with23) {
+            vrkit::talk(c, {{cast(23), {"面白そうな依頼ね。"}},
+                            {hero, {"乗り気だな。"}},
+                            {cast(23), {"学院の研究には興味があるの。"}},
+                            {cast(23), {"どんな生き物かしら。"}},
+                            {hero, {"見てのお楽しみだ。"}},
+                            {cast(23), {"早く行きましょう。"}}});
+        } else {
+            pickLine(c, {24, 26, 27, 28, 29, 31}, "珍しい生き物、見てみたいな。", "どんな生き物なんだろうな。");
+        }
+        vrkit::talk(c, {{kClient, {"報酬ははずむ。"}}, {kClient, {"引き受けてくれるかね？"}}});
+        reg(c, 10103) = 1;
+    }
+
+    switch (vrkit::chooseCounted(c, {"依頼を引き受ける", "今回は断る"})) {
+    case 1:
+        vrkit::talk(c, {{hero, {"引き受けよう。"}},
+                        {kClient, {"ありがたい！"}},
+                        {kClient, {"東の森の奥で待っている。", "頼んだぞ。"}}});
+        reg(c, 10100) = 1;
+        startScenario(c, kScenarioCode);
+        reg(c, REG_PROGRESS) = 100;
+        destinationScene21400(c);
+        return 0;
+    case 2:
+        if (heardBefore) {
+            vrkit::page(c, kClient, {"そうか……気が変わったらまた来てくれ。"});
+            return 0;
+        }
+        if (isAlone(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31}) == 1)
+            vrkit::page(c, hero, {"悪いが、一人じゃ手に余る。"});
+        else
+            vrkit::page(c, hero, {"悪いが、今は仲間と別の用がある。"});
+        vrkit::page(c, kClient, {"残念だ。気が向いたらまた来てくれ。"});
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+int c1scene01_05(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    const char* hero = cast(Role::hero);
+    playMidi(c, 114, 0);
+    stopMidi(c, -1);
+    vrkit::page(c, hero, {"このあたりのはずだが……。"});
+    playMidi(c, 12, 0);
+    mapJump(c, 55, 1, 0);
+    mapJump(c, 55, 2, 0);
+    vrkit::talk(c, {{kCreature, {"キュ、キューッ！"}}, {hero, {"いた！　魔物に囲まれてるぞ！"}}});
+    vrkit::battleFrame(c, 1001, vrkit::MapPlace{55, 3}, c1scene01_05a);
+    return 0;
+}
+
+int c1scene01_05a(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    const char* hero = cast(Role::hero);
+    playMidi(c, 3, 0);
+    vrkit::talk(c, {{kCreature, {"キュ……？"}},
+                    {hero, {"もう大丈夫だ。"}},
+                    {kCreature, {"キュウ！"}},
+                    {hero, {"怪我はなさそうだな。"}}});
+    mapJump(c, 55, 4, 0);
+    vrkit::page(c, kCreature, {"キュキュ！"});
+
+    switch (const int id = vrkit::pick(c, kListA)) {
+    case 23:
+        vrkit::talk(c, {{cast(23), {"触っても平気かしら？"}}, {kCreature, {"キュ？"}}});
+        break;
+    case 27:
+        vrkit::talk(c, {{cast(27), {"ふわふわしてる……！"}}, {kCreature, {"キュウ〜。"}}});
+        break;
+    case 31:
+        vrkit::talk(c, {{cast(31), {"この子、言葉が分かるのかな。"}},
+                        {kCreature, {"キュ！"}},
+                        {cast(31), {"返事したよ！"}},
+                        {kCreature, {"キュキュ！"}},
+                        {cast(31), {"かわいい！"}},
+                        {kCreature, {"キュウ！"}}});
+        break;
+    default:
+        standardArm(c, kListA, id, "なついているみたいね。", "人懐っこいやつだな。");
+        break;
+    }
+
+    vrkit::talk(c, {{kCreature, {"キュ、キュウ……。"}},
+                    {hero, {"腹が減ってるのか？"}},
+                    {kCreature, {"キュ！"}}});
+
+    const VrCharList second = {21, 23, 25, 26, 27, 28, 29, 31};
+    switch (const int id = vrkit::pick(c, second)) {
+    case 23:
+        vrkit::talk(c, {{cast(23), {"干し肉ならあるわ。"}}, {cast(23), {"食べる？"}}});
+        break;
+    case 31:
+        vrkit::talk(c, {{cast(31), {"パンをあげよう。"}}, {cast(31), {"おいしい？"}}});
+        break;
+    default:
+        if (c1pick::listed(second, id))
+            vrkit::page(c, cast(id), {"何か食べ物をあげましょう。"});
+        else
+            vrkit::talk(c, {{hero, {"干し肉でいいか？"}}, {hero, {"よく食うな。"}}});
+        break;
+    }
+
+    vrkit::talk(c, {{kCreature, {"キュウ〜！"}}, {kCreature, {"キュッ！"}}});
+    mapJump(c, 55, 5, 0);
+    vrkit::talk(c, {{cast(Role::partyParameter), {"不思議な生き物が仲間に加わった。"}},
+                    {hero, {"お前、ロゼッタって呼んでいいか？"}},
+                    {cast(30), {"キュウ！"}}});
+
+    if (isAlone(c, kListA) != 1)
+        pickLine(c, kListA, "よろしくね、ロゼッタ。", nullptr);
+    vrkit::page(c, hero, {"さあ、依頼主のところへ戻ろう。"});
+
+    reg(c, 10110) = 1;
+    addParty(c, kMember30);
+    stopMidi(c, -1);
+    c1scene01_06(c);
+    reg(c, REG_PROGRESS) = 104;
+    evtSet(c, 41, 1);
+    return 0;
+}
+
+int c1scene01_06(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    mapShow(c, 8, 0, 1, 14, 0);
+    destinationScene11000(c);
+    return 0;
+}
+
+int c1scene01_08(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    const char* hero = cast(Role::hero);
+    const char* notice = cast(Role::parameter);
+    const char* rosetta = cast(30);
+    playMidi(c, 108, 0);
+    reg(c, REG_PROGRESS) = 106;
+
+    vrkit::talk(c, {{kClient, {"おお、戻ったか！"}},
+                    {kClient, {"それで、例の生き物は？"}},
+                    {hero, {"ここにいる。"}}});
+    mapJump(c, 401, 1, 0);
+    playMidi(c, 3, 0);
+    vrkit::talk(c, {{rosetta, {"キュ？"}},
+                    {kClient, {"素晴らしい！　傷一つない！"}},
+                    {kClient, {"約束の報酬だ。受け取ってくれ。"}},
+                    {notice, {"３０００ゴールドを受け取った。"}}});
+    addGold(c, 3000);
+    vrkit::talk(c, {{hero, {"確かに。"}}, {kClient, {"さあ、その子をこちらへ。"}}});
+
+    playMidi(c, 9, 0);
+    pickLine(c, kListA, "本当に渡しちゃうの？", "……。");
+    vrkit::talk(c, {{rosetta, {"キュウ……。"}}, {hero, {"嫌がってるみたいだ。"}}});
+
+    switch (const int id = vrkit::pick(c, kListA)) {
+    case 29:
+        vrkit::talk(c, {{cast(29), {"この子、震えてるよ。"}}, {cast(29), {"離れたくないんだよ。"}}});
+        break;
+    default:
+        if (c1pick::listed(kListA, id))
+            vrkit::page(c, cast(id), {"この子、離れたくないみたい。"});
+        else
+            vrkit::page(c, rosetta, {"キュ、キュウ！"});
+        break;
+    }
+
+    vrkit::page(c, kClient, {"研究に使うといっても、", "ひどいことはせんよ。"});
+    reg(c, 10105) = 1;
+    vrkit::talk(c, {{hero, {"……。"}},
+                    {hero, {"やっぱり、この子は渡せない。"}},
+                    {kClient, {"なんだと？"}}});
+    pickLine(c, kListA, "私も同じ気持ちよ。", "勝手な話なのは分かってる。");
+    vrkit::talk(c, {{kClient, {"報酬はどうするつもりだ？"}}, {hero, {"返す。"}}});
+
+    stopMidi(c, -1);
+    vrkit::page(c, notice, {"３０００ゴールドを返した。"});
+    subGold(c, 3000);
+    vrkit::page(c, hero, {"これで文句はないだろう。"});
+    playMidi(c, 3, 0);
+
+    switch (const int id = vrkit::pick(c, kListA)) {
+    case 29:
+        vrkit::talk(c, {{cast(29), {"よかったね！"}}, {rosetta, {"キュウ！"}}});
+        break;
+    default:
+        if (c1pick::listed(kListA, id))
+            vrkit::page(c, cast(id), {"格好よかったわよ。"});
+        else
+            vrkit::page(c, rosetta, {"キュウ〜！"});
+        break;
+    }
+
+    vrkit::talk(c, {{kClient, {"やれやれ……。"}},
+                    {rosetta, {"キュ？"}},
+                    {kClient, {"その子がそんなに懐いているとはな。"}},
+                    {kClient, {"森に帰してやるといい。"}},
+                    {hero, {"ああ、そうするよ。"}},
+                    {kClient, {"君のような冒険者は珍しい。"}}});
+
+    removeParty(c, kMember30);
+    reg(c, 10101) = 1;
+    clearDestination(c);
+    endScenario(c, kScenarioCode);
+    reg(c, REG_PROGRESS) = 199;
+    addLove(c, 0, 1);
+    stopMidi(c, -1);
+    return 0;
+}

@@ -1,0 +1,272 @@
+// Scenario 3 (the escort job), slots 1 to 6: the tavern master's word, the
+// merchant's request and the hero's answer, the arrival at the village with
+// the reward and the invitation to the church. The one-command scenes of
+// slots 4, 6 and 23 are the frame's.
+#include "frame/chapter_frame.h"
+#include "frame/kit.h"
+#include "scenes.h"
+#include "vr/VrScenario.h"
+
+using vrkit::cast;
+using vrkit::Role;
+
+namespace {
+
+// The merchant before he gives his name (and when he turns a busy hero away).
+constexpr const char kMerchantTrade[] = "【　商人　】";
+
+// Register 702 holds -1 while the hero is free to take on a request.
+constexpr int kHeroFree = 702;
+
+const VrCharList kCompanions{21, 23, 25, 26, 27, 28, 29, 30, 31};
+
+const char* hero() { return cast(Role::hero); }
+const char* merchant() { return cast(Role::merchant); }
+
+// A companion's word when the hero turns the merchant down.
+void refusalRemark(VrScenario* c)
+{
+    if (vrkit::aloneAnyAnswer(c, kCompanions))
+        return;
+    vrkit::companionLine(c, vrkit::pick(c, kCompanions),
+                         {{21, "困ってる人を見捨てるの？"},
+                          {23, "賢明な判断ね。"},
+                          {25, "お仕事、しないんですか？"},
+                          {26, "ちょっともったいないかも。"},
+                          {27, "お金は大事ですよ。"},
+                          {28, "つまんないの。"},
+                          {29, "……残念です。"},
+                          {30, "あら、断っちゃうの？"},
+                          {31, "まあ、いいだろう。"}});
+}
+
+// The merchant joins and the journey starts.
+int accept(VrScenario* c)
+{
+    mapJump(c, 411, 1, 0);
+    vrkit::talk(c, {{cast(Role::partyParameter), {"ボルドが仲間に加わった。"}},
+                    {merchant(), {"では、よろしくお願いしますよ。"}}});
+    addParty(c, 12);
+    *c->intRegister(10300) = 1;
+    startScenario(c, 300);
+    *c->intRegister(REG_PROGRESS) = 300;
+    return destinationScene11500(c);
+}
+
+} // namespace
+
+int c1scene03_01(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 108, -1);
+    if (*c->intRegister(10302) == 0) {
+        vrkit::talk(c, {{cast(Role::tavernMaster), {"仕事を探してるのかい？"}},
+                        {cast(Role::tavernMaster), {"村まで護衛を頼みたいって", "商人が来てるんだ。"}},
+                        {cast(Role::tavernMaster), {"奥の席にいるから、", "話を聞いてやってくれ。"}}});
+        *c->intRegister(10302) = 1;
+    } else {
+        vrkit::page(c, cast(Role::tavernMaster), {"護衛の話なら奥の商人に聞いてくれ。"});
+    }
+    return 0;
+}
+
+int c1scene03_02(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 109, 0);
+    // Read where the story asks: the resident may change it meanwhile.
+    const auto heroBusy = [c] { return *c->intRegister(kHeroFree) != -1; };
+    const LONG heard = *c->intRegister(10302);
+    const LONG asked = *c->intRegister(10304);
+
+    if (heard == 0 && asked == 0) {
+        // The merchant speaks to the hero first, under his trade.
+        vrkit::talk(c, {{kMerchantTrade, {"もし、そこの旅の方。"}},
+                        {hero(), {"俺に何か用か？"}},
+                        {kMerchantTrade, {"腕の立ちそうな方とお見受けしました。"}},
+                        {hero(), {"話を聞こうか。"}},
+                        {kMerchantTrade, {"村まで荷を運ぶのですが、", "護衛を探しておりまして。"}},
+                        {kMerchantTrade, {"引き受けていただけませんか？"}}});
+        *c->intRegister(10304) = 1;
+        if (heroBusy()) {
+            vrkit::talk(c, {{hero(), {"悪いが、今は別の仕事を抱えてる。"}},
+                            {kMerchantTrade, {"そうですか……残念です。"}}});
+            return 0;
+        }
+        switch (vrkit::choose(c, {"商人の護衛を引き受ける", "商人の頼みを断る"})) {
+        case 1:
+            vrkit::talk(c, {{hero(), {"いいだろう、引き受けた。"}},
+                            {kMerchantTrade, {"ありがとうございます！"}},
+                            {kMerchantTrade, {"申し遅れました。"}},
+                            {merchant(), {"私はボルドと申します。"}}});
+            return accept(c);
+        case 2:
+            vrkit::page(c, hero(), {"悪いが、他を当たってくれ。"});
+            refusalRemark(c);
+            vrkit::talk(c, {{kMerchantTrade, {"そうですか……。"}},
+                            {kMerchantTrade, {"気が変わったら声をかけてください。"}}});
+            addHurt(c, 0, 1);
+            return 0;
+        default:
+            return 0;
+        }
+    }
+
+    if (heard == 1 && asked == 0) {
+        // The hero comes on the tavern master's word.
+        vrkit::talk(c, {{hero(), {"護衛を探してるのはあんたか？"}},
+                        {merchant(), {"ええ、ボルドと申します。"}},
+                        {hero(), {"酒場の親父に聞いてきた。"}},
+                        {merchant(), {"それは話が早い。"}},
+                        {merchant(), {"村まで荷を運ぶ間、", "守っていただきたいのです。"}}});
+        *c->intRegister(10304) = 1;
+        if (heroBusy()) {
+            vrkit::talk(c, {{hero(), {"すまない、今は手が離せないんだ。"}},
+                            {merchant(), {"それは残念です。"}}});
+            return 0;
+        }
+        switch (vrkit::choose(c, {"ボルドの護衛を引き受ける", "ボルドの頼みを断る"})) {
+        case 1:
+            vrkit::talk(c, {{hero(), {"わかった、引き受けよう。"}},
+                            {merchant(), {"助かります！"}},
+                            {merchant(), {"では、さっそく出発しましょう。"}}});
+            return accept(c);
+        case 2:
+            vrkit::page(c, hero(), {"悪いが、断らせてもらう。"});
+            refusalRemark(c);
+            vrkit::page(c, merchant(), {"そうですか……残念です。"});
+            addHurt(c, 0, 1);
+            return 0;
+        default:
+            return 0;
+        }
+    }
+
+    // The request was made before.
+    if (heroBusy()) {
+        vrkit::talk(c, {{hero(), {"まだ別の仕事が片付いていないんだ。"}},
+                        {kMerchantTrade, {"では、また今度お願いします。"}}});
+        return 0;
+    }
+    if (*c->intRegister(10304) != 1)
+        return 0;
+    vrkit::page(c, merchant(), {"護衛の件、考えていただけましたか？"});
+    switch (vrkit::choose(c, {"ボルドの護衛を引き受ける", "ボルドの頼みを断る"})) {
+    case 1:
+        vrkit::talk(c, {{hero(), {"ああ、引き受けよう。"}},
+                        {merchant(), {"ありがとうございます！"}},
+                        {hero(), {"出発はいつだ？"}},
+                        {merchant(), {"今すぐにでも。"}}});
+        if (!vrkit::aloneAnyAnswer(c, kCompanions))
+            vrkit::companionLine(c, vrkit::pick(c, kCompanions),
+                                 {{21, "やっと決めたのね。"},
+                                  {23, "最初から受ければいいのに。"},
+                                  {25, "護衛、がんばりましょう！"},
+                                  {26, "お仕事だね！"},
+                                  {27, "村まで、気を付けて行きましょう。"},
+                                  {28, "お礼、期待してるからね。"},
+                                  {29, "……よろしくお願いします。"},
+                                  {30, "ふふっ、楽しい旅になりそう。"},
+                                  {31, "油断はするなよ。"}});
+        return accept(c);
+    case 2:
+        vrkit::talk(c, {{hero(), {"やはり、やめておく。"}}, {merchant(), {"そうですか……。"}}});
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+int c1scene03_05(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    mapJump(c, 45, 1, 0);
+    playMidi(c, 102, 0);
+    vrkit::talk(c, {{merchant(), {"無事に村に着きました。"}},
+                    {merchant(), {"これはお約束の報酬です。"}},
+                    {cast(Role::parameter), {"３００ゴールドを受け取った。"}}});
+    *c->intRegister(10305) = 1;
+    addGold(c, 300);
+    if (vrkit::aloneAnyAnswer(c, kCompanions))
+        vrkit::page(c, merchant(), {"あなたのおかげで助かりました。"});
+    else
+        vrkit::page(c, merchant(), {"皆さんのおかげで助かりました。"});
+    vrkit::talk(c, {{hero(), {"こちらこそ、いい仕事だった。"}},
+                    {merchant(), {"今夜は村の教会に泊まっていきませんか？"}},
+                    {merchant(), {"知り合いの姉妹がいるんです。"}}});
+    if (*c->intRegister(inPartyRegister(21)) == 1)
+        vrkit::page(c, cast(21), {"教会に泊めてもらえるの？"});
+
+    switch (vrkit::choose(c, {"教会に泊めてもらう", "教会には行かない"})) {
+    case 1:
+        vrkit::talk(c, {{hero(), {"それじゃあ、お言葉に甘えよう。"}},
+                        {merchant(), {"では、ご案内しましょう。"}}});
+        *c->intRegister(10306) = 1;
+        break;
+    case 2:
+        vrkit::talk(c, {{hero(), {"いや、俺たちは宿を探すよ。"}},
+                        {merchant(), {"この村に宿はありませんよ？"}}});
+        switch (const int id = vrkit::pick(c, kCompanions)) {
+        case 21:
+            vrkit::talk(c, {{cast(21), {"野宿はいやよ！"}},
+                            {hero(), {"……そうだな。"}},
+                            {cast(21), {"決まりね。"}}});
+            break;
+        case 23:
+            vrkit::talk(c, {{cast(23), {"宿がないなら仕方ないわ。"}},
+                            {merchant(), {"教会なら屋根もあります。"}},
+                            {merchant(), {"食事も出ますよ。"}},
+                            {cast(23), {"……なら行くわ。"}}});
+            break;
+        case 25:
+            vrkit::page(c, cast(25), {"教会、行ってみたいです。"});
+            if (*c->intRegister(10506) == 1)
+                vrkit::talk(c, {{hero(), {"また教会か？"}},
+                                {cast(25), {"はい、落ち着くんです。"}},
+                                {hero(), {"わかった、行こう。"}}});
+            break;
+        case 26:
+            vrkit::talk(c, {{cast(26), {"ベッドで寝たいなぁ。"}},
+                            {hero(), {"贅沢を言うな。"}},
+                            {cast(26), {"教会ならあるよ？"}},
+                            {hero(), {"……そうだな。"}}});
+            break;
+        case 30:
+            vrkit::talk(c, {{cast(30), {"せっかくのお誘いなのに。"}},
+                            {merchant(), {"ぜひいらしてください。"}}});
+            if (*c->intRegister(inPartyRegister(31)) == 1)
+                vrkit::talk(c, {{cast(31), {"断る理由もないだろう。"}},
+                                {merchant(), {"そうですとも。"}},
+                                {cast(31), {"決まりだな。"}}});
+            break;
+        case 31:
+            vrkit::talk(c, {{cast(31), {"野宿は体に障る。"}},
+                            {merchant(), {"教会なら安心です。"}},
+                            {cast(31), {"世話になろう。"}}});
+            break;
+        default:
+            if (!vrkit::companionLine(c, id,
+                                      {{27, "教会なら安心ですね。"},
+                                       {28, "屋根がある方がいいな。"},
+                                       {29, "……教会、行きたいです。"}}))
+                vrkit::talk(c, {{hero(), {"野宿には慣れている。"}},
+                                {merchant(), {"それはいけません。"}},
+                                {merchant(), {"夜は冷えますよ。"}},
+                                {hero(), {"……わかった。"}}});
+            break;
+        }
+        vrkit::talk(c, {{merchant(), {"では、教会へご案内します。"}},
+                        {hero(), {"世話になるよ。"}},
+                        {merchant(), {"いえいえ。"}}});
+        *c->intRegister(10306) = 1;
+        break;
+    default:
+        break;
+    }
+    mapJump(c, 45, 3, 0);
+    *c->intRegister(REG_PROGRESS) = 302;
+    return mapShowScene69_6_20_1_0(c);
+}

@@ -1,0 +1,318 @@
+// Scenario 3 (the escort job), slot 7: the evening at the village church.
+// The merchant leaves the party, the party meets character 24 and her elder
+// sister, and the evening ends with the map show of slot 8 (the frame's).
+#include "frame/chapter_frame.h"
+#include "frame/kit.h"
+#include "scenes.h"
+#include "vr/VrScenario.h"
+
+using vrkit::cast;
+using vrkit::Role;
+
+namespace {
+
+const VrCharList kCompanions{21, 23, 25, 26, 27, 28, 29, 30, 31};
+
+// The scene's own mark: 0 until the first companion has greeted.
+constexpr int kGreeted = 10360;
+
+const char* hero() { return cast(Role::hero); }
+const char* merchant() { return cast(Role::merchant); }
+const char* sister() { return cast(Role::elderSister); }
+
+bool inParty(VrScenario* c, int id) { return *c->intRegister(inPartyRegister(id)) == 1; }
+
+// Each companion in the party greets in a fixed order; who greets first
+// says it differently from who follows.
+void greetings(VrScenario* c)
+{
+    *c->intRegister(kGreeted) = 0;
+    if (inParty(c, 21)) {
+        vrkit::page(c, cast(21), {"はじめまして、アイネです！"});
+        *c->intRegister(kGreeted) = 1;
+    }
+    struct Greeting {
+        int id;
+        const char* first;
+        const char* later;
+    };
+    static constexpr Greeting kGreetings[] = {
+        {23, "セリカよ。よろしく。", "私はセリカ。よろしく。"},
+        {25, "ノエラと申します。", "ノエラです、お世話になります。"},
+        {27, "ユーリエです。はじめまして。", "ユーリエです。よろしくお願いします。"},
+        {28, "ティセだよ！よろしくね！", "ティセもいるよ！"},
+        {29, "……フィオです。", "……フィオ、です。"},
+        {30, "ロゼッタよ。よろしくね。", "ロゼッタよ、私もよろしく。"},
+        {31, "シェラだ。世話になる。", "シェラだ。私も世話になる。"},
+    };
+    for (const Greeting& g : kGreetings) {
+        if (!inParty(c, g.id))
+            continue;
+        if (*c->intRegister(kGreeted) == 0) {
+            vrkit::page(c, cast(g.id), {g.first});
+            *c->intRegister(kGreeted) = 1;
+        } else {
+            vrkit::page(c, cast(g.id), {g.later});
+        }
+    }
+    if (inParty(c, 26))
+        vrkit::page(c, cast(26), {"カルナもいるよ～。"});
+}
+
+// A companion's word at the table; the hero speaks when nobody does.
+void tableRemark(VrScenario* c, const char* heroLine, std::initializer_list<vrkit::Line> lines)
+{
+    if (!vrkit::companionLine(c, vrkit::pick(c, kCompanions), lines))
+        vrkit::page(c, hero(), {heroLine});
+}
+
+} // namespace
+
+int c1scene03_07(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 106, 0);
+    mapJump(c, 245, 1, 0);
+    removeParty(c, 12);
+
+    vrkit::page(c, merchant(), {"ここが村の教会です。"});
+    mapJump(c, 245, 2, 0);
+    vrkit::page(c, sister(), {"あら、ボルドさん。お久しぶりです。"});
+    mapJump(c, 245, 3, 0);
+    vrkit::page(c, merchant(), {"今夜、この方々を泊めてほしいのです。"});
+
+    if (vrkit::aloneAnyAnswer(c, kCompanions)) {
+        vrkit::page(c, sister(), {"まあ、旅のお方ですね。", "ようこそいらっしゃいました。"});
+        mapJump(c, 245, 4, 0);
+        vrkit::talk(c, {{merchant(), {"護衛をしてくれた方です。"}}, {hero(), {"アルトだ。世話になる。"}}});
+    } else {
+        vrkit::page(c, sister(), {"まあ、大勢でにぎやかですね。", "ようこそいらっしゃいました。"});
+        mapJump(c, 245, 4, 0);
+        vrkit::talk(c, {{merchant(), {"護衛をしてくれた皆さんです。"}}, {hero(), {"アルトだ。世話になる。"}}});
+        greetings(c);
+    }
+
+    vrkit::talk(c, {{sister(), {"リーネと申します。"}}, {sister(), {"妹を呼んできますね。"}}});
+    playMidi(c, 3, 0);
+    mapJump(c, 245, 5, 0);
+    vrkit::talk(c, {{cast(24), {"……ミルテです。"}},
+                    {hero(), {"よろしくな。"}},
+                    {cast(24), {"……よろしく。"}}});
+    mapJump(c, 245, 6, 0);
+    vrkit::talk(c, {{hero(), {"無口な子だな。"}}, {cast(24), {"……。"}}});
+
+    switch (vrkit::choose(c, {"かわいい子だな", "お姉さんに似てないな", "元気がないな"})) {
+    case 1:
+        drawBU(c, 4, 2, 1, 1);
+        vrkit::page(c, cast(24), {"……そんなこと、ない。"});
+        break;
+    case 2:
+        drawBU(c, 4, 2, 1, 1);
+        vrkit::page(c, cast(24), {"……よく言われる。"});
+        break;
+    case 3:
+        drawBU(c, 4, 2, 1, 1);
+        vrkit::page(c, cast(24), {"……いつも、こう。"});
+        break;
+    default:
+        break;
+    }
+
+    clearCG(c, 1);
+    vrkit::talk(c, {{sister(), {"ごめんなさい、人見知りなんです。"}},
+                    {cast(24), {"……姉さん。"}},
+                    {sister(), {"さあ、夕食にしましょう。"}},
+                    {hero(), {"ありがたい。"}},
+                    {merchant(), {"リーネさんの料理は絶品ですよ。"}},
+                    {hero(), {"それは楽しみだ。"}},
+                    {cast(24), {"……手伝う。"}},
+                    {hero(), {"偉いな。"}}});
+
+    switch (vrkit::choose(c, {"ミルテに話しかける", "ミルテを見守る", "ミルテをからかう"})) {
+    case 1:
+        vrkit::page(c, hero(), {"料理、得意なのか？"});
+        if (inParty(c, 31))
+            vrkit::talk(c, {{cast(31), {"いい手つきだ。"}}, {hero(), {"だよな。"}}});
+        vrkit::talk(c, {{cast(24), {"……少しだけ。"}}, {hero(), {"そうか。"}}});
+        mapJump(c, 245, 5, 0);
+        vrkit::talk(c, {{cast(24), {"……これ、食べて。"}},
+                        {hero(), {"いいのか？"}},
+                        {cast(24), {"……うん。"}},
+                        {hero(), {"うまい！"}},
+                        {cast(24), {"……よかった。"}}});
+        mapJump(c, 245, 7, 0);
+        addLove(c, 24, 4);
+        break;
+    case 2:
+        vrkit::talk(c, {{hero(), {"……。"}}, {cast(24), {"……何？"}}, {hero(), {"いや、何でもない。"}}});
+        drawBU(c, 4, 1, 1, 1);
+        vrkit::page(c, cast(24), {"……変なの。"});
+        clearCG(c, 1);
+        break;
+    case 3:
+        vrkit::talk(c, {{hero(), {"つまみ食いはだめだぞ。"}},
+                        {hero(), {"顔に書いてある。"}},
+                        {cast(24), {"……してない。"}},
+                        {hero(), {"冗談だよ。"}}});
+        switch (const int id = vrkit::pick(c, kCompanions)) {
+        case 21:
+            vrkit::talk(c, {{cast(21), {"いじわるしちゃだめ！"}},
+                            {cast(21), {"ミルテちゃん、かわいそう。"}},
+                            {cast(24), {"……平気。"}}});
+            break;
+        case 23:
+            vrkit::talk(c, {{cast(23), {"子供ね。"}},
+                            {hero(), {"俺がか？"}},
+                            {cast(23), {"他に誰がいるの。"}},
+                            {cast(24), {"……ふふ。"}}});
+            break;
+        case 25: {
+            vrkit::talk(c, {{hero(), {"ノエラ、どう思う？"}},
+                            {cast(25), {"からかうのはよくないです。"}},
+                            {hero(), {"そうか？"}},
+                            {cast(25), {"そうです。"}},
+                            {hero(), {"すまん。"}},
+                            {cast(25), {"ミルテさんに謝ってください。"}}});
+            const VrCharList others{21, 23, 26, 27, 28, 29, 30, 31};
+            if (!vrkit::companionLine(c, vrkit::pick(c, others),
+                                      {{21, "謝りなさい！"},
+                                       {23, "自業自得ね。"},
+                                       {26, "あやまれ～。"},
+                                       {27, "謝るべきですね。"},
+                                       {28, "あははっ、怒られてる！"},
+                                       {29, "……謝って。"},
+                                       {30, "ふふ、叱られちゃったわね。"},
+                                       {31, "素直に謝れ。"}}))
+                vrkit::page(c, hero(), {"……ごめん、ミルテ。"});
+            break;
+        }
+        case 28:
+            vrkit::talk(c, {{cast(28), {"ティセも混ぜて！"}}, {cast(28), {"つまみ食いしよう！"}}});
+            break;
+        case 29:
+            vrkit::talk(c, {{cast(29), {"……かわいそう。"}}, {hero(), {"悪かったよ。"}}, {cast(29), {"……うん。"}}});
+            break;
+        case 30:
+            vrkit::talk(c, {{cast(30), {"あら、楽しそう。"}},
+                            {hero(), {"ロゼッタもやるか？"}},
+                            {cast(30), {"遠慮しておくわ。"}},
+                            {hero(), {"そうか。"}},
+                            {cast(30), {"ほどほどにね。"}}});
+            break;
+        case 31:
+            vrkit::talk(c, {{cast(31), {"やめておけ。"}},
+                            {cast(24), {"……大丈夫。"}},
+                            {cast(31), {"無理はするな。"}},
+                            {cast(24), {"……うん。"}},
+                            {cast(31), {"いい子だ。"}},
+                            {hero(), {"俺は悪者か。"}}});
+            break;
+        default:
+            if (!vrkit::companionLine(c, id, {{26, "カルナもつまみ食いする～！"}, {27, "お行儀が悪いですよ。"}}))
+                vrkit::page(c, merchant(), {"はは、仲がよろしいですな。"});
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+
+    if (vrkit::aloneAnyAnswer(c, kCompanions))
+        vrkit::page(c, sister(), {"ボルドさんもアルトさんも、", "たくさん召し上がってくださいね。"});
+    else
+        vrkit::page(c, sister(), {"皆さん、たくさん召し上がってくださいね。"});
+    vrkit::talk(c, {{sister(), {"おかわりもありますから。"}},
+                    {hero(), {"ありがとう。"}},
+                    {sister(), {"旅のお話を聞かせてください。"}},
+                    {merchant(), {"それなら、道中の話を。"}},
+                    {hero(), {"何事もなくてよかったよ。"}}});
+
+    if (inParty(c, 25))
+        vrkit::talk(c, {{cast(25), {"神様のおかげですね。"}}, {hero(), {"そうかもな。"}}, {merchant(), {"違いありません。"}}});
+    else
+        vrkit::talk(c, {{merchant(), {"魔物も出ませんでしたし。"}}, {merchant(), {"運がよかった。"}}});
+
+    vrkit::talk(c, {{sister(), {"この辺りも物騒になりましたから。"}}, {merchant(), {"まったくです。"}}});
+    tableRemark(c, "気を付けないとな。",
+                {{21, "怖いね……。"},
+                 {23, "物騒なのはどこも同じね。"},
+                 {25, "心配です。"},
+                 {26, "こわいこわい。"},
+                 {27, "用心しないといけませんね。"},
+                 {28, "ティセがやっつけるよ！"},
+                 {29, "……こわい。"},
+                 {30, "あら、怖いわね。"},
+                 {31, "警戒は怠れないな。"}});
+
+    mapJump(c, 245, 8, 0);
+    playMidi(c, 2, 0);
+    vrkit::talk(c, {{merchant(), {"さて、夜も更けてきました。"}}, {merchant(), {"そろそろ休みましょうか。"}}});
+    switch (const int id = vrkit::pick(c, kCompanions)) {
+    case 26:
+        vrkit::talk(c, {{cast(26), {"まだ眠くないよ～。"}},
+                        {hero(), {"子供は寝る時間だ。"}},
+                        {cast(26), {"子供じゃないもん！"}},
+                        {hero(), {"はいはい。"}}});
+        break;
+    default:
+        if (!vrkit::companionLine(c, id,
+                                  {{21, "もう眠い……。"},
+                                   {23, "少し疲れたわ。"},
+                                   {25, "おやすみなさい。"},
+                                   {27, "今日はよく歩きましたね。"},
+                                   {28, "ふわぁ……。"},
+                                   {29, "……おやすみ。"},
+                                   {30, "ゆっくり休めそうね。"},
+                                   {31, "見張りは要らないか。"}}))
+            vrkit::page(c, hero(), {"ああ、休もう。"});
+        break;
+    }
+
+    vrkit::talk(c, {{sister(), {"お部屋を用意してあります。"}},
+                    {merchant(), {"私は明日の朝、発ちます。"}},
+                    {sister(), {"お気をつけて。"}}});
+    tableRemark(c, "ボルドも元気でな。",
+                {{21, "ボルドさん、またね。"},
+                 {23, "商売がんばって。"},
+                 {25, "道中ご無事で。"},
+                 {26, "またね～。"},
+                 {27, "お元気で。"},
+                 {28, "またお仕事ちょうだいね！"},
+                 {29, "……さよなら。"},
+                 {30, "またどこかで。"},
+                 {31, "達者でな。"}});
+
+    vrkit::talk(c, {{merchant(), {"皆さん、お世話になりました。"}},
+                    {cast(24), {"……おやすみなさい。"}},
+                    {sister(), {"ミルテ、もう寝なさい。"}},
+                    {merchant(), {"ミルテちゃんも大きくなった。"}},
+                    {sister(), {"ええ、もう十六ですから。"}},
+                    {cast(24), {"……子供扱い、しないで。"}},
+                    {sister(), {"はいはい。"}},
+                    {merchant(), {"はっはっは。"}},
+                    {hero(), {"仲のいい姉妹だな。"}},
+                    {cast(24), {"……おやすみ。"}}});
+    mapJump(c, 245, 9, 0);
+    vrkit::page(c, sister(), {"それでは、ごゆっくり。"});
+
+    if (inParty(c, 25)) {
+        mapJump(c, 245, 10, 0);
+        vrkit::talk(c, {{cast(25), {"リーネさん、お祈りをご一緒しても？"}},
+                        {sister(), {"ええ、もちろん。"}},
+                        {cast(25), {"ありがとうございます。"}},
+                        {sister(), {"信心深いのですね。"}},
+                        {cast(25), {"習慣なんです。"}},
+                        {merchant(), {"感心ですな。"}},
+                        {hero(), {"俺は先に寝るよ。"}}});
+        mapJump(c, 245, 11, 0);
+        vrkit::page(c, cast(25), {"おやすみなさい。"});
+    } else {
+        vrkit::page(c, merchant(), {"では、おやすみなさい。"});
+    }
+
+    stopMidi(c, -1);
+    *c->intRegister(REG_PROGRESS) = 304;
+    mapJump(c, 245, 12, 0);
+    return mapShowScene70_6_22_1_0(c);
+}

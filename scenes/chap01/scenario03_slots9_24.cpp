@@ -1,0 +1,395 @@
+// Scenario 3 (the escort job), slots 9 to 24: character 24 runs off in the
+// night, the hero searches for her alone, brings her back, and the scenario
+// ends. The map shows of slots 10, 13 and 23 are the frame's.
+#include "frame/chapter_frame.h"
+#include "frame/kit.h"
+#include "scenes.h"
+#include "vr/VrScenario.h"
+
+using vrkit::cast;
+using vrkit::Role;
+
+namespace {
+
+// The members the search leaves at the church: every companion but
+// character 24 (member 4); the merchant (12) is gone by then.
+constexpr int kLeftBehind[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11};
+
+// A page that spells out a silence.
+constexpr const char kSilence[] = "【　……　】";
+
+const char* hero() { return cast(Role::hero); }
+const char* sister() { return cast(Role::elderSister); }
+const char* mirte() { return cast(24); }
+
+LONG& awayFlag(VrScenario* c, int member) { return *c->intRegister(awayFromPartyRegister(member + 20)); }
+
+// One spot on the search path: the hero's remark, its flag, the spot's event.
+int spotOnPath(VrScenario* c, std::initializer_list<vrkit::Page> remarks, int seenFlag, int event)
+{
+    playMidi(c, 10, 0);
+    vrkit::talk(c, remarks);
+    *c->intRegister(seenFlag) = 1;
+    evtSet(c, event, 1);
+    return 0;
+}
+
+} // namespace
+
+int c1scene03_09(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    mapJump(c, 245, 25, 0);
+    playMidi(c, 106, 0);
+    vrkit::talk(c, {{hero(), {"……物音？"}},
+                    {hero(), {"誰か外に出たのか。"}},
+                    {hero(), {"こんな夜更けに……。"}},
+                    {hero(), {"様子を見てこよう。"}}});
+    mapJump(c, 245, 13, 0);
+    vrkit::page(c, sister(), {"アルトさん！ミルテが、ミルテがいないんです！"});
+    mapJump(c, 245, 14, 0);
+    vrkit::page(c, hero(), {"落ち着いて。何があった？"});
+    mapJump(c, 245, 15, 0);
+    vrkit::talk(c, {{hero(), {"いつからいないんだ？"}},
+                    {sister(), {"さっき部屋をのぞいたら、もう……。"}},
+                    {hero(), {"行き先に心当たりは？"}},
+                    {sister(), {"わかりません……。"}}});
+    playMidi(c, 10, 0);
+    vrkit::talk(c, {{hero(), {"夜の森は危ない。"}}, {sister(), {"お願いです、あの子を……。"}}});
+
+    if (vrkit::choose(c, {"ミルテを探しに行く", "朝まで待つ"}) == 1) {
+        vrkit::talk(c, {{hero(), {"俺が探してくる。"}}, {sister(), {"ありがとうございます！"}}});
+        *c->intRegister(10307) = 1;
+    } else {
+        vrkit::talk(c, {{hero(), {"朝まで待った方がいい。"}},
+                        {sister(), {"そんな……！"}},
+                        {sister(), {"あの子に何かあったら……。"}},
+                        {hero(), {"……わかった、行ってくる。"}},
+                        {sister(), {"お願いします。"}}});
+        *c->intRegister(10307) = 1;
+        subLove(c, 0, 1);
+        addHurt(c, 0, 1);
+    }
+    mapJump(c, 245, 16, 0);
+
+    // The companions stay at the church; each one taken out is marked so
+    // that the return puts back exactly these.
+    for (int member : kLeftBehind) {
+        if (*c->intRegister(inPartyRegister(member + 20)) != 1)
+            continue;
+        removeParty(c, member);
+        awayFlag(c, member) = 1;
+    }
+    *c->intRegister(REG_SCENARIO_STATE) = 1;
+    mapShowScene70_0_1_5_0(c);
+    *c->intRegister(REG_PROGRESS) = 306;
+    return 0;
+}
+
+int c1scene03_12(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 10, 0);
+    vrkit::talk(c, {{cast(Role::guard), {"こんな夜中にどうした？"}},
+                    {hero(), {"女の子を見なかったか？"}},
+                    {cast(Role::guard), {"ああ、さっき一人で出て行ったよ。"}},
+                    {cast(Role::guard), {"止めたんだが、聞かなくてな。"}},
+                    {hero(), {"どっちへ行った？"}},
+                    {cast(Role::guard), {"森の小道の方だ。"}},
+                    {hero(), {"ありがとう。"}},
+                    {cast(Role::guard), {"気をつけてな。"}},
+                    {hero(), {"ああ。"}}});
+    *c->intRegister(10309) = 1;
+    *c->intRegister(REG_PROGRESS) = 308;
+    return mapShowScene115_0_4_0_0(c);
+}
+
+int c1scene03_14(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 10, 0);
+    vrkit::page(c, hero(), {"この道か……。"});
+    mapJump(c, 46, 1, 0);
+    vrkit::talk(c, {{hero(), {"足跡がある。"}}, {hero(), {"まだ新しいな。"}}});
+    *c->intRegister(10333) = 1;
+    *c->intRegister(REG_PROGRESS) = 310;
+    return 0;
+}
+
+int c1scene03_16(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    return spotOnPath(c, {{hero(), {"ここで足跡が途切れている。"}}}, 10334, 41);
+}
+
+int c1scene03_17(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    return spotOnPath(c, {{hero(), {"枝が折れている。ここを通ったな。"}}}, 10335, 42);
+}
+
+int c1scene03_18(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    return spotOnPath(c, {{hero(), {"リボンが落ちている……。"}}}, 10336, 41);
+}
+
+int c1scene03_19(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    return spotOnPath(c, {{hero(), {"小屋が見える。"}}, {hero(), {"明かりがついているな。"}}}, 10337, 41);
+}
+
+int c1scene03_20(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    vrkit::page(c, hero(), {"中に誰かいるのか？"});
+    mapJump(c, 47, 1, 0);
+    vrkit::talk(c, {{cast(Role::soundEffect), {"ガタッ"}},
+                    {cast(Role::soundEffect), {"ゴトッ"}},
+                    {hero(), {"……ミルテか？"}},
+                    {kSilence, {"……。"}},
+                    {kSilence, {"…………。"}},
+                    {hero(), {"入るぞ。"}}});
+    playMidi(c, 115, 0);
+    *c->intRegister(10344) = 1;
+    *c->intRegister(REG_PROGRESS) = 312;
+    return 0;
+}
+
+int c1scene03_22(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 115, 0);
+    vrkit::talk(c, {{hero(), {"ミルテ、いるんだろう？"}}, {hero(), {"迎えに来たぞ。"}}});
+    mapJump(c, 47, 2, 0);
+    vrkit::page(c, hero(), {"やっぱりここか。"});
+    mapJump(c, 47, 3, 0);
+    playMidi(c, 5, 0);
+    drawBU(c, 4, 1, 1, 1);
+    vrkit::page(c, mirte(), {"……どうして来たの。"});
+    mapJump(c, 47, 4, 0);
+    vrkit::page(c, hero(), {"お姉さんが心配してる。"});
+    mapJump(c, 47, 5, 0);
+    vrkit::talk(c, {{mirte(), {"……帰らない。"}}, {hero(), {"どうしてだ？"}}});
+    mapJump(c, 47, 6, 0);
+    vrkit::talk(c, {{mirte(), {"……言っても、わからない。"}}, {hero(), {"言ってみなきゃわからないさ。"}}});
+
+    switch (vrkit::choose(c, {"リーネとけんかしたのか？", "ボルドに何か言われたのか？", "一人になりたかったのか？"})) {
+    case 1:
+        vrkit::page(c, hero(), {"リーネとけんかでもしたのか？"});
+        mapJump(c, 47, 7, 0);
+        vrkit::talk(c, {{mirte(), {"……違う。"}}, {hero(), {"そうか。"}}});
+        break;
+    case 2:
+        vrkit::page(c, hero(), {"ボルドに何か言われたのか？"});
+        mapJump(c, 47, 7, 0);
+        vrkit::talk(c, {{mirte(), {"……違う。"}}, {mirte(), {"ボルドさんは、いい人。"}}, {hero(), {"そうだよな。"}}});
+        break;
+    case 3:
+        vrkit::page(c, hero(), {"一人になりたかったのか？"});
+        mapJump(c, 47, 7, 0);
+        addLove(c, 24, 2);
+        break;
+    default:
+        break;
+    }
+
+    drawBU(c, 4, 3, 1, 1);
+    vrkit::talk(c, {{mirte(), {"……わたし、姉さんの", "お荷物だから。"}},
+                    {mirte(), {"いない方が、いい。"}},
+                    {hero(), {"そんなことはない。"}},
+                    {hero(), {"リーネは泣いてたぞ。"}}});
+    drawBU(c, 4, 1, 1, 1);
+    vrkit::talk(c, {{mirte(), {"……姉さんが？"}},
+                    {hero(), {"ああ。"}},
+                    {hero(), {"必死に探してた。"}},
+                    {mirte(), {"……。"}},
+                    {hero(), {"帰ろう。"}},
+                    {mirte(), {"……でも。"}}});
+
+    switch (vrkit::choose(c, {"手を差し伸べる", "静かに話を聞く", "無理にでも連れ帰る"})) {
+    case 1:
+        mapJump(c, 47, 8, 0);
+        drawEV(c, 40, 1, 1);
+        vrkit::talk(c, {{mirte(), {"……手？"}},
+                        {hero(), {"一緒に帰ろう。"}},
+                        {mirte(), {"……あったかい。"}},
+                        {hero(), {"リーネはお前のことを"}},
+                        {hero(), {"荷物だなんて思ってない。"}},
+                        {mirte(), {"……本当に？"}},
+                        {mirte(), {"……わたしがいて、いいの？"}},
+                        {hero(), {"当たり前だ。"}},
+                        {mirte(), {"……どうしてわかるの？"}}});
+        switch (vrkit::choose(c, {"家族だからだ", "俺もそう思うからだ", "なんとなくだ"})) {
+        case 1:
+            vrkit::talk(c, {{hero(), {"家族だからだ。"}}, {mirte(), {"……家族。"}}, {mirte(), {"……うん。"}}});
+            addLove(c, 24, 10);
+            break;
+        case 2:
+            vrkit::talk(c, {{hero(), {"俺もそう思うからだ。"}},
+                            {mirte(), {"……アルトも？"}},
+                            {mirte(), {"……そっか。"}},
+                            {hero(), {"ああ。"}}});
+            addLove(c, 24, 6);
+            break;
+        case 3:
+            vrkit::talk(c, {{hero(), {"なんとなく、だな。"}}, {mirte(), {"……変なの。"}}, {hero(), {"はは。"}}});
+            break;
+        default:
+            break;
+        }
+        clearCG(c, 1);
+        drawBU(c, 4, 1, 1, 1);
+        vrkit::talk(c, {{mirte(), {"……帰る。"}},
+                        {hero(), {"よし。"}},
+                        {mirte(), {"……ありがとう。"}},
+                        {hero(), {"礼ならリーネに言え。"}},
+                        {hero(), {"きっと待ってる。"}},
+                        {mirte(), {"……うん。"}},
+                        {hero(), {"暗いから気をつけろよ。"}},
+                        {mirte(), {"……平気。"}},
+                        {hero(), {"転ぶなよ。"}},
+                        {mirte(), {"……転ばない。"}},
+                        {hero(), {"そうか。"}},
+                        {mirte(), {"……アルト。"}},
+                        {mirte(), {"……手、離さないで。"}},
+                        {hero(), {"ああ。"}},
+                        {mirte(), {"……行こう。"}}});
+        clearCG(c, 1);
+        mapJump(c, 47, 9, 0);
+        vrkit::talk(c, {{hero(), {"帰ろう、ミルテ。"}}, {mirte(), {"……うん。"}}});
+        addLove(c, 24, 10);
+        break;
+    case 2:
+        vrkit::talk(c, {{hero(), {"……。"}},
+                        {hero(), {"話してくれないか。"}},
+                        {hero(), {"聞くだけなら、できる。"}},
+                        {mirte(), {"……わたし、何もできない。"}},
+                        {hero(), {"そうか。"}},
+                        {mirte(), {"……姉さんは、何でもできる。"}},
+                        {hero(), {"うん。"}},
+                        {hero(), {"それで？"}},
+                        {mirte(), {"……だから、つらい。"}},
+                        {hero(), {"そうだったのか。"}},
+                        {mirte(), {"……でも、逃げても同じ。"}},
+                        {hero(), {"そうかもな。"}},
+                        {mirte(), {"……帰る。"}},
+                        {hero(), {"送っていくよ。"}},
+                        {mirte(), {"……うん。"}},
+                        {hero(), {"ありがとうな、話してくれて。"}},
+                        {mirte(), {"……ううん。"}},
+                        {hero(), {"さあ、行こう。"}}});
+        addLove(c, 24, 4);
+        break;
+    case 3: {
+        vrkit::page(c, hero(), {"いいから帰るぞ。"});
+        drawBU(c, 4, 2, 1, 1);
+        vrkit::talk(c, {{mirte(), {"……いや。"}}, {hero(), {"わがままを言うな。"}}});
+        const bool alone = vrkit::alone(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31});
+        vrkit::page(c, hero(), {alone ? "俺一人じゃ頼りないか？" : "みんなも心配してるんだ。"});
+        vrkit::talk(c, {{hero(), {"リーネを泣かせるな。"}}, {mirte(), {"……。"}}, {hero(), {"ほら、立て。"}}});
+        drawBU(c, 4, 1, 1, 1);
+        vrkit::talk(c, {{mirte(), {"……乱暴。"}},
+                        {hero(), {"悪かったな。"}},
+                        {hero(), {"でも放っておけない。"}},
+                        {hero(), {"夜の森は危ないんだ。"}},
+                        {hero(), {"わかるだろう？"}},
+                        {mirte(), {"……わかる。"}},
+                        {hero(), {"なら帰ろう。"}},
+                        {mirte(), {"……うん。"}},
+                        {hero(), {"よし。"}},
+                        {mirte(), {"……でも、乱暴。"}},
+                        {hero(), {"しつこいな。"}},
+                        {mirte(), {"……ふふ。"}},
+                        {hero(), {"笑ったな。"}},
+                        {mirte(), {"……笑ってない。"}},
+                        {hero(), {"はいはい。"}},
+                        {hero(), {"行くぞ。"}}});
+        break;
+    }
+    default:
+        break;
+    }
+
+    clearCG(c, 1);
+    *c->intRegister(10308) = 1;
+    mapJump(c, 47, 10, 0);
+    mapShow(c, 69, 6, 1, 1, 0);
+    *c->intRegister(REG_PROGRESS) = 314;
+    return mapShowScene69_6_20_1_0(c);
+}
+
+int c1scene03_24(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    for (int member : kLeftBehind) {
+        if (awayFlag(c, member) != 1)
+            continue;
+        addParty(c, member);
+        awayFlag(c, member) = 0;
+    }
+    playMidi(c, 2, 0);
+    mapJump(c, 245, 17, 0);
+    vrkit::page(c, mirte(), {"……ただいま。"});
+    mapJump(c, 245, 18, 0);
+    vrkit::talk(c, {{sister(), {"ミルテ！"}}, {cast(Role::merchant), {"よかった、無事だったか。"}}});
+
+    drawBU(c, 4, 1, 1, 1);
+    vrkit::talk(c, {{mirte(), {"……ごめんなさい。"}},
+                    {sister(), {"心配したのよ。"}},
+                    {hero(), {"森の小屋にいたよ。"}},
+                    {mirte(), {"……姉さん。"}},
+                    {sister(), {"もういいの。"}},
+                    {hero(), {"よかったな。"}}});
+    drawBU(c, 4, 3, 1, 1);
+    vrkit::talk(c, {{mirte(), {"……わたし、旅に出たい。"}},
+                    {sister(), {"ミルテ？"}},
+                    {mirte(), {"……自分に何ができるか、"}},
+                    {mirte(), {"……知りたい。"}},
+                    {mirte(), {"……アルトと一緒に。"}},
+                    {sister(), {"……アルトさん。"}},
+                    {hero(), {"俺は構わない。"}},
+                    {hero(), {"本人が望むならな。"}}});
+    drawBU(c, 4, 1, 1, 1);
+    vrkit::talk(c, {{mirte(), {"……お願い。"}}, {cast(Role::merchant), {"いい顔になりましたな。"}}});
+    drawBU(c, 4, 3, 1, 1);
+    vrkit::talk(c, {{mirte(), {"……姉さん、いい？"}}, {sister(), {"あなたが決めたなら。"}}, {mirte(), {"……ありがとう。"}}});
+    clearCG(c, 1);
+    vrkit::talk(c, {{sister(), {"妹をよろしくお願いします。"}}, {hero(), {"ああ、任せてくれ。"}}});
+
+    if (*c->intRegister(inPartyRegister(21)) == 1)
+        vrkit::talk(c, {{cast(21), {"ミルテちゃん、よろしくね！"}},
+                        {sister(), {"にぎやかな旅になりそうね。"}},
+                        {hero(), {"まったくだ。"}},
+                        {cast(21), {"えへへ。"}}});
+    else
+        vrkit::page(c, sister(), {"どうか、お気をつけて。"});
+
+    if (getEpty(c) > 0) {
+        mapJump(c, 245, 19, 0);
+        vrkit::page(c, cast(Role::partyParameter), {"ミルテが仲間に加わった。"});
+        addParty(c, 4);
+        *c->intRegister(10390) = 1;
+    } else {
+        vrkit::talk(c, {{hero(), {"すまない、今は連れていけないんだ。"}}, {mirte(), {"……待ってる。"}}});
+    }
+
+    *c->intRegister(10301) = 1;
+    clearDestination(c);
+    endScenario(c, 300);
+    *c->intRegister(REG_PROGRESS) = 399;
+    *c->intRegister(REG_SCENARIO_STATE) = 0;
+    mapJump(c, 245, 20, 0);
+    return 0;
+}

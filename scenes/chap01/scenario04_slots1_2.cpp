@@ -1,0 +1,481 @@
+// Scenario 4, slots 1 and 2: the quarrel of the cat-eared girl and the
+// rabbit-eared girl (character 26), the hero's side in it, the deal over the
+// count's contract, and the talk with character 26 that slot 1 runs on its
+// way. Slot 4's destination scene is the frame's.
+#include "frame/chapter_frame.h"
+#include "frame/kit.h"
+#include "scenes.h"
+#include "vr/VrScenario.h"
+
+using vrkit::cast;
+using vrkit::Role;
+
+namespace {
+
+// Character 26 in slot 1: a voice first, then a girl the hero sees.
+constexpr const char kVoice[] = "【　？？？　】";
+constexpr const char kRabbitGirl[] = "【　ウサ耳の少女　】";
+
+// Every companion but character 26; every companion; list A without 29.
+const VrCharList kListA{21, 23, 24, 25, 27, 28, 29, 30, 31};
+const VrCharList kListB{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+const VrCharList kListC{21, 23, 24, 25, 27, 28, 30, 31};
+
+const char* hero() { return cast(Role::hero); }
+const char* catGirl() { return cast(Role::catGirl); }
+
+// The deal over the count's contract; `fairness` is the list whose alone
+// test lets character 26 speak in its place, `music` whether it plays.
+void dealSequence(VrScenario* c, const VrCharList& fairness, bool music)
+{
+    vrkit::talk(c, {{hero(), {"どうしてそこまでこの子を追う？"}},
+                    {catGirl(), {"伯爵様との契約なのよ。"}},
+                    {hero(), {"契約？"}},
+                    {catGirl(), {"ウサ耳の娘を連れてくれば、", "借金を帳消しにするって。"}},
+                    {hero(), {"連れて行けなかったら？"}},
+                    {catGirl(), {"……あたしが売られるの。"}}});
+
+    switch (const int id = vrkit::pick(c, kListA)) {
+    case 23:
+        vrkit::talk(c, {{cast(23), {"ひどい契約ね。"}}, {cast(23), {"最初から守れない約束よ。"}}});
+        break;
+    case 24: vrkit::talk(c, {{cast(24), {"……ずるい。"}}, {hero(), {"まったくだ。"}}}); break;
+    case 25: vrkit::talk(c, {{cast(25), {"なんてひどい……。"}}, {hero(), {"伯爵の罠だな。"}}}); break;
+    case 27: vrkit::talk(c, {{cast(27), {"それは詐欺ですね。"}}, {hero(), {"ああ。"}}}); break;
+    case 29: vrkit::talk(c, {{cast(29), {"……かわいそう。"}}, {hero(), {"そうだな。"}}}); break;
+    case 30: vrkit::talk(c, {{cast(30), {"悪い貴族ね。"}}, {hero(), {"許せないな。"}}}); break;
+    case 31:
+        vrkit::talk(c, {{cast(31), {"罠だな。"}},
+                        {cast(31), {"どちらに転んでも伯爵の得だ。"}},
+                        {catGirl(), {"そんな……。"}},
+                        {hero(), {"そういうことか。"}}});
+        break;
+    default:
+        if (!vrkit::companionLine(c, id, {{21, "そんなのひどいよ！"}, {28, "伯爵ってやつ、ずるい！"}}))
+            vrkit::page(c, hero(), {"伯爵の罠だな、これは。"});
+        break;
+    }
+
+    vrkit::talk(c, {{kRabbitGirl, {"だからって、売られるのはいや！"}},
+                    {catGirl(), {"あたしだっていやよ！"}}});
+
+    if (vrkit::alone(c, fairness))
+        vrkit::page(c, kRabbitGirl, {"どっちも助かる方法はないの？"});
+    else
+        vrkit::companionLine(c, vrkit::pick(c, kListA),
+                             {{21, "どっちも助けてあげようよ。"},
+                              {23, "片方だけ助けるのは不公平ね。"},
+                              {24, "……二人とも、助けたい。"},
+                              {25, "どちらも救われるべきです。"},
+                              {27, "公平にいきましょう。"},
+                              {28, "ケンカはだめだよ！"},
+                              {29, "……二人とも、かわいそう。"},
+                              {30, "どっちの味方もしたいわね。"},
+                              {31, "悪いのは伯爵だ。"}});
+
+    vrkit::page(c, hero(), {"わかった。"});
+    if (vrkit::alone(c, kListB))
+        vrkit::page(c, hero(), {"俺が伯爵と話をつけてやる。"});
+    else
+        vrkit::page(c, hero(), {"俺たちが伯爵と話をつけてやる。"});
+    vrkit::talk(c, {{catGirl(), {"本当に？"}}, {catGirl(), {"……約束よ。"}}});
+
+    if (!vrkit::companionLine(c, vrkit::pick(c, kListA),
+                              {{21, "任せてよ！"},
+                               {23, "仕方ないわね。"},
+                               {24, "……がんばる。"},
+                               {25, "お手伝いします。"},
+                               {27, "力になりますよ。"},
+                               {28, "ティセもやる！"},
+                               {29, "……うん。"},
+                               {30, "面白くなってきたわね。"},
+                               {31, "伯爵か。腕が鳴るな。"}}))
+        vrkit::page(c, hero(), {"約束だ。"});
+
+    if (music)
+        playMidi(c, 3, 0);
+    vrkit::talk(c, {{hero(), {"伯爵の屋敷はどこだ？"}},
+                    {catGirl(), {"この先の丘の上よ。"}},
+                    {hero(), {"案内してくれるか？"}},
+                    {catGirl(), {"いいわ。"}},
+                    {hero(), {"その子も一緒だ。"}},
+                    {catGirl(), {"……わかったわよ。"}},
+                    {hero(), {"よし、行こう。"}}});
+}
+
+} // namespace
+
+int c1scene04_01(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    stopMidi(c, 0);
+    vrkit::talk(c, {{catGirl(), {"待ちなさい！"}},
+                    {kVoice, {"いやー！来ないでー！"}},
+                    {hero(), {"なんだ、今の声は？"}}});
+
+    if (vrkit::alone(c, kListA)) {
+        vrkit::page(c, hero(), {"女の子の声だったな。"});
+    } else {
+        switch (const int id = vrkit::pick(c, kListA)) {
+        case 29: vrkit::talk(c, {{cast(29), {"……だれか、泣いてる。"}}, {hero(), {"行ってみよう。"}}}); break;
+        default:
+            vrkit::companionLine(c, id,
+                                 {{21, "悲鳴だよ！"},
+                                  {23, "騒がしいわね。"},
+                                  {24, "……あっち。"},
+                                  {25, "誰か困っているようです。"},
+                                  {27, "行ってみましょう。"},
+                                  {28, "なになに？"},
+                                  {30, "あら、事件かしら。"},
+                                  {31, "向こうだ。"}});
+            break;
+        }
+    }
+
+    playMidi(c, 12, 0);
+    mapJump(c, 22, 1, 0);
+    drawEV(c, 50, 1, 1);
+    vrkit::talk(c, {{catGirl(), {"観念しなさい！"}},
+                    {kRabbitGirl, {"いやだってば！"}},
+                    {catGirl(), {"おとなしく捕まりなさい！"}},
+                    {kRabbitGirl, {"なんでわたしなの！"}},
+                    {catGirl(), {"伯爵様がお望みなのよ！"}},
+                    {kRabbitGirl, {"知らないよそんなの！"}},
+                    {catGirl(), {"ウサ耳は高く売れるの！"}},
+                    {kRabbitGirl, {"売られるなんていや！"}},
+                    {catGirl(), {"いいから来なさい！"}},
+                    {kRabbitGirl, {"誰か助けてー！"}}});
+    clearCG(c, 1);
+    vrkit::page(c, hero(), {"おい、何をしてる！"});
+    mapJump(c, 22, 2, 0);
+    vrkit::talk(c, {{catGirl(), {"邪魔しないで！"}},
+                    {kRabbitGirl, {"助けて！"}},
+                    {catGirl(), {"この子はあたしの獲物よ！"}}});
+
+    // Either side ends in the deal, the talk with character 26 and both
+    // girls joining; any other answer goes straight to the scenario's start.
+    bool sided = true;
+    switch (vrkit::chooseCounted(c, {"ウサ耳の少女を助ける", "ネコ耳娘を手伝う"})) {
+    case 2:
+        vrkit::page(c, hero(), {"事情を聞かせてもらおうか。"});
+        mapJump(c, 22, 3, 0);
+        vrkit::talk(c, {{kRabbitGirl, {"えっ、そっちの味方なの！？"}},
+                        {kRabbitGirl, {"ひどいよ！"}},
+                        {hero(), {"まあ落ち着け。"}}});
+        mapJump(c, 22, 4, 0);
+        vrkit::talk(c, {{catGirl(), {"話がわかるじゃない。"}},
+                        {catGirl(), {"この子を伯爵様に届けるの。"}},
+                        {hero(), {"売るのか？"}},
+                        {catGirl(), {"仕方ないのよ。"}},
+                        {hero(), {"何か訳がありそうだな。"}},
+                        {kRabbitGirl, {"訳なんて知らない！"}}});
+        if (vrkit::alone(c, kListA)) {
+            vrkit::page(c, hero(), {"人を売るなんて穏やかじゃないな。"});
+        } else {
+            switch (const int id = vrkit::pick(c, kListA)) {
+            case 21:
+                vrkit::talk(c, {{cast(21), {"人を売るなんてだめだよ！"}},
+                                {catGirl(), {"あんたに何がわかるのよ。"}},
+                                {cast(21), {"わからないけど、だめ！"}},
+                                {catGirl(), {"……うるさいわね。"}},
+                                {cast(21), {"だめなものはだめ！"}}});
+                break;
+            case 28:
+            case 29:
+                vrkit::talk(c, {{cast(id), {"売っちゃうの？"}},
+                                {cast(id), {"かわいそうだよ。"}},
+                                {catGirl(), {"あたしだってやりたくないわよ。"}}});
+                break;
+            default:
+                vrkit::companionLine(c, id,
+                                     {{23, "穏やかじゃないわね。"},
+                                      {24, "……売るの、だめ。"},
+                                      {25, "人を売るなんて……。"},
+                                      {27, "感心しませんね。"},
+                                      {30, "物騒な話ね。"},
+                                      {31, "人買いの片棒か。"}});
+                break;
+            }
+        }
+        vrkit::page(c, catGirl(), {"……あたしにも事情があるのよ。"});
+        *c->intRegister(10403) = 1;
+        dealSequence(c, kListA, false);
+        break;
+    case 1: {
+        if (vrkit::alone(c, kListA)) {
+            vrkit::talk(c, {{hero(), {"その子を放してやれ。"}},
+                            {catGirl(), {"なによ、あんた。"}},
+                            {catGirl(), {"邪魔する気？"}}});
+        } else {
+            switch (const int id = vrkit::pick(c, kListA)) {
+            case 21:
+            case 23:
+            case 27:
+            case 28:
+                vrkit::talk(c, {{cast(id), {"その子を放しなさい！"}},
+                                {catGirl(), {"なによ、あんたたち。"}},
+                                {hero(), {"弱い者いじめは感心しないな。"}}});
+                break;
+            case 24:
+                vrkit::talk(c, {{cast(24), {"……いじめ、だめ。"}},
+                                {kRabbitGirl, {"助けてくれるの？"}},
+                                {catGirl(), {"邪魔しないで！"}},
+                                {hero(), {"そうはいかない。"}}});
+                break;
+            case 25:
+                vrkit::talk(c, {{cast(25), {"乱暴はいけません。"}},
+                                {catGirl(), {"うるさいわね。"}},
+                                {catGirl(), {"あんたには関係ないでしょ。"}},
+                                {hero(), {"関係なくはないさ。"}}});
+                break;
+            case 29:
+                vrkit::talk(c, {{cast(29), {"……いじめないで。"}},
+                                {cast(29), {"……こわがってる。"}},
+                                {catGirl(), {"いじめてなんかないわよ。"}},
+                                {hero(), {"どう見てもいじめだ。"}}});
+                break;
+            case 30:
+                vrkit::talk(c, {{cast(30), {"あらあら、物騒ね。"}},
+                                {cast(30), {"その子、嫌がってるわよ。"}},
+                                {catGirl(), {"関係ないでしょ！"}},
+                                {catGirl(), {"引っ込んでて！"}},
+                                {kRabbitGirl, {"助けて～！"}}});
+                break;
+            case 31:
+                vrkit::talk(c, {{cast(31), {"手を放せ。"}}, {catGirl(), {"……っ。"}}});
+                break;
+            default:
+                break;
+            }
+        }
+        if (*c->intRegister(inPartyRegister(31)) == 1)
+            vrkit::talk(c, {{cast(31), {"事情を話してみろ。"}}, {catGirl(), {"……わかったわよ。"}}});
+        else
+            vrkit::talk(c, {{hero(), {"訳を話してみろ。"}}, {catGirl(), {"……わかったわよ。"}}});
+        vrkit::talk(c, {{kRabbitGirl, {"わたし、何もしてないよ！"}},
+                        {kRabbitGirl, {"いきなり追いかけてきたの！"}},
+                        {catGirl(), {"伯爵様がウサ耳の娘をご所望なのよ。"}},
+                        {catGirl(), {"連れて行けばお金になるの。"}},
+                        {catGirl(), {"あたしだって好きでやってるんじゃない。"}},
+                        {hero(), {"人を売り買いする気か。"}}});
+        if (vrkit::alone(c, kListB)) {
+            vrkit::page(c, hero(), {"そんな取り引き、見過ごせないな。"});
+        } else {
+            switch (const int id = vrkit::pick(c, kListA)) {
+            case 31: vrkit::talk(c, {{cast(31), {"人身売買とはな。"}}, {hero(), {"許せないな。"}}}); break;
+            default:
+                vrkit::companionLine(c, id,
+                                     {{21, "そんなのおかしいよ！"},
+                                      {23, "下品な取り引きね。"},
+                                      {24, "……売り買い、いや。"},
+                                      {25, "許されないことです。"},
+                                      {27, "それは犯罪ですよ。"},
+                                      {28, "ひどーい！"},
+                                      {29, "……こわい。"},
+                                      {30, "悪趣味な伯爵ね。"}});
+                break;
+            }
+        }
+        dealSequence(c, kListB, true);
+        break;
+    }
+    default:
+        sided = false;
+        break;
+    }
+
+    if (sided) {
+        c1scene04_02(c);
+        *c->intRegister(10402) = 1;
+        addLove(c, 21, 2);
+        subHurt(c, 21, 2);
+        addLove(c, 23, 2);
+        subHurt(c, 23, 2);
+        addLove(c, 24, 3);
+        subHurt(c, 24, 2);
+        addLove(c, 25, 2);
+        subHurt(c, 25, 3);
+        addLove(c, 28, 2);
+        subHurt(c, 28, 3);
+        addLove(c, 29, 2);
+        subHurt(c, 29, 2);
+        addParty(c, 6);
+        addParty(c, 20);
+        mapJump(c, 22, 5, 0);
+    }
+    *c->intRegister(10400) = 1;
+    startScenario(c, 400);
+    *c->intRegister(REG_PROGRESS) = 400;
+    return destinationScene10100(c);
+}
+
+int c1scene04_02(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    const char* karna = cast(26);
+    drawBU(c, 6, 1, 1, 1);
+    vrkit::talk(c, {{karna, {"助けてくれてありがとう！"}}, {hero(), {"当然のことをしたまでさ。"}}});
+
+    switch (vrkit::choose(c, {"困った人を助けるのは当然", "かわいい子を助けるのは当然", "動物を大事にするのは当然"})) {
+    case 1:
+        vrkit::talk(c, {{hero(), {"困ってる人は放っておけない。"}}, {karna, {"やさしいんだね！"}}});
+        break;
+    case 2:
+        vrkit::talk(c, {{hero(), {"かわいい子を助けるのは当然だ。"}},
+                        {hero(), {"男として。"}},
+                        {karna, {"えっ、かわいい？"}}});
+        drawBU(c, 6, 2, 1, 1);
+        vrkit::page(c, karna, {"えへへ……照れちゃうな。"});
+        if (vrkit::alone(c, kListC))
+            break;
+        switch (const int id = vrkit::pick(c, kListC)) {
+        case 21:
+        case 24:
+            vrkit::talk(c, {{cast(id), {"……ふーん。"}}, {cast(id), {"かわいい子、ねえ。"}}, {hero(), {"な、何だよ。"}}});
+            break;
+        case 23:
+        case 25:
+        case 27:
+        case 28:
+            vrkit::talk(c, {{cast(id), {"調子がいいこと。"}}, {hero(), {"本心だぞ。"}}});
+            break;
+        case 30:
+            vrkit::talk(c, {{cast(30), {"あら、私には言ってくれないの？"}},
+                            {cast(30), {"妬けちゃうわ。"}},
+                            {hero(), {"いや、その……。"}},
+                            {hero(), {"ロゼッタもかわいいぞ。"}}});
+            break;
+        case 31:
+            vrkit::talk(c, {{cast(31), {"軽い男だ。"}}, {cast(31), {"呆れたな。"}}, {hero(), {"ひどい言われようだ。"}}});
+            break;
+        default:
+            break;
+        }
+        if (*c->intRegister(inPartyRegister(29)) == 1)
+            vrkit::talk(c, {{cast(29), {"……フィオは？"}},
+                            {cast(29), {"……かわいくない？"}},
+                            {hero(), {"もちろんかわいいさ。"}},
+                            {cast(29), {"……えへ。"}},
+                            {hero(), {"やれやれ。"}}});
+        break;
+    case 3:
+        drawBU(c, 6, 3, 1, 1);
+        vrkit::talk(c, {{karna, {"動物って……！"}},
+                        {karna, {"わたし、ウサギじゃないもん！"}},
+                        {hero(), {"耳がそっくりだぞ。"}},
+                        {hero(), {"悪い悪い。"}}});
+        break;
+    default:
+        break;
+    }
+
+    drawBU(c, 6, 1, 1, 1);
+    vrkit::talk(c, {{karna, {"わたし、カルナっていうの。"}},
+                    {hero(), {"俺はアルトだ。"}},
+                    {karna, {"アルトは旅の人？"}},
+                    {hero(), {"ああ、冒険者さ。"}},
+                    {karna, {"かっこいい！"}},
+                    {hero(), {"そうでもない。"}},
+                    {hero(), {"日々の稼ぎで精一杯だ。"}}});
+    drawBU(c, 6, 1, 1, 1);
+    vrkit::page(c, karna, {"それでもすごいよ！"});
+
+    if (!vrkit::alone(c, kListB)) {
+        switch (const int id = vrkit::pick(c, kListA)) {
+        case 24:
+            vrkit::talk(c, {{cast(24), {"……アルト、すごい？"}}, {cast(24), {"……そうかも。"}}, {cast(24), {"……少しだけ。"}}});
+            break;
+        case 25:
+        case 27:
+        case 28:
+        case 31:
+            vrkit::talk(c, {{cast(id), {"褒められてるわよ。"}}, {cast(id), {"よかったわね。"}}, {hero(), {"からかうなよ。"}}});
+            break;
+        case 29:
+            vrkit::talk(c, {{cast(29), {"……アルト、すごい。"}},
+                            {cast(29), {"……フィオも思う。"}},
+                            {hero(), {"ありがとうな。"}},
+                            {hero(), {"照れるな。"}}});
+            break;
+        default:
+            vrkit::companionLine(c, id, {{21, "アルトはすごいんだから！"}, {23, "ほどほどにね。"}, {30, "あら、モテるわね。"}});
+            break;
+        }
+    }
+
+    vrkit::page(c, hero(), {"ところで、その格好は？"});
+    drawBU(c, 6, 1, 1, 1);
+    vrkit::talk(c, {{karna, {"これ？"}}, {karna, {"村の踊り子の衣装なの。"}}, {hero(), {"そうなのか。"}}});
+
+    switch (vrkit::choose(c, {"バニーガールみたいだな", "なかなか色っぽいな", "よく似合ってるな"})) {
+    case 1:
+        vrkit::page(c, hero(), {"バニーガールみたいだな。"});
+        drawBU(c, 6, 3, 1, 1);
+        vrkit::talk(c, {{karna, {"ばにー？"}}, {karna, {"なにそれ？"}}, {hero(), {"いや、何でもない。"}}, {hero(), {"忘れてくれ。"}}});
+        break;
+    case 2:
+        vrkit::talk(c, {{hero(), {"なかなか色っぽいな。"}},
+                        {karna, {"い、色っぽい！？"}},
+                        {hero(), {"いや、変な意味じゃない。"}},
+                        {karna, {"……えっち。"}},
+                        {hero(), {"誤解だ。"}},
+                        {karna, {"ふーんだ。"}}});
+        break;
+    case 3:
+        vrkit::page(c, hero(), {"よく似合ってるな。"});
+        drawBU(c, 6, 2, 1, 1);
+        vrkit::talk(c, {{karna, {"本当？"}},
+                        {karna, {"うれしい！"}},
+                        {hero(), {"本当さ。"}},
+                        {karna, {"えへへ。"}},
+                        {hero(), {"元気な子だな。"}}});
+        break;
+    default:
+        break;
+    }
+
+    vrkit::page(c, hero(), {"村に帰らなくていいのか？"});
+    drawBU(c, 6, 1, 1, 1);
+    vrkit::talk(c, {{karna, {"帰りたくないの。"}}, {karna, {"村に、しつこい人がいて。"}}, {hero(), {"しつこい人？"}}});
+    drawBU(c, 6, 3, 1, 1);
+    vrkit::talk(c, {{karna, {"結婚しろって、毎日言ってくるの。"}}, {karna, {"困ってるんだ。"}}, {hero(), {"それは大変だな。"}}});
+
+    switch (vrkit::choose(c, {"俺と結婚するか？", "追い払ってやろう", "はっきり断ればいい"})) {
+    case 1:
+        vrkit::talk(c, {{hero(), {"いっそ俺と結婚するか？"}},
+                        {karna, {"ええっ！？"}},
+                        {hero(), {"冗談だ。"}},
+                        {karna, {"もう！"}},
+                        {hero(), {"はは、悪い。"}}});
+        break;
+    case 2:
+        vrkit::page(c, hero(), {"そいつ、俺が追い払ってやろう。"});
+        drawBU(c, 6, 1, 1, 1);
+        vrkit::talk(c, {{karna, {"本当に？"}}, {hero(), {"ああ、任せろ。"}}});
+        drawBU(c, 6, 2, 1, 1);
+        vrkit::page(c, karna, {"ありがとう、アルト！"});
+        break;
+    case 3:
+        vrkit::talk(c, {{hero(), {"はっきり断ればいいだろう。"}},
+                        {karna, {"断ったよ！"}},
+                        {hero(), {"何度も？"}},
+                        {karna, {"何度も！"}},
+                        {hero(), {"それでも？"}},
+                        {karna, {"それでも来るの。"}},
+                        {hero(), {"しつこいやつだな。"}},
+                        {karna, {"でしょ？"}},
+                        {hero(), {"今度は俺も一緒に断ってやる。"}},
+                        {karna, {"頼りにしてるね。"}}});
+        break;
+    default:
+        break;
+    }
+
+    clearCG(c, 1);
+    vrkit::page(c, catGirl(), {"ちょっと、いつまで話してるのよ。"});
+    if (*c->intRegister(inPartyRegister(29)) == 1)
+        vrkit::page(c, cast(29), {"……行こう。"});
+    return destinationScene10100(c);
+}

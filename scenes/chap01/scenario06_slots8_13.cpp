@@ -1,0 +1,441 @@
+// Scenario 6, slots 8 to 13: the assault on the bandits' cave (map place
+// 74; battles 1006 to 1008, each with its after-battle scene), the parting
+// of character 29 that ends the scenario, and the report to the village
+// chief. Slot 11 plays emptyScene.
+#include "frame/kit.h"
+#include "scenes.h"
+#include "vr/VrRegisterNumbers.h"
+#include "vr/VrScenario.h"
+
+using vrkit::cast;
+using vrkit::Role;
+
+namespace {
+
+constexpr const char* kBanditA = "【　盗賊Ａ　】";
+constexpr const char* kBanditB = "【　盗賊Ｂ　】";
+constexpr const char* kBanditC = "【　盗賊Ｃ　】";
+// The fighter gives his title once he has made his speech.
+constexpr const char* kFighter = "【　盗賊剣士　】";
+constexpr const char* kFighterNamed = "【　義賊剣士　】";
+constexpr const char* kSmallFry = "【　下っ端　】";
+constexpr const char* kGang = "【　盗賊たち　】";
+
+const VrCharList kFull{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+const VrCharList kShort{21, 23, 24, 25, 26, 27, 28, 30, 31};
+const VrCharList kEight{21, 23, 24, 25, 26, 27, 28, 29};
+
+void set(VrScenario* c, int reg, int value) { *c->intRegister(reg) = value; }
+
+const char* hero() { return cast(Role::hero); }
+const char* boss() { return cast(Role::thiefBoss); }
+
+// One page in the wording for the hero alone (isAlone over `ids` is
+// exactly 1) or for the group.
+void aloneOrNot(VrScenario* c, const char* label, const VrCharList& ids, const char* alone, const char* group)
+{
+    if (isAlone(c, ids) == 1)
+        vrkit::page(c, label, {alone});
+    else
+        vrkit::page(c, label, {group});
+}
+
+} // namespace
+
+int c1scene06_08(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 115, 0);
+    vrkit::talk(c, {{hero(), {"ここが盗賊どものアジトか。"}}, {hero(), {"入口に見張りがいるな。"}}});
+
+    switch (const int id = chrRnd(c, kFull)) {
+    case 21: case 24: case 26: case 30:
+        vrkit::talk(c, {{cast(id), {"どうやって入るの？"}}, {hero(), {"正面から行くしかないな。"}}});
+        break;
+    case 23: case 25: case 27: case 28: case 29: case 31:
+        vrkit::page(c, cast(id), {"慎重に行きましょう。"});
+        break;
+    default:
+        vrkit::page(c, hero(), {"慎重に行こう。"});
+        break;
+    }
+    vrkit::page(c, hero(), {"よし、近づくぞ。"});
+
+    mapJump(c, 74, 1, 0);
+    vrkit::talk(c, {{kBanditA, {"ひっく……ん？　誰だぁ？"}},
+                    {kBanditA, {"見ねえ顔だな……。"}},
+                    {hero(), {"（酔っ払いか……）"}},
+                    {kBanditA, {"て、敵だ！　みんな起きろぉ！"}}});
+    playMidi(c, 10, 0);
+    mapJump(c, 74, 2, 0);
+
+    if (isAlone(c, kEight) == 1) {
+        vrkit::page(c, kBanditB, {"何だ、たった一人じゃねえか。"});
+    } else {
+        vrkit::talk(c, {{kBanditB, {"何だ、ぞろぞろと来やがって。"}},
+                        {kBanditC, {"まとめて片付けてやる。"}}});
+    }
+
+    switch (const int id = chrRnd(c, kFull)) {
+    case 21:
+        vrkit::talk(c, {{hero(), {"見つかったか。"}}, {cast(21), {"あんな大声出されたらね。"}}});
+        break;
+    case 23: case 26: case 27:
+        vrkit::talk(c, {{kBanditC, {"女連れとはいい身分だな。"}}, {cast(id), {"甘く見ないで。"}}});
+        break;
+    case 24: case 28: case 29: case 31:
+        vrkit::page(c, cast(id), {"来るわよ！"});
+        break;
+    case 25:
+        vrkit::talk(c, {{cast(25), {"ど、どうしましょう。"}},
+                        {hero(), {"落ち着け、数は少ない。"}},
+                        {cast(25), {"は、はい！"}}});
+        break;
+    case 30:
+        vrkit::talk(c, {{cast(30), {"騒がしい人たちね。"}}, {hero(), {"まったくだ。"}}});
+        break;
+    default:
+        vrkit::page(c, hero(), {"見つかっちまったか。"});
+        break;
+    }
+
+    aloneOrNot(c, hero(), kFull, "悪いが、一人でも手加減はしないぞ。", "みんな、行くぞ！");
+    vrkit::talk(c, {{kBanditC, {"ここを通すわけにはいかねえ。"}},
+                    {kBanditB, {"お頭に知らせるまでもねえ。"}}});
+    aloneOrNot(c, kBanditC, kEight, "一人で来たことを後悔させてやる。", "全員、ここで叩きのめしてやる。");
+
+    switch (const int id = chrRnd(c, kFull)) {
+    case 21: case 23: case 25: case 30:
+        vrkit::page(c, cast(id), {"やれるものならやってみなさい。"});
+        break;
+    case 24: case 26: case 27: case 28: case 29:
+        vrkit::talk(c, {{cast(id), {"あんたたちなんか相手じゃないわ。"}}, {hero(), {"その通りだ。"}}});
+        break;
+    case 31:
+        vrkit::talk(c, {{cast(31), {"ねえ、手加減はいるかしら？"}},
+                        {hero(), {"いらないだろう。"}},
+                        {hero(), {"向こうもその気だ。"}}});
+        break;
+    default:
+        vrkit::page(c, hero(), {"さっさと片付けるぞ。"});
+        break;
+    }
+
+    vrkit::page(c, kBanditB, {"やっちまえ！"});
+    vrkit::battleFrame(c, 1006, vrkit::MapPlace{74, 3}, c1scene06_08a);
+    return 0;
+}
+
+int c1scene06_08a(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 115, 0);
+    vrkit::page(c, hero(), {"入口の連中は片付いたな。"});
+
+    switch (const int id = chrRnd(c, kFull)) {
+    case 21: case 24: case 25: case 26: case 27: case 28: case 31:
+        vrkit::talk(c, {{cast(id), {"奥にもまだいそうね。"}}, {hero(), {"ああ、気を抜くな。"}}});
+        break;
+    case 23:
+        vrkit::talk(c, {{cast(23), {"ふう、なんとかなりましたね。"}},
+                        {hero(), {"まだ入口だぞ。"}},
+                        {cast(23), {"分かってます。"}}});
+        break;
+    case 29:
+        vrkit::page(c, cast(29), {"この程度、まだ序の口だ。"});
+        break;
+    case 30:
+        vrkit::talk(c, {{cast(30), {"歯ごたえがないわね。"}},
+                        {hero(), {"油断するなよ。"}},
+                        {cast(30), {"あなたこそ。"}},
+                        {hero(), {"……はいはい。"}}});
+        break;
+    default:
+        vrkit::page(c, hero(), {"まだ奥にいるはずだ。"});
+        break;
+    }
+
+    vrkit::page(c, hero(), {"奥へ進もう。"});
+    set(c, 10605, 1);
+    return 0;
+}
+
+int c1scene06_09(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 12, 0);
+    if (*c->intRegister(10608) != 0)
+        return 0;
+
+    vrkit::page(c, kFighter, {"待て。ここから先へは通さん。"});
+    aloneOrNot(c, kFighter, kFull, "一人で乗り込むとは、いい度胸だ。", "大勢で押しかけるとは、無粋な連中だ。");
+    vrkit::page(c, hero(), {"盗賊の用心棒か。"});
+
+    switch (const int id = chrRnd(c, kFull)) {
+    case 21: case 24: case 27: case 28: case 29: case 30: case 31:
+        vrkit::page(c, cast(id), {"強そうね……。"});
+        break;
+    case 23:
+        vrkit::talk(c, {{hero(), {"下がってろ。"}}, {cast(23), {"は、はい。"}}});
+        break;
+    case 25: case 26:
+        vrkit::talk(c, {{cast(id), {"気をつけて。"}}, {hero(), {"ああ。"}}});
+        break;
+    default:
+        vrkit::page(c, hero(), {"ただ者じゃなさそうだな。"});
+        break;
+    }
+
+    aloneOrNot(c, kFighterNamed, kFull, "俺は義賊だ。貴様こそ何の用だ。", "俺は義賊だ。貴様らこそ何の用だ。");
+    vrkit::page(c, kFighterNamed, {"金持ちから奪い、貧しい者に分け与える。", "それが俺たちの正義だ。"});
+
+    switch (const int id = chrRnd(c, kFull)) {
+    case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
+        vrkit::page(c, cast(id), {"村を襲っておいて、何が正義よ。"});
+        break;
+    default:
+        vrkit::page(c, hero(), {"村を襲っておいて、何が正義だ。"});
+        break;
+    }
+
+    vrkit::talk(c, {{kFighterNamed, {"問答無用。剣で語れ。"}}, {hero(), {"望むところだ。"}}});
+    vrkit::battleFrame(c, 1007, vrkit::MapPlace{74, 13}, c1scene06_09a);
+    return 0;
+}
+
+int c1scene06_09a(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 115, 0);
+    vrkit::talk(c, {{kFighterNamed, {"くっ……俺の正義が、敗れるとは……。"}},
+                    {hero(), {"正義を名乗るなら、相手を選ぶんだな。"}}});
+    set(c, 10608, 1);
+    deleteCharInView(c, 41, 2);
+    evtSet(c, 41, 1);
+    return 0;
+}
+
+int c1scene06_10(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    if (*c->intRegister(10609) != 0)
+        return 0;
+
+    mapJump(c, 74, 11, 0);
+    vrkit::page(c, boss(), {"ほう、ここまで来るとはな。"});
+    switch (const int id = chrRnd(c, kFull)) {
+    case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
+        vrkit::page(c, cast(id), {"あれが親玉ね。"});
+        break;
+    default:
+        vrkit::page(c, hero(), {"あれが親玉か。"});
+        break;
+    }
+    vrkit::page(c, hero(), {"お前が盗賊の頭か。"});
+    aloneOrNot(c, boss(), kFull, "一人で来るとは、命知らずな野郎だ。", "雁首揃えて、命知らずな連中だ。");
+
+    mapJump(c, 74, 4, 0);
+    vrkit::page(c, kSmallFry, {"お頭、やっちまいましょう！"});
+    mapJump(c, 74, 5, 0);
+    vrkit::page(c, hero(), {"子分もまだいたのか。"});
+    mapJump(c, 74, 6, 0);
+    aloneOrNot(c, boss(), kFull, "てめえ一人、ここで始末してやる。", "てめえら全員、ここで始末してやる。");
+    vrkit::talk(c, {{boss(), {"村からの上がりを邪魔されちゃ困るんでな。"}},
+                    {hero(), {"村の人たちに代わって礼をさせてもらう。"}}});
+
+    switch (const int id = chrRnd(c, kFull)) {
+    case 21:
+        vrkit::talk(c, {{boss(), {"いい女を連れてるじゃねえか。"}},
+                        {cast(21), {"冗談じゃないわ。"}},
+                        {boss(), {"気の強い女は嫌いじゃねえ。"}}});
+        break;
+    case 23:
+        vrkit::talk(c, {{boss(), {"ガキまで連れてきたのか。"}},
+                        {cast(23), {"ガキじゃありません！"}},
+                        {hero(), {"落ち着け。"}},
+                        {cast(23), {"だって……。"}},
+                        {boss(), {"へっ、威勢だけはいいな。"}}});
+        break;
+    case 24:
+        vrkit::talk(c, {{boss(), {"そっちの小娘は何だ。"}},
+                        {cast(24), {"小娘って言うな！"}},
+                        {hero(), {"言われてるぞ。"}},
+                        {cast(24), {"あんたは黙ってて。"}},
+                        {hero(), {"……はい。"}},
+                        {boss(), {"仲が良いこった。"}},
+                        {hero(), {"そう見えるか？"}},
+                        {boss(), {"どっちでもいい、まとめて片付けてやる。"}}});
+        break;
+    case 25:
+        vrkit::talk(c, {{boss(), {"おどおどした嬢ちゃんだな。"}},
+                        {cast(25), {"わ、私だって戦えます。"}},
+                        {hero(), {"ああ、頼りにしてる。"}},
+                        {boss(), {"へっ、泣かせてやるよ。"}}});
+        break;
+    case 26:
+        vrkit::talk(c, {{boss(), {"ほう、魔法使いか。"}},
+                        {cast(26), {"だったら何？"}},
+                        {boss(), {"詠唱の前に叩き斬るまでよ。"}},
+                        {cast(26), {"やってみなさい。"}},
+                        {boss(), {"生意気な女だ。"}}});
+        break;
+    case 27:
+        vrkit::talk(c, {{boss(), {"神官様のお出ましか。"}},
+                        {cast(27), {"悔い改めなさい。"}},
+                        {hero(), {"無駄だと思うぞ。"}},
+                        {boss(), {"その通りだ。"}}});
+        break;
+    case 28:
+        vrkit::talk(c, {{boss(), {"そっちの娘、いい弓を持ってるな。"}},
+                        {hero(), {"欲しけりゃ、勝ってからにしな。"}},
+                        {cast(28), {"渡すつもりはないけどね。"}},
+                        {boss(), {"言ってくれるじゃねえか。"}},
+                        {cast(28), {"本気よ。"}},
+                        {boss(), {"面白え。"}}});
+        break;
+    case 29: case 30:
+        vrkit::talk(c, {{cast(id), {"あなたの悪事もここまでよ。"}},
+                        {boss(), {"ほざけ！"}}});
+        break;
+    case 31:
+        vrkit::talk(c, {{boss(), {"おい、そこの女。"}},
+                        {cast(31), {"何かしら。"}},
+                        {boss(), {"俺の女にならねえか。"}},
+                        {cast(31), {"お断りよ。"}},
+                        {boss(), {"即答かよ。"}},
+                        {cast(31), {"当然でしょ。"}},
+                        {boss(), {"……やっちまえ！"}}});
+        break;
+    default:
+        vrkit::talk(c, {{boss(), {"覚悟はいいな。"}}, {boss(), {"野郎ども、かかれ！"}}});
+        break;
+    }
+
+    vrkit::page(c, kGang, {"おおーっ！"});
+    vrkit::battleFrame(c, 1008, vrkit::MapPlace{74, 7}, c1scene06_10a);
+    return 0;
+}
+
+int c1scene06_10a(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    set(c, 10609, 1);
+    aloneOrNot(c, boss(), kEight, "ち、ちくしょう……たった一人に……。", "ち、ちくしょう……こんな奴らに……。");
+    vrkit::page(c, hero(), {"これに懲りたら、二度と村に手を出すな。"});
+
+    switch (const int id = chrRnd(c, kFull)) {
+    case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30:
+        vrkit::talk(c, {{cast(id), {"これで村も安心ね。"}}, {hero(), {"ああ。"}}});
+        break;
+    case 31:
+        vrkit::talk(c, {{cast(31), {"終わったわね。"}},
+                        {hero(), {"ああ、なんとかな。"}},
+                        {cast(31), {"お疲れさま。"}}});
+        break;
+    default:
+        vrkit::page(c, hero(), {"これで村も安心だろう。"});
+        break;
+    }
+
+    if (isAlone(c, kFull) == 1) {
+        vrkit::page(c, hero(), {"さて、村長に報告しに戻るか。"});
+    } else {
+        vrkit::page(c, hero(), {"みんな、よくやってくれた。"});
+        switch (const int id = chrRnd(c, kFull)) {
+        case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
+            vrkit::page(c, cast(id), {"お疲れさま。"});
+            break;
+        default: break;
+        }
+    }
+
+    set(c, 10610, 1);
+    evtSet(c, 42, 1);
+    mapShow(c, 4, 0, 1, 13, 0);
+    return 0;
+}
+
+int c1scene06_12(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    mapJump(c, 4, 6, 0);
+    vrkit::page(c, cast(29), {"ここでお別れだ。"});
+
+    if (isAlone(c, kShort) == 1) {
+        vrkit::talk(c, {{cast(29), {"貴殿には世話になった。"}}, {hero(), {"こっちこそ助かったよ。"}}});
+    } else {
+        vrkit::page(c, cast(29), {"皆には世話になった。"});
+        switch (const int id = chrRnd(c, kShort)) {
+        case 21:
+            vrkit::talk(c, {{cast(21), {"元気でね。"}}, {cast(22), {"キュー。"}}});
+            break;
+        case 23:
+            vrkit::talk(c, {{cast(23), {"また会えますよね？"}},
+                            {cast(29), {"ああ、きっと。"}},
+                            {cast(23), {"約束ですよ。"}},
+                            {cast(29), {"約束だ。"}}});
+            break;
+        case 24: case 27:
+            vrkit::talk(c, {{cast(id), {"寂しくなるわね。"}}, {cast(29), {"また会おう。"}}});
+            break;
+        case 25: case 28:
+            vrkit::page(c, cast(id), {"お元気で。"});
+            break;
+        case 26:
+            vrkit::talk(c, {{cast(26), {"無茶はしないことね。"}},
+                            {hero(), {"お前が言うか。"}},
+                            {cast(26), {"何か言った？"}}});
+            break;
+        case 30:
+            vrkit::talk(c, {{cast(30), {"あら、もう行っちゃうの。"}},
+                            {hero(), {"引き止めるなよ。"}},
+                            {cast(30), {"引き止めてないわ。"}},
+                            {hero(), {"そうか。"}}});
+            break;
+        case 31:
+            vrkit::talk(c, {{cast(31), {"剣の腕、また見せてね。"}},
+                            {hero(), {"次は捕まるなよ。"}},
+                            {cast(31), {"そうそう。"}},
+                            {cast(29), {"……善処する。"}}});
+            break;
+        default: break;
+        }
+        vrkit::page(c, hero(), {"みんな、名残惜しいってさ。"});
+    }
+
+    vrkit::talk(c, {{cast(29), {"私はもっと強くならねばならない。"}},
+                    {cast(29), {"一人で修行の旅を続けるつもりだ。"}},
+                    {hero(), {"そうか。気をつけてな。"}},
+                    {cast(29), {"ありがとう。"}},
+                    {cast(29), {"またどこかで会おう。"}},
+                    {cast(29), {"さらばだ。"}}});
+    removeParty(c, 9);
+    mapJump(c, 4, 1, 0);
+    set(c, 10601, 1);
+    clearDestination(c);
+    endScenario(c, 600);
+    set(c, REG_PROGRESS, 699);
+    return 0;
+}
+
+int c1scene06_13(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 102, 0);
+    const char* chief = cast(Role::villageChief);
+    vrkit::page(c, chief, {"おお、戻られましたか。盗賊はどうなりました？"});
+    aloneOrNot(c, hero(), kFull, "俺が片付けておいた。", "俺たちで片付けておいた。");
+    vrkit::talk(c, {{chief, {"なんと！　ありがとうございます。"}},
+                    {hero(), {"これで安心して暮らせるだろう。"}},
+                    {chief, {"このご恩は忘れません。"}}});
+    set(c, 10611, 1);
+    return 0;
+}

@@ -1,0 +1,377 @@
+// Scenario 7, slots 1 to 8: the tavern master's offer, the meeting with the
+// ruins journalist (character 33) and her hiring, the frontier town, hiring
+// the young guide (character 23) at her parents' inn, and her directions.
+// Slot 4 is destinationScene10300, slot 8 emptyScene.
+#include "frame/kit.h"
+#include "scenes.h"
+#include "vr/VrRegisterNumbers.h"
+#include "vr/VrScenario.h"
+
+using vrkit::cast;
+using vrkit::Role;
+
+namespace {
+
+// The client before the hero has heard of her.
+constexpr const char* kStranger = "【　見知らぬ女性　】";
+// The guide while off screen, then before she has introduced herself.
+constexpr const char* kGirlsVoice = "【　少女の声　】";
+constexpr const char* kGirl = "【　少女　】";
+
+const VrCharList kFull{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+const VrCharList kEightFrom21{21, 25, 26, 27, 28, 29, 30, 31};
+const VrCharList kNineFrom21{21, 24, 25, 26, 27, 28, 29, 30, 31};
+
+void set(VrScenario* c, int reg, int value) { *c->intRegister(reg) = value; }
+int flag(VrScenario* c, int reg) { return *c->intRegister(reg); }
+
+const char* hero() { return cast(Role::hero); }
+const char* client() { return cast(33); }
+
+} // namespace
+
+int c1scene07_01(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 108, 0);
+    const char* master = cast(Role::tavernMaster);
+    if (flag(c, 10702) != 0) {
+        vrkit::page(c, master, {"依頼人ならまだ奥の席で待ってるぜ。"});
+        return 0;
+    }
+    vrkit::talk(c, {{master, {"よう、仕事を探してるなら一件あるぜ。"}},
+                    {master, {"遺跡まで護衛を頼みたいって客だ。"}},
+                    {master, {"報酬もなかなかのもんだ。"}},
+                    {hero(), {"依頼人はどこに？"}},
+                    {master, {"奥の席で待ってるよ。"}}});
+    if (flag(c, 10706) == 0)
+        vrkit::page(c, hero(), {"どんな人なんだ？"});
+    else
+        vrkit::page(c, hero(), {"ああ、あの人のことか。"});
+    vrkit::page(c, master, {"会って話を聞いてやってくれ。"});
+    set(c, 10702, 1);
+    return 0;
+}
+
+int c1scene07_02(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 109, 0);
+    const int heard = flag(c, 10702);
+    if (heard == 0) {
+        if (isAlone(c, kFull) == 1)
+            vrkit::page(c, kStranger, {"ねえ、そこのあなた。腕が立ちそうね。"});
+        else
+            vrkit::page(c, kStranger, {"ねえ、そこの皆さん。腕が立ちそうね。"});
+        switch (vrkit::choose(c, {"喜んで話を聞く", "用心しつつ話を聞く", "話を聞かない"})) {
+        case 1:
+            playMidi(c, 3, 0);
+            vrkit::page(c, hero(), {"俺に用かい？　喜んで聞くよ。"});
+            switch (const int id = chrRnd(c, kEightFrom21)) {
+            case 21:
+                vrkit::talk(c, {{cast(21), {"鼻の下、伸びてるわよ。"}},
+                                {hero(), {"伸びてない。"}},
+                                {cast(21), {"伸びてる。"}}});
+                break;
+            case 25:
+                vrkit::talk(c, {{cast(25), {"き、綺麗な人ですね……。"}},
+                                {hero(), {"そうだな。"}},
+                                {cast(25), {"……そうですか。"}},
+                                {hero(), {"な、何だよ。"}}});
+                break;
+            case 26: case 27: case 28: case 29: case 30: case 31:
+                vrkit::page(c, cast(id), {"怪しい人じゃないといいけど。"});
+                break;
+            default: break;
+            }
+            vrkit::page(c, kStranger, {"私はベルン。遺跡を取材する記者よ。", "護衛をお願いしたいの。"});
+            c1scene07_03(c);
+            break;
+        case 2:
+            playMidi(c, 3, 0);
+            vrkit::talk(c, {{hero(), {"……何の用だ？"}},
+                            {kStranger, {"そんなに警戒しないで。"}},
+                            {kStranger, {"私はベルン。遺跡を取材する記者よ。", "護衛をお願いしたいの。"}}});
+            c1scene07_03(c);
+            break;
+        case 3:
+            vrkit::talk(c, {{hero(), {"悪いが、今は忙しいんだ。"}},
+                            {kStranger, {"私、腕の立つ冒険者を探してここにいるの。"}},
+                            {kStranger, {"手が空いたら、また来てちょうだい。"}}});
+            break;
+        default: break;
+        }
+        set(c, 10705, 1);
+    } else if (heard == 1) {
+        playMidi(c, 3, 0);
+        vrkit::talk(c, {{hero(), {"酒場の主人から聞いてきた。"}},
+                        {hero(), {"護衛を探してるそうだな。"}},
+                        {client(), {"ええ、私はベルン。遺跡を取材する記者よ。"}}});
+        if (isAlone(c, kFull) == 1)
+            vrkit::page(c, client(), {"あなたが引き受けてくれるのね。"});
+        else
+            vrkit::page(c, client(), {"あなたたちが引き受けてくれるのね。"});
+        vrkit::talk(c, {{hero(), {"まずは話を聞かせてくれ。"}},
+                        {client(), {"もちろんよ。"}},
+                        {client(), {"座って。"}}});
+        set(c, 10705, 1);
+        c1scene07_03(c);
+    }
+    return 0;
+}
+
+int c1scene07_03(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    vrkit::talk(c, {{hero(), {"遺跡の記者ってのは、何をするんだ？"}},
+                    {client(), {"古い遺跡を調べて、記事にするのよ。"}},
+                    {hero(), {"それで、今度の遺跡は？"}},
+                    {client(), {"荒野の先にある王宮の跡よ。"}},
+                    {client(), {"報酬ははずむわ。"}}});
+    set(c, 10706, 1);
+    const int answer = vrkit::chooseCounted(c, {"依頼を引き受ける", "依頼を断る"});
+    if (answer == 2) {
+        vrkit::talk(c, {{hero(), {"少し考えさせてくれ。"}}, {client(), {"いいわ、ここで待ってる。"}}});
+        return 0;
+    }
+    if (answer != 1)
+        return 0;
+
+    if (isAlone(c, kFull) == 1)
+        vrkit::page(c, hero(), {"分かった、俺が引き受けよう。"});
+    else
+        vrkit::page(c, hero(), {"分かった、俺たちが引き受けよう。"});
+    vrkit::page(c, client(), {"ありがとう、よろしくね。"});
+    mapJump(c, 408, 2, 0);
+    vrkit::page(c, cast(Role::partyParameter), {"ベルンが仲間に加わった。"});
+    addParty(c, 13);
+    if (flag(c, REG_IN_PARTY) == 1)  // character 21 travels with the hero
+        vrkit::page(c, cast(21), {"荒野なら知ってる。", "まずは荒野の端の町を目指しましょ。"});
+    else
+        vrkit::page(c, client(), {"まずは荒野の端の町へ向かってちょうだい。"});
+    set(c, 10700, 1);
+    startScenario(c, 700);
+    set(c, REG_PROGRESS, 700);
+    destinationScene10300(c);
+    return 0;
+}
+
+int c1scene07_05(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    vrkit::talk(c, {{client(), {"着いたわね。"}},
+                    {client(), {"でも、遺跡がどこにあるのか分からないの。"}},
+                    {hero(), {"おいおい……。"}}});
+    switch (const int id = chrRnd(c, kNineFrom21)) {
+    case 21: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
+        vrkit::page(c, cast(id), {"それじゃ探しようがないじゃない。"});
+        break;
+    default:
+        if (isAlone(c, kFull) == 1)
+            vrkit::page(c, hero(), {"それじゃ俺一人じゃ探しようがないぞ。"});
+        else
+            vrkit::page(c, hero(), {"それじゃ探しようがないぞ。"});
+        break;
+    }
+    vrkit::page(c, client(), {"この町の宿屋で、案内人を雇えるそうよ。"});
+    switch (const int id = chrRnd(c, kEightFrom21)) {
+    case 21: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
+        vrkit::page(c, cast(id), {"なら、その宿屋に行ってみましょう。"});
+        break;
+    default:
+        vrkit::page(c, hero(), {"なら、その宿屋に行ってみるか。"});
+        break;
+    }
+    vrkit::talk(c, {{client(), {"宿屋は町の奥よ。"}}, {hero(), {"よし、行こう。"}}});
+    set(c, 10707, 1);
+    return 0;
+}
+
+int c1scene07_06(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    const char* innkeeper = cast(Role::innkeeper);
+    const char* wife = cast(Role::innkeeperWife);
+    const char* sound = cast(Role::soundEffect);
+    playMidi(c, 109, 0);
+    vrkit::talk(c, {{client(), {"ごめんください。"}},
+                    {client(), {"遺跡の案内人を雇いたいのだけど。"}},
+                    {innkeeper, {"へい、いらっしゃい。"}},
+                    {innkeeper, {"案内人なら、うちの娘がやってますよ。"}}});
+    mapJump(c, 302, 2, 0);
+    vrkit::page(c, wife, {"あら、お客さん？"});
+    mapJump(c, 302, 3, 0);
+    vrkit::talk(c, {{innkeeper, {"娘を呼んでくる。少し待っててくれ。"}}, {hero(), {"ああ、頼む。"}}});
+    mapJump(c, 302, 4, 0);
+    vrkit::talk(c, {{innkeeper, {"おーい！"}}, {innkeeper, {"仕事だぞー！"}}});
+    mapJump(c, 302, 3, 0);
+    vrkit::talk(c, {{innkeeper, {"二階で寝てるな、ありゃ。"}}, {kGirlsVoice, {"……むにゃ……。"}}});
+    mapJump(c, 302, 5, 0);
+    stopMidi(c, 0);
+    playMidi(c, 12, 0);
+    vrkit::talk(c, {{sound, {"ドンドンドン！"}},
+                    {innkeeper, {"起きろー！"}},
+                    {kGirlsVoice, {"あと五分……。"}},
+                    {innkeeper, {"お客さんだぞ！"}},
+                    {kGirlsVoice, {"お客さん？"}},
+                    {sound, {"ドタドタドタ！"}},
+                    {innkeeper, {"早くしろ！"}},
+                    {kGirlsVoice, {"今行くってばー！"}},
+                    {hero(), {"……賑やかだな。"}},
+                    {innkeeper, {"すまんね、いつもこうなんだ。"}},
+                    {hero(), {"大丈夫なのか？"}},
+                    {innkeeper, {"腕は確かだよ、たぶん。"}},
+                    {kGirlsVoice, {"きゃあっ！"}},
+                    {sound, {"ガタガタガターン！"}}});
+    mapJump(c, 302, 6, 0);
+    drawEV(c, 70, 1, 1);
+    vrkit::talk(c, {{sound, {"ドシーン！"}},
+                    {kGirl, {"いたたた……。"}},
+                    {hero(), {"お、おい、大丈夫か？"}},
+                    {kGirl, {"えっ……きゃああっ！　見ないでー！"}}});
+    mapJump(c, 302, 7, 1);
+    clearCG(c, 1);
+    mapJump(c, 302, 24, 0);
+    vrkit::page(c, wife, {"まったく、この子ったら。"});
+    mapJump(c, 302, 25, 0);
+    vrkit::page(c, kGirl, {"うう……恥ずかしい……。"});
+    mapJump(c, 302, 8, 0);
+    drawBU(c, 3, 3, 1, 1);
+    vrkit::talk(c, {{kGirl, {"……見ました？"}},
+                    {hero(), {"何を？"}},
+                    {kGirl, {"とぼけないでください！"}},
+                    {hero(), {"いや、その……。"}},
+                    {kGirl, {"見たんですね！"}}});
+
+    switch (vrkit::choose(c, {"ごちそうさまでした", "自分から見せたんだろ", "見るほどのものはなかった"})) {
+    case 1:
+        vrkit::talk(c, {{hero(), {"ごちそうさまでした。"}},
+                        {kGirl, {"なっ……！"}},
+                        {hero(), {"いや、冗談だって。"}},
+                        {kGirl, {"冗談になってません！"}},
+                        {hero(), {"悪かったよ。"}},
+                        {kGirl, {"もう、知りません！"}}});
+        break;
+    case 2:
+        vrkit::talk(c, {{hero(), {"自分から見せたんだろ。"}},
+                        {kGirl, {"見せてません！"}},
+                        {hero(), {"転げ落ちてきたのはそっちだ。"}},
+                        {kGirl, {"そ、それは……。"}},
+                        {hero(), {"な？"}},
+                        {kGirl, {"……ずるいです。"}}});
+        break;
+    case 3:
+        vrkit::talk(c, {{hero(), {"見るほどのものはなかったよ。"}},
+                        {kGirl, {"ひ、ひどい！"}},
+                        {hero(), {"事実を言ったまでだ。"}},
+                        {kGirl, {"うう……最低です。"}},
+                        {hero(), {"冗談だよ。"}}});
+        break;
+    default: break;
+    }
+
+    vrkit::page(c, wife, {"ほら、お客さんにちゃんと挨拶なさい。"});
+    drawBU(c, 3, 1, 1, 1);
+    vrkit::talk(c, {{cast(23), {"セリカです。遺跡の案内をしています。"}},
+                    {innkeeper, {"この辺りの遺跡なら、娘が一番詳しい。"}},
+                    {hero(), {"ずいぶん若いんだな。"}}});
+
+    switch (vrkit::choose(c, {"若いというより子供っぽい", "その歳で働くとは偉い", "本当に頼りになるのか"})) {
+    case 1:
+        vrkit::talk(c, {{hero(), {"若いというより、子供っぽいな。"}},
+                        {hero(), {"さっきの転びっぷりも含めて。"}},
+                        {cast(23), {"子供じゃありません！"}}});
+        drawBU(c, 3, 3, 1, 1);
+        vrkit::talk(c, {{cast(23), {"もう十六です！"}},
+                        {cast(23), {"立派な大人です！"}},
+                        {hero(), {"はいはい。"}}});
+        break;
+    case 2:
+        vrkit::talk(c, {{hero(), {"その歳で働いてるのか。"}},
+                        {hero(), {"偉いな。"}},
+                        {cast(23), {"えへへ、ありがとうございます。"}}});
+        break;
+    case 3:
+        vrkit::page(c, hero(), {"本当に頼りになるのか？"});
+        drawBU(c, 3, 3, 1, 1);
+        vrkit::talk(c, {{cast(23), {"失礼な！"}},
+                        {hero(), {"さっき階段から落ちてたし。"}},
+                        {cast(23), {"あれは寝ぼけてただけです！"}},
+                        {hero(), {"余計に心配だ。"}}});
+        break;
+    default: break;
+    }
+
+    vrkit::talk(c, {{innkeeper, {"娘をよろしく頼むよ。"}}, {hero(), {"ああ、任せてくれ。"}}});
+    drawBU(c, 3, 1, 1, 1);
+    vrkit::talk(c, {{cast(23), {"お父さん、行ってきます。"}}, {innkeeper, {"気をつけてな。"}}});
+    drawBU(c, 3, 3, 1, 1);
+    vrkit::talk(c, {{cast(23), {"案内料はちゃんともらいますからね。"}}, {client(), {"ええ、もちろんよ。"}}});
+    drawBU(c, 3, 1, 1, 1);
+    vrkit::talk(c, {{cast(23), {"じゃあ、準備してきます。"}}, {innkeeper, {"忘れ物するなよ。"}}});
+    drawBU(c, 3, 2, 1, 1);
+    vrkit::page(c, cast(23), {"よろしくお願いします！"});
+
+    switch (vrkit::choose(c, {"頼りにしてるぞ", "プロらしく働いてくれ", "足を引っ張るなよ"})) {
+    case 1:
+        vrkit::talk(c, {{hero(), {"頼りにしてるぞ。"}}, {cast(23), {"はいっ、任せてください！"}}});
+        break;
+    case 2:
+        vrkit::talk(c, {{hero(), {"仕事は仕事だ。"}}, {hero(), {"プロらしく働いてくれ。"}}});
+        drawBU(c, 3, 1, 1, 1);
+        vrkit::talk(c, {{cast(23), {"もちろんです。"}}, {cast(23), {"案内人の誇りにかけて！"}}});
+        break;
+    case 3:
+        vrkit::page(c, hero(), {"足を引っ張るなよ。"});
+        drawBU(c, 3, 3, 1, 1);
+        vrkit::talk(c, {{cast(23), {"引っ張りません！"}},
+                        {cast(23), {"むしろ、そっちこそ！"}},
+                        {hero(), {"言うじゃないか。"}},
+                        {cast(23), {"ふんっ。"}},
+                        {client(), {"仲良くしてちょうだいね。"}}});
+        break;
+    default: break;
+    }
+
+    clearCG(c, 1);
+    mapJump(c, 302, 9, 0);
+    vrkit::page(c, cast(Role::partyParameter), {"セリカが仲間に加わった。"});
+    addParty(c, 3);
+    set(c, 10710, 1);
+    set(c, REG_PROGRESS, 702);
+    setDestination(c, 22800);
+    return 0;
+}
+
+int c1scene07_07(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    vrkit::talk(c, {{cast(23), {"遺跡は町の北東にあります。"}},
+                    {hero(), {"遠いのか？"}},
+                    {cast(23), {"半日くらいです。"}},
+                    {hero(), {"案内がなくても行けそうだな。"}},
+                    {cast(23), {"ただの瓦礫と遺跡の見分けは、", "案内人でないと難しいですよ。"}}});
+    switch (const int id = chrRnd(c, kEightFrom21)) {
+    case 21:
+        vrkit::talk(c, {{cast(21), {"頼りにしてるわね。"}}, {cast(23), {"はい！"}}});
+        break;
+    case 29:
+        vrkit::talk(c, {{cast(29), {"腕が鳴るな。"}}, {hero(), {"戦いに行くわけじゃないぞ。"}}});
+        break;
+    case 25: case 26: case 27: case 28: case 30: case 31:
+        vrkit::page(c, cast(id), {"楽しみね。"});
+        break;
+    default:
+        vrkit::page(c, hero(), {"よし、出発しよう。"});
+        break;
+    }
+    vrkit::page(c, cast(23), {"それじゃ、出発です！"});
+    set(c, 10713, 1);
+    return 0;
+}

@@ -1,0 +1,444 @@
+// Scenario 8, slots 21 and 23: the fruit found in the hideout, the thief
+// boss beaten with the woman adventurer's help, and the feast in the elf
+// village where character 27 may join the party. Slot 23 ends scenario 8.
+#include "frame/kit.h"
+#include "scenes.h"
+#include "vr/VrScenario.h"
+
+using vrkit::cast;
+using vrkit::page;
+using vrkit::Role;
+using vrkit::talk;
+
+namespace {
+
+// The woman adventurer before she shows her face.
+constexpr const char* kUnnamedWoman = "【　謎の女　】";
+
+// Who may be with the hero and character 27.
+const VrCharList kCompanions{21, 23, 24, 25, 26, 28, 29, 30, 31};
+
+bool listed(int id)
+{
+    for (int i : {21, 23, 24, 25, 26, 28, 29, 30, 31})
+        if (i == id)
+            return true;
+    return false;
+}
+
+// The picks in which each companion has one line: the hero's own line when
+// he is alone, the picked companion's otherwise (nothing for an id with no
+// line).
+void oneLineEach(VrScenario* c, const char* heroLine, const char* (*line)(int id))
+{
+    if (vrkit::alone(c, kCompanions)) {
+        page(c, cast(Role::hero), {heroLine});
+        return;
+    }
+    const int id = vrkit::pick(c, kCompanions);
+    if (listed(id))
+        page(c, cast(id), {line(id)});
+}
+
+const char* onTheFruit(int id)
+{
+    switch (id) {
+    case 21: return "甘い匂いがする！";
+    case 23: return "これが盗まれた果実ね。";
+    case 24: return "無事でよかったです。";
+    case 25: return "高く売れそう……冗談よ。";
+    case 26: return "急いで運び出そう。";
+    case 28: return "傷んでいないわね。";
+    case 29: return "おいしそう！";
+    case 30: return "意外と地味な見た目ですわね。";
+    default: return "見つけたな。";
+    }
+}
+
+const char* onTheBoss(int id)
+{
+    switch (id) {
+    case 21: return "ユーリエを離して！";
+    case 23: return "卑怯者！";
+    case 24: return "人質なんて……。";
+    case 25: return "汚い手を使うわね。";
+    case 26: return "……くっ、動けない。";
+    case 28: return "なんてことを。";
+    case 29: return "ずるーい！";
+    case 30: return "下劣ですわ。";
+    default: return "……隙を待つ。";
+    }
+}
+
+const char* onTheLoad(int id)
+{
+    switch (id) {
+    case 21: return "重いよう……。";
+    case 23: return "覚えてなさいよ。";
+    case 24: return "従うしかありませんね。";
+    case 25: return "こき使ってくれるじゃない。";
+    case 26: return "今は耐えろ。";
+    case 28: return "機会を待ちましょう。";
+    case 29: return "あとで仕返ししてやる！";
+    case 30: return "この私に荷運びを？";
+    default: return "……。";
+    }
+}
+
+const char* onTheRescue(int id)
+{
+    switch (id) {
+    case 21: return "あの人、誰！？";
+    case 23: return "助っ人？";
+    case 24: return "味方でしょうか。";
+    case 25: return "今のうちよ！";
+    case 26: return "好機だ！";
+    case 28: return "今です！";
+    case 29: return "やっちゃえー！";
+    case 30: return "ようやく反撃ですわね。";
+    default: return "……今だ。";
+    }
+}
+
+const char* atTheFeast(int id)
+{
+    switch (id) {
+    case 21: return "ごちそうがいっぱい！";
+    case 23: return "たまにはこういうのも悪くないわ。";
+    case 24: return "素敵な宴ですね。";
+    case 25: return "飲むわよー！";
+    case 26: return "エルフの酒は旨いな。";
+    case 28: return "歌でも歌いましょうか。";
+    case 29: return "踊ろう踊ろう！";
+    case 30: return "なかなかの料理ですわ。";
+    default: return "……楽しい。";
+    }
+}
+
+// Character 24 looks for help among the others.
+void fruitPick24(VrScenario* c)
+{
+    const int id = vrkit::pick(c, {21, 23, 25, 26, 28, 29, 30, 31});
+    switch (id) {
+    case 26: talk(c, {{cast(26), {"周りを見張っておく。"}}, {cast(Role::hero), {"頼む。"}}}); break;
+    case 21:
+    case 23:
+    case 25:
+    case 28:
+    case 29:
+    case 30:
+    case 31: page(c, cast(id), {"運ぶの、手伝うよ。"}); break;
+    default: page(c, cast(27), {"私も運びます。"}); break;
+    }
+}
+
+// Character 28 and character 26 at the feast, with whoever else is there.
+void feastPick28(VrScenario* c)
+{
+    const VrCharList others{21, 23, 24, 25, 29, 30, 31};
+    if (vrkit::alone(c, others)) {
+        page(c, cast(28), {"二人とも、楽しそうね。"});
+        return;
+    }
+    const int id = vrkit::pick(c, others);
+    switch (id) {
+    case 21:
+    case 23:
+    case 24:
+    case 25:
+    case 29:
+    case 30:
+    case 31: page(c, cast(id), {atTheFeast(id)}); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+int c1scene08_21(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    if (*c->intRegister(10814) != 0)
+        return 0;
+    const char* hero = cast(Role::hero);
+    const char* yurie = cast(27);
+    const char* boss = cast(Role::thiefBoss);
+    const char* adventurer = cast(Role::womanAdventurer);
+    const char* animal = cast(22);
+    if (vrkit::alone(c, kCompanions)) {
+        talk(c, {{hero, {"あれは……果実の箱だ。"}}, {hero, {"全部残ってるぞ。"}}, {yurie, {"よかった……！"}}});
+    } else {
+        const int id = vrkit::pick(c, kCompanions);
+        switch (id) {
+        case 21:
+            talk(c, {{animal, {"クンクン……ワフッ！"}}, {cast(21), {"モフが見つけたって！"}}});
+            if (*c->intRegister(inPartyRegister(30)) == 1)
+                talk(c, {{cast(30), {"犬もたまには役に立ちますのね。"}}, {yurie, {"ありがとう、モフ。"}}});
+            else
+                talk(c, {{yurie, {"ありがとう、モフ。"}}, {animal, {"ワン！"}}});
+            break;
+        case 23: talk(c, {{cast(23), {"奥に箱があるわ。"}}, {yurie, {"あれです！"}}}); break;
+        case 24:
+            page(c, cast(24), {"果実の箱、重そうですね。"});
+            fruitPick24(c);
+            page(c, cast(24), {"では、皆で運びましょう。"});
+            if (*c->intRegister(inPartyRegister(26)) == 1)
+                page(c, cast(26), {"力仕事なら任せろ。"});
+            talk(c, {{hero, {"よし、急ごう。"}}, {cast(24), {"はい。"}}, {yurie, {"皆さん、ありがとう。"}}, {cast(24), {"いえいえ。"}}});
+            break;
+        case 25: talk(c, {{cast(25), {"あった！"}}, {cast(25), {"他のお宝は……ないか。"}}, {yurie, {"果実だけで十分です。"}}}); break;
+        case 26: talk(c, {{cast(26), {"あれが果実か。"}}, {yurie, {"はい、間違いありません。"}}}); break;
+        case 28: talk(c, {{cast(28), {"いい香り。"}}, {cast(28), {"これが聖なる果実なのね。"}}, {yurie, {"はい。"}}}); break;
+        case 29:
+        case 30:
+        case 31: talk(c, {{cast(id), {onTheFruit(id)}}, {yurie, {"本当によかった……。"}}}); break;
+        default: break;
+        }
+    }
+    mapJump(c, 223, 1, 0);
+    page(c, yurie, {"これで村の祭りに間に合います。"});
+    playMidi(c, 9, 0);
+    mapJump(c, 223, 2, 0);
+    oneLineEach(c, "誰か来る！", onTheFruit);
+    mapJump(c, 223, 3, 0);
+    talk(c, {{boss, {"おっと、そこまでだ。"}},
+             {boss, {"俺の獲物に何の用だ？"}},
+             {yurie, {"きゃっ！"}},
+             {boss, {"動くなよ、この娘がどうなってもいいのか？"}}});
+    oneLineEach(c, "ユーリエを離せ！", onTheBoss);
+    talk(c, {{boss, {"果実を荷車に積め。"}}, {hero, {"……わかった。"}}, {boss, {"妙な真似はするなよ。"}}});
+    drawBU(c, 7, 4, 1, 1);
+    page(c, yurie, {"私のことは構わないで！"});
+    oneLineEach(c, "（今は従うしかない……）", onTheLoad);
+    if (vrkit::alone(c, kCompanions)) {
+        page(c, hero, {"（必ず隙はできる）"});
+    } else {
+        const int id = vrkit::pick(c, kCompanions);
+        if (id == 30)
+            talk(c, {{cast(30), {"あなた、何とかなさい。"}}, {hero, {"今は無理だ。"}}});
+        else if (listed(id))
+            page(c, cast(id), {onTheLoad(id)});
+    }
+    talk(c, {{boss, {"もっと急げ！"}}, {boss, {"日が暮れちまうぞ。"}}, {hero, {"（くそっ……）"}}});
+    clearCG(c, 1);
+    talk(c, {{boss, {"これで最後か。"}}, {yurie, {"……。"}}, {boss, {"よし、娘も連れて行く。"}}});
+    mapJump(c, 223, 4, 0);
+    talk(c, {{kUnnamedWoman, {"そうはいかないわよ。"}}, {boss, {"誰だ！？"}}});
+    mapJump(c, 223, 5, 0);
+    page(c, boss, {"ぐあっ！"});
+    stopMidi(c, 0);
+    mapJump(c, 223, 6, 0);
+    playMidi(c, 12, 0);
+    talk(c, {{hero, {"あんたは……！"}}, {adventurer, {"遅くなったわね。"}}});
+    mapJump(c, 223, 7, 0);
+    talk(c, {{boss, {"てめえ、何者だ！"}}, {adventurer, {"通りすがりの冒険者よ。"}}});
+    mapJump(c, 223, 8, 0);
+    talk(c, {{boss, {"ふざけやがって！"}}, {cast(Role::soundEffect), {"ガキィン！"}}});
+    mapJump(c, 223, 9, 0);
+    talk(c, {{boss, {"ば、馬鹿な……。"}}, {boss, {"この俺が……。"}}});
+    mapJump(c, 223, 10, 0);
+    page(c, boss, {"覚えてやがれ……。"});
+    oneLineEach(c, "助かった……。", onTheRescue);
+    page(c, boss, {"ぐふっ。"});
+    stopMidi(c, 0);
+    mapJump(c, 223, 11, 0);
+    playMidi(c, 3, 0);
+    talk(c, {{adventurer, {"怪我はない？"}},
+             {yurie, {"はい……ありがとうございます。"}},
+             {adventurer, {"あなた、あの村の子ね。"}},
+             {yurie, {"ご存じなのですか？"}},
+             {adventurer, {"昔、ちょっとね。"}},
+             {yurie, {"もしかして……。"}},
+             {adventurer, {"村の宝を持ち出そうとした冒険者。"}},
+             {adventurer, {"それが私よ。"}},
+             {yurie, {"長老から聞いたことがあります。"}},
+             {adventurer, {"でしょうね。"}},
+             {hero, {"それで依頼を俺に回したのか。"}},
+             {adventurer, {"私が行けば騒ぎになるもの。"}},
+             {yurie, {"でも、助けに来てくれました。"}},
+             {adventurer, {"放っておけなかっただけよ。"}},
+             {yurie, {"村の皆にも会ってください。"}},
+             {adventurer, {"私が？　追い出されるわ。"}},
+             {yurie, {"私が説明します。"}},
+             {adventurer, {"……本気？"}},
+             {yurie, {"はい。命の恩人ですから。"}},
+             {hero, {"行ってみたらどうだ。"}},
+             {adventurer, {"簡単に言うわね。"}},
+             {yurie, {"長老もきっとわかってくれます。"}},
+             {adventurer, {"……謝りたい気持ちはあったのよ。"}},
+             {yurie, {"なら、なおさらです。"}},
+             {adventurer, {"わかったわ。"}},
+             {yurie, {"ありがとうございます！"}},
+             {adventurer, {"礼を言うのはこっちよ。"}},
+             {yurie, {"では、一緒に村へ。"}},
+             {adventurer, {"ええ。"}},
+             {yurie, {"果実も無事です。"}},
+             {hero, {"一件落着だな。"}}});
+    {
+        const int id = vrkit::pick(c, {21, 23, 24, 25, 26, 28, 29});
+        switch (id) {
+        case 21: page(c, cast(21), {"仲直りできるといいね！"}); break;
+        case 23: talk(c, {{cast(23), {"昔、何をしたのよ。"}}, {adventurer, {"若気の至りよ。"}}, {cast(23), {"ふうん。"}}}); break;
+        case 24: page(c, cast(24), {"きっと許してもらえますよ。"}); break;
+        case 25: talk(c, {{cast(25), {"村の宝って何？"}}, {cast(25), {"ちょっと気になる。"}}}); break;
+        case 26: page(c, cast(26), {"腕の立つ女だ。"}); break;
+        case 28: talk(c, {{cast(28), {"素敵な再会ね。"}}, {cast(28), {"歌にしたいくらい。"}}}); break;
+        case 29:
+            talk(c, {{cast(29), {"お姉さん、強いね！"}}, {adventurer, {"ありがと。"}}, {cast(29), {"弟子にして！"}}, {yurie, {"ふふっ。"}}});
+            break;
+        default: talk(c, {{hero, {"あんたには借りができたな。"}}, {adventurer, {"貸しにしておくわ。"}}}); break;
+        }
+    }
+    talk(c, {{hero, {"こいつはどうする？"}},
+             {adventurer, {"町の衛兵に引き渡しましょう。"}},
+             {yurie, {"はい。"}},
+             {adventurer, {"縛っておいて。"}},
+             {yurie, {"任せてください。"}},
+             {boss, {"くそっ……。"}}});
+    mapJump(c, 223, 12, 0);
+    page(c, hero, {"さあ、村へ帰ろう。"});
+    *c->intRegister(10814) = 1;
+    mapJump(c, 223, 13, 0);
+    *c->intRegister(REG_PROGRESS) = 818;
+    return 0;
+}
+
+int c1scene08_23(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    const char* hero = cast(Role::hero);
+    const char* yurie = cast(27);
+    const char* chief = cast(Role::elfChief);
+    const char* adventurer = cast(Role::womanAdventurer);
+    playMidi(c, 3, 0);
+    removeParty(c, 7);
+    talk(c, {{chief, {"よくぞ果実を取り戻してくれた。"}}, {hero, {"間に合ってよかった。"}}, {chief, {"村を代表して礼を言う。"}}});
+    const bool heroAlone = vrkit::alone(c, kCompanions);
+    page(c, chief, {heroAlone ? "そなたの勇気に、" : "そなたたちの勇気に、", heroAlone ? "村の者は皆感謝しておる。" : "村の者は皆感謝しておる。皆の者、",
+                    "今宵は宴じゃ。"});
+    talk(c, {{hero, {"大したことはしていない。"}},
+             {chief, {"謙遜せずともよい。"}},
+             {chief, {"そなたを村の盟友として迎えたい。"}},
+             {hero, {"光栄だ。"}}});
+    // Both closing pages end on the same line.
+    const char* closing = "これからもよろしく頼む。";
+    if (vrkit::alone(c, kCompanions)) {
+        page(c, yurie, {"私からもお礼を言わせてください。"});
+        page(c, hero, {"長老、", closing});
+    } else {
+        const int id = vrkit::pick(c, kCompanions);
+        switch (id) {
+        case 21:
+            talk(c, {{cast(21), {"盟友だって！"}}, {hero, {"すごいだろう。"}}, {cast(21), {"わたしも？"}}, {hero, {"皆でだ。"}}});
+            break;
+        case 23:
+            talk(c, {{cast(23), {"大げさね。"}},
+                     {hero, {"素直に喜べよ。"}},
+                     {yurie, {"セリカさんも盟友ですよ。"}},
+                     {cast(23), {"……まあ、悪くないわ。"}},
+                     {hero, {"だろう？"}}});
+            break;
+        case 31: talk(c, {{cast(31), {"……光栄。"}}, {hero, {"シェラもか。"}}, {cast(31), {"……うん。"}}}); break;
+        default:
+            if (listed(id))
+                talk(c, {{cast(id), {"ありがたいことね。"}}, {hero, {"ああ。"}}});
+            break;
+        }
+        page(c, hero, {"皆を代表して、", closing});
+    }
+    talk(c, {{chief, {"さらに、村の掟に従い、"}},
+             {chief, {"恩人には村の娘を一人、供に付ける。"}},
+             {hero, {"供？"}},
+             {chief, {"ユーリエ、前へ。"}},
+             {chief, {"この者がそなたの旅の供となる。"}},
+             {hero, {"いいのか？"}},
+             {chief, {"本人たっての願いでもある。"}},
+             {chief, {"よろしく頼むぞ。"}},
+             {yurie, {"よろしくお願いします。"}}});
+    mapJump(c, 377, 14, 0);
+    mapJump(c, 377, 15, 0);
+    talk(c, {{yurie, {"ふつつか者ですが。"}}, {hero, {"こちらこそ。"}}});
+    if (vrkit::alone(c, kCompanions)) {
+        talk(c, {{hero, {"賑やかになりそうだ。"}}, {yurie, {"はい！"}}});
+    } else {
+        const int id = vrkit::pick(c, kCompanions);
+        switch (id) {
+        case 24: page(c, cast(24), {"仲間が増えますね。"}); break;
+        case 28:
+            talk(c, {{cast(28), {"よろしくね、ユーリエ。"}}, {cast(28), {"歌の話もしましょう。"}}});
+            if (*c->intRegister(inPartyRegister(26)) == 1) {
+                page(c, cast(26), {"私も混ぜろ。"});
+                feastPick28(c);
+                page(c, cast(26), {"今夜は飲むぞ。"});
+            }
+            page(c, yurie, {"はい、喜んで。"});
+            break;
+        default:
+            if (listed(id))
+                talk(c, {{cast(id), {atTheFeast(id)}}, {yurie, {"よろしくお願いします。"}}});
+            break;
+        }
+    }
+    if (getEpty(c) <= 0) {
+        page(c, yurie, {"今は村でお待ちしています。"});
+    } else {
+        switch (vrkit::chooseCounted(c, {"ユーリエを仲間に", "今回は見送る"})) {
+        case 1:
+            page(c, cast(Role::partyParameter), {"ユーリエが仲間になった。"});
+            addParty(c, 7);
+            break;
+        case 2: page(c, yurie, {"今は村でお待ちしています。"}); break;
+        default: break;
+        }
+    }
+    mapJump(c, 377, 17, 0);
+    talk(c, {{chief, {"ところで、その者は？"}},
+             {hero, {"俺たちの恩人だ。"}},
+             {chief, {"見覚えのある顔じゃな。"}},
+             {hero, {"話を聞いてやってくれ。"}},
+             {adventurer, {"……お久しぶりです。"}},
+             {hero, {"（緊張してるな）"}}});
+    mapJump(c, 377, 18, 0);
+    talk(c, {{adventurer, {"昔のこと、お詫びに来ました。"}}, {chief, {"ほう。"}}, {chief, {"話してみよ。"}}});
+    mapJump(c, 377, 22, 0);
+    talk(c, {{adventurer, {"あの時は若く、愚かでした。"}},
+             {cast(Role::comment), {"彼女はかつて、村の宝を盗もうとしたのだった。"}},
+             {adventurer, {"本当に申し訳ありません。"}},
+             {yurie, {"長老、この方は私を救ってくれました。"}},
+             {yurie, {"どうか許してあげてください。"}},
+             {chief, {"ふむ……。"}},
+             {hero, {"俺からも頼む。"}},
+             {chief, {"そなたの罪、簡単には消えぬ。"}},
+             {adventurer, {"承知しています。"}},
+             {chief, {"だが、償う道はある。"}},
+             {adventurer, {"何でもいたします。"}},
+             {chief, {"年に一度、村の祭りを手伝うこと。"}},
+             {adventurer, {"それだけで……？"}},
+             {chief, {"それが村の掟に適う償いじゃ。"}},
+             {adventurer, {"必ず果たします。"}},
+             {chief, {"村の子を救った恩もある。"}},
+             {adventurer, {"ありがとうございます。"}},
+             {chief, {"顔を上げよ。"}},
+             {adventurer, {"はい。"}},
+             {chief, {"今宵はそなたも客人じゃ。"}},
+             {adventurer, {"……ありがとう。"}}});
+    if (vrkit::alone(c, kCompanions)) {
+        page(c, hero, {"よかったな。"});
+    } else {
+        const int id = vrkit::pick(c, kCompanions);
+        page(c, listed(id) ? cast(id) : yurie, {listed(id) ? atTheFeast(id) : "これで一安心です。"});
+    }
+    mapJump(c, 377, 16, 0);
+    page(c, adventurer, {"さあ、飲みましょう！"});
+    mapJump(c, 377, 19, 0);
+    page(c, cast(Role::comment), {"エルフの村の宴は、夜遅くまで続いた。"});
+    *c->intRegister(10820) = 1;
+    *c->intRegister(10801) = 1;
+    mapJump(c, 377, 20, 0);
+    clearDestination(c);
+    endScenario(c, 800);
+    *c->intRegister(REG_PROGRESS) = 899;
+    return 0;
+}

@@ -1,0 +1,531 @@
+// Scenario 9, slots 18 to 31: the flight and the rescue, the party formed
+// again with character 28, the countess's ambush (battle 1011) and arrest,
+// the choice to hear the song or not, and the two closing scenes.
+#include "frame/kit.h"
+#include "scenes.h"
+#include "vr/VrScenario.h"
+
+using vrkit::cast;
+using vrkit::page;
+using vrkit::Role;
+using vrkit::talk;
+
+namespace {
+
+// The tavern master, heard before he is seen.
+constexpr const char* kUnseenMaster = "【　？？？　】";
+constexpr const char* kGuardCaptain = "【　衛兵隊長　】";
+
+const VrCharList kFullList{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+const VrCharList kCompanionList{21, 23, 24, 25, 26, 27, 29, 30, 31};
+
+bool inList(int id, std::initializer_list<int> ids)
+{
+    for (int i : ids)
+        if (i == id)
+            return true;
+    return false;
+}
+
+// A companion's word on the ambush.
+const char* ambushLine(int id)
+{
+    switch (id) {
+    case 23: return "待ち伏せとは卑怯ね。";
+    case 24: return "皆さん、下がって！";
+    case 25: return "囲まれてるよ！";
+    case 26: return "私が前に出る。";
+    case 27: return "弓の準備はできています。";
+    case 29: return "やっつけちゃおう！";
+    case 30: return "無粋な方たちですこと。";
+    case 31: return "……数が多い。";
+    default: return "来るぞ！";
+    }
+}
+
+// A companion's word after the arrest.
+const char* arrestLine(int id)
+{
+    switch (id) {
+    case 21: return "これで一安心だね！";
+    case 23: return "自業自得よ。";
+    case 24: return "終わりましたね。";
+    case 25: return "いい気味！";
+    case 26: return "片付いたな。";
+    case 27: return "ティセさん、よかったですね。";
+    case 29: return "ざまあみろー！";
+    case 30: return "見苦しい最後ですわ。";
+    case 31: return "……これでいい。";
+    default: return "……。";
+    }
+}
+
+// A companion's word in the tavern at the close.
+const char* tavernLine(int id)
+{
+    switch (id) {
+    case 21: return "ティセの歌、また聴きたいな。";
+    case 23: return "まあ、悪くない結末ね。";
+    case 24: return "本当によかったです。";
+    case 25: return "お祝いしよう！";
+    case 26: return "いい仕事だった。";
+    case 27: return "素敵な人でしたね。";
+    case 29: return "ティセ、すごかったね！";
+    case 30: return "少しは認めてさしあげますわ。";
+    case 31: return "……よかった。";
+    default: return "……。";
+    }
+}
+
+} // namespace
+
+int c1scene09_18(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    const char* hero = cast(Role::hero);
+    const char* guard = cast(Role::guard);
+    const char* countess = cast(Role::countess);
+    const char* tise = cast(28);
+    const char* master = cast(Role::tavernMaster);
+    page(c, guard, {"いたぞ、こっちだ！"});
+    mapJump(c, 41, 4, 0);
+    talk(c, {{guard, {"逃がすな！"}}, {hero, {"しつこいな！"}}});
+    *c->intRegister(10990) = 1;
+    mapJump(c, 41, 5, 0);
+    talk(c, {{guard, {"裏口を固めろ！"}}, {guard, {"塀の上だ！"}}, {hero, {"くそっ、囲まれた。"}}});
+    *c->intRegister(10991) = 1;
+    mapJump(c, 41, 6, 0);
+    talk(c, {{guard, {"観念しろ！"}}, {guard, {"武器を捨てろ！"}}, {hero, {"ここまでか……。"}}});
+    mapJump(c, 41, 7, 0);
+    talk(c, {{countess, {"ようやく捕まえたわね。"}},
+             {hero, {"その竪琴は盗品だろう。"}},
+             {countess, {"何のことかしら。"}},
+             {hero, {"とぼけるな。"}},
+             {countess, {"泥棒の言うことなど誰が信じて？"}},
+             {hero, {"くっ……。"}},
+             {countess, {"衛兵に突き出してあげる。"}},
+             {hero, {"待て、話を聞け！"}},
+             {countess, {"問答無用よ。"}},
+             {hero, {"（どうする……）"}},
+             {kUnseenMaster, {"その辺にしてもらおうか。"}}});
+    mapJump(c, 41, 9, 0);
+    page(c, hero, {"この声は……！"});
+    mapJump(c, 41, 8, 0);
+    talk(c, {{tise, {"こっちです、早く！"}}, {hero, {"ティセ！？"}}});
+    mapJump(c, 41, 10, 0);
+    talk(c, {{hero, {"助かった！"}}, {countess, {"お待ちなさい！"}}, {tise, {"走って！"}}});
+    stopMidi(c, -1);
+    *c->intRegister(REG_SCENARIO_STATE) = 0;
+    mapJump(c, 41, 11, 0);
+    mapJump(c, 41, 12, 0);
+    talk(c, {{master, {"まったく、無茶をしやがる。"}},
+             {tise, {"ご無事でよかった……。"}},
+             {master, {"この娘が知らせに来たんだ。"}},
+             {tise, {"心配で見に行ったんです。"}},
+             {master, {"まあ、まずは休め。"}}});
+    *c->intRegister(10907) = 1;
+    mapJump(c, 41, 13, 0);
+    *c->intRegister(REG_PROGRESS) = 916;
+    mapShowAt(c, 78, 0, 3, 28, 57, 0, 0);
+    return 0;
+}
+
+int c1scene09_20(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    const char* hero = cast(Role::hero);
+    const char* tise = cast(28);
+    const char* master = cast(Role::tavernMaster);
+    playMidi(c, 108, 0);
+    talk(c, {{tise, {"目が覚めましたか？"}},
+             {hero, {"ここは……酒場か。"}},
+             {tise, {"一晩中眠っていたんですよ。"}},
+             {hero, {"竪琴は？"}},
+             {tise, {"ここに。本当にありがとうございます。"}}});
+    mapJump(c, 38, 164, 0);
+    talk(c, {{hero, {"取り返せてよかった。"}},
+             {tise, {"なんとお礼を言えばいいか。"}},
+             {hero, {"礼なら祭りで優勝してくれ。"}},
+             {tise, {"はい、必ず！"}},
+             {hero, {"その意気だ。"}}});
+    mapJump(c, 38, 165, 0);
+    page(c, master, {"起きたか、寝坊助。"});
+    mapJump(c, 38, 166, 0);
+    talk(c, {{hero, {"親父さん、世話をかけた。"}}, {master, {"まったくだ。"}}, {tise, {"私からもお礼を。"}}});
+    mapJump(c, 38, 56, 0);
+    page(c, hero, {"それで、伯爵夫人は？"});
+    mapJump(c, 38, 167, 0);
+    talk(c, {{master, {"あの女は黙っちゃいないだろうな。"}},
+             {hero, {"祭りの邪魔をしてくるか。"}},
+             {tise, {"怖いです……。"}},
+             {master, {"会場までは護衛が要るな。"}},
+             {hero, {"俺が付き添おう。"}},
+             {tise, {"いいんですか？"}},
+             {master, {"仲間も呼び戻しておいた。"}},
+             {hero, {"さすが親父さんだ。"}},
+             {tise, {"私も一緒に戦います。"}},
+             {master, {"頼もしい嬢ちゃんだ。"}}});
+    mapJump(c, 38, 166, 0);
+    page(c, master, {"ほら、皆が戻ってきたぞ。"});
+    c1scene09_21(c);
+    *c->intRegister(10908) = 1;
+    mapJump(c, 38, 168, 0);
+    addParty(c, 8);
+    *c->intRegister(REG_PROGRESS) = 918;
+    return 0;
+}
+
+int c1scene09_21(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    // Those that slot 5 took out; character 28 (member 8) is not among them.
+    for (int id : {21, 22, 23, 24, 25, 26, 27, 29, 30, 31}) {
+        if (*c->intRegister(awayFromPartyRegister(id)) != 1)
+            continue;
+        addParty(c, id - 20);
+        *c->intRegister(awayFromPartyRegister(id)) = 0;
+    }
+    return 0;
+}
+
+int c1scene09_23(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    *c->intRegister(REG_PROGRESS) = 920;
+    return 0;
+}
+
+int c1scene09_24(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    const char* hero = cast(Role::hero);
+    const char* tise = cast(28);
+    const char* countess = cast(Role::countess);
+    playMidi(c, 103, 0);
+    mapJump(c, 41, 67, 0);
+    talk(c, {{countess, {"あら、奇遇ね。"}},
+             {tise, {"伯爵夫人……！"}},
+             {hero, {"待ち伏せか。"}},
+             {countess, {"その竪琴、返してもらうわ。"}},
+             {tise, {"これは私の物です！"}},
+             {countess, {"いいえ、私の物よ。"}},
+             {hero, {"盗んでおいてよく言う。"}},
+             {countess, {"祭りに出られなければ同じことね。"}},
+             {tise, {"そんな……。"}},
+             {hero, {"させるものか。"}},
+             {countess, {"お黙りなさい。"}},
+             {tise, {"負けません。"}}});
+    playMidi(c, 3, 0);
+    drawEV(c, 90, 1, 1);
+    talk(c, {{tise, {"私はこの竪琴で歌います。"}},
+             {tise, {"母に誓ったんです。"}},
+             {hero, {"ティセ……。"}},
+             {tise, {"だから、ここは通してもらいます。"}},
+             {countess, {"生意気な娘ね。"}},
+             {tise, {"皆さん、力を貸してください。"}},
+             {hero, {"もちろんだ。"}}});
+    clearCG(c, 1);
+    {
+        const int id = vrkit::pick(c, {21, 23, 24, 26, 27, 29, 31});
+        if (id == 21)
+            talk(c, {{cast(21), {"モフ、行くよ！"}}, {cast(22), {"ガウッ！"}}});
+        else if (inList(id, {23, 24, 26, 27, 29, 31}))
+            page(c, cast(id), {ambushLine(id)});
+        else
+            page(c, hero, {"来るぞ！"});
+    }
+    page(c, countess, {"やっておしまい！"});
+    playMidi(c, 12, 0);
+    mapJump(c, 41, 14, 0);
+    talk(c, {{countess, {"数ではこちらが上よ。"}}, {countess, {"覚悟なさい！"}}});
+    if (vrkit::alone(c, kCompanionList)) {
+        page(c, hero, {"一人でもやってやる！"});
+    } else {
+        const int id = vrkit::pick(c, kCompanionList);
+        switch (id) {
+        case 21: talk(c, {{cast(21), {"ティセをいじめるな！"}}, {cast(21), {"モフ、お願い！"}}, {cast(22), {"グルルル……！"}}}); break;
+        case 23:
+            talk(c, {{cast(23), {"貴族のくせに品がないわね。"}},
+                     {countess, {"何ですって！"}},
+                     {cast(23), {"聞こえなかった？"}},
+                     {countess, {"許さないわ！"}}});
+            break;
+        case 29: talk(c, {{cast(29), {"おばさん、覚悟！"}}, {cast(29), {"いっくよー！"}}}); break;
+        case 24:
+        case 25:
+        case 26:
+        case 27:
+        case 30:
+        case 31: page(c, cast(id), {ambushLine(id)}); break;
+        default: break;
+        }
+    }
+    page(c, countess, {"かかれ！"});
+    vrkit::battleFrame(c, 1011, vrkit::MapPlace{41, 68}, c1scene09_24a);
+    return 0;
+}
+
+int c1scene09_24a(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    const char* hero = cast(Role::hero);
+    const char* tise = cast(28);
+    const char* countess = cast(Role::countess);
+    mapJump(c, 41, 15, 0);
+    playMidi(c, 103, 0);
+    talk(c, {{hero, {"勝負あったな。"}}, {countess, {"くっ……こんなはずでは。"}}});
+    mapJump(c, 41, 16, 0);
+    page(c, hero, {"誰か来る。"});
+    mapJump(c, 41, 17, 0);
+    page(c, countess, {"衛兵！　この者たちを捕らえなさい！"});
+    mapJump(c, 41, 18, 0);
+    talk(c, {{kGuardCaptain, {"そこまでだ。"}},
+             {countess, {"隊長、早く！"}},
+             {kGuardCaptain, {"捕らえるのは貴女です、伯爵夫人。"}},
+             {countess, {"な、何を……！"}},
+             {kGuardCaptain, {"盗品の数々、屋敷から見つかりました。"}},
+             {hero, {"年貢の納め時だな。"}}});
+    mapJump(c, 41, 19, 0);
+    page(c, countess, {"離しなさい、無礼者！"});
+    mapJump(c, 41, 20, 0);
+    talk(c, {{countess, {"覚えていなさい！"}}, {countess, {"この屈辱は忘れないわ！"}}});
+    mapJump(c, 41, 21, 0);
+    talk(c, {{countess, {"小娘……。"}}, {hero, {"さっさと連れて行ってくれ。"}}});
+    {
+        const int id = vrkit::pick(c, kCompanionList);
+        if (inList(id, {21, 23, 24, 25, 26, 27, 29, 30, 31}))
+            page(c, cast(id), {arrestLine(id)});
+        else
+            page(c, hero, {"やれやれだ。"});
+    }
+    mapJump(c, 41, 22, 0);
+    mapJump(c, 41, 23, 0);
+    talk(c, {{hero, {"ティセ、祭りに急げ。"}}, {tise, {"はい！"}}, {tise, {"皆さん、本当にありがとう！"}}});
+    mapJump(c, 41, 24, 0);
+    removeParty(c, 8);
+    *c->intRegister(10909) = 1;
+    *c->intRegister(REG_PROGRESS) = 922;
+    return 0;
+}
+
+int c1scene09_25(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    const char* hero = cast(Role::hero);
+    if (vrkit::alone(c, kFullList)) {
+        talk(c, {{hero, {"行ってしまったな。"}}, {hero, {"さて、どうするか。"}}});
+    } else {
+        const int id = vrkit::pick(c, kCompanionList);
+        if (inList(id, {21, 23, 25, 26}))
+            page(c, cast(id), {"ティセの歌、聴かなくていいの？"});
+        else if (inList(id, {24, 27, 29, 30, 31}))
+            talk(c, {{cast(id), {"会場に行きませんか？"}}, {hero, {"どうしようかな。"}}, {cast(id), {"決めるのはあなたです。"}}});
+    }
+    switch (vrkit::chooseCounted(c, {"このまま立ち去る", "やはり聴きに戻る"})) {
+    case 1:
+        page(c, hero, {"俺の役目は終わった。帰ろう。"});
+        if (!vrkit::alone(c, kFullList)) {
+            page(c, hero, {"皆も帰るぞ。"});
+            const int id = vrkit::pick(c, kCompanionList);
+            if (inList(id, {21, 23, 24, 25, 26, 27, 29, 30, 31}))
+                page(c, cast(id), {"うん、帰ろう。"});
+        }
+        break;
+    case 2: mapJump(c, 41, 27, 0); return 0;
+    default: return 0;
+    }
+    mapJump(c, 41, 26, 0);
+    *c->intRegister(REG_PROGRESS) = 924;
+    mapShowScene78_0_1_10_0(c);
+    return 0;
+}
+
+int c1scene09_26(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    *c->intRegister(REG_MAP_SHOW_MODE) = 4;
+    mapShow(c, 76, 9, 1, 1, 0);
+    return 0;
+}
+
+int c1scene09_27(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    drawEV(c, 100, 1, 1);
+    mapJump(c, 278, 1, 1);
+    clearCG(c, 1);
+    *c->intRegister(10911) = 1;
+    *c->intRegister(REG_PROGRESS) = 930;
+    return 0;
+}
+
+namespace {
+
+// Character 25 has a word when she came to the tavern on her own account.
+bool visitingNoela(VrScenario* c) { return *c->intRegister(10504) == 1 && *c->intRegister(inPartyRegister(25)) == 0; }
+
+} // namespace
+
+int c1scene09_29(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    const char* hero = cast(Role::hero);
+    const char* tise = cast(28);
+    const char* master = cast(Role::tavernMaster);
+    playMidi(c, 3, 0);
+    talk(c, {{master, {"いい歌だったな。"}}, {hero, {"ああ、最高だった。"}}});
+    {
+        const int id = vrkit::pick(c, kCompanionList);
+        switch (id) {
+        case 21:
+            talk(c, {{cast(21), {"すっごく綺麗だった！"}},
+                     {cast(21), {"モフも聴き惚れてたよね。"}},
+                     {cast(22), {"クゥン。"}},
+                     {cast(21), {"また聴きたいなあ。"}},
+                     {cast(22), {"ワフッ。"}}});
+            break;
+        case 23: talk(c, {{cast(23), {"……悪くなかったわ。"}}, {hero, {"素直じゃないな。"}}, {cast(23), {"うるさい。"}}}); break;
+        case 24:
+        case 25:
+        case 26:
+        case 27:
+        case 30: page(c, cast(id), {"心に染みる歌でした。"}); break;
+        case 29: talk(c, {{cast(29), {"あたしも歌いたくなった！"}}, {hero, {"やめておけ。"}}, {master, {"酒場が潰れる。"}}}); break;
+        case 31: talk(c, {{cast(31), {"……泣いてない。"}}, {hero, {"何も言ってないぞ。"}}, {master, {"はっはっは。"}}}); break;
+        default: talk(c, {{master, {"会場中が静まり返ってたな。"}}, {hero, {"ああ。"}}, {master, {"大したもんだ。"}}}); break;
+        }
+    }
+    if (visitingNoela(c) && !vrkit::alone(c, {21, 23, 24, 26, 27, 29, 30, 31}))
+        page(c, cast(25), {"あたしも聴いたよ、すごかった！"});
+    mapJump(c, 38, 169, 0);
+    // Her page waits for the click only after she has walked in.
+    charaTalkName(c, tise);
+    charaTalkMess(c, "皆さん、ただいま戻りました。");
+    mapJump(c, 38, 14, 0);
+    eventHitret(c);
+    talk(c, {{hero, {"おかえり、優勝おめでとう。"}}, {tise, {"ありがとうございます！"}}});
+    mapJump(c, 38, 170, 0);
+    {
+        const int id = vrkit::pick(c, {21, 23, 25, 26, 27, 29, 30, 31});
+        if (id == 21)
+            talk(c, {{cast(21), {"おめでとう、ティセ！"}}, {cast(22), {"ワン！"}}});
+        else if (id == 31)
+            talk(c, {{cast(31), {"……おめでとう。"}},
+                     {hero, {"シェラが祝うなんて珍しいな。"}},
+                     {cast(31), {"……いい歌だったから。"}},
+                     {hero, {"そうか。"}},
+                     {cast(31), {"……また聴かせて。"}}});
+        else if (inList(id, {23, 25, 26, 27, 29, 30}))
+            page(c, cast(id), {tavernLine(id)});
+        else
+            page(c, hero, {"本当によくやった。"});
+    }
+    if (visitingNoela(c))
+        page(c, cast(25), {"今夜はお祝いだね！"});
+    talk(c, {{tise, {"私、しばらくこの街に残ります。"}},
+             {hero, {"そうなのか。"}},
+             {tise, {"この酒場で歌わせてもらうことになりました。"}},
+             {tise, {"これからもよろしくお願いします。"}},
+             {hero, {"ああ、こちらこそ。"}},
+             {tise, {"いつでも歌を聴きに来てくださいね。"}},
+             {tise, {"ふふっ。"}}});
+    *c->intRegister(10901) = 1;
+    mapJump(c, 38, 171, 0);
+    clearDestination(c);
+    endScenario(c, 900);
+    *c->intRegister(REG_PROGRESS) = 999;
+    return 0;
+}
+
+int c1scene09_31(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    const char* hero = cast(Role::hero);
+    const char* tise = cast(28);
+    const char* master = cast(Role::tavernMaster);
+    playMidi(c, 108, 0);
+    talk(c, {{master, {"祭りに行かなかったのか？"}}, {hero, {"ああ、柄じゃないからな。"}}});
+    {
+        const int id = vrkit::pick(c, kCompanionList);
+        if (inList(id, {24, 29, 30}))
+            talk(c, {{cast(id), {"聴きに行けばよかったのに。"}}, {hero, {"いいんだ。"}}});
+        else if (id == 26)
+            talk(c, {{cast(26), {"なぜ行かなかった？"}},
+                     {hero, {"別れが辛くなるだろう。"}},
+                     {cast(26), {"そういうものか。"}},
+                     {hero, {"そういうものさ。"}},
+                     {cast(26), {"不器用だな。"}},
+                     {hero, {"お互い様だ。"}}});
+        else if (inList(id, {21, 23, 25, 27, 31}))
+            page(c, cast(id), {"もったいないなあ。"});
+        else
+            page(c, master, {"変わった奴だ。"});
+    }
+    page(c, hero, {"それより、何か噂は聞いてないか？"});
+    {
+        const int id = vrkit::pick(c, {21, 23, 24, 25, 27, 29, 30, 31});
+        if (id == 23)
+            talk(c, {{cast(23), {"伯爵夫人、牢に入ったそうよ。"}}, {cast(23), {"いい気味ね。"}}});
+        else if (inList(id, {21, 24, 25, 27, 29, 30, 31}))
+            page(c, cast(id), {"祭りはすごい盛り上がりだったって。"});
+        else
+            page(c, master, {"祭りの優勝者が決まったそうだ。"});
+    }
+    talk(c, {{hero, {"誰が勝ったんだ？"}}, {hero, {"まさか……。"}}, {master, {"さあな、本人に聞いてみろ。"}}, {hero, {"本人？"}}});
+    {
+        const int id = vrkit::pick(c, kCompanionList);
+        if (id == 21 || id == 30)
+            talk(c, {{cast(id), {"入口に誰か来たよ。"}}, {hero, {"こんな時間に？"}}});
+        else if (id == 31)
+            talk(c, {{cast(31), {"……足音。"}}, {hero, {"客か？"}}, {cast(31), {"……知っている足音。"}}});
+        else if (inList(id, {23, 24, 25, 26, 27, 29}))
+            page(c, cast(id), {"誰か来たみたい。"});
+        else
+            talk(c, {{master, {"ほら、噂をすれば。"}}, {hero, {"え？"}}, {master, {"入口を見な。"}}});
+    }
+    mapJump(c, 38, 169, 0);
+    page(c, tise, {"こんばんは。"});
+    mapJump(c, 38, 14, 0);
+    mapJump(c, 38, 172, 0);
+    talk(c, {{master, {"優勝おめでとう、嬢ちゃん。"}}, {tise, {"ありがとうございます。"}}});
+    {
+        const int id = vrkit::pick(c, kCompanionList);
+        if (inList(id, {21, 23, 24, 25, 26, 27, 29, 30, 31}))
+            page(c, cast(id), {"おめでとう！"});
+        else
+            page(c, master, {"今夜は店のおごりだ。"});
+    }
+    page(c, hero, {"優勝したのか、おめでとう。"});
+    mapJump(c, 38, 173, 0);
+    talk(c, {{tise, {"聴きに来てくれなかったんですね。"}},
+             {hero, {"すまない。"}},
+             {tise, {"いいんです。"}},
+             {hero, {"歌は、また今度聴かせてくれ。"}}});
+    playMidi(c, 3, 0);
+    talk(c, {{tise, {"私、この街に残ることにしました。"}}, {hero, {"本当か？"}}, {tise, {"ここで歌います。いつか聴いてくださいね。"}}});
+    mapJump(c, 38, 171, 0);
+    {
+        const int id = vrkit::pick(c, {21, 23, 25, 26, 27, 29, 30, 31});
+        if (inList(id, {21, 23, 25, 26, 27, 29, 30, 31}))
+            page(c, cast(id), {tavernLine(id)});
+        else
+            page(c, master, {"めでたしめでたし、だな。"});
+    }
+    page(c, hero, {"ああ、いい夜だ。"});
+    *c->intRegister(10901) = 1;
+    clearDestination(c);
+    endScenario(c, 900);
+    *c->intRegister(REG_PROGRESS) = 999;
+    return 0;
+}

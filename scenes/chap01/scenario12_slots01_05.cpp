@@ -1,0 +1,191 @@
+// Scenario 12, slots 1 to 5: the news of the gem, the talk about money, and
+// the shop where a rival customer bids against the hero. The bidding picks
+// which of the four endings of the scenario runs.
+#include "frame/kit.h"
+#include "scenario12.h"
+#include "scenes.h"
+#include "vr/VrScenario.h"
+
+using vrkit::cast;
+using vrkit::Role;
+
+namespace {
+
+const char* const kHero = cast(Role::hero);
+const char* const kMaster = cast(Role::tavernMaster);
+const char* const kKeeper = cast(Role::gemShopKeeper);
+const char* const kRival = cast(Role::rivalCustomer);
+
+// The bid menus: every entry is fourteen full-width characters, the shorter
+// ones filled up with full-width spaces, so the menu keeps one width.
+const char* const kGiveUp = "あきらめる　　　　　　　　　";
+const char* const kOffer3000 = "３０００ゴールド出す　　　　";
+const char* const kOffer4000 = "４０００ゴールド出す　　　　";
+const char* const kAllGold = "有り金を全部つぎ込む　　　　";
+
+// The three bids. Each reads the gold anew; the first result that is not a
+// further bid names the ending. A result outside the offered entries names
+// none: the shop plays again the next time the map runs this slot.
+VrSceneFunction bidding(VrScenario* c)
+{
+    const int bid1Gold = getGold(c);
+    if (bid1Gold <= 2500)
+        return c1scene12_25;
+    if (bid1Gold < 3000) {
+        switch (vrkit::chooseCounted(c, {kGiveUp, kAllGold})) {
+        case 1: return c1scene12_09;
+        case 2: return c1scene12_06;
+        default: return nullptr;
+        }
+    }
+    switch (vrkit::chooseCounted(c, {kGiveUp, kOffer3000, kAllGold})) {
+    case 1: return c1scene12_09;
+    case 2: break;
+    case 3: return c1scene12_06;
+    default: return nullptr;
+    }
+
+    vrkit::talk(c, {{kHero, {"３０００ゴールドだ！"}},
+                    {kRival, {"ならば３５００ゴールド出そう。"}},
+                    {kHero, {"くっ、まだ上げてくるのか……。"}}});
+    const int bid2Gold = getGold(c);
+    if (bid2Gold <= 3500)
+        return c1scene12_25;
+    if (bid2Gold < 4000) {
+        switch (vrkit::chooseCounted(c, {kGiveUp, kAllGold})) {
+        case 1: return c1scene12_17;
+        case 2: return c1scene12_06;
+        default: return nullptr;
+        }
+    }
+    switch (vrkit::chooseCounted(c, {kGiveUp, kOffer4000, kAllGold})) {
+    case 1: return c1scene12_17;
+    case 2: break;
+    case 3: return c1scene12_06;
+    default: return nullptr;
+    }
+
+    vrkit::talk(c, {{kHero, {"４０００ゴールド！"}},
+                    {kRival, {"５０００ゴールドだ。どうだね？"}},
+                    {kHero, {"５０００だって……！？"}}});
+    const int bid3Gold = getGold(c);
+    if (bid3Gold < 5000)
+        return c1scene12_25;
+    switch (vrkit::chooseCounted(c, {kGiveUp, kAllGold})) {
+    case 1: return c1scene12_17;
+    case 2: return c1scene12_06;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+int c1scene12_01(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 108, 0);
+    vrkit::talk(c, {{kMaster, {"おい、探していた宝玉の話を聞いたぞ。"}},
+                    {kHero, {"本当か！？　どこにあるんだ？"}},
+                    {kMaster, {"隣の国の都にある道具屋だそうだ。"}},
+                    {kHero, {"隣の国の都か……。"}},
+                    {kMaster, {"ただし、値段は２０００ゴールドだとよ。"}},
+                    {kHero, {"２０００ゴールド！？"}},
+                    {kMaster, {"それだけの品ってことだな。"}},
+                    {kHero, {"なんとか工面するしかないな。"}},
+                    {kMaster, {"早く行かないと、他の誰かに買われちまうぞ。"}},
+                    {kHero, {"わかった、すぐに出発するよ。"}},
+                    {kMaster, {"気をつけて行ってこい。"}},
+                    {kHero, {"ああ、ありがとう。"}}});
+    *c->intRegister(11200) = 1;
+    startScenario(c, 1200);
+    *c->intRegister(REG_PROGRESS) = 1200;
+    destinationScene10600(c);
+    return 0;
+}
+
+int c1scene12_02(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    vrkit::page(c, kMaster, {"金の当てはあるのか？"});
+    // The second entry ends in a character of the game's own font.
+    const int choice = vrkit::chooseCounted(c, {"一人でなんとかするしかないか", "お金を少し貸してくださいよ\xF0\x40"});
+    if (choice == 1) {
+        vrkit::talk(c, {{kHero, {"いや、自分でなんとかするよ。"}},
+                        {kHero, {"人に頼ってばかりもいられないしな。"}},
+                        {kMaster, {"いい心がけだ。"}}});
+    } else if (choice == 2) {
+        vrkit::talk(c, {{kHero, {"少しでいいんだ、貸してくれないか？"}},
+                        {kMaster, {"ツケもたまってるってのにか？"}},
+                        {kHero, {"そこをなんとか！"}},
+                        {kMaster, {"だめだ、だめだ。"}},
+                        {kHero, {"頼むよ、この通りだ！"}},
+                        {kMaster, {"うちも楽じゃないんでな。"}},
+                        {kHero, {"けち……。"}},
+                        {kMaster, {"何か言ったか？"}},
+                        {kHero, {"いや、なんでもない……。"}}});
+    }
+    *c->intRegister(11292) = 1;
+    return 0;
+}
+
+int c1scene12_05(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 109, 0);
+    vrkit::talk(c, {{kKeeper, {"いらっしゃいませ。"}},
+                    {kHero, {"宝玉がここにあると聞いたんだが。"}},
+                    {kKeeper, {"はい、ございますとも。"}},
+                    {kHero, {"見せてもらえるかな？"}},
+                    {kKeeper, {"少々お待ちください。"}}});
+    mapJump(c, 341, 1, 0);
+    vrkit::talk(c, {{kKeeper, {"ええと、どこにしまったかな……。"}},
+                    {kKeeper, {"これは違う……。"}},
+                    {kKeeper, {"こっちの箱だったか……。"}},
+                    {kKeeper, {"おや、これも違う。"}},
+                    {kKeeper, {"もう少々お待ちを！"}},
+                    {kKeeper, {"たしか奥の棚に……。"}},
+                    {kKeeper, {"ありました、ありました！"}}});
+    switch (const int id = vrkit::pick(c, scenario12::group())) {
+    case 21: case 23: case 24: case 25: case 28: case 29: case 30: case 31:
+        vrkit::page(c, cast(id), {"ずいぶん待たせるわね。"});
+        break;
+    case 26: case 27:
+        vrkit::talk(c, {{cast(id), {"本当にあるのかしら？"}}, {kHero, {"あると信じよう。"}}});
+        break;
+    default:
+        vrkit::page(c, kHero, {"待たされるな……。"});
+        break;
+    }
+    mapJump(c, 341, 2, 0);
+    vrkit::page(c, kKeeper, {"お待たせしました、こちらが宝玉です。"});
+    switch (const int id = vrkit::pick(c, scenario12::group())) {
+    case 21: case 23: case 25: case 26: case 27: case 28: case 29: case 30:
+        vrkit::page(c, cast(id), {"きれいな石……。"});
+        break;
+    case 24: case 31:
+        vrkit::talk(c, {{cast(id), {"これが本物なの？"}}, {kHero, {"たぶんな。"}}});
+        break;
+    default:
+        vrkit::page(c, kHero, {"これが宝玉か……。"});
+        break;
+    }
+    vrkit::talk(c, {{kHero, {"いくらだい？"}},
+                    {kKeeper, {"２０００ゴールドでございます。"}},
+                    {kHero, {"よし、買おう。"}}});
+    mapJump(c, 341, 3, 0);
+    vrkit::talk(c, {{kRival, {"待った！　私は２５００ゴールド出そう。"}},
+                    {kHero, {"なんだって！？"}},
+                    {kRival, {"その宝玉、私がいただく。"}},
+                    {kHero, {"先に買うと言ったのはこっちだ！"}},
+                    {kKeeper, {"これは困りましたな……。"}},
+                    {kKeeper, {"では、高い値をつけた方にお売りしましょう。"}}});
+    mapJump(c, 341, 4, 0);
+    vrkit::page(c, kHero, {"どうする……？"});
+    *c->intRegister(REG_PROGRESS) = 1202;
+    if (VrSceneFunction ending = bidding(c))
+        ending(c);
+    return 0;
+}

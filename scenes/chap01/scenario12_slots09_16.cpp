@@ -1,0 +1,295 @@
+// Scenario 12, slots 9 to 16: the hero gives up at the first bid, overhears
+// the shopkeeper scold his shill behind the shop, and haggles the gem down
+// to 1200 gold with a salve and an elixir thrown in; the scenario ends and
+// scenario 13 begins.
+#include "frame/kit.h"
+#include "scenario12.h"
+#include "scenes.h"
+#include "vr/VrScenario.h"
+
+using vrkit::cast;
+using vrkit::Role;
+
+namespace {
+
+const char* const kHero = cast(Role::hero);
+const char* const kKeeper = cast(Role::gemShopKeeper);
+const char* const kShill = cast(Role::shill);
+const char* const kKeeperVoice = cast(Role::gemShopKeeperVoice);
+const char* const kShillVoice = cast(Role::shillVoice);
+const char* const kSound = cast(Role::soundEffect);
+const char* const kNotice = cast(Role::parameter);
+
+bool companion(int id) { return id >= 21 && id <= 31 && id != 22; }
+
+// A pick that gives the picked companion one page, and none no page.
+void companionRemark(VrScenario* c, const char* line)
+{
+    const int id = vrkit::pick(c, scenario12::group());
+    if (companion(id))
+        vrkit::page(c, cast(id), {line});
+}
+
+} // namespace
+
+int c1scene12_09(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 109, 0);
+    vrkit::talk(c, {{kKeeper, {"お客様、いかがなさいます？"}},
+                    {kHero, {"……やめておくよ。"}},
+                    {kKeeper, {"さようでございますか。"}},
+                    {kHero, {"そんな大金、持ってないんだ。"}},
+                    {kKeeper, {"では、こちらのお客様に。"}}});
+    switch (const int id = vrkit::pick(c, scenario12::group())) {
+    case 30:
+        vrkit::talk(c, {{cast(30), {"本当にいいの？"}},
+                        {kHero, {"ない袖は振れないさ。"}},
+                        {cast(30), {"あの客、なんだか怪しいわ。"}},
+                        {kHero, {"気のせいだろう。"}}});
+        break;
+    default:
+        if (companion(id))
+            vrkit::talk(c, {{cast(id), {"あきらめちゃうの？"}}, {kHero, {"仕方ないさ。"}}});
+        else
+            vrkit::page(c, kHero, {"仕方ない、出直そう。"});
+        break;
+    }
+    vrkit::page(c, kKeeper, {"またのお越しをお待ちしております。"});
+    *c->intRegister(11207) = 1;
+    *c->intRegister(11204) = 1;
+    *c->intRegister(REG_PROGRESS) = 1206;
+    c1scene12_10(c);
+    return 0;
+}
+
+int c1scene12_10(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    mapJump(c, 341, 5, 0);
+    mapShow(c, 58, 0, 1, 1, 1);
+    openEventView(c);
+    c1scene12_11(c);
+    return 0;
+}
+
+int c1scene12_11(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 102, 0);
+    if (scenario12::heroAlone(c)) {
+        vrkit::talk(c, {{kHero, {"あの宝玉、あきらめるしかないのか……。"}},
+                        {kHero, {"……ん？"}},
+                        {kHero, {"店の裏から声が聞こえる。"}}});
+        mapJump(c, 67, 1, 0);
+        c1scene12_12(c);
+        vrkit::page(c, kHero, {"そういうことか……！"});
+        // Alone, the hero goes straight back in: no further jump, no progress code.
+        *c->intRegister(11291) = 1;
+        c1scene12_13(c);
+        return 0;
+    }
+    vrkit::page(c, kHero, {"あの宝玉、あきらめるしかないのか……。"});
+    companionRemark(c, "元気出して。");
+    vrkit::page(c, kHero, {"２５００ゴールドなんて無理だ。"});
+    companionRemark(c, "他の店を探してみる？");
+    vrkit::page(c, kHero, {"あれ一つしかないらしいんだ。"});
+    companionRemark(c, "困ったわね。");
+    vrkit::talk(c, {{kHero, {"……ん？"}}, {kHero, {"店の裏から声がしないか？"}}});
+    if (const int id = vrkit::pick(c, scenario12::group()); companion(id))
+        vrkit::talk(c, {{cast(id), {"本当だ、誰か話してる。"}},
+                        {kHero, {"静かに。"}},
+                        {cast(id), {"……うん。"}}});
+    vrkit::talk(c, {{kHero, {"裏に回ってみよう。"}}, {kHero, {"そっとだぞ。"}}});
+    mapJump(c, 67, 1, 0);
+    c1scene12_12(c);
+    mapJump(c, 67, 2, 0);
+    vrkit::page(c, kHero, {"そういうことか……！"});
+    switch (const int id = vrkit::pick(c, scenario12::group())) {
+    case 30:
+        vrkit::talk(c, {{cast(30), {"やっぱりぐるだったのね。"}}, {kHero, {"まんまと乗せられるところだった。"}}});
+        break;
+    case 31:
+        vrkit::talk(c, {{cast(31), {"あきれた商売ね。"}},
+                        {cast(31), {"少しこらしめてやりましょう。"}},
+                        {kHero, {"ああ。"}}});
+        break;
+    default:
+        if (companion(id))
+            vrkit::page(c, cast(id), {"ひどい話！"});
+        break;
+    }
+    companionRemark(c, "もう一度、行ってみましょう。");
+    vrkit::page(c, kHero, {"よし、店に戻るぞ。"});
+    *c->intRegister(11291) = 1;
+    *c->intRegister(REG_PROGRESS) = 1214;
+    c1scene12_13(c);
+    return 0;
+}
+
+int c1scene12_12(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 112, 0);
+    vrkit::talk(c, {{kKeeper, {"馬鹿者！　値を上げるのが早すぎる！"}},
+                    {kShill, {"す、すみません……。"}},
+                    {kKeeper, {"客が逃げてしまったではないか！"}}});
+    mapJump(c, 67, 3, 0);
+    vrkit::talk(c, {{kSound, {"ゴツン！"}},
+                    {kShill, {"いてて……。"}},
+                    {kKeeper, {"次はもっとうまくやれ！"}}});
+    return 0;
+}
+
+int c1scene12_13(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    mapShow(c, 58, 2, 1, 1, 1);
+    mapJump(c, 341, 13, 0);
+    openEventView(c);
+    c1scene12_14(c);
+    return 0;
+}
+
+int c1scene12_14(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 109, 0);
+    vrkit::talk(c, {{kKeeper, {"おや、先ほどのお客様。"}},
+                    {kHero, {"あの宝玉はまだあるかい？"}},
+                    {kKeeper, {"あ、あれは先ほどのお客様が……。"}},
+                    {kHero, {"本当に売れたのか？"}},
+                    {kKeeper, {"ええ、もちろんでございます。"}},
+                    {kHero, {"ふうん……。"}},
+                    {kKeeper, {"少々お待ちを。"}}});
+    mapJump(c, 341, 1, 0);
+    vrkit::talk(c, {{kKeeperVoice, {"おい、さっきの客が戻ってきたぞ。"}},
+                    {kShillVoice, {"へ、へい。"}}});
+    mapJump(c, 341, 9, 0);
+    vrkit::talk(c, {{kSound, {"ガタガタッ"}},
+                    {kKeeperVoice, {"いいか、買うのをやめたことにしろ。"}},
+                    {kShillVoice, {"わかりやした。"}},
+                    {kKeeperVoice, {"ぬかるなよ。"}},
+                    {kShillVoice, {"任せてくだせえ。"}}});
+    mapJump(c, 341, 2, 0);
+    vrkit::page(c, kKeeper, {"お待たせいたしました。"});
+    mapJump(c, 341, 3, 0);
+    vrkit::talk(c, {{kShill, {"やっぱり、この宝玉はやめておくよ。"}},
+                    {kKeeper, {"さようでございますか、残念です。"}},
+                    {kShill, {"じゃあ、これで。"}},
+                    {kKeeper, {"またどうぞ。"}}});
+    mapJump(c, 341, 4, 0);
+    if (const int id = vrkit::pick(c, scenario12::group()); companion(id))
+        vrkit::page(c, cast(id), {"わざとらしいわね……。"});
+    else
+        vrkit::page(c, kHero, {"わざとらしいな……。"});
+    mapJump(c, 341, 10, 0);
+    vrkit::talk(c, {{kHero, {"じゃあ、その宝玉を売ってもらおうか。"}},
+                    {kHero, {"ただ、もう手持ちが少なくてね。"}},
+                    {kKeeper, {"おいくらほどで？"}},
+                    {kHero, {"１０００ゴールドくらいかな。"}},
+                    {kKeeper, {"それはご無体な！"}},
+                    {kHero, {"なら、他を当たるよ。"}},
+                    {kKeeper, {"お待ちを！　１８００でいかがです？"}},
+                    {kHero, {"高いな。"}},
+                    {kKeeper, {"では１６００で。"}},
+                    {kHero, {"まだ高い。"}},
+                    {kKeeper, {"１４００！　これ以上は無理です。"}},
+                    {kHero, {"さっきの話、聞いちゃったんだよな。"}},
+                    {kKeeper, {"な、なんのことでしょう……。"}},
+                    {kHero, {"裏で話してただろう？"}},
+                    {kKeeper, {"……１２００で結構です。"}},
+                    {kHero, {"何かおまけは？"}},
+                    {kKeeper, {"傷薬と霊薬もお付けします……。"}},
+                    {kHero, {"よし、買った！"}},
+                    {kKeeper, {"とほほ……毎度ありがとうございます。"}},
+                    {kNotice, {"宝玉を手に入れた。"}},
+                    {kNotice, {"傷薬を手に入れた。"}},
+                    {kNotice, {"霊薬を手に入れた。"}}});
+    addItem(c, 104, 1);
+    addItem(c, 1, 1);
+    addItem(c, 3, 1);
+    subGold(c, 1200);
+    mapJump(c, 341, 11, 0);
+    *c->intRegister(REG_PROGRESS) = 1216;
+    c1scene12_15(c);
+    return 0;
+}
+
+int c1scene12_15(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    *c->intRegister(11201) = 1;
+    mapShow(c, 58, 0, 1, 1, 1);
+    openEventView(c);
+    c1scene12_16(c);
+    return 0;
+}
+
+int c1scene12_16(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 102, 0);
+    if (scenario12::heroAlone(c)) {
+        vrkit::page(c, kHero, {"安く手に入って、おまけつきとはな。"});
+    } else {
+        vrkit::page(c, kHero, {"安く買えたな。"});
+        switch (const int id = vrkit::pick(c, scenario12::group())) {
+        case 21:
+            vrkit::talk(c, {{cast(21), {"うまくいったわね！"}}, {cast(21), {"おまけまでもらっちゃった。"}}});
+            break;
+        case 23:
+        case 26:
+            vrkit::talk(c, {{cast(id), {"なかなかやるじゃない。"}},
+                            {kHero, {"まあな。"}},
+                            {cast(id), {"少し見直したわ。"}},
+                            {kHero, {"少しだけかよ。"}}});
+            break;
+        case 24:
+        case 25:
+        case 27:
+        case 28:
+            vrkit::talk(c, {{cast(id), {"値切り上手ね。"}},
+                            {kHero, {"向こうの弱みを握ってたからな。"}},
+                            {cast(id), {"ちょっと悪い顔してたわよ。"}},
+                            {kHero, {"そうか？"}},
+                            {cast(id), {"ふふ、そうよ。"}}});
+            break;
+        case 29:
+            vrkit::page(c, cast(29), {"すごーい！"});
+            break;
+        case 30:
+            vrkit::talk(c, {{cast(30), {"だから怪しいって言ったでしょ。"}},
+                            {kHero, {"君の言う通りだったよ。"}},
+                            {cast(30), {"わかればいいの。"}}});
+            break;
+        case 31:
+            vrkit::talk(c, {{cast(31), {"いい買い物だったわね。"}},
+                            {kHero, {"ああ。"}},
+                            {cast(31), {"でも、少し甘かったかも。"}},
+                            {kHero, {"甘い？"}},
+                            {cast(31), {"私ならもっと……。"}},
+                            {kSound, {"ポキポキ"}},
+                            {cast(31), {"……こうしたわ。"}},
+                            {kHero, {"こわいよ……。"}}});
+            break;
+        default:
+            break;
+        }
+        vrkit::page(c, kHero, {"さあ、帰ろう。"});
+    }
+    *c->intRegister(11290) = 1;
+    clearDestination(c);
+    endScenario(c, 1200);
+    *c->intRegister(REG_PROGRESS) = 1299;
+    c1scene13_01(c);
+    return 0;
+}

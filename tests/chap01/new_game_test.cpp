@@ -1,0 +1,144 @@
+// A new game in the demo game folder, on the real scene loop with the
+// stand-in resident and the built libraries: from the game's first scene
+// through the logo, the opening demo and the title to the menu, whose first
+// button names Chap01Opening, which plays the opening scene and hands over
+// to the chapter's entry, whose map loop then waits for the field map's
+// input. Headless, on the virtual clock; the test clicks as a player would.
+#include <gtest/gtest.h>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "app_window.h"
+#include "platform/backend.h"
+#include "platform/kernel.h"
+#include "platform/msgbox.h"
+#include "platform/vclock.h"
+#include "test_env.h"
+#include "vr/VrNimbra.h"
+#include "vr/VrRegisterNumbers.h"
+#include "vr/VrScenario.h"
+#include "vr/VrVelmoraView.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A game folder of links to everything in the demo game folder (libraries,
+// stand-in resident, pictures, music, CD tracks); the current folder while
+// it lives.
+class NewGameFolder {
+public:
+    NewGameFolder() : previous_(fs::current_path())
+    {
+        const fs::path here = dir_.path();
+        for (const fs::directory_entry& entry : fs::directory_iterator(VR_GAME_DIR))
+            fs::create_symlink(entry.path(), here / entry.path().filename());
+        fs::current_path(here);
+    }
+    ~NewGameFolder()
+    {
+        std::error_code ec;
+        fs::current_path(previous_, ec);
+    }
+
+private:
+    vrtest::TempDir dir_;
+    fs::path previous_;
+};
+
+// The new-game button: the first of the menu panel's four 186 x 34 buttons,
+// whose layer stands at (226, 141) of the full-screen layer view.
+constexpr int kNewGameX = 226 + 93;
+constexpr int kNewGameY = 141 + 17;
+
+// A register of the running game, or 0 while its registers are not there
+// yet (a read out of range would raise the register-range message box).
+LONG reg(VrScenario* s, int n) { return s->intRegs.count > n ? *s->intRegister(n) : 0; }
+
+// Real time: the player's thread is no part of the virtual clock.
+double realSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// True once `done` holds, asked every 20 ms for at most `seconds`.
+template <class Done>
+bool within(int seconds, Done done)
+{
+    const double end = realSeconds() + seconds;
+    while (realSeconds() < end) {
+        if (done())
+            return true;
+        usleep(20000);
+    }
+    return done();
+}
+
+} // namespace
+
+TEST(Chap01NewGame, TheTitlesNewGamePlaysTheOpeningIntoTheChapterMapLoop)
+{
+    NewGameFolder folder;
+    platform::VirtualClockScope clock(1000);  // the demo's minutes pass at once
+    platform::headless::clearMessageBoxes();
+    platform::headless::resetInput();
+
+    const HWND app = vrtest::makeAppWindow();
+    auto view = std::make_unique<VrVelmoraView>(app, 0, 0, 640, 480);
+    view->create();
+    auto engine = std::make_unique<VrNimbra>(app);
+    engine->mainView = view.get();
+    engine->load("dll\\start.dll");
+    engine->setEntry("sc_start");
+
+    std::atomic<bool> choseNewGame{false}, reachedMapLoop{false};
+    LONG openingPlayed = 0, chapterReached = 0;
+    std::thread player([&] {
+        // Click on the new-game button's place until the menu has taken
+        // it: the clicks before the menu end the logo, the demo or the
+        // title, which is what a player does.
+        choseNewGame = within(25, [&] {
+            VrScenario* s = engine->currentScenario;
+            if (s != nullptr && reg(s, REG_STAGE) == 7)
+                return true;
+            platform::headless::click(kNewGameX, kNewGameY);
+            return false;
+        });
+        // The chapter's map loop runs (the entry named it) and has entered
+        // its map and waits for events once it has reset the map requests.
+        reachedMapLoop = choseNewGame && within(15, [&] {
+            VrScenario* s = engine->currentScenario;
+            return s != nullptr && std::strcmp(s->nextFunctionName.text(), "mainChap01") == 0 &&
+                   reg(s, REG_MAP_REQUEST) == -1 && reg(s, REG_MAP_REQUEST_PAIR) == -1 &&
+                   reg(s, REG_CHAPTER_TARGET) == 1;
+        });
+        if (VrScenario* s = engine->currentScenario) {
+            openingPlayed = reg(s, 10099);
+            chapterReached = reg(s, REG_CHAPTER_REACHED);
+        }
+        engine->quitEvent.set();  // the player quits from the field map
+    });
+    vrtest::pumpUntilScenarioDone(app);
+    player.join();
+    engine->scenarioThread.wait(INFINITE);
+
+    EXPECT_TRUE(choseNewGame);
+    EXPECT_TRUE(reachedMapLoop);
+    EXPECT_EQ(openingPlayed, 1);
+    EXPECT_EQ(chapterReached, 1);
+    EXPECT_TRUE(platform::headless::messageBoxes().empty());
+
+    engine.reset();
+    view->stopUpdateThread(1);
+    view.reset();
+    DestroyWindow(app);
+}
