@@ -26,7 +26,7 @@ bool rabbitTakesPart(VrScenario* c) { return *c->intRegister(10404) == 0; }
 
 // The party holds none of list A (isAlone answers exactly 1) and
 // character 26 keeps silent: the companions' remarks are left out.
-bool heroOnHisOwn(VrScenario* c) { return isAlone(c, kListA) == 1 && !rabbitTakesPart(c); }
+bool heroOnHisOwn(VrScenario* c) { return vrkit::alone(c, kListA) && !rabbitTakesPart(c); }
 
 } // namespace
 
@@ -140,7 +140,7 @@ int c1scene04_06(VrScenario* c)
         page(c, cast(Role::hero), {"放っておけない。助けに行こう。"});
         drawBU(c, 6, 1, 1, 1);
         page(c, cast(26), {"本当に？　ありがとう！"});
-        if (isAlone(c, kListA) == 1) {
+        if (vrkit::alone(c, kListA)) {
             talk(c, {{cast(Role::hero), {"一人でもやるさ。"}}, {cast(26), {"わたしもついていくね。"}}});
             clearCG(c, 1);
         } else {
@@ -176,7 +176,7 @@ int c1scene04_06(VrScenario* c)
     case 2:
         playMidi(c, 5, 0);
         talk(c, {{cast(Role::hero), {"自分で選んだ道だ。いい気味だよ。"}}, {cast(26), {"……ひどい。"}}});
-        if (isAlone(c, kListA) == 1) {
+        if (vrkit::alone(c, kListA)) {
             page(c, cast(Role::hero), {"一人で言っても、むなしいだけか。"});
         } else {
             companionLine(c, pick(c, kListA),
@@ -309,7 +309,7 @@ int c1scene04_09(VrScenario* c)
     playMidi(c, 12, 0);
     *c->intRegister(REG_SCENARIO_STATE) = 0;
     mapJump(c, 276, 4, 0);
-    if (isAlone(c, kListB) == 1)
+    if (vrkit::alone(c, kListB))
         page(c, kCount, {"貴様、一人で乗り込んでくるとはな。"});
     else
         page(c, kCount, {"貴様ら、揃いも揃って無礼な。"});

@@ -219,7 +219,7 @@ int c1scene05_02(VrScenario* c)
                  {cast(Role::hero), {"と、とにかく俺がオーナーだ。"}}});
         drawBU(c, 5, 3, 1, 1);
         page(c, cast(25), {"ふふ、仲がいいんですね。"});
-        if (isAlone(c, kListR) == 1) {
+        if (vrkit::alone(c, kListR)) {
             page(c, cast(Role::tavernMaster), {"腐れ縁というやつです。"});
         } else {
             switch (const int picked = pick(c, kListV)) {
@@ -364,7 +364,7 @@ int c1scene05_02(VrScenario* c)
         playMidi(c, 12, 0);
         mapJump(c, 38, 48, 0);
         page(c, cast(Role::hero), {"月５０００ゴールド出そう。その代わり、俺の愛人に……。"});
-        if (isAlone(c, kNobody) == 1)
+        if (vrkit::alone(c, kNobody))
             companionLine(c, pick(c, kListP),
                           {{23, "は？"},
                            {24, "あいじん？"},

@@ -29,7 +29,7 @@ const VrCharList kListR{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 // for the hero alone when it answers 1, the other text otherwise.
 const char* aloneOrGroup(VrScenario* c, const char* alone, const char* group)
 {
-    return isAlone(c, kListR) == 1 ? alone : group;
+    return vrkit::alone(c, kListR) ? alone : group;
 }
 
 } // namespace
@@ -144,7 +144,7 @@ int c1scene05_06(VrScenario* c)
         return 0;
     playMidi(c, 103, 0);
     page(c, cast(Role::hero), {"さて、次はどこで聞こうか。"});
-    if (isAlone(c, kListR) == 1) {
+    if (vrkit::alone(c, kListR)) {
         page(c, cast(Role::hero), {"マスターが教会で聞けと言っていたな。"});
     } else {
         switch (const int picked = pick(c, kListP)) {
@@ -291,7 +291,7 @@ int c1scene05_08(VrScenario* c)
              {cast(Role::hero), {"どうして？"}},
              {kPriestWarrior, {"場所は誰にも教えられません。"}},
              {cast(Role::hero), {"そんな……。"}}});
-    if (isAlone(c, kListR) == 1)
+    if (vrkit::alone(c, kListR))
         page(c, cast(Role::hero), {"一人で行くつもりか。"});
     else
         companionLine(c, pick(c, kListP),
@@ -367,7 +367,7 @@ int c1scene05_08(VrScenario* c)
     }
     drawBU(c, 1, 3, 1, 1);
     page(c, kPriestWarrior, {"わかりました。一緒に参りましょう。"});
-    if (isAlone(c, kListR) == 1) {
+    if (vrkit::alone(c, kListR)) {
         page(c, cast(Role::hero), {"よろしく頼む。"});
     } else {
         switch (const int picked = pick(c, {24, 26, 27, 28, 29, 30, 31})) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chap01_scene_test_support.h"
 #include "frame/kit.h"
 #include "scene_labels.h"
 #include "../frame/frame_test_support.h"
@@ -13,6 +14,7 @@
 #include "vr/VrRegisterNumbers.h"
 
 using frametest::returns;
+using chap01test::answers;
 using frametest::writes;
 using vrtest::RecordingResident;
 using vrtest::SceneRig;
@@ -53,18 +55,6 @@ bool listed(int id, const std::vector<int>& ids)
 std::string onePage(int picked, const std::vector<int>& ids, const std::string& other)
 {
     return listed(picked, ids) ? "page " + std::to_string(picked) + " 1\n" : other;
-}
-
-void pickAnswers(std::initializer_list<int> results)
-{
-    for (int r : results)
-        RecordingResident::script("takeChrRnd", returns(r));
-}
-
-void aloneAnswers(std::initializer_list<int> results)
-{
-    for (int r : results)
-        RecordingResident::script("takeIsAlone", returns(r));
 }
 
 const std::string kSlot6Start = R"(
@@ -115,7 +105,7 @@ TEST(Scenario04Slot05, PlaysTheCountsHouseAndRunsSlot6)
 {
     for (int picked : everyResult()) {
         SceneRig rig;
-        pickAnswers({picked, picked});
+        answers("takeChrRnd", {picked, picked});
         const std::string remark = onePage(picked, kListA, "page hero 1\n");
         EXPECT_TRUE(traced(rig.run(c1scene04_05), R"(
             playMidi 3 0
@@ -148,7 +138,7 @@ TEST(Scenario04Slot06, GoingToHerHelp)
     {
         SceneRig rig;  // alone: the hero and character 26 speak, then the picture goes
         RecordingResident::script("takeMessSelectStart", returns(1));
-        aloneAnswers({1});
+        answers("takeIsAlone", {1});
         EXPECT_TRUE(traced(rig.run(c1scene04_06), kSlot6Start + R"(
             page hero 1
             drawBU 6 1 1 1
@@ -168,8 +158,8 @@ TEST(Scenario04Slot06, GoingToHerHelp)
     for (const auto& [aloneResult, picked] : cases) {
         SceneRig rig;
         RecordingResident::script("takeMessSelectStart", returns(1));
-        aloneAnswers({aloneResult});
-        pickAnswers({picked});
+        answers("takeIsAlone", {aloneResult});
+        answers("takeChrRnd", {picked});
         EXPECT_TRUE(traced(rig.run(c1scene04_06), kSlot6Start + R"(
             page hero 1
             drawBU 6 1 1 1
@@ -185,7 +175,7 @@ TEST(Scenario04Slot06, LeavingHerToHerFate)
     {
         SceneRig rig;
         RecordingResident::script("takeMessSelectStart", returns(2));
-        aloneAnswers({1});
+        answers("takeIsAlone", {1});
         EXPECT_TRUE(traced(rig.run(c1scene04_06), kSlot6Start + R"(
             playMidi 5 0
             talk 2: hero 1, 26 1
@@ -194,7 +184,7 @@ TEST(Scenario04Slot06, LeavingHerToHerFate)
     for (int picked : everyResult()) {
         SceneRig rig;
         RecordingResident::script("takeMessSelectStart", returns(2));
-        pickAnswers({picked});
+        answers("takeChrRnd", {picked});
         EXPECT_TRUE(traced(rig.run(c1scene04_06), kSlot6Start + R"(
             playMidi 5 0
             talk 2: hero 1, 26 1
@@ -252,8 +242,8 @@ TEST(Scenario04Slot08, TheRemarkOnTheLockedDoor)
     for (const Case& k : cases) {
         SceneRig rig;
         rig.reg(10404) = k.flag10404;
-        pickAnswers({k.picked});
-        aloneAnswers({1, 1});  // with 10404 at 1 the later remarks are left out
+        answers("takeChrRnd", {k.picked});
+        answers("takeIsAlone", {1, 1});  // with 10404 at 1 the later remarks are left out
         const std::string later = k.flag10404 == 1 ? "" : kPickA + "page 26 1\n";
         EXPECT_TRUE(traced(rig.run(c1scene04_08), "playMidi 110 0\n" + kPickA + k.branch + kSlot8Lock + kAloneA +
                                                      later + kSlot8Door + kAloneA + later))
@@ -283,8 +273,8 @@ TEST(Scenario04Slot08, TheRemarksOnTheHasteAndTheForcedDoor)
     for (const Case& k : cases) {
         SceneRig rig;
         rig.reg(10404) = k.flag10404;
-        pickAnswers({23, k.picked, k.picked});
-        aloneAnswers({k.alone, k.alone});
+        answers("takeChrRnd", {23, k.picked, k.picked});
+        answers("takeIsAlone", {k.alone, k.alone});
         EXPECT_TRUE(traced(rig.run(c1scene04_08), "playMidi 110 0\n" + kPickA + "page 23 1\n" + kSlot8Lock +
                                                      kAloneA + kPickA + k.haste + kSlot8Door + kAloneA + kPickA +
                                                      k.door))
@@ -352,7 +342,7 @@ TEST(Scenario04Slot09, TheRemarksBeforeTheBattle)
         SceneRig rig;
         rig.reg(10404) = k.flag10404;
         rig.reg(REG_IN_PARTY) = k.flag10021;
-        pickAnswers({k.picked, k.picked, k.picked});
+        answers("takeChrRnd", {k.picked, k.picked, k.picked});
         RecordingResident::script("takeBattle", writes({{REG_ABORT, 2}}));
         EXPECT_TRUE(traced(rig.run(c1scene04_09), slot9UpToBattle(k.first, k.second, k.third)))
             << k.picked << " " << k.flag10404 << " " << k.flag10021;
@@ -363,7 +353,7 @@ TEST(Scenario04Slot09, ALostBattleEndsTheChainThatWouldShowTheMap)
 {
     for (int lost : {2, 3}) {
         SceneRig rig;
-        aloneAnswers({1, 1, 1});
+        answers("takeIsAlone", {1, 1, 1});
         RecordingResident::script("takeBattle", writes({{REG_ABORT, lost}}));
         const std::string p26 = "page 26 1\n";
         // Nothing after the battle: no music, no jump, no view, no rescue
@@ -381,7 +371,7 @@ TEST(Scenario04Slot09, AWonBattleFreesHerAndShowsTheMap)
     SceneRig rig;
     rig.reg(REG_SCENARIO_STATE) = 1;
     rig.reg(10404) = 1;
-    aloneAnswers({1, 1, 1});  // the greeting, then the sub-scene's two tests
+    answers("takeIsAlone", {1, 1, 1});  // the greeting, then the sub-scene's two tests
     const std::string p26 = "page 26 1\n";
     EXPECT_TRUE(traced(rig.run(c1scene04_09), R"(
         playMidi 12 0
@@ -437,8 +427,8 @@ TEST(Scenario04Slot09, TheRescueSubSceneRemarks)
     for (const Case& k : cases) {
         SceneRig rig;
         rig.reg(10404) = k.flag10404;
-        aloneAnswers({k.alone, k.alone});
-        pickAnswers({k.picked, k.picked});
+        answers("takeIsAlone", {k.alone, k.alone});
+        answers("takeChrRnd", {k.picked, k.picked});
         EXPECT_TRUE(traced(rig.run(c1scene04_09a), R"(
             set 10410=1
             playMidi 110 0
@@ -499,7 +489,7 @@ TEST(Scenario04Slot11, TheFarewellEndsTheScenario)
         rig.reg(10409) = 1;
         rig.reg(10417) = k.flag10417;
         rig.reg(REG_IN_PARTY + 6) = k.flag10027;
-        pickAnswers({k.picked, k.picked});
+        answers("takeChrRnd", {k.picked, k.picked});
         EXPECT_TRUE(traced(rig.run(c1scene04_11), R"(
             playMidi 3 0
             page catGirl 1

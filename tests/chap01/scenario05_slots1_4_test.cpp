@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "../frame/frame_test_support.h"
+#include "chap01_scene_test_support.h"
 #include "platform/text.h"
 #include "scene_labels.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 
+using chap01test::answers;
 using frametest::returns;
 using frametest::writes;
 using vrtest::RecordingResident;
@@ -46,12 +48,6 @@ bool listed(int id, const std::vector<int>& ids)
 std::string onePage(int picked, const std::vector<int>& ids, const std::string& other)
 {
     return listed(picked, ids) ? "page " + std::to_string(picked) + " 1\n" : other;
-}
-
-void answers(const char* exportName, std::initializer_list<int> results)
-{
-    for (int r : results)
-        RecordingResident::script(exportName, returns(r));
 }
 
 // The scene's pieces, step by step, with what lies between the choices and

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "../frame/frame_test_support.h"
+#include "chap01_scene_test_support.h"
 #include "platform/text.h"
 #include "scene_labels.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 
+using chap01test::answers;
 using frametest::returns;
 using vrtest::RecordingResident;
 using vrtest::SceneRig;
@@ -56,12 +58,6 @@ std::string branch(int picked, const std::map<int, std::string>& own, const std:
 {
     auto it = own.find(picked);
     return it != own.end() ? it->second + "\n" : other;
-}
-
-void answers(const char* exportName, std::vector<int> results)
-{
-    for (int r : results)
-        RecordingResident::script(exportName, returns(r));
 }
 
 // The message line of the n-th page (from 0) of the last run.
