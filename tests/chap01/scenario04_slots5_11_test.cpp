@@ -123,9 +123,13 @@ TEST(Scenario04Slot05, PlaysTheCountsHouseAndRunsSlot6)
             page catGirl 1
         )" + kPickA + remark + R"(
             page catGirl 1
-            talk 3: hero 2, count 1
+            page hero 1
+            page count 1
+            page hero 1
             mapJump 276 7
-            talk 3: count 2, catGirl 1
+            page count 1
+            page catGirl 1
+            page count 1
             set 701=402
             set 10490=1
         )" + kSlot6Start + "set 701=406\n"))
@@ -540,9 +544,13 @@ TEST(Scenario04, AnAbortRaisedInSlot5LeavesSlot6Silent)
     )" + kPickA + R"(
         page hero 1
         page catGirl 1
-        talk 3: hero 2, count 1
+        page hero 1
+        page count 1
+        page hero 1
         mapJump 276 7
-        talk 3: count 2, catGirl 1
+        page count 1
+        page catGirl 1
+        page count 1
         set 701=402
         set 10490=1
     )"));
