@@ -41,6 +41,7 @@ int c1scene04_05(VrScenario* c);
 int c1scene04_06(VrScenario* c);
 int c1scene04_08(VrScenario* c);
 int c1scene04_09(VrScenario* c);
+int c1scene04_09a(VrScenario* c);
 int c1scene04_11(VrScenario* c);
 int c1scene05_02(VrScenario* c);
 int c1scene05_05(VrScenario* c);

@@ -43,7 +43,9 @@ TEST_F(Chap01LoopTest, ATouchOfTheHeroByACompanionLaunchesTheScenarioMapManagerN
 {
     addSprite(25, 22, 20);
     firstEvent(VrInputEvent::kTouch, 0, 25);
-    RecordingResident::script("MapManager", frametest::writes({{REG_SCENARIO, 5}, {REG_SCENE_ID, 100}}));
+    // Scene 10 of scenario 5 is a slot that plays nothing (emptyScene), so
+    // the trace holds only the loop's and the launcher's calls.
+    RecordingResident::script("MapManager", frametest::writes({{REG_SCENARIO, 5}, {REG_SCENE_ID, 10}}));
     RecordingResident::script("takePlayMidi", frametest::writes({{REG_CHAPTER_TARGET, 2}}));
     EXPECT_EQ(runLoop(), "Chap02Entrance");
     EXPECT_STREQ(context()->nextLibraryName.text(), "dll\\Chap02.dll");
