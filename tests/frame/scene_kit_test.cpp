@@ -164,6 +164,8 @@ TEST(SceneKit, TheCastIsFramedCodePage932AndFindsItsKeys)
         check(cast(id), std::to_string(id).c_str());
     check(cast(Role::hero), "hero");
     check(cast(Role::partyParameter), "partyParameter");
+    check(cast(Role::doctor), "doctor");
+    check(cast(Role::villageChief), "villageChief");
     EXPECT_EQ(cast(20), nullptr);
     EXPECT_EQ(cast(39), nullptr);
     EXPECT_EQ(vrkit::castKey("【　誰か　】"), nullptr);

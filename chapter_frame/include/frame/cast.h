@@ -14,7 +14,9 @@ enum class Role {
     commentAlt,     // narration, the second form
     soundEffect,
     parameter,      // a gain or loss
-    partyParameter  // a change of the party
+    partyParameter, // a change of the party
+    doctor,         // the town doctor of chapter 1's scenario 5
+    villageChief    // the chief of the village of chapter 1's scenario 6
 };
 
 // The label of character `id` (21-38); null for any other id.

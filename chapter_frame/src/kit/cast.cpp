@@ -35,6 +35,8 @@ constexpr Member kRoles[] = {
     {"soundEffect", "【　効果音　】"},
     {"parameter", "【　パラメータ　】"},
     {"partyParameter", "【　パーティ　】"},
+    {"doctor", "【　医者　】"},
+    {"villageChief", "【　村長　】"},
 };
 
 constexpr int kFirstId = 21;
