@@ -51,6 +51,7 @@ int c1scene05_14(VrScenario* c);
 int c1scene05_16(VrScenario* c);
 int c1scene05_17(VrScenario* c);
 int c1scene05_19(VrScenario* c);
+int c1scene05_19a(VrScenario* c);
 int c1scene05_20(VrScenario* c);
 int c1scene05_21(VrScenario* c);
 int c1scene05_23(VrScenario* c);

@@ -48,8 +48,13 @@ TEST(Chap01ScenarioTable, EveryScenarioNumberReachesItsLauncherOrNothing)
         const auto found = kStages.find(scenario);
         if (found != kStages.end()) {
             EXPECT_EQ(rig.reg(REG_STAGE), found->second);
-            EXPECT_EQ(frametest::names(), (std::vector<std::string>{"takeOpenEventView", "takeCloseEventView",
-                                                                    "takePlayMidi"}));
+            // The slot's scene plays between the event view's opening and
+            // the closing frame.
+            const auto names = frametest::names();
+            ASSERT_GE(names.size(), 3u);
+            EXPECT_EQ(names.front(), "takeOpenEventView");
+            EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
+                      (std::vector<std::string>{"takeCloseEventView", "takePlayMidi"}));
             ASSERT_NE(c1launcher(scenario), nullptr);
             EXPECT_EQ(static_cast<int>(c1launcher(scenario)->slots.size()), kSlotCounts.at(scenario));
         } else {
