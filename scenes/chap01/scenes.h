@@ -133,6 +133,7 @@ int c1scene12_24(VrScenario* c);
 int c1scene12_25(VrScenario* c);
 int c1scene13_01(VrScenario* c);
 int c1scene13_02(VrScenario* c);
+int c1scene13_02a(VrScenario* c);
 int c1scene14_01(VrScenario* c);
 int c1scene14_02(VrScenario* c);
 int c1scene14_03(VrScenario* c);

@@ -152,7 +152,7 @@ TEST(Chap01ScenarioTable, TheLastSlotEndsAModeTwoRunAndScenario14ClearsTheDeckVi
 
 // SceneLaunchChap01 in mode 2 from slot 1 plays every slot of a scenario in
 // a row; the last slot hands back to the test menu (mode 1), whose stand-in
-// leaves for the title. No register access goes out of range on the way.
+// leaves for the title - but for the scenarios that end chapter 1. No register access goes out of range on the way.
 TEST(Chap01ScenarioTable, TheSceneTestLoopWalksEverySlotOfEveryScenario)
 {
     for (const auto& [scenario, count] : kSlotCounts) {
@@ -171,11 +171,14 @@ TEST(Chap01ScenarioTable, TheSceneTestLoopWalksEverySlotOfEveryScenario)
         int eyeCatchCloses = 0;
         for (const auto& name : frametest::names())
             eyeCatchCloses += name == "takeEyeCatchClose";
-        EXPECT_EQ(eyeCatchCloses, count);
-        EXPECT_EQ(modeAtMenu, 1);
-        EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), 1);
-        EXPECT_EQ(rig.reg(REG_SCENE_ID), count);
-        EXPECT_STREQ(rig.context()->nextFunctionName.text(), "SceneTest");
+        // Scenarios 13 and 14 play from their first slot on to the hand-over
+        // to chapter 2, and the walk leaves for chapter 2's entry.
+        const bool handsOver = scenario == 13 || scenario == 14;
+        EXPECT_EQ(eyeCatchCloses, handsOver ? 1 : count);
+        EXPECT_EQ(modeAtMenu, handsOver ? -1 : 1);
+        EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), handsOver ? 2 : 1);
+        EXPECT_EQ(rig.reg(REG_SCENE_ID), handsOver ? 2 : count);
+        EXPECT_STREQ(rig.context()->nextFunctionName.text(), handsOver ? "Chap02Entrance" : "SceneTest");
         EXPECT_TRUE(platform::headless::messageBoxes().empty());
     }
 }

@@ -1,6 +1,6 @@
 // Every scene a chapter-1 launcher slot names, and the opening scene: with
-// REG_ABORT set each returns at once, and without a resident each runs to
-// its end. Sub-scenes without a slot of their own are swept by the tests of
+// REG_ABORT set each returns at once (but the few that test no abort code),
+// and without a resident each runs to its end. Sub-scenes without a slot of their own are swept by the tests of
 // the scenes that call them.
 #include <gtest/gtest.h>
 
@@ -37,11 +37,22 @@ std::vector<vrtest::NamedScene> everySlotScene()
     return scenes;
 }
 
+// The scenes that play whatever REG_ABORT holds: the opening, and three
+// scenes whose callers test it just before running them.
+bool testsNoAbort(VrSceneFunction scene)
+{
+    return scene == c1scene81_01 || scene == c1scene12_18 || scene == c1scene12_19 || scene == c1scene14_05;
+}
+
 } // namespace
 
 TEST(Chap01Sweeps, EverySlotSceneReturnsAtOnceWhenAborted)
 {
-    EXPECT_TRUE(vrtest::abortSweep(everySlotScene()));
+    std::vector<vrtest::NamedScene> scenes;
+    for (const vrtest::NamedScene& s : everySlotScene())
+        if (!testsNoAbort(s.scene))
+            scenes.push_back(s);
+    EXPECT_TRUE(vrtest::abortSweep(scenes));
 }
 
 TEST(Chap01Sweeps, EverySlotSceneRunsWithoutAResident)
