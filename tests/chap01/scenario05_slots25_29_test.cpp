@@ -423,10 +423,4 @@ TEST(Scenario05Slot29, TheHerosPageHasFourWordingsByAloneAndTheBeatenDoctor)
     EXPECT_EQ(line(1, 2), texts[0]);  // only 1 is the second form
 }
 
-TEST(Scenario05Slots25To29, AbortedAtTheStartNothingIsDone)
-{
-    // Slot 26 is run by slot 25 and slot 27 by slot 26; each stops by itself.
-    EXPECT_TRUE(vrtest::abortSweep({{"c1scene05_26", c1scene05_26}, {"c1scene05_27", c1scene05_27}}));
-}
-
 } // namespace

@@ -31,8 +31,6 @@ const std::vector<int> kCompanions{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 // Answers that name no companion: the hero (22) and anything outside 21-31.
 const std::vector<int> kNoCompanion{22, 0, -1, 20, 32};
 
-std::string stranger() { return one(kStranger); }
-
 const std::string kMeeting = R"(
     mapJump 67 4
     playMidi 6 0
