@@ -108,6 +108,11 @@ TEST(SceneKit, AloneAndEachPresent)
     SceneRig rig;
     RecordingResident::script("takeIsAlone", frametest::returns(1));
     EXPECT_TRUE(vrkit::alone(rig.context(), {21, 23}));
+    // Only the answer 1 is alone.
+    for (int other : {2, -1, 0}) {
+        RecordingResident::script("takeIsAlone", frametest::returns(other));
+        EXPECT_FALSE(vrkit::alone(rig.context(), {21, 23})) << other;
+    }
     RecordingResident::script("takeIsAlone", frametest::returns(0));  // 21 present
     RecordingResident::script("takeIsAlone", frametest::returns(1));  // 23 away
     std::vector<int> present;

@@ -45,7 +45,8 @@ void talk(VrScenario* c, std::initializer_list<Page> pages);
 // Companion pick: chrRnd over up to ten ids (-1 padding); the picked id.
 int pick(VrScenario* c, const VrCharList& ids);
 
-// Alone test: isAlone over the ids is not 0 (none of them with the hero).
+// Alone test: isAlone over the ids answers 1 (none of them with the hero);
+// any other answer counts as company.
 bool alone(VrScenario* c, const VrCharList& ids);
 // Each id whose one-id alone test is 0 (that character is in the party),
 // in order: `present(id)`.

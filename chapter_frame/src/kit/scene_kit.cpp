@@ -54,7 +54,7 @@ void talk(VrScenario* c, std::initializer_list<Page> pages)
 
 int pick(VrScenario* c, const VrCharList& ids) { return chrRnd(c, ids); }
 
-bool alone(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) != 0; }
+bool alone(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) == 1; }
 
 int choose(VrScenario* c, std::initializer_list<const char*> texts)
 {
