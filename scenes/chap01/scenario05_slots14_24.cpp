@@ -145,7 +145,7 @@ int c1scene05_16(VrScenario* c)
 
     // Aine walks through the rock.
     constexpr const char* kVanished = "なっ！？　岩の中に消えた！？";
-    if (isAlone(c, kListR) == 1) {
+    if (vrkit::alone(c, kListR)) {
         page(c, hero(), {kVanished});
     } else {
         switch (const int id = vrkit::pick(c, kListP)) {
@@ -175,7 +175,7 @@ int c1scene05_16(VrScenario* c)
              {hero(), {"これが……。"}},
              {cast(21), {"大事に持っていてね。"}}});
     addItem(c, 101, 1);
-    if (isAlone(c, kListS) == 1)
+    if (vrkit::alone(c, kListS))
         page(c, cast(21), {"あなたの分も採ってきたわ。", "食べてみて。"});
     else
         page(c, cast(21), {"みんなの分も採ってきたわ。", "食べてみて。"});

@@ -37,7 +37,7 @@ const char* doctor() { return cast(Role::doctor); }
 // The alone wording when isAlone over `ids` answers 1, the group's otherwise.
 const char* worded(VrScenario* c, const VrCharList& ids, const char* alone, const char* group)
 {
-    return isAlone(c, ids) == 1 ? alone : group;
+    return vrkit::alone(c, ids) ? alone : group;
 }
 
 // Who heard the hero's joke in slot 2 and is still with him: the joke's
@@ -204,7 +204,7 @@ int c1scene05_27(VrScenario* c)
              {doctor(), {"ならばよい。"}}});
 
     // Overhearing them.
-    if (isAlone(c, kListV) != 1) {
+    if (!vrkit::alone(c, kListV)) {
         switch (const int id = vrkit::pick(c, kListW)) {
         case 21:
         case 23:
@@ -313,7 +313,7 @@ int c1scene05_27(VrScenario* c)
     if (choice == 1) {
         // Forgiven.
         playMidi(c, 3, 0);
-        if (isAlone(c, kListV) == 1) {
+        if (vrkit::alone(c, kListV)) {
             talk(c, {{hero(), {"実を返せ。"}}, {hero(), {"そうすれば許してやる。"}}, {doctor(), {"あ、ありがたい……。"}}});
         } else {
             switch (const int id = vrkit::pick(c, kListV)) {
@@ -458,7 +458,7 @@ int c1scene05_29(VrScenario* c)
     default: page(c, master(), {"この町も少しは静かになる。"}); break;
     }
 
-    const bool alone = isAlone(c, kListR) == 1;
+    const bool alone = vrkit::alone(c, kListR);
     const bool beaten = flag(c, 10524) == 1;
     if (alone)
         page(c, hero(), {beaten ? "一度懲らしめておいたからな。" : "これで片がついた。"});

@@ -29,7 +29,7 @@ const char* chief() { return cast(Role::villageChief); }
 // answers exactly 1, else the id chrRnd picks from `pickList`.
 std::optional<int> companion(VrScenario* c, const VrCharList& aloneList, const VrCharList& pickList)
 {
-    if (isAlone(c, aloneList) == 1)
+    if (vrkit::alone(c, aloneList))
         return std::nullopt;
     return vrkit::pick(c, pickList);
 }
@@ -162,7 +162,7 @@ int c1scene06_04(VrScenario* c)
     }
 
     page(c, chief(), {"止めたのだが、聞く耳を持たなくてな。"});
-    page(c, chief(), {isAlone(c, kFullList) == 1 ? "旅の方、どうかあの娘を助けてやってはくれんか。"
+    page(c, chief(), {vrkit::alone(c, kFullList) ? "旅の方、どうかあの娘を助けてやってはくれんか。"
                                                    : "旅の方々、どうかあの娘を助けてやってはくれんか。"});
     flag(c, 10612) = 1;
 

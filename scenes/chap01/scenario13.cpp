@@ -41,7 +41,7 @@ void companionPage(VrScenario* c, const char* const (&lines)[11], const char* he
 // The stranger's page worded for the hero alone or for the group.
 void strangerTo(VrScenario* c, const char* alone, const char* group)
 {
-    page(c, kStranger, {isAlone(c, kGroup) == 1 ? alone : group});
+    page(c, kStranger, {vrkit::alone(c, kGroup) ? alone : group});
 }
 
 } // namespace
@@ -174,7 +174,7 @@ int c1scene13_02(VrScenario* c)
              {hero(), {"お前もか。"}},
              {kThug, {"痛い目を見たくなけりゃ渡しな。"}},
              {hero(), {"断る！"}}});
-    if (isAlone(c, kGroup) == 1) {
+    if (vrkit::alone(c, kGroup)) {
         talk(c, {{kThug, {"一人で何ができる！"}}, {hero(), {"やってみなけりゃわからないさ。"}}});
     } else {
         const int id = vrkit::pick(c, kGroup);
@@ -239,7 +239,7 @@ int c1scene13_02a(VrScenario* c)
     talk(c, {{kStranger, {"また会いましょう。"}}, {cast(Role::comment), {"女は人混みに消えていった。"}}, {kStranger, {"宝玉をお願いね……。"}}});
 
     mapJump(c, 67, 12, 0);
-    if (isAlone(c, kGroup) == 1) {
+    if (vrkit::alone(c, kGroup)) {
         page(c, hero(), {"不思議な女だったな。"});
     } else {
         switch (const int id = vrkit::pick(c, {21, 23, 24, 25, 26, 27, 29, 30, 31})) {
