@@ -14,6 +14,7 @@ using chap01test::Branch;
 using chap01test::checkPicks;
 using chap01test::onePageEach;
 using chap01test::PickTable;
+using chap01test::tablesBetween;
 using chap01test::expand;
 using chap01test::one;
 using chap01test::pickAt;
@@ -148,7 +149,7 @@ const std::map<std::string, std::string> kFruitDefaults{
     {"birthplace", one("hero")},
 };
 
-TEST(Scenario05Slot16, EveryBranchOfItsPicks)
+std::vector<PickTable> fruitPicks()
 {
     std::vector<Branch> vanish;
     for (int id : {23, 24, 26, 27, 28, 29, 30, 31})
@@ -162,12 +163,21 @@ TEST(Scenario05Slot16, EveryBranchOfItsPicks)
     eat.push_back({28, "talk 2: 28 1, hero 1"});
     eat.push_back({30, "talk 3: 30 2, hero 1"});
     eat.push_back({31, "talk 6: 31 3, hero 2, soundEffect 1"});
-    checkPicks(c1scene05_16, kFruit, kFruitDefaults,
-               {{"arrive", 0, orDefault(arrive, one("hero"))},
-                {"vanish", 1, vanish},
-                {"eat", 2, orDefault(eat, one("hero"))},
-                {"seal", 3, orDefault(onePageEach({23, 24, 26, 27, 28, 29, 30, 31}), one("hero"))},
-                {"birthplace", 4, orDefault(onePageEach({23, 24, 26, 27, 28, 29, 30, 31}), one("hero"))}});
+    return {{"arrive", 0, orDefault(arrive, one("hero"))},
+            {"vanish", 1, vanish},
+            {"eat", 2, orDefault(eat, one("hero"))},
+            {"seal", 3, orDefault(onePageEach({23, 24, 26, 27, 28, 29, 30, 31}), one("hero"))},
+            {"birthplace", 4, orDefault(onePageEach({23, 24, 26, 27, 28, 29, 30, 31}), one("hero"))}};
+}
+
+TEST(Scenario05Slot16, EveryBranchOfItsFirstThreePicks)
+{
+    checkPicks(c1scene05_16, kFruit, kFruitDefaults, tablesBetween(fruitPicks(), 0, 3));
+}
+
+TEST(Scenario05Slot16, EveryBranchOfItsLastTwoPicks)
+{
+    checkPicks(c1scene05_16, kFruit, kFruitDefaults, tablesBetween(fruitPicks(), 3, 5));
 }
 
 TEST(Scenario05Slot16, AloneTheHeroSpeaksWithoutAPickAndOnlyACharacter29OfZeroLeavesThePromiseToHim)

@@ -16,6 +16,8 @@ using chap01test::checkPicks;
 using chap01test::expand;
 using chap01test::one;
 using chap01test::onePageEach;
+using chap01test::PickTable;
+using chap01test::tablesBetween;
 using chap01test::withDefault;
 using vrtest::RecordingResident;
 using vrtest::SceneRig;
@@ -336,19 +338,31 @@ std::string tavernChain()
     return kTavern + expand(kDoctor, kDoctorDefaults, {});
 }
 
-TEST(Scenario05Slot25, EveryBranchOfItsPicksThenTheDoctorsHouse)
+// Slot 21 left the scenario state at 1; slot 25 sets it back.
+void stateLeftBySlot21(SceneRig& rig) { rig.reg(REG_SCENARIO_STATE) = 1; }
+
+std::vector<PickTable> tavernPicks()
 {
     std::vector<Branch> p = onePageEach({23, 26, 27, 28, 29, 30, 31});
     p.push_back({24, "talk 2: 24 1, hero 1"});
-    const auto preset = [](SceneRig& rig) { rig.reg(REG_SCENARIO_STATE) = 1; };
-    checkPicks(c1scene05_25, tavernChain(), kTavernDefaults,
-               {{"q1", 0, withDefault(onePageEach({23, 26, 27, 28, 29, 30, 31}), one("hero"), {21, 24})},
-                {"t1", 1, withDefault(onePageEach({23, 27, 28, 30, 31}), one("tavernMaster"), {21, 24, 26, 29})},
-                {"t2", 2, withDefault(onePageEach({23, 27, 28, 30, 31}), one("tavernMaster"), {26})},
-                {"u", 3, withDefault(onePageEach({23, 24, 27, 28, 30, 31}), one("tavernMaster"), {21, 26, 29})},
-                {"q2", 4, withDefault(onePageEach({23, 26, 27, 28, 29, 30, 31}), "talk 2: hero 1, tavernMaster 1", {24})},
-                {"p", 5, withDefault(p, one("tavernMaster"), {21})}},
-               {}, preset);
+    return {{"q1", 0, withDefault(onePageEach({23, 26, 27, 28, 29, 30, 31}), one("hero"), {21, 24})},
+            {"t1", 1, withDefault(onePageEach({23, 27, 28, 30, 31}), one("tavernMaster"), {21, 24, 26, 29})},
+            {"t2", 2, withDefault(onePageEach({23, 27, 28, 30, 31}), one("tavernMaster"), {26})},
+            {"u", 3, withDefault(onePageEach({23, 24, 27, 28, 30, 31}), one("tavernMaster"), {21, 26, 29})},
+            {"q2", 4, withDefault(onePageEach({23, 26, 27, 28, 29, 30, 31}), "talk 2: hero 1, tavernMaster 1", {24})},
+            {"p", 5, withDefault(p, one("tavernMaster"), {21})}};
+}
+
+TEST(Scenario05Slot25, EveryBranchOfItsFirstThreePicksThenTheDoctorsHouse)
+{
+    checkPicks(c1scene05_25, tavernChain(), kTavernDefaults, tablesBetween(tavernPicks(), 0, 3),
+               {}, stateLeftBySlot21);
+}
+
+TEST(Scenario05Slot25, EveryBranchOfItsLastThreePicksThenTheDoctorsHouse)
+{
+    checkPicks(c1scene05_25, tavernChain(), kTavernDefaults, tablesBetween(tavernPicks(), 3, 6),
+               {}, stateLeftBySlot21);
 }
 
 TEST(Scenario05Slot26, JumpsToTheDoctorsHouseAndPlaysSlot27)

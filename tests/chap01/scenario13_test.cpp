@@ -17,6 +17,8 @@ using chap01test::checkPicks;
 using chap01test::expand;
 using chap01test::one;
 using chap01test::onePageEach;
+using chap01test::PickTable;
+using chap01test::tablesBetween;
 using vrtest::RecordingResident;
 using vrtest::SceneRig;
 using vrtest::traceMatches;
@@ -136,7 +138,7 @@ std::vector<Branch> orHero(std::vector<Branch> branches)
     return branches;
 }
 
-TEST(Scenario13Slot2, EveryBranchOfItsPicks)
+std::vector<PickTable> meetingPicks()
 {
     std::vector<Branch> argue = {
         {21, "talk 8: 21 4, " + kStranger + " 2, hero 2"}, {23, "talk 7: 23 2, " + kStranger + " 3, hero 2"},
@@ -152,8 +154,17 @@ TEST(Scenario13Slot2, EveryBranchOfItsPicks)
         thug.push_back({b.id, "chrRnd " + kGroup + "\n" + b.trace});
     for (int id : kNoCompanion)
         thug.push_back({id, "chrRnd " + kGroup + "\n"});
-    checkPicks(c1scene13_02, kMeeting, kDefaults,
-               {{"asked", 0, orHero(onePageEach(kCompanions))}, {"argue", 1, argue}, {"thug", 2, thug}});
+    return {{"asked", 0, orHero(onePageEach(kCompanions))}, {"argue", 1, argue}, {"thug", 2, thug}};
+}
+
+TEST(Scenario13Slot2, EveryBranchOfItsFirstTwoPicks)
+{
+    checkPicks(c1scene13_02, kMeeting, kDefaults, tablesBetween(meetingPicks(), 0, 2));
+}
+
+TEST(Scenario13Slot2, EveryBranchOfTheThugsPick)
+{
+    checkPicks(c1scene13_02, kMeeting, kDefaults, tablesBetween(meetingPicks(), 2, 3));
 }
 
 TEST(Scenario13Slot2, AloneTheThugAndTheHeroSpeakInsteadOfAPick)
@@ -208,7 +219,7 @@ TEST(Scenario13, EitherSlotPlaysOnToTheHandOverToChapter2)
     }
 }
 
-TEST(Scenario13Warning, EveryBranchOfItsPicks)
+std::vector<PickTable> warningPicks()
 {
     std::vector<Branch> why = onePageEach({21, 23, 24, 25, 26, 27, 28, 30, 31});
     why.push_back({29, "talk 2: 29 1, hero 1"});
@@ -223,12 +234,21 @@ TEST(Scenario13Warning, EveryBranchOfItsPicks)
         last.push_back({id, ""});
     for (Branch& b : last)
         b.trace = "chrRnd 21 23 24 25 26 27 29 30 31\n" + b.trace;
-    checkPicks(c1scene13_02a, kWarning, kDefaults,
-               {{"why", 0, orHero(why)},
-                {"keep", 1, orHero(onePageEach(kCompanions))},
-                {"careful", 2, orHero(onePageEach(kCompanions))},
-                {"others", 3, orHero(onePageEach(kCompanions))},
-                {"last", 4, last}});
+    return {{"why", 0, orHero(why)},
+            {"keep", 1, orHero(onePageEach(kCompanions))},
+            {"careful", 2, orHero(onePageEach(kCompanions))},
+            {"others", 3, orHero(onePageEach(kCompanions))},
+            {"last", 4, last}};
+}
+
+TEST(Scenario13Warning, EveryBranchOfItsFirstThreePicks)
+{
+    checkPicks(c1scene13_02a, kWarning, kDefaults, tablesBetween(warningPicks(), 0, 3));
+}
+
+TEST(Scenario13Warning, EveryBranchOfItsLastTwoPicks)
+{
+    checkPicks(c1scene13_02a, kWarning, kDefaults, tablesBetween(warningPicks(), 3, 5));
 }
 
 TEST(Scenario13Warning, AloneAndCharacter28)
