@@ -3,6 +3,8 @@
 // whose branches vary case by case.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -93,6 +95,13 @@ struct PickTable {
     int index;
     std::vector<Branch> branches;
 };
+
+// Tables `from` to `to` - 1 of `all`: a scene with many picks checks them in
+// more than one test, so that each stays well inside its time-out.
+inline std::vector<PickTable> tablesBetween(const std::vector<PickTable>& all, std::size_t from, std::size_t to)
+{
+    return {all.begin() + static_cast<std::ptrdiff_t>(from), all.begin() + static_cast<std::ptrdiff_t>(std::min(to, all.size()))};
+}
 
 // Runs `scene` once a branch of each table (after `setup`, which may preset
 // registers and script further answers) and compares with `pattern`.

@@ -158,7 +158,9 @@ TEST(Chap01ScenarioTable, TheLastSlotEndsAModeTwoRunAndScenario14ClearsTheDeckVi
 
 // SceneLaunchChap01 in mode 2 from slot 1 plays every slot of a scenario in
 // a row; the last slot hands back to the test menu (mode 1), whose stand-in
-// leaves for the title. No register access goes out of range on the way.
+// leaves for the title - but for the scenarios that end chapter 1, whose
+// first slot plays on to the hand-over to chapter 2. No register access goes
+// out of range on the way.
 TEST(Chap01ScenarioTable, TheSceneTestLoopWalksEverySlotOfEveryScenario)
 {
     for (const auto& [scenario, count] : kSlotCounts) {
@@ -177,11 +179,12 @@ TEST(Chap01ScenarioTable, TheSceneTestLoopWalksEverySlotOfEveryScenario)
         int eyeCatchCloses = 0;
         for (const auto& name : frametest::names())
             eyeCatchCloses += name == "takeEyeCatchClose";
-        EXPECT_EQ(eyeCatchCloses, count);
-        EXPECT_EQ(modeAtMenu, 1);
-        EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), 1);
-        EXPECT_EQ(rig.reg(REG_SCENE_ID), count);
-        EXPECT_STREQ(rig.context()->nextFunctionName.text(), "SceneTest");
+        const bool handsOver = scenario == 13 || scenario == 14;
+        EXPECT_EQ(eyeCatchCloses, handsOver ? 1 : count);
+        EXPECT_EQ(modeAtMenu, handsOver ? -1 : 1);
+        EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), handsOver ? 2 : 1);
+        EXPECT_EQ(rig.reg(REG_SCENE_ID), handsOver ? 2 : count);
+        EXPECT_STREQ(rig.context()->nextFunctionName.text(), handsOver ? "Chap02Entrance" : "SceneTest");
         EXPECT_TRUE(platform::headless::messageBoxes().empty());
     }
 }

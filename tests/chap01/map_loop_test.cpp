@@ -112,6 +112,40 @@ TEST_F(Chap01LoopTest, ALostBattleInASceneIsGameOver)
     }
 }
 
+// A map event that names scenario 13's battle scene (or a slot of scenario
+// 14) plays on through the last scene of scenario 14, which ends chapter 1:
+// the loop then names chapter 2's entry. Losing the battle on the way is
+// game over instead.
+TEST_F(Chap01LoopTest, TheLastSceneOfScenario14HandsOverToChapter2)
+{
+    struct Case {
+        LONG scenario, sceneId, lost;
+        const char* function;
+        const char* library;
+        LONG reached;
+    };
+    for (const Case& k : {Case{13, 20, 0, "Chap02Entrance", "dll\\Chap02.dll", 2},
+                          Case{14, 10, 0, "Chap02Entrance", "dll\\Chap02.dll", 2},
+                          Case{14, 50, 0, "Chap02Entrance", "dll\\Chap02.dll", 2},
+                          Case{13, 20, 2, "GameOver", "dll\\start.dll", 0}}) {
+        SCOPED_TRACE(testing::Message() << k.scenario << "/" << k.sceneId << " lost " << k.lost);
+        RecordingResident::reset();
+        reg(REG_ABORT) = 0;
+        reg(REG_CHAPTER_REACHED) = 0;
+        reg(REG_MAP_REQUEST) = -1;
+        view->stopUpdateThread(1);
+        view->stopUpdate = 0;
+        firstEvent(255, 3, -1);
+        RecordingResident::script("MapManager", frametest::writes({{REG_SCENARIO, k.scenario}, {REG_SCENE_ID, k.sceneId}}));
+        if (k.lost != 0)
+            RecordingResident::script("takeBattle", frametest::writes({{REG_ABORT, k.lost}}));
+        EXPECT_EQ(runLoop(), k.function);
+        EXPECT_STREQ(context()->nextLibraryName.text(), k.library);
+        EXPECT_EQ(reg(REG_CHAPTER_REACHED), k.reached);
+        EXPECT_EQ(callsOf("takeEndScenario").size(), k.lost != 0 ? 0u : k.scenario == 13 ? 2u : 1u);
+    }
+}
+
 TEST_F(Chap01LoopTest, ALostBattleReportedByMapManagerLaunchesNothing)
 {
     firstEvent(40, 0, -1);

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 
@@ -30,6 +32,7 @@ struct State {
     std::map<std::string, ResidentAnswer> defaults;
     ResidentStart start;
     Snapshot last;
+    Snapshot scratch;  // the snapshot being taken, kept for its buffers
 };
 
 State& state()
@@ -38,29 +41,46 @@ State& state()
     return s;
 }
 
-Snapshot snapshotOf(VrScenario* context)
+// The registers as they are now, into `s` (its buffers are reused: the
+// snapshot is taken twice a call over some 27,000 registers).
+void snapshotInto(Snapshot& s, VrScenario* context)
 {
-    Snapshot s;
     s.context = context;
     if (context->intRegs.items != nullptr)
         s.ints.assign(context->intRegs.items, context->intRegs.items + context->intRegs.count);
-    if (context->strRegs.items != nullptr)
-        for (LONG i = 0; i < context->strRegs.count; ++i)
-            s.strings.emplace_back(context->strRegs.items[i].text());
-    return s;
+    else
+        s.ints.clear();
+    const std::size_t strings = context->strRegs.items != nullptr ? static_cast<std::size_t>(context->strRegs.count) : 0;
+    s.strings.resize(strings);
+    for (std::size_t i = 0; i < strings; ++i) {
+        const char* text = context->strRegs.items[i].text();
+        if (s.strings[i] != text)
+            s.strings[i].assign(text);
+    }
 }
 
 std::vector<RegisterWrite> changes(const Snapshot& before, const Snapshot& now)
 {
+    static const std::string kEmpty;
     std::vector<RegisterWrite> out;
     const bool same = before.context == now.context;
-    for (std::size_t i = 0; i < now.ints.size(); ++i) {
-        const LONG old = same && i < before.ints.size() ? before.ints[i] : 0;
-        if (now.ints[i] != old)
-            out.push_back({false, static_cast<int>(i), now.ints[i], {}});
+    // Blocks that compare equal as bytes hold no change: only the others are
+    // looked at register by register.
+    constexpr std::size_t kBlock = 256;
+    const std::size_t comparable = same ? std::min(before.ints.size(), now.ints.size()) : 0;
+    for (std::size_t start = 0; start < now.ints.size(); start += kBlock) {
+        const std::size_t end = std::min(start + kBlock, now.ints.size());
+        if (end <= comparable &&
+            std::memcmp(&now.ints[start], &before.ints[start], (end - start) * sizeof(LONG)) == 0)
+            continue;
+        for (std::size_t i = start; i < end; ++i) {
+            const LONG old = i < comparable ? before.ints[i] : 0;
+            if (now.ints[i] != old)
+                out.push_back({false, static_cast<int>(i), now.ints[i], {}});
+        }
     }
     for (std::size_t i = 0; i < now.strings.size(); ++i) {
-        const std::string old = same && i < before.strings.size() ? before.strings[i] : std::string();
+        const std::string& old = same && i < before.strings.size() ? before.strings[i] : kEmpty;
         if (now.strings[i] != old)
             out.push_back({true, static_cast<int>(i), 0, now.strings[i]});
     }
@@ -180,7 +200,8 @@ int RecordingResident::record(const char* name, VrScenario* context, int a, int 
         call.c = c;
         call.d = d;
         if (context != nullptr) {
-            const Snapshot now = snapshotOf(context);
+            Snapshot& now = s.scratch;
+            snapshotInto(now, context);
             call.writes = changes(s.last, now);
             for (int index : kIntArgs)
                 if (static_cast<std::size_t>(index) < now.ints.size())
@@ -188,7 +209,7 @@ int RecordingResident::record(const char* name, VrScenario* context, int a, int 
             for (int index : kStrArgs)
                 if (static_cast<std::size_t>(index) < now.strings.size())
                     call.strArgs[index] = now.strings[static_cast<std::size_t>(index)];
-            s.last = now;
+            std::swap(s.last, now);
         }
         s.calls.push_back(std::move(call));
         answer = answerFor(s, name, scripted);
@@ -204,9 +225,8 @@ int RecordingResident::record(const char* name, VrScenario* context, int a, int 
         VrScenario* context;
         ~Resnap()
         {
-            const Snapshot after = snapshotOf(context);
             std::lock_guard<std::mutex> held(s.guard);
-            s.last = after;
+            snapshotInto(s.last, context);
         }
     } resnap{s, context};
 

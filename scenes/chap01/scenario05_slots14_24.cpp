@@ -1,0 +1,497 @@
+// Scenario 5, slots 14 to 23: the departure with Aine and Mofu, the fruit
+// fetched from the sealed cave, the thugs at the town gate, the farewell,
+// the fruit delivered and Noela found hurt.
+#include "frame/kit.h"
+#include "scenes.h"
+#include "vr/VrRegisterNumbers.h"
+#include "vr/VrScenario.h"
+
+using vrkit::cast;
+using vrkit::page;
+using vrkit::Role;
+using vrkit::talk;
+
+namespace {
+
+constexpr const char* kThug1 = "【　ごろつきＡ　】";
+constexpr const char* kThug2 = "【　ごろつきＢ　】";
+constexpr const char* kThug3 = "【　ごろつきＣ　】";
+
+// Every companion but 21, 22 and 25; the same without 24; every character
+// but 22; the same without 21.
+const VrCharList kListP{23, 24, 26, 27, 28, 29, 30, 31};
+const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
+const VrCharList kListR{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+const VrCharList kListS{23, 24, 25, 26, 27, 28, 29, 30, 31};
+
+LONG& flag(VrScenario* c, int n) { return *c->intRegister(n); }
+
+const char* hero() { return cast(Role::hero); }
+
+} // namespace
+
+int c1scene05_14(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    mapJump(c, 405, 22, 0);
+    playMidi(c, 3, 0);
+    talk(c, {{hero(), {"待たせたな、アイネ。"}}, {cast(21), {"ううん、今来たところよ。", "さあ、出発しましょう。"}}});
+
+    mapJump(c, 405, 11, 0);
+    page(c, cast(Role::partyParameter), {"アイネが仲間になった！"});
+    addParty(c, 1);
+    flag(c, 10519) = 1;
+
+    mapJump(c, 405, 12, 0);
+    page(c, cast(Role::partyParameter), {"モフが仲間になった！"});
+    addParty(c, 2);
+
+    talk(c, {{hero(), {"そいつも一緒に来るのか？"}},
+             {cast(21), {"モフは私の相棒なの。"}},
+             {cast(22), {"キュルルッ！"}},
+             {cast(21), {"よろしくって言ってるわ。"}}});
+
+    // Meeting the dragon.
+    switch (vrkit::pick(c, kListP)) {
+    case 23:
+        talk(c, {{cast(23), {"ふうん、これが竜の子供？"}}, {cast(22), {"キュウ？"}}});
+        break;
+    case 24:
+        talk(c, {{cast(24), {"わあ、かわいい！", "触ってもいい？"}},
+                 {cast(22), {"キュッ！"}},
+                 {cast(24), {"あっ、逃げられちゃった……。"}},
+                 {cast(21), {"少し人見知りなのよ。"}},
+                 {cast(22), {"キュルル……。"}}});
+        break;
+    case 26:
+        talk(c, {{cast(26), {"竜を連れた旅人なんて初めて見たわ。"}}, {cast(22), {"キュイッ！"}}});
+        break;
+    case 27:
+        talk(c, {{cast(27), {"竜……本物の竜ですか。"}}, {cast(27), {"書物でしか見たことがありませんでした。"}}});
+        break;
+    case 28:
+        page(c, cast(28), {"小さくても竜は竜ね。"});
+        break;
+    case 29:
+        talk(c, {{cast(29), {"こいつ、火は吐くのか？"}}, {cast(21), {"まだ小さいから無理よ。"}}});
+        break;
+    case 30:
+        talk(c, {{cast(30), {"あら、おいしそう……じゃなくて、かわいいわね。"}},
+                 {cast(22), {"キュッ！？"}},
+                 {cast(30), {"冗談よ、冗談。"}},
+                 {cast(22), {"キュルル……。"}},
+                 {cast(30), {"そんなに睨まなくてもいいじゃない。"}},
+                 {hero(), {"お前が悪い。"}},
+                 {cast(30), {"はいはい、悪かったわよ。"}},
+                 {hero(), {"まったく……。"}},
+                 {cast(22), {"キュイ！"}}});
+        break;
+    case 31:
+        talk(c, {{cast(31), {"よろしくね、おチビさん。"}}, {cast(22), {"キュウ！"}}});
+        break;
+    default:
+        talk(c, {{hero(), {"竜を見るのは初めてだ。"}}, {cast(21), {"すぐに慣れるわ。"}}});
+        break;
+    }
+
+    talk(c, {{hero(), {"それで、実はどこにあるんだ？"}}, {cast(21), {"まずは町の外へ。", "案内するわ。"}}});
+
+    if (flag(c, inPartyRegister(23)) == 1)
+        talk(c, {{cast(23), {"この町ともしばらくお別れね。"}},
+                 {cast(21), {"すぐに戻ってこられるわ。"}},
+                 {cast(23), {"だといいけど。"}}});
+    else if (flag(c, 10701) == 1 && flag(c, inPartyRegister(23)) == 0)
+        page(c, hero(), {"町のことは気がかりだが、今は実が先だ。"});
+
+    talk(c, {{hero(), {"その場所は遠いのか？"}},
+             {cast(21), {"歩いて半日ほどね。"}},
+             {hero(), {"日が暮れる前に着きたいな。"}},
+             {cast(21), {"急げば大丈夫よ。"}},
+             {hero(), {"ノエラの妹のためだ、急ごう。"}},
+             {cast(21), {"ええ。"}},
+             {hero(), {"よし、行くぞ！"}}});
+    flag(c, REG_PROGRESS) = 512;
+    return destinationScene10300(c);
+}
+
+int c1scene05_16(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 113, 0);
+    drawBU(c, 1, 1, 1, 1);
+    page(c, cast(21), {"着いたわ、ここよ。"});
+    mapJump(c, 75, 1, 0);
+
+    // Arrival at the rocks.
+    switch (vrkit::pick(c, kListP)) {
+    case 27: talk(c, {{cast(27), {"岩ばかりですね。"}}, {cast(27), {"実のなる木など見当たりませんが。"}}}); break;
+    case 23: page(c, cast(23), {"何もないじゃない。"}); break;
+    case 24: page(c, cast(24), {"ごつごつした岩ばっかり……。"}); break;
+    case 26: page(c, cast(26), {"ここに本当に木があるの？"}); break;
+    case 28: page(c, cast(28), {"草一本生えていないわね。"}); break;
+    case 29: page(c, cast(29), {"殺風景なところだな。"}); break;
+    case 30: page(c, cast(30), {"こんなところで何を探すのよ。"}); break;
+    case 31: page(c, cast(31), {"風が冷たいね。"}); break;
+    default: page(c, hero(), {"ただの岩場にしか見えないが……。"}); break;
+    }
+
+    mapJump(c, 75, 2, 0);
+    page(c, cast(21), {"少し待っていて。"});
+    clearCG(c, 1);
+    playMidi(c, 4, 0);
+    mapJump(c, 75, 3, 0);
+
+    // Aine walks through the rock.
+    constexpr const char* kVanished = "なっ！？　岩の中に消えた！？";
+    if (vrkit::alone(c, kListR)) {
+        page(c, hero(), {kVanished});
+    } else {
+        switch (const int id = vrkit::pick(c, kListP)) {
+        case 23:
+        case 24:
+        case 26:
+        case 27:
+        case 28:
+        case 29:
+        case 30:
+        case 31:
+            talk(c, {{hero(), {kVanished}}, {cast(id), {"い、今の見た！？"}}});
+            break;
+        default: page(c, hero(), {kVanished}); break;
+        }
+    }
+
+    mapJump(c, 75, 4, 0);
+    page(c, hero(), {"……戻ってくるのを待つしかないか。"});
+    mapJump(c, 75, 5, 0);
+    playMidi(c, 3, 0);
+    drawBU(c, 1, 1, 1, 1);
+    talk(c, {{cast(21), {"お待たせ。"}},
+             {hero(), {"どこへ行っていたんだ？"}},
+             {cast(21), {"岩の奥よ。", "はい、これが命の樹の実。"}},
+             {cast(Role::parameter), {"命の樹の実を手に入れた！"}},
+             {hero(), {"これが……。"}},
+             {cast(21), {"大事に持っていてね。"}}});
+    addItem(c, 101, 1);
+    if (vrkit::alone(c, kListS))
+        page(c, cast(21), {"あなたの分も採ってきたわ。", "食べてみて。"});
+    else
+        page(c, cast(21), {"みんなの分も採ってきたわ。", "食べてみて。"});
+    page(c, hero(), {"じゃあ、いただくとするか。"});
+
+    // Eating the fruit.
+    switch (vrkit::pick(c, kListP)) {
+    case 23: page(c, cast(23), {"甘い！　疲れが吹き飛ぶわ。"}); break;
+    case 24: page(c, cast(24), {"おいしーい！"}); break;
+    case 27: page(c, cast(27), {"体の奥から力が湧いてきます。"}); break;
+    case 29: page(c, cast(29), {"うまいな、これ。"}); break;
+    case 26:
+        talk(c, {{cast(26), {"もう一つもらえないかしら。"}},
+                 {hero(), {"欲張るなよ。"}},
+                 {cast(26), {"冗談よ。"}}});
+        break;
+    case 28: talk(c, {{cast(28), {"傷がみるみる治っていく……。"}}, {hero(), {"すごい効き目だな。"}}}); break;
+    case 30:
+        talk(c, {{cast(30), {"これ、売ったらいくらになるのかしら。"}},
+                 {hero(), {"売るなよ。"}},
+                 {cast(30), {"言ってみただけよ。"}}});
+        break;
+    case 31:
+        talk(c, {{cast(31), {"いただきまーす。"}},
+                 {hero(), {"おい、皮ごといくのか。"}},
+                 {cast(31), {"だってもったいないもん。"}},
+                 {cast(Role::soundEffect), {"ガリッ！"}},
+                 {hero(), {"……硬かったろう。"}},
+                 {cast(31), {"……うん。"}}});
+        break;
+    default: page(c, hero(), {"うまい！　体が軽くなった。"}); break;
+    }
+
+    recoveryAll(c);
+    talk(c, {{hero(), {"不思議な場所だな。"}},
+             {cast(21), {"ここは封印された洞窟なの。"}},
+             {hero(), {"封印？"}},
+             {cast(21), {"私と同じ力を持つ者しか入れないのよ。"}},
+             {hero(), {"それで俺たちは入れなかったのか。"}},
+             {cast(21), {"そういうこと。"}}});
+
+    // The seal.
+    constexpr const char* kSeal = "なるほど、それで誰も見つけられなかったわけだ。";
+    switch (const int id = vrkit::pick(c, kListP)) {
+    case 23:
+    case 27:
+    case 30: page(c, cast(id), {kSeal}); break;
+    case 24: page(c, cast(24), {"ミルテも入ってみたかったなあ。"}); break;
+    case 26: page(c, cast(26), {"便利な力ね。"}); break;
+    case 28: page(c, cast(28), {"魔法の結界かしら。"}); break;
+    case 29: page(c, cast(29), {"盗賊が知ったら大喜びだな。"}); break;
+    case 31: page(c, cast(31), {"なんだか怖いね。"}); break;
+    default: page(c, hero(), {kSeal}); break;
+    }
+
+    page(c, cast(21), {"だから、この場所のことは秘密にしてほしいの。"});
+    constexpr const char* kPromise = "ああ、誰にも言わないと約束する。";
+    if (flag(c, inPartyRegister(29)) == 0)
+        page(c, hero(), {kPromise});
+    else
+        page(c, cast(29), {kPromise});
+    talk(c, {{cast(21), {"ありがとう。"}}, {hero(), {"モフはここで生まれたのか？"}}, {cast(21), {"ええ、そうよ。"}}});
+
+    // The dragon's birthplace.
+    switch (vrkit::pick(c, kListP)) {
+    case 23: page(c, cast(23), {"ここがモフの故郷なのね。"}); break;
+    case 24: page(c, cast(24), {"モフのおうちなんだ！"}); break;
+    case 26: page(c, cast(26), {"道理で懐かしそうにしているわけね。"}); break;
+    case 27: page(c, cast(27), {"竜の生まれる地……興味深いです。"}); break;
+    case 28: page(c, cast(28), {"里帰りというわけね。"}); break;
+    case 29: page(c, cast(29), {"へえ、こいつの生まれ故郷か。"}); break;
+    case 30: page(c, cast(30), {"竜の卵、まだ残ってないかしら。"}); break;
+    case 31: page(c, cast(31), {"よかったね、モフ。"}); break;
+    default: page(c, hero(), {"ここがモフの故郷か。"}); break;
+    }
+
+    talk(c, {{cast(22), {"キュルルー！"}},
+             {cast(21), {"さあ、そろそろ戻りましょう。"}},
+             {hero(), {"ああ、ノエラが待っている。"}},
+             {cast(21), {"急ぎましょう。"}},
+             {hero(), {"町へ戻るぞ。"}}});
+    clearCG(c, 1);
+    flag(c, 10520) = 1;
+    mapJump(c, 75, 6, 0);
+    evtSet(c, 41, 1);
+    c1scene05_17(c);
+    return destinationScene11000(c);
+}
+
+int c1scene05_17(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    flag(c, REG_PROGRESS) = 516;
+    return mapShow(c, 6, 0, 1, 11, 0);
+}
+
+int c1scene05_19(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    charMoveInView(c, 0, 0, 12, 3);
+    playMidi(c, 9, 0);
+    page(c, kThug1, {"おっと、そこまでだ。"});
+
+    switch (vrkit::pick(c, kListP)) {
+    case 23: page(c, cast(23), {"何よ、あんたたち。"}); break;
+    case 24: page(c, cast(24), {"こ、怖い人たち……。"}); break;
+    case 26: page(c, cast(26), {"道を塞がないでくれる？"}); break;
+    case 27: page(c, cast(27), {"何のご用でしょう。"}); break;
+    case 28: page(c, cast(28), {"物騒な顔ぶれね。"}); break;
+    case 29: page(c, cast(29), {"なんだ、てめえら。"}); break;
+    case 30: page(c, cast(30), {"あら、お出迎えかしら。"}); break;
+    case 31: page(c, cast(31), {"えっ、なになに？"}); break;
+    default: page(c, cast(21), {"何かご用？"}); break;
+    }
+
+    talk(c, {{kThug2, {"その実を置いていってもらおうか。"}},
+             {hero(), {"なぜ実のことを知っている？"}},
+             {kThug2, {"そんなことはどうでもいいだろう。"}},
+             {hero(), {"断る。"}},
+             {kThug3, {"痛い目を見たいらしいな。"}},
+             {cast(21), {"誰に頼まれたの？"}},
+             {cast(21), {"答えなさい。"}},
+             {kThug1, {"答える義理はねえな。"}}});
+
+    switch (vrkit::pick(c, kListP)) {
+    case 23: page(c, cast(23), {"雇われ者ってわけね。"}); break;
+    case 24: page(c, cast(24), {"悪い人たちだ！"}); break;
+    case 26: page(c, cast(26), {"話しても無駄みたいね。"}); break;
+    case 27: page(c, cast(27), {"穏やかではありませんね。"}); break;
+    case 28: page(c, cast(28), {"裏に誰かいるわね。"}); break;
+    case 29: page(c, cast(29), {"上等だ。"}); break;
+    case 30: page(c, cast(30), {"お金で動く人たちの顔ね。"}); break;
+    case 31: page(c, cast(31), {"やる気みたいだよ。"}); break;
+    default: page(c, hero(), {"誰かに雇われたな。"}); break;
+    }
+
+    page(c, kThug1, {"さあ、おとなしく渡しな。"});
+
+    // The refusal.
+    switch (vrkit::pick(c, kListP)) {
+    case 23: talk(c, {{cast(23), {"誰が渡すもんですか！"}}, {hero(), {"そういうことだ。"}}}); break;
+    case 24: talk(c, {{cast(24), {"だめー！"}}, {hero(), {"聞いての通りだ。"}}}); break;
+    case 26: page(c, cast(26), {"お断りよ。"}); break;
+    case 27: page(c, cast(27), {"お渡しできません。"}); break;
+    case 28: page(c, cast(28), {"力ずくで来なさい。"}); break;
+    case 29: page(c, cast(29), {"欲しけりゃ奪ってみな。"}); break;
+    case 30: page(c, cast(30), {"タダでは渡せないわね。"}); break;
+    case 31:
+        talk(c, {{cast(31), {"べーっだ！"}}, {hero(), {"……挑発するな。"}}, {cast(31), {"えへへ。"}}});
+        break;
+    default: page(c, hero(), {"断ると言ったはずだ。"}); break;
+    }
+
+    talk(c, {{kThug2, {"なら仕方ねえ。"}}, {kThug1, {"やっちまえ！"}}});
+    closeEventView(c);
+    battle(c, 1004);
+    if (vrkit::aborted(c))
+        return 0;
+    stopMidi(c, 0);
+    c->callResident("viewBattleAfter", 0, 0, 0, 0);
+    openEventView(c);
+    return c1scene05_19a(c);
+}
+
+int c1scene05_19a(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 12, 0);
+    mapJump(c, 37, 4, 0);
+    page(c, kThug1, {"お、覚えてやがれ！"});
+
+    switch (vrkit::pick(c, kListP)) {
+    case 24:
+        talk(c, {{cast(24), {"もう来ないでねー！"}}, {hero(), {"逃げ足だけは速いな。"}}, {cast(24), {"ほんとだね。"}}});
+        break;
+    case 27: talk(c, {{cast(27), {"お怪我はありませんか？"}}, {hero(), {"ああ、大丈夫だ。"}}}); break;
+    case 31: talk(c, {{cast(31), {"へへん、楽勝！"}}, {hero(), {"油断するなよ。"}}}); break;
+    case 23: page(c, cast(23), {"口ほどにもないわね。"}); break;
+    case 26: page(c, cast(26), {"やれやれね。"}); break;
+    case 28: page(c, cast(28), {"片付いたわ。"}); break;
+    case 29: page(c, cast(29), {"歯ごたえのない連中だ。"}); break;
+    case 30: page(c, cast(30), {"財布くらい置いていけばいいのに。"}); break;
+    default: page(c, cast(21), {"実は無事よ。"}); break;
+    }
+
+    flag(c, 10530) = 1;
+    // Who was in the party when the thugs were beaten.
+    for (int id = 21; id <= 31; ++id)
+        if (flag(c, inPartyRegister(id)) == 1)
+            flag(c, 10520 + id) = 1;
+    return c1scene05_20(c);
+}
+
+int c1scene05_20(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    mapJump(c, 37, 15, 0);
+    playMidi(c, 103, 0);
+    talk(c, {{cast(21), {"私たちはここでお別れね。"}},
+             {hero(), {"行ってしまうのか。"}},
+             {cast(21), {"ええ、旅の途中だから。"}},
+             {cast(21), {"あの場所のこと、お願いね。"}},
+             {cast(21), {"また会いましょう。"}},
+             {cast(22), {"キュルルー！"}}});
+    flag(c, 10531) = 1;
+    mapJump(c, 37, 84, 0);
+    removeParty(c, 1);
+    removeParty(c, 2);
+    flag(c, REG_PROGRESS) = 518;
+    return 0;
+}
+
+int c1scene05_21(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 3, 0);
+    mapJump(c, 38, 84, 0);
+    page(c, hero(), {"ノエラ、待たせたな。"});
+    mapJump(c, 38, 85, 0);
+    drawBU(c, 5, 1, 1, 1);
+    talk(c, {{cast(25), {"お帰りなさい！"}},
+             {hero(), {"約束の実だ。"}},
+             {cast(Role::parameter), {"命の樹の実を渡した。"}},
+             {cast(25), {"ありがとう……！", "すぐに妹に届けます！"}}});
+    subItem(c, 101, 1);
+    clearCG(c, 1);
+    stopMidi(c, -1);
+    mapJump(c, 38, 86, 0);
+    playMidi(c, 108, 0);
+    talk(c, {{cast(Role::tavernMaster), {"ノエラなら走って帰っていったぞ。"}},
+             {hero(), {"一人でか？"}},
+             {cast(Role::tavernMaster), {"ああ。よほど嬉しかったんだろう。"}},
+             {hero(), {"町の門で実を狙われたんだが……。"}},
+             {cast(Role::tavernMaster), {"何だと？"}}});
+
+    // Asking the master.
+    switch (vrkit::pick(c, kListQ)) {
+    case 23: page(c, cast(23), {"狙われたのは実だったわよね。"}); break;
+    case 26: page(c, cast(26), {"実を持っているのは、もうあの子よ。"}); break;
+    case 27: page(c, cast(27), {"ノエラさんが危ないかもしれません。"}); break;
+    case 28: page(c, cast(28), {"嫌な予感がするわ。"}); break;
+    case 29: page(c, cast(29), {"あいつら、まだ諦めてねえかもな。"}); break;
+    case 30: page(c, cast(30), {"実の値打ちを知ってる連中だったわ。"}); break;
+    case 31: page(c, cast(31), {"あの子、大丈夫かな。"}); break;
+    default: {
+        bool nobodyAtTheFight = true;
+        for (int n = 10543; n <= 10551; ++n)
+            if (flag(c, n) != 0)
+                nobodyAtTheFight = false;
+        if (nobodyAtTheFight)
+            page(c, hero(), {"俺が襲われたということは……。"});
+        else
+            page(c, hero(), {"俺たちが襲われたということは……。"});
+        break;
+    }
+    }
+
+    talk(c, {{cast(Role::tavernMaster), {"実を狙う奴がいるってことか。"}},
+             {hero(), {"ノエラが危ない！"}},
+             {cast(Role::tavernMaster), {"あの子の家は町の外れだ。"}},
+             {hero(), {"すぐに追いかける！"}}});
+
+    switch (vrkit::pick(c, kListQ)) {
+    case 23: page(c, cast(23), {"急ぎましょう！"}); break;
+    case 26: page(c, cast(26), {"間に合えばいいけど。"}); break;
+    case 27: page(c, cast(27), {"参りましょう！"}); break;
+    case 28: page(c, cast(28), {"走るわよ！"}); break;
+    case 29: page(c, cast(29), {"行くぞ！"}); break;
+    case 30: page(c, cast(30), {"もう、世話が焼けるわね！"}); break;
+    case 31: page(c, cast(31), {"待っててね、ノエラ！"}); break;
+    default: page(c, hero(), {"頼む、無事でいてくれ！"}); break;
+    }
+
+    stopMidi(c, -1);
+    playMidi(c, 9, 0);
+    flag(c, REG_SCENARIO_STATE) = 1;
+    talk(c, {{cast(Role::tavernMaster), {"気をつけてな！"}},
+             {hero(), {"ああ！"}},
+             {cast(Role::tavernMaster), {"あの子を頼んだぞ。"}}});
+    flag(c, 10504) = 0;
+    flag(c, 10521) = 1;
+    flag(c, REG_PROGRESS) = 520;
+    return 0;
+}
+
+int c1scene05_23(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 9, 0);
+    talk(c, {{hero(), {"ノエラ！　しっかりしろ！"}}, {cast(25), {"う……実を……取られて……。"}}});
+
+    switch (const int id = vrkit::pick(c, kListP)) {
+    case 23:
+    case 24:
+    case 26:
+    case 27:
+    case 28:
+    case 30:
+    case 31:
+        talk(c, {{cast(id), {"ひどい怪我……早く手当てを！"}}, {hero(), {"酒場へ運ぼう。"}}});
+        break;
+    case 29:
+        talk(c, {{cast(29), {"くそっ、遅かったか！"}}, {hero(), {"まだ息はある。"}}, {cast(29), {"俺が担ぐ。"}}});
+        break;
+    default: page(c, hero(), {"とにかく酒場へ運ぼう。"}); break;
+    }
+
+    stopMidi(c, -1);
+    flag(c, 10522) = 1;
+    mapJump(c, 37, 17, 0);
+    flag(c, REG_PROGRESS) = 522;
+    return mapShowScene78_0_1_10_0(c);
+}

@@ -1,0 +1,306 @@
+// Scenario 6, slots 1 and 4: the birthday present taken on at the tavern,
+// and the village chief's plea to help the woman warrior against the
+// bandits.
+#include <optional>
+
+#include "frame/kit.h"
+#include "scenes.h"
+#include "vr/VrRegisterNumbers.h"
+#include "vr/VrScenario.h"
+
+using vrkit::cast;
+using vrkit::page;
+using vrkit::Role;
+using vrkit::talk;
+
+namespace {
+
+// Every companion of the chapter but 22; the same without 29.
+const VrCharList kFullList{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+const VrCharList kShortList{21, 23, 24, 25, 26, 27, 28, 30, 31};
+
+LONG& flag(VrScenario* c, int n) { return *c->intRegister(n); }
+
+const char* hero() { return cast(Role::hero); }
+const char* master() { return cast(Role::tavernMaster); }
+const char* chief() { return cast(Role::villageChief); }
+
+// Who speaks up: nobody but the hero (empty) when isAlone over `aloneList`
+// answers exactly 1, else the id chrRnd picks from `pickList`.
+std::optional<int> companion(VrScenario* c, const VrCharList& aloneList, const VrCharList& pickList)
+{
+    if (vrkit::alone(c, aloneList))
+        return std::nullopt;
+    return vrkit::pick(c, pickList);
+}
+
+} // namespace
+
+int c1scene06_01(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 108, 0);
+    talk(c, {{master(), {"ちょうどいいところに来た。", "一つ頼まれてくれないか。"}},
+             {hero(), {"仕事か？"}},
+             {master(), {"遠くの村の村長に、誕生日の贈り物を届けてほしい。"}},
+             {master(), {"古い友人でな。"}},
+             {hero(), {"届けるだけでいいのか？"}},
+             {master(), {"ああ。受け取りに署名をもらってきてくれ。"}},
+             {master(), {"報酬は前払いで三百ゴールドだ。"}},
+             {hero(), {"ずいぶん気前がいいな。"}},
+             {master(), {"その代わり、落としたり壊したりするなよ。"}},
+             {master(), {"それと、署名を忘れずにな。"}},
+             {hero(), {"わかった、引き受けよう。"}},
+             {cast(Role::parameter), {"３００ゴールドを受け取った。"}}});
+    addGold(c, 300);
+    talk(c, {{hero(), {"村はどっちだ？"}},
+             {master(), {"街道を東へ行けばすぐわかる。"}},
+             {hero(), {"じゃあ、行ってくる。"}},
+             {master(), {"気をつけてな。"}}});
+    flag(c, 10600) = 1;
+    startScenario(c, 600);
+    flag(c, REG_PROGRESS) = 600;
+    return destinationScene10200(c);
+}
+
+int c1scene06_04(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 102, -1);
+    talk(c, {{hero(), {"酒場の主人から贈り物を預かってきました。"}},
+             {chief(), {"おお、あいつからか。"}},
+             {hero(), {"誕生日おめでとうございます。"}},
+             {chief(), {"ありがとう。覚えていてくれたとはな。"}},
+             {hero(), {"受け取りに署名をお願いします。"}},
+             {chief(), {"うむ、これでよいかな。"}},
+             {hero(), {"確かに。"}}});
+
+    // Somebody remarks that the chief looks downcast.
+    constexpr const char* kTrouble = "実は、村が困ったことになっておってな……。";
+    if (const auto who = companion(c, kFullList, kShortList); !who) {
+        talk(c, {{hero(), {"何か浮かない顔ですね。"}}, {chief(), {kTrouble}}});
+    } else {
+        switch (*who) {
+        case 21:
+        case 23:
+        case 25:
+        case 27:
+        case 28: talk(c, {{cast(*who), {"元気がないみたいですね。"}}, {chief(), {kTrouble}}}); break;
+        case 24:
+            talk(c, {{cast(24), {"村長さん、誕生日なのに暗いね。"}},
+                     {cast(24), {"どうしたの？"}},
+                     {hero(), {"こら、失礼だぞ。"}},
+                     {chief(), {kTrouble}}});
+            break;
+        case 26: talk(c, {{cast(26), {"何か心配事？"}}, {chief(), {"鋭いお嬢さんだ。"}}, {chief(), {kTrouble}}}); break;
+        case 30:
+            talk(c, {{cast(30), {"お祝いの割に辛気臭いわね。"}}, {hero(), {"おい。"}}, {chief(), {kTrouble}}});
+            break;
+        case 31:
+            talk(c, {{cast(31), {"村長さん、お誕生日なのに元気ないね。"}},
+                     {chief(), {"わかるかね。"}},
+                     {cast(31), {"うん、顔に書いてあるもん。"}},
+                     {hero(), {"シェラ、あまり踏み込むな。"}},
+                     {cast(31), {"でも気になるよ。"}},
+                     {chief(), {"いや、よいのだ。"}},
+                     {cast(31), {"何があったの？"}},
+                     {hero(), {"……聞かせてもらえますか。"}},
+                     {chief(), {kTrouble}}});
+            break;
+        default: break;
+        }
+    }
+
+    talk(c, {{hero(), {"何があったんです？"}}, {chief(), {"近くに盗賊が住みついて、村を襲うのだ。"}}});
+
+    // Who should deal with the bandits.
+    if (const auto who = companion(c, kFullList, kShortList); !who) {
+        page(c, hero(), {"冒険者に頼んで退治してもらってはどうです？"});
+    } else {
+        switch (*who) {
+        case 21:
+        case 24:
+        case 25:
+        case 26:
+        case 27:
+        case 28: page(c, cast(*who), {"ひどい話ね……。"}); break;
+        case 23: talk(c, {{cast(23), {"領主は何をしているのよ。"}}, {hero(), {"手が回らないんだろう。"}}}); break;
+        case 30:
+            talk(c, {{cast(30), {"盗賊なら、お宝を貯め込んでるわよね。"}},
+                     {hero(), {"そこか。"}},
+                     {cast(30), {"大事なところでしょ。"}},
+                     {hero(), {"……まあいい。"}}});
+            break;
+        case 31: talk(c, {{cast(31), {"許せないよ！"}}, {hero(), {"落ち着け。"}}}); break;
+        default: break;
+        }
+        page(c, hero(), {"盗賊は野放しのままなんですか？"});
+    }
+
+    talk(c, {{chief(), {"それがな……。"}},
+             {chief(), {"先日、一人の女戦士が村に立ち寄ってな。"}},
+             {chief(), {"話を聞くなり、一人で盗賊退治に向かってしまったのだ。"}},
+             {hero(), {"一人で！？"}}});
+
+    if (const auto who = companion(c, kFullList, kShortList); !who) {
+        page(c, hero(), {"無茶な人だな。"});
+    } else {
+        switch (*who) {
+        case 21:
+        case 23:
+        case 24:
+        case 25:
+        case 26:
+        case 27:
+        case 28:
+        case 30:
+        case 31: page(c, cast(*who), {"無茶な人ね。"}); break;
+        default: break;
+        }
+    }
+
+    page(c, chief(), {"止めたのだが、聞く耳を持たなくてな。"});
+    page(c, chief(), {vrkit::alone(c, kFullList) ? "旅の方、どうかあの娘を助けてやってはくれんか。"
+                                                   : "旅の方々、どうかあの娘を助けてやってはくれんか。"});
+    flag(c, 10612) = 1;
+
+    const int choice = vrkit::chooseCounted(c, {"女戦士の腕を信じましょう　　　　　　　　　",
+                                                "私にお任せください　　　　　　　　　　　　"});
+    if (choice == 1) {
+        page(c, hero(), {"その女戦士の腕を信じましょう。"});
+        if (const auto who = companion(c, kShortList, kShortList); !who) {
+            page(c, chief(), {"そ、そんな……。"});
+        } else {
+            switch (*who) {
+            case 21:
+            case 23:
+            case 24:
+            case 25:
+            case 26:
+            case 27:
+            case 28:
+            case 30:
+            case 31: page(c, cast(*who), {"ちょっと、本気？"}); break;
+            default: break;
+            }
+        }
+
+        page(c, hero(), {"腕に覚えがあるから一人で行ったんだろう。"});
+        if (const auto who = companion(c, kShortList, kShortList); !who) {
+            page(c, chief(), {"相手は大勢なのだぞ……。"});
+        } else {
+            switch (*who) {
+            case 21:
+                talk(c, {{cast(21), {"相手は盗賊団よ。"}},
+                         {cast(21), {"一人でどうにかなる数じゃないわ。"}},
+                         {cast(21), {"放っておけないでしょう？"}},
+                         {hero(), {"……そうだな。"}}});
+                break;
+            case 23:
+            case 24:
+            case 25:
+            case 26:
+            case 28:
+            case 30:
+                talk(c, {{cast(*who), {"見捨てるつもり？"}}, {cast(*who), {"薄情なのね。"}}, {hero(), {"そうは言ってない。"}}});
+                break;
+            case 27:
+                talk(c, {{cast(27), {"困っている方を見捨てるのですか。"}},
+                         {cast(27), {"それは神の教えに背きます。"}},
+                         {cast(27), {"どうかお考え直しを。"}},
+                         {hero(), {"わかったよ。"}}});
+                break;
+            case 31:
+                talk(c, {{cast(31), {"ひどいよ！"}},
+                         {hero(), {"いや、だから……。"}},
+                         {cast(31), {"女の人が一人で戦ってるんだよ！"}},
+                         {cast(31), {"助けに行こうよ！"}},
+                         {hero(), {"わかった、わかった。"}}});
+                break;
+            default: break;
+            }
+        }
+
+        talk(c, {{hero(), {"……冗談です。"}},
+                 {chief(), {"では、行ってくださるのか。"}},
+                 {hero(), {"ええ、後を追います。"}},
+                 {chief(), {"ありがたい。だが、礼はできんのだ。"}},
+                 {hero(), {"報酬はいりません。"}},
+                 {chief(), {"すまぬ……。"}},
+                 {hero(), {"盗賊の居場所を教えてください。"}}});
+        if (const auto who = companion(c, kShortList, kShortList); !who) {
+            page(c, chief(), {"北の洞窟だ。"});
+        } else {
+            switch (*who) {
+            case 21:
+            case 23:
+            case 24:
+            case 25:
+            case 26:
+            case 27:
+            case 28:
+            case 30:
+            case 31: page(c, cast(*who), {"そうこなくちゃ。"}); break;
+            default: break;
+            }
+        }
+        page(c, hero(), {"では、行ってきます。"});
+        if (flag(c, inPartyRegister(31)) == 1)
+            page(c, cast(31), {"がんばろうね！"});
+        else
+            page(c, chief(), {"どうか気をつけて。"});
+        flag(c, 10614) = 1;
+        for (int id : {21, 23, 24, 25, 26, 27, 28, 37})
+            addLove(c, id, 1);
+    } else if (choice == 2) {
+        talk(c, {{hero(), {"私にお任せください。"}}, {hero(), {"その女戦士も、村も守ってみせます。"}}, {chief(), {"おお、頼もしい！"}}});
+        if (const auto who = companion(c, kShortList, kShortList); !who) {
+            page(c, hero(), {"一刻を争う、すぐに出発します！"});
+        } else {
+            switch (*who) {
+            case 21:
+            case 23:
+            case 25:
+            case 28:
+            case 30: page(c, cast(*who), {"そう言うと思ったわ。"}); break;
+            case 24: talk(c, {{cast(24), {"かっこいい！"}}, {cast(24), {"ミルテも行く！"}}, {hero(), {"ああ、頼りにしてる。"}}}); break;
+            case 26:
+                talk(c, {{cast(26), {"また安請け合いして。"}},
+                         {hero(), {"放っておけないだろう。"}},
+                         {cast(26), {"まあ、あなたらしいけど。"}},
+                         {hero(), {"だろう？"}},
+                         {cast(26), {"褒めてないわよ。"}}});
+                break;
+            case 27:
+                talk(c, {{cast(27), {"ご立派です。"}},
+                         {hero(), {"当然のことだ。"}},
+                         {cast(27), {"私もお供いたします。"}},
+                         {hero(), {"心強い。"}}});
+                break;
+            case 31: talk(c, {{cast(31), {"さすが！"}}, {cast(31), {"私もがんばるよ！"}}, {hero(), {"よし。"}}}); break;
+            default: break;
+            }
+            page(c, hero(), {"一刻を争う、すぐに出発しよう！"});
+        }
+        talk(c, {{chief(), {"盗賊どもは北の洞窟におる。"}},
+                 {hero(), {"わかりました。"}},
+                 {chief(), {"どうか、あの娘を頼む。"}},
+                 {hero(), {"任せてください。"}}});
+        struct Affection {
+            int id, love, hurt;
+        };
+        constexpr Affection kPleased[] = {{21, 2, 1}, {23, 2, 1}, {24, 3, 3}, {25, 2, 1},
+                                          {26, 3, 3}, {27, 2, 1}, {28, 3, 3}};
+        for (const Affection& a : kPleased) {
+            addLove(c, a.id, a.love);
+            subHurt(c, a.id, a.hurt);
+        }
+        addLove(c, 37, 3);
+        flag(c, 10615) = 1;
+    }
+
+    flag(c, REG_PROGRESS) = 602;
+    return 0;
+}

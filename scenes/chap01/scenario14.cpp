@@ -1,0 +1,166 @@
+// Scenario 14, the last of chapter 1: the quest gem shown at the tavern and
+// given to Claire, and the hand-over to chapter 2.
+#include "frame/kit.h"
+#include "scenes.h"
+#include "vr/VrRegisterNumbers.h"
+#include "vr/VrScenario.h"
+
+using vrkit::cast;
+using vrkit::page;
+using vrkit::Role;
+using vrkit::talk;
+
+namespace {
+
+LONG& flag(VrScenario* c, int n) { return *c->intRegister(n); }
+
+const char* hero() { return cast(Role::hero); }
+const char* claire() { return cast(37); }
+const char* narration() { return cast(Role::comment); }
+
+} // namespace
+
+int c1scene14_01(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    return c1scene14_02(c);
+}
+
+int c1scene14_02(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    mapShow(c, 78, 0, 1, 10, 1);
+    openEventView(c);
+    return c1scene14_03(c);
+}
+
+int c1scene14_03(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 108, 0);
+    talk(c, {{cast(Role::tavernMaster), {"おう、戻ったか。"}},
+             {hero(), {"これが例の宝玉だ。"}},
+             {cast(Role::tavernMaster), {"ほう、見事なもんだ。"}},
+             {cast(Role::tavernMaster), {"早くあの娘に届けてやれ。"}},
+             {hero(), {"ああ、そうする。"}},
+             {cast(Role::tavernMaster), {"首を長くして待ってるぞ。"}}});
+    flag(c, 11302) = 1;
+    flag(c, REG_PROGRESS) = 1402;
+    return c1scene14_04(c);
+}
+
+int c1scene14_04(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    mapShowAt(c, 76, 6, 2, 64, 67, 3, 1);
+    openEventView(c);
+    return c1scene14_05(c);
+}
+
+// The gift and the end of chapter 1. It plays whatever REG_ABORT holds: its
+// caller has just tested it, and in the scene test slot 5 runs it alone.
+int c1scene14_05(VrScenario* c)
+{
+    playMidi(c, 16, 0);
+    talk(c, {{hero(), {"待たせたな、クレア。"}},
+             {claire(), {"あっ、おかえりなさい！"}},
+             {hero(), {"約束の宝玉だ。"}},
+             {hero(), {"受け取ってくれ。"}},
+             {claire(), {"本当に持ってきてくれたのね……！"}},
+             {cast(Role::parameter), {"クレアに宝玉を渡した。"}},
+             {claire(), {"ありがとう、なんてお礼を言えばいいか。"}}});
+    subItem(c, 104, 1);
+
+    const int choice = vrkit::choose(c, {"礼なんていらない", "言葉より行動で示してくれ", "お礼ならキスがいいな"});
+    switch (choice) {
+    case 1:
+        talk(c, {{hero(), {"礼なんていらないさ。"}},
+                 {claire(), {"でも……。"}},
+                 {hero(), {"君が喜んでくれればそれでいい。"}},
+                 {claire(), {"……優しいのね。"}},
+                 {narration(), {"クレアの頬が赤く染まった。"}},
+                 {claire(), {"あなたって、不思議な人。"}},
+                 {hero(), {"そうか？"}},
+                 {claire(), {"ええ、とっても。"}},
+                 {narration(), {"二人の間に、穏やかな時間が流れた。"}}});
+        playMidi(c, 2, 0);
+        talk(c, {{hero(), {"大事にしてくれよ。"}},
+                 {claire(), {"もちろん。"}},
+                 {hero(), {"それじゃあ、また。"}},
+                 {narration(), {"クレアは宝玉を胸に抱いた。"}},
+                 {hero(), {"元気でな。"}},
+                 {hero(), {"また顔を出すよ。"}}});
+        addLove(c, 37, 5);
+        break;
+    case 2:
+        talk(c, {{hero(), {"言葉より、行動で示してくれ。"}},
+                 {claire(), {"行動？"}},
+                 {hero(), {"今度、酒場で一杯おごってくれ。"}},
+                 {narration(), {"クレアはくすりと笑った。"}}});
+        playMidi(c, 2, 0);
+        talk(c, {{claire(), {"わかったわ、約束ね。"}},
+                 {claire(), {"とびきりのお酒を用意しておく。"}},
+                 {narration(), {"クレアは楽しそうに笑った。"}},
+                 {hero(), {"楽しみにしてる。"}}});
+        addLove(c, 37, 2);
+        break;
+    case 3:
+        talk(c, {{hero(), {"お礼なら、キスがいいな。"}},
+                 {claire(), {"えっ！？"}},
+                 {hero(), {"冗談だよ。"}},
+                 {claire(), {"も、もう！"}},
+                 {hero(), {"半分はな。"}},
+                 {claire(), {"半分って……。"}},
+                 {narration(), {"クレアは真っ赤になってうつむいた。"}},
+                 {hero(), {"悪かった、からかいすぎた。"}},
+                 {claire(), {"……ばか。"}},
+                 {hero(), {"怒ったか？"}},
+                 {claire(), {"怒ってません。"}},
+                 {hero(), {"怒ってるじゃないか。"}},
+                 {claire(), {"知りません！"}},
+                 {narration(), {"気まずい沈黙が流れた。"}},
+                 {hero(), {"……すまん。"}},
+                 {claire(), {"……もういいです。"}}});
+        playMidi(c, 2, 0);
+        talk(c, {{hero(), {"じゃあ、俺はこれで。"}},
+                 {narration(), {"クレアはまだ頬をふくらませている。"}},
+                 {hero(), {"またな。"}},
+                 {hero(), {"今度は真面目に来るよ。"}},
+                 {claire(), {"……待ってます。"}}});
+        addLove(c, 37, 1);
+        break;
+    default: break;
+    }
+
+    drawEV(c, 120, 1, 1);
+    talk(c, {{hero(), {"これは？"}},
+             {claire(), {"私からの贈り物。お守りよ。"}},
+             {hero(), {"いいのか？"}},
+             {claire(), {"あなたの旅が無事でありますように。"}},
+             {narration(), {"小さなお守りを受け取った。"}},
+             {cast(Role::commentAlt), {"それは温かな光を帯びていた。"}}});
+    clearCG(c, 1);
+    talk(c, {{hero(), {"ありがとう、大事にする。"}},
+             {claire(), {"また会えるわよね？"}},
+             {hero(), {"ああ、きっと。"}},
+             {claire(), {"約束よ。"}},
+             {hero(), {"約束だ。"}},
+             {claire(), {"いってらっしゃい。"}},
+             {hero(), {"いってくる。"}}});
+    flag(c, 11401) = 1;
+    flag(c, 11402) = 1;
+    clearDestination(c);
+    endScenario(c, 1400);
+    flag(c, REG_PROGRESS) = 1499;
+    mapJump(c, 275, 1, 0);
+    flag(c, 11106) = 1;
+    flag(c, REG_CHAPTER_TARGET) = 2;
+    flag(c, REG_CHAPTER_REACHED) = 2;
+    eyeCatch(c, 0);
+    recoveryAll(c);
+    return mapShow(c, 78, 0, 3, 2, 0);
+}
