@@ -33,6 +33,23 @@ const std::string kAloneC = "isAlone 21 23 24 25 27 28 30 31\n";
 const std::string kPickA = "chrRnd 21 23 24 25 27 28 29 30 31\n";
 const std::string kPickC = "chrRnd 21 23 24 25 27 28 30 31\n";
 
+// A picture of character 26, then a run whose first page is hers (the
+// picture names the member who speaks next) and whose others come in any
+// order.
+std::string picture26(int variant, int herPages, int heroPages)
+{
+    std::string t = "drawBU 6 " + std::to_string(variant) + " 1 1\n" + one("26");
+    const int rest = herPages - 1 + heroPages;
+    if (rest == 0)
+        return t;
+    t += "talk " + std::to_string(rest) + ":";
+    if (herPages > 1)
+        t += " 26 " + std::to_string(herPages - 1) + (heroPages > 0 ? "," : "");
+    if (heroPages > 0)
+        t += " hero " + std::to_string(heroPages);
+    return t + "\n";
+}
+
 // Slot 2's talk; the parts that vary by its answers.
 struct Talk2 {
     std::string reason = {};
@@ -44,10 +61,9 @@ struct Talk2 {
 
 std::string talk2(const Talk2& t)
 {
-    return std::string("drawBU 6 1 1 1\ntalk 2: 26 1, hero 1\nchoose 3\n") + t.reason +
-           "drawBU 6 1 1 1\ntalk 7: 26 3, hero 4\n" + "drawBU 6 1 1 1\n" + one("26") + t.remark + one("hero") +
-           "drawBU 6 1 1 1\ntalk 3: 26 2, hero 1\n" + "choose 3\n" + t.outfit + one("hero") +
-           "drawBU 6 1 1 1\ntalk 3: 26 2, hero 1\n" + "drawBU 6 3 1 1\ntalk 3: 26 2, hero 1\nchoose 3\n" + t.suitor +
+    return picture26(1, 1, 1) + "choose 3\n" + t.reason + picture26(1, 3, 4) + picture26(1, 1, 0) + t.remark +
+           one("hero") + picture26(1, 2, 1) + "choose 3\n" + t.outfit + one("hero") + picture26(1, 2, 1) +
+           picture26(3, 2, 1) + "choose 3\n" + t.suitor +
            "clearCG 1\n" + one("catGirl") + (t.with29 ? one("29") : "") + "setDestination 10100\n";
 }
 
@@ -260,7 +276,7 @@ TEST(Scenario04Slot2, EachAnswerOfTheTalk)
         std::vector<int> party;
         Talk2 t;
     };
-    const std::string cute = "talk 3: hero 2, 26 1\ndrawBU 6 2 1 1\n" + one("26") + kAloneC;
+    const std::string cute = "talk 3: hero 2, 26 1\n" + picture26(2, 1, 0) + kAloneC;
     const std::vector<Case> cases = {
         {"no answers", {}, {}, {}},
         {"someone in trouble", {{1}}, {}, {"talk 2: hero 1, 26 1\n"}},
@@ -271,7 +287,7 @@ TEST(Scenario04Slot2, EachAnswerOfTheTalk)
         {"a cute girl, 31", {{2}, {}, {31}}, {}, {cute + kPickC + "talk 3: 31 2, hero 1\n"}},
         {"a cute girl, 29 picked says nothing, then 29 talks", {{2}, {}, {29}}, {29},
             {cute + kPickC + "talk 5: 29 3, hero 2\n", kAloneB + kPickA, "", "", true}},
-        {"animals", {{3}}, {}, {"drawBU 6 3 1 1\ntalk 4: 26 2, hero 2\n"}},
+        {"animals", {{3}}, {}, {picture26(3, 2, 2)}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -305,13 +321,13 @@ TEST(Scenario04Slot2, TheRemarkOnTheHerosWordsAndTheLaterChoices)
         {"29", {{}, {}, {29}}, with([](Talk2& t) { t.remark = kAloneB + kPickA + "talk 4: 29 2, hero 2\n"; })},
         {"26 has no word", {{}, {}, {26}}, with([](Talk2&) {})},
         {"bunny girl", {{0, 1}},
-            with([](Talk2& t) { t.outfit = one("hero") + "drawBU 6 3 1 1\ntalk 4: 26 2, hero 2\n"; })},
+            with([](Talk2& t) { t.outfit = one("hero") + picture26(3, 2, 2); })},
         {"alluring", {{0, 2}}, with([](Talk2& t) { t.outfit = "talk 6: hero 3, 26 3\n"; })},
         {"suits her", {{0, 3}},
-            with([](Talk2& t) { t.outfit = one("hero") + "drawBU 6 2 1 1\ntalk 5: 26 3, hero 2\n"; })},
+            with([](Talk2& t) { t.outfit = one("hero") + picture26(2, 3, 2); })},
         {"marry her", {{0, 0, 1}}, with([](Talk2& t) { t.suitor = "talk 5: hero 3, 26 2\n"; })},
         {"chase him away", {{0, 0, 2}}, with([](Talk2& t) {
-             t.suitor = one("hero") + "drawBU 6 1 1 1\ntalk 2: 26 1, hero 1\ndrawBU 6 2 1 1\n" + one("26");
+             t.suitor = one("hero") + picture26(1, 1, 1) + picture26(2, 1, 0);
          })},
         {"refuse him plainly", {{0, 0, 3}}, with([](Talk2& t) { t.suitor = "talk 10: hero 5, 26 5\n"; })},
     };
@@ -428,7 +444,7 @@ TEST(Scenario04Slot1, EveryPickedIdTakesItsArm)
 
 TEST(Scenario04Slot2, EveryPickedIdTakesItsArm)
 {
-    const std::string cute = "talk 3: hero 2, 26 1\ndrawBU 6 2 1 1\n" + one("26") + kAloneC + kPickC;
+    const std::string cute = "talk 3: hero 2, 26 1\n" + picture26(2, 1, 0) + kAloneC + kPickC;
     for (int id : kEveryId) {
         SCOPED_TRACE(id);
         SceneRig rig;
