@@ -1,7 +1,6 @@
 // The scene functions of chapter 1 that its launchers name (the opening
 // scene c1scene81_01 among them). Each takes the context and returns an
-// integer no caller reads. The ones not written yet are placeholders in
-// placeholders.cpp.
+// integer no caller reads. Sub-scenes follow the scene that runs them.
 #pragma once
 
 #include "frame/one_command_scenes.h"

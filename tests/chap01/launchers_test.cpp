@@ -158,9 +158,8 @@ TEST(Chap01ScenarioTable, TheLastSlotEndsAModeTwoRunAndScenario14ClearsTheDeckVi
 
 // SceneLaunchChap01 in mode 2 from slot 1 plays every slot of a scenario in
 // a row; the last slot hands back to the test menu (mode 1), whose stand-in
-// leaves for the title - but for the scenarios that end chapter 1, whose
-// first slot plays on to the hand-over to chapter 2. No register access goes
-// out of range on the way.
+// leaves for the title - but for the scenarios whose scenes play on to the
+// hand-over to chapter 2. No register access goes out of range on the way.
 TEST(Chap01ScenarioTable, TheSceneTestLoopWalksEverySlotOfEveryScenario)
 {
     for (const auto& [scenario, count] : kSlotCounts) {
@@ -179,11 +178,16 @@ TEST(Chap01ScenarioTable, TheSceneTestLoopWalksEverySlotOfEveryScenario)
         int eyeCatchCloses = 0;
         for (const auto& name : frametest::names())
             eyeCatchCloses += name == "takeEyeCatchClose";
-        const bool handsOver = scenario == 13 || scenario == 14;
-        EXPECT_EQ(eyeCatchCloses, handsOver ? 1 : count);
+        // The slot whose scene plays on to the hand-over with the resident's
+        // default answers: scenario 12's bid ends in the chain through
+        // scenario 13's meeting; 13 and 14 from their first slot.
+        static const std::map<int, int> kHandOverSlot = {{12, 5}, {13, 1}, {14, 1}};
+        const auto handOver = kHandOverSlot.find(scenario);
+        const bool handsOver = handOver != kHandOverSlot.end();
+        EXPECT_EQ(eyeCatchCloses, handsOver ? handOver->second : count);
         EXPECT_EQ(modeAtMenu, handsOver ? -1 : 1);
         EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), handsOver ? 2 : 1);
-        EXPECT_EQ(rig.reg(REG_SCENE_ID), handsOver ? 2 : count);
+        EXPECT_EQ(rig.reg(REG_SCENE_ID), handsOver ? handOver->second + 1 : count);
         EXPECT_STREQ(rig.context()->nextFunctionName.text(), handsOver ? "Chap02Entrance" : "SceneTest");
         EXPECT_TRUE(platform::headless::messageBoxes().empty());
     }

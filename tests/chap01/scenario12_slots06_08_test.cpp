@@ -107,13 +107,15 @@ TEST(Scenario12AllTheGold, ThePriceTalkAloneOrWithEachCompanionThenTheScenarioEn
         SceneRig rig;
         RecordingResident::script("takeIsAlone", frametest::returns(k.alone));
         RecordingResident::script("takeChrRnd", frametest::returns(k.picked));
-        EXPECT_TRUE(traceMatches(rig.run(c1scene12_08), "playMidi 102 0\n isAlone " + kGroup + "\n page hero 1\n" +
+        EXPECT_TRUE(traceBegins(rig.run(c1scene12_08), "playMidi 102 0\n isAlone " + kGroup + "\n page hero 1\n" +
                                                             k.talk + R"(
             set 11290=1
             clearDestination
             endScenario 1200
             set 701=1299
-            # c1scene13_01 runs here
+            # scenario 13 begins: its meeting
+            mapJump 67 4
+            playMidi 6 0
         )")) << "alone " << k.alone << " picked " << k.picked;
     }
 }
