@@ -172,6 +172,10 @@ TEST(Chap01Scenario02, TheGirlJoinsByPicksAloneTestsAndCharacter21)
          {say("21 h"), say("28 h"), say("29 h"), say("26 h"), say("24 h"), say("23"), say("h"), say("29 G")},
          say("21 G"), kAloneTest + say("G"), kAloneTest + say("G"), kAloneTest + say("h"),
          say("G 22 G 21 G x2"), kAloneTest + say("31")},
+        // Any answer but 0 is alone at these four tests.
+        {"alone by answers other than 1", 0, {}, {2, -1, 3, 2},
+         {say("h"), say("h"), say("h"), say("h"), say("h"), say("h"), say("h"), say("h")}, "",
+         kAloneTest + say("G"), kAloneTest + say("G"), kAloneTest + say("h"), say("G"), kAloneTest + say("31")},
         {"in company, the differing arms", 0, {25, 0, 0, 29, 0, 0, 0, 26, 27, 25, 30}, {0, 0, 0, 0},
          {say("25"), say("h"), say("h"), say("29 h"), say("h"), say("h"), say("h"), say("26 G")}, "",
          kAloneTest + say("G"), kAloneTest + kNine + say("27"), kAloneTest + kNine + say("25 h"), say("G"),
@@ -249,6 +253,38 @@ TEST(Chap01Scenario02, TheAftermathByCompanion)
                                      "chrRnd 21 29\n" + k.arm + say("h M") + "mapJump 37 3\nplayMidi 15 0\n" +
                                      say("31") + kNine + say("24 31x2") + kNine + say("h M 31x2 M 31x3 M 31 h M") +
                                      "set 701=206\nset 10206=1\nmapJump 37 2\nmapShow 78 0 1 10 0 0 0 2\n"));
+    }
+}
+
+// The alone tests whose arms differ only in text: slots 9 and 10 read any
+// answer but 0 as alone, the aftermath only an answer of 1.
+TEST(Chap01Scenario02, AloneTestsThatChangeOnlyTheTextReadTheirAnswers)
+{
+    struct Site {
+        const char* name;
+        VrSceneFunction scene;
+        bool anyAnswerIsAlone;
+    };
+    const Site sites[] = {
+        {"slot 9", c1scene02_09, true},
+        {"slot 10", c1scene02_10, true},
+        {"the aftermath", c1scene02_10a, false},
+    };
+    for (const Site& site : sites) {
+        SCOPED_TRACE(site.name);
+        // The first line after the scene's first alone test, for an answer.
+        auto lineFor = [&](int answer) {
+            SceneRig rig;
+            chap01test::answers("takeIsAlone", {answer});
+            rig.run(site.scene);
+            return chap01test::firstLineAfter("takeIsAlone");
+        };
+        const std::string alone = lineFor(1);
+        const std::string inCompany = lineFor(0);
+        ASSERT_FALSE(alone.empty());
+        ASSERT_NE(alone, inCompany);
+        for (int answer : {2, -1})
+            EXPECT_EQ(lineFor(answer), site.anyAnswerIsAlone ? alone : inCompany) << "answer " << answer;
     }
 }
 
