@@ -104,15 +104,18 @@ TEST(Chap01Scenario02, TheMineEntranceBySecondPick)
     struct Case {
         int second;
         std::string arm;
+        int first = 25;
+        std::string firstArm = say("25");
     };
-    const Case cases[] = {{23, say("23 h")}, {30, say("30")}, {24, say("h x2")}, {0, say("h x2")}};
+    const Case cases[] = {{23, say("23 h")}, {30, say("30")}, {24, say("h x2")}, {0, say("h x2")},
+                          {28, say("28"), 0, say("h")}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.second);
+        SCOPED_TRACE(testing::Message() << k.first << "/" << k.second);
         SceneRig rig;
         rig.reg(REG_SCENARIO_STATE) = 1;
-        chap01test::answerEach("takeChrRnd", {25, k.second});
+        chap01test::answerEach("takeChrRnd", {k.first, k.second});
         EXPECT_TRUE(traceMatches(rig.run(c1scene02_04),
-                                 "stopMidi 0\nset 262=0\nplayMidi 10 0\n" + say("M") + kNine + say("25 M") +
+                                 "stopMidi 0\nset 262=0\nplayMidi 10 0\n" + say("M") + kNine + k.firstArm + say("M") +
                                      "chrRnd 21 23 25 27 28 29 30\n" + k.arm + say("M h") +
                                      "set 10202=1\nmapShow 127 0 7 3 0 0 0 2\nsetDestination 20800\n"));
     }
