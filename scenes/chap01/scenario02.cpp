@@ -293,7 +293,7 @@ int c1scene02_09(VrScenario* c)
     if (reg(c, inPartyRegister(21)) == 1)
         vrkit::talk(c, {{cast(21), {"私はアイネ。よろしくね。"}}, {kGirl, {"よろしく、アイネさん。"}}});
 
-    if (vrkit::alone(c, kNine))
+    if (vrkit::aloneAnyAnswer(c, kNine))
         vrkit::page(c, kGirl, {"あなたはひとりで旅をしているの？"});
     else
         vrkit::page(c, kGirl, {"賑やかなパーティなんだね。"});
@@ -307,7 +307,7 @@ int c1scene02_09(VrScenario* c)
                     {hero, {"じゃあ、どうした？"}},
                     {kGirl, {"ずっと誰にも呼ばれてなかったから。"}}});
 
-    if (vrkit::alone(c, kNine))
+    if (vrkit::aloneAnyAnswer(c, kNine))
         vrkit::page(c, kGirl, {"少し、恥ずかしくて。"});
     else
         pickLine(c, kNine, "ゆっくりでいいのよ。", nullptr);
@@ -315,7 +315,7 @@ int c1scene02_09(VrScenario* c)
     playMidi(c, 12, 0);
     vrkit::talk(c, {{hero, {"焦らなくていい。"}}, {kGirl, {"うん。"}}, {hero, {"話せるようになったら教えてくれ。"}}});
 
-    if (vrkit::alone(c, kNine)) {
+    if (vrkit::aloneAnyAnswer(c, kNine)) {
         vrkit::page(c, hero, {"待ってるから。"});
     } else if (const int id = vrkit::pick(c, kNine); id == 25) {
         companionThenHero(c, 25, "みんな待ってるわ。", "ああ、急がなくていい。");
@@ -342,7 +342,7 @@ int c1scene02_09(VrScenario* c)
 
     vrkit::talk(c, {{hero, {"ああ、聞かせてくれ。"}}, {kGirl, {"私の名前はシェラ。"}}, {hero, {"よろしくな、シェラ。"}}});
 
-    if (vrkit::alone(c, kNine)) {
+    if (vrkit::aloneAnyAnswer(c, kNine)) {
         vrkit::page(c, cast(31), {"よろしくね、アルト！"});
     } else {
         switch (const int id = vrkit::pick(c, kNine)) {
@@ -391,7 +391,7 @@ int c1scene02_10(VrScenario* c)
     vrkit::talk(c, {{kMage, {"番人がおるやもしれん。"}}, {kMage, {"油断するでないぞ。"}}});
     pickLine(c, kNine, "任せて。", "分かってる。");
 
-    if (vrkit::alone(c, kNine))
+    if (vrkit::aloneAnyAnswer(c, kNine))
         vrkit::talk(c, {{kMage, {"お主ひとりで大丈夫か？"}},
                         {hero, {"なんとかするさ。"}},
                         {kMage, {"頼もしいのう。"}},
@@ -416,6 +416,7 @@ int c1scene02_10a(VrScenario* c)
     playMidi(c, 103, -1);
     mapJump(c, 37, 1, 0);
     vrkit::page(c, kMage, {"見事じゃ！"});
+    // Only an answer of 1 is alone here; slots 9 and 10 take any answer but 0.
     if (vrkit::alone(c, kNine))
         vrkit::page(c, hero, {"ひとりじゃ危なかった。"});
     else

@@ -104,15 +104,18 @@ TEST(Chap01Scenario02, TheMineEntranceBySecondPick)
     struct Case {
         int second;
         std::string arm;
+        int first = 25;
+        std::string firstArm = say("25");
     };
-    const Case cases[] = {{23, say("23 h")}, {30, say("30")}, {24, say("h x2")}, {0, say("h x2")}};
+    const Case cases[] = {{23, say("23 h")}, {30, say("30")}, {24, say("h x2")}, {0, say("h x2")},
+                          {28, say("28"), 0, say("h")}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.second);
+        SCOPED_TRACE(testing::Message() << k.first << "/" << k.second);
         SceneRig rig;
         rig.reg(REG_SCENARIO_STATE) = 1;
-        chap01test::answerEach("takeChrRnd", {25, k.second});
+        chap01test::answerEach("takeChrRnd", {k.first, k.second});
         EXPECT_TRUE(traceMatches(rig.run(c1scene02_04),
-                                 "stopMidi 0\nset 262=0\nplayMidi 10 0\n" + say("M") + kNine + say("25 M") +
+                                 "stopMidi 0\nset 262=0\nplayMidi 10 0\n" + say("M") + kNine + k.firstArm + say("M") +
                                      "chrRnd 21 23 25 27 28 29 30\n" + k.arm + say("M h") +
                                      "set 10202=1\nmapShow 127 0 7 3 0 0 0 2\nsetDestination 20800\n"));
     }
@@ -172,6 +175,10 @@ TEST(Chap01Scenario02, TheGirlJoinsByPicksAloneTestsAndCharacter21)
          {say("21 h"), say("28 h"), say("29 h"), say("26 h"), say("24 h"), say("23"), say("h"), say("29 G")},
          say("21 G"), kAloneTest + say("G"), kAloneTest + say("G"), kAloneTest + say("h"),
          say("G 22 G 21 G x2"), kAloneTest + say("31")},
+        // Any answer but 0 is alone at these four tests.
+        {"alone by answers other than 1", 0, {}, {2, -1, 3, 2},
+         {say("h"), say("h"), say("h"), say("h"), say("h"), say("h"), say("h"), say("h")}, "",
+         kAloneTest + say("G"), kAloneTest + say("G"), kAloneTest + say("h"), say("G"), kAloneTest + say("31")},
         {"in company, the differing arms", 0, {25, 0, 0, 29, 0, 0, 0, 26, 27, 25, 30}, {0, 0, 0, 0},
          {say("25"), say("h"), say("h"), say("29 h"), say("h"), say("h"), say("h"), say("26 G")}, "",
          kAloneTest + say("G"), kAloneTest + kNine + say("27"), kAloneTest + kNine + say("25 h"), say("G"),
@@ -249,6 +256,38 @@ TEST(Chap01Scenario02, TheAftermathByCompanion)
                                      "chrRnd 21 29\n" + k.arm + say("h M") + "mapJump 37 3\nplayMidi 15 0\n" +
                                      say("31") + kNine + say("24 31x2") + kNine + say("h M 31x2 M 31x3 M 31 h M") +
                                      "set 701=206\nset 10206=1\nmapJump 37 2\nmapShow 78 0 1 10 0 0 0 2\n"));
+    }
+}
+
+// The alone tests whose arms differ only in text: slots 9 and 10 read any
+// answer but 0 as alone, the aftermath only an answer of 1.
+TEST(Chap01Scenario02, AloneTestsThatChangeOnlyTheTextReadTheirAnswers)
+{
+    struct Site {
+        const char* name;
+        VrSceneFunction scene;
+        bool anyAnswerIsAlone;
+    };
+    const Site sites[] = {
+        {"slot 9", c1scene02_09, true},
+        {"slot 10", c1scene02_10, true},
+        {"the aftermath", c1scene02_10a, false},
+    };
+    for (const Site& site : sites) {
+        SCOPED_TRACE(site.name);
+        // The first line after the scene's first alone test, for an answer.
+        auto lineFor = [&](int answer) {
+            SceneRig rig;
+            chap01test::answers("takeIsAlone", {answer});
+            rig.run(site.scene);
+            return chap01test::firstLineAfter("takeIsAlone");
+        };
+        const std::string alone = lineFor(1);
+        const std::string inCompany = lineFor(0);
+        ASSERT_FALSE(alone.empty());
+        ASSERT_NE(alone, inCompany);
+        for (int answer : {2, -1})
+            EXPECT_EQ(lineFor(answer), site.anyAnswerIsAlone ? alone : inCompany) << "answer " << answer;
     }
 }
 
