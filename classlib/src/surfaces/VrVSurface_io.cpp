@@ -12,22 +12,14 @@
 #include "vr/VrPathName.h"
 #include "vr/VrRandom.h"
 #include "vr/VrVSurface.h"
+#include "surface_common.h"
 #include "surface_form.h"
 
 namespace {
 
 constexpr const char* kTag = "VrVSurface";
 
-// Row y (from the top) of a picture, or null when its block does not hold it.
-const BYTE* pictureRow(const VrDib& picture, int y, int rows)
-{
-    const SIZE_T stride = VrDib::strideOf(*picture.header);
-    const SIZE_T stored = picture.height() < 0 ? static_cast<SIZE_T>(y) : static_cast<SIZE_T>(rows - 1 - y);
-    if (picture.bits == nullptr || (stored + 1) * stride > picture.bitsSize) {
-        return nullptr;
-    }
-    return picture.bits + stored * stride;
-}
+using vr::surface_common::pictureRow;
 
 }  // namespace
 
@@ -157,41 +149,7 @@ void VrVSurface::read(VrFile& file)
 
 int VrVSurface::readForm(VrFile& file)
 {
-    if (!file.isOpen()) {
-        return 0;
-    }
-    const DWORD start = file.position();
-    VrClassTag tag(kTag);
-    if (tag.check(file) == 0) {
-        return 0;
-    }
-    // The header is read ahead and judged before anything is allocated or
-    // the surface changes: a form the file cannot hold is refused whole.
-    const DWORD bodyStart = file.position();
-    SIZE_T pixelBytes = 0;
-    if (!vr::surface_form::peekHeader8(file, pixelBytes)) {
-        file.setPosition(start);
-        return 0;
-    }
-    file.setPosition(bodyStart);
-    const SIZE_T blockSize = kHeaderBytes + pixelBytes;
-    BYTE* block = static_cast<BYTE*>(VrHeap::malloc(blockSize, VrHeap::kThrow));
-    if (file.read(block, static_cast<DWORD>(blockSize)) != blockSize) {
-        VrHeap::free(block);
-        file.setPosition(start);
-        return 0;
-    }
-    destroy();
-    try {
-        VrDib picture;
-        picture.takePacked(block, blockSize);
-        takeDib(picture);
-    } catch (...) {
-        VrHeap::free(block);
-        throw;
-    }
-    VrHeap::free(block);
-    return 1;
+    return vr::surface_common::readForm(*this, file, kTag, kHeaderBytes, vr::surface_form::peekHeader8) ? 1 : 0;
 }
 
 void VrVSurface::writeBmp(VrFile& file)
