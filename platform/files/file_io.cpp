@@ -67,6 +67,80 @@ int openRetrying(const std::string& host, int flags, mode_t mode = 0)
     return fd;
 }
 
+// A descriptor of a file (not a folder) for CreateFileA and CopyFileA, or -1
+// with the last error set. A folder opens on Linux but is not a file to the
+// engine.
+int openFile(const std::string& host, int flags, mode_t mode = 0)
+{
+    const int fd = openRetrying(host, flags, mode);
+    if (fd < 0) {
+        setLastErrorFromErrno(host);
+        return -1;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        SetLastError(ERROR_ACCESS_DENIED);
+        return -1;
+    }
+    return fd;
+}
+
+// The open file a ReadFile or WriteFile call may use with `access`, or null
+// with the last error set.
+std::shared_ptr<FileObject> fileFor(HANDLE file, const void* buffer, DWORD size, void* overlapped, DWORD access)
+{
+    auto f = fileOf(file);
+    if (!f)
+        return nullptr;
+    if (overlapped || (buffer == nullptr && size > 0)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    if (!(f->access & access)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
+    return f;
+}
+
+// Up to `size` bytes, fewer only at the end of the file; interrupted calls
+// are repeated. False with errno set; `done` counts what arrived either way.
+bool readAll(int fd, char* out, std::size_t size, std::size_t& done)
+{
+    done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, out + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;  // the end of the file: success with what was there
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// All `size` bytes; interrupted calls are repeated. False with errno set
+// (ENOSPC when nothing more would go); `done` counts what went either way.
+bool writeAll(int fd, const char* in, std::size_t size, std::size_t& done)
+{
+    done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, in + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 } // namespace
 } // namespace platform::files
 
@@ -111,18 +185,9 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD shareMode, LPSECURITY_ATTRIB
     else
         flags |= O_RDONLY;
     const bool existed = exists(host);
-    const int fd = openRetrying(host, flags, 0666);
-    if (fd < 0) {
-        setLastErrorFromErrno(host);
+    const int fd = openFile(host, flags, 0666);
+    if (fd < 0)
         return INVALID_HANDLE_VALUE;
-    }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        // A folder opens on Linux but is not a file to the engine.
-        ::close(fd);
-        SetLastError(ERROR_ACCESS_DENIED);
-        return INVALID_HANDLE_VALUE;
-    }
     HANDLE h = platform::kernel::addHandle(std::make_shared<FileObject>(fd, access));
     const bool reportsExisting = creationDisposition == CREATE_ALWAYS || creationDisposition == OPEN_ALWAYS;
     SetLastError(reportsExisting && existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
@@ -133,35 +198,17 @@ BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, void* over
 {
     if (read)
         *read = 0;
-    auto f = fileOf(file);
+    auto f = fileFor(file, buffer, toRead, overlapped, GENERIC_READ);
     if (!f)
         return FALSE;
-    if (overlapped || (buffer == nullptr && toRead > 0)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    if (!(f->access & GENERIC_READ)) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    }
-    DWORD done = 0;
-    auto* out = static_cast<char*>(buffer);
-    while (done < toRead) {
-        const ssize_t n = ::read(f->fd, out + done, toRead - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            if (read)
-                *read = done;
-            setLastErrorFromErrno({});
-            return FALSE;
-        }
-        if (n == 0)
-            break;  // the end of the file: success with what was there
-        done += static_cast<DWORD>(n);
-    }
+    std::size_t done = 0;
+    const bool whole = readAll(f->fd, static_cast<char*>(buffer), toRead, done);
     if (read)
-        *read = done;
+        *read = static_cast<DWORD>(done);
+    if (!whole) {
+        setLastErrorFromErrno({});
+        return FALSE;
+    }
     return TRUE;
 }
 
@@ -169,35 +216,17 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, void
 {
     if (written)
         *written = 0;
-    auto f = fileOf(file);
+    auto f = fileFor(file, buffer, toWrite, overlapped, GENERIC_WRITE);
     if (!f)
         return FALSE;
-    if (overlapped || (buffer == nullptr && toWrite > 0)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    if (!(f->access & GENERIC_WRITE)) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    }
-    DWORD done = 0;
-    const auto* in = static_cast<const char*>(buffer);
-    while (done < toWrite) {
-        const ssize_t n = ::write(f->fd, in + done, toWrite - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (written)
-                *written = done;
-            if (n == 0)
-                errno = ENOSPC;
-            setLastErrorFromErrno({});
-            return FALSE;
-        }
-        done += static_cast<DWORD>(n);
-    }
+    std::size_t done = 0;
+    const bool whole = writeAll(f->fd, static_cast<const char*>(buffer), toWrite, done);
     if (written)
-        *written = done;
+        *written = static_cast<DWORD>(done);
+    if (!whole) {
+        setLastErrorFromErrno({});
+        return FALSE;
+    }
     return TRUE;
 }
 
@@ -329,17 +358,9 @@ BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists)
     const std::string target = hostOf(to);
     if (target.empty())
         return FALSE;
-    const int in = openRetrying(source, O_RDONLY);
-    if (in < 0) {
-        setLastErrorFromErrno(source);
+    const int in = openFile(source, O_RDONLY);
+    if (in < 0)
         return FALSE;
-    }
-    struct stat st;
-    if (fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(in);
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    }
     const int out = openRetrying(target, O_WRONLY | O_CREAT | O_TRUNC | (failIfExists ? O_EXCL : 0), 0666);
     if (out < 0) {
         setLastErrorFromErrno(target);
@@ -356,20 +377,11 @@ BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists)
             ok = n == 0;
             break;
         }
-        for (ssize_t done = 0; ok && done < n;) {
-            const ssize_t w = ::write(out, block + done, static_cast<std::size_t>(n - done));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0) {
-                if (w == 0)
-                    errno = ENOSPC;
-                ok = false;
-            } else {
-                done += w;
-            }
-        }
-        if (!ok)
+        std::size_t done = 0;
+        if (!writeAll(out, block, static_cast<std::size_t>(n), done)) {
+            ok = false;
             break;
+        }
     }
     if (!ok)
         setLastErrorFromErrno(target);
