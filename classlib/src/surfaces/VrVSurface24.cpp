@@ -211,19 +211,7 @@ void VrVSurface24::stretchTo(VrVSurface& destination, int x, int y, int width, i
 
 void VrVSurface24::write(VrFile& file)
 {
-    if (!file.isOpen() || header == nullptr) {
-        return;
-    }
-    VrClassTag(kTag).write(file);
-    file.write(header, sizeof(BITMAPINFOHEADER));
-    const DWORD pixelBytes = static_cast<DWORD>(stride()) * static_cast<DWORD>(height());
-    if (bits != nullptr) {
-        GdiFlush();
-        file.write(bits, pixelBytes);
-    } else {
-        std::vector<BYTE> zeros(pixelBytes, 0);
-        file.write(zeros.data(), pixelBytes);
-    }
+    common::writeForm(*this, file, kTag, sizeof(BITMAPINFOHEADER));
 }
 
 void VrVSurface24::read(VrFile& file)
@@ -233,18 +221,12 @@ void VrVSurface24::read(VrFile& file)
 
 void VrVSurface24::writeBmp(VrFile& file)
 {
-    if (!file.isOpen() || header == nullptr || bits == nullptr) {
-        return;
+    if (file.isOpen()) {
+        common::putBmp(*this, file, VrBmpWriter::write32);
     }
-    GdiFlush();
-    VrBmpWriter::write32(file, *header, bits);
 }
 
 void VrVSurface24::saveBmp(const char* name)
 {
-    if (header == nullptr || bits == nullptr) {
-        return;
-    }
-    GdiFlush();
-    VrBmpWriter::save32(name, *header, bits);
+    common::putBmp(*this, name, VrBmpWriter::save32);
 }

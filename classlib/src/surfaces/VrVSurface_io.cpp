@@ -126,20 +126,7 @@ void VrVSurface::setPaletteFromDib(const VrDib& picture)
 
 void VrVSurface::write(VrFile& file)
 {
-    if (!file.isOpen() || header == nullptr) {
-        return;
-    }
-    VrClassTag(kTag).write(file);
-    file.write(header, kHeaderBytes);
-    const DWORD pixelBytes = static_cast<DWORD>(stride()) * static_cast<DWORD>(height());
-    if (bits != nullptr) {
-        GdiFlush();
-        file.write(bits, pixelBytes);
-    } else {
-        // A surface without pixels still writes a whole form.
-        std::vector<BYTE> zeros(pixelBytes, 0);
-        file.write(zeros.data(), pixelBytes);
-    }
+    vr::surface_common::writeForm(*this, file, kTag, kHeaderBytes);
 }
 
 void VrVSurface::read(VrFile& file)
@@ -154,20 +141,14 @@ int VrVSurface::readForm(VrFile& file)
 
 void VrVSurface::writeBmp(VrFile& file)
 {
-    if (!file.isOpen() || header == nullptr || bits == nullptr) {
-        return;
+    if (file.isOpen()) {
+        vr::surface_common::putBmp(*this, file, VrBmpWriter::write8);
     }
-    GdiFlush();
-    VrBmpWriter::write8(file, *header, bits);
 }
 
 void VrVSurface::saveBmp(const char* name)
 {
-    if (header == nullptr || bits == nullptr) {
-        return;
-    }
-    GdiFlush();
-    VrBmpWriter::save8(name, *header, bits);
+    vr::surface_common::putBmp(*this, name, VrBmpWriter::save8);
 }
 
 void VrVSurface::saveBmpVia(const char* name, DWORD seed)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/gdi.h"
 #include "platform/user.h"
@@ -236,6 +237,38 @@ bool readForm(Surface& s, VrFile& file, const char* tagName, SIZE_T headerBytes,
     }
     VrHeap::free(block);
     return true;
+}
+
+// The tagged form: the tag, `headerBytes` of the header, then the pixels. A
+// surface without pixels still writes a whole form (zeros).
+template <class Surface>
+void writeForm(const Surface& s, VrFile& file, const char* tagName, DWORD headerBytes)
+{
+    if (!file.isOpen() || s.header == nullptr) {
+        return;
+    }
+    VrClassTag(tagName).write(file);
+    file.write(s.header, headerBytes);
+    const DWORD pixelBytes = static_cast<DWORD>(s.stride()) * static_cast<DWORD>(s.height());
+    if (s.bits != nullptr) {
+        GdiFlush();
+        file.write(s.bits, pixelBytes);
+    } else {
+        std::vector<BYTE> zeros(pixelBytes, 0);
+        file.write(zeros.data(), pixelBytes);
+    }
+}
+
+// A BMP file of a surface with pixels, through `put` (VrBmpWriter's writer
+// or saver for the surface's depth) with `to` (the open file or a name).
+template <class Surface, class To, class Put>
+void putBmp(const Surface& s, To& to, Put put)
+{
+    if (s.header == nullptr || s.bits == nullptr) {
+        return;
+    }
+    GdiFlush();
+    put(to, *s.header, s.bits);
 }
 
 }  // namespace vr::surface_common
