@@ -86,24 +86,6 @@ int openFile(const std::string& host, int flags, mode_t mode = 0)
     return fd;
 }
 
-// The open file a ReadFile or WriteFile call may use with `access`, or null
-// with the last error set.
-std::shared_ptr<FileObject> fileFor(HANDLE file, const void* buffer, DWORD size, void* overlapped, DWORD access)
-{
-    auto f = fileOf(file);
-    if (!f)
-        return nullptr;
-    if (overlapped || (buffer == nullptr && size > 0)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
-    }
-    if (!(f->access & access)) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return nullptr;
-    }
-    return f;
-}
-
 // Up to `size` bytes, fewer only at the end of the file; interrupted calls
 // are repeated. False with errno set; `done` counts what arrived either way.
 bool readAll(int fd, char* out, std::size_t size, std::size_t& done)
@@ -139,6 +121,35 @@ bool writeAll(int fd, const char* in, std::size_t size, std::size_t& done)
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// ReadFile and WriteFile: `move` (readAll or writeAll) on a file opened with
+// `access`; `moved` counts the bytes either way.
+template <class Bytes, class Move>
+BOOL transfer(HANDLE file, Bytes* buffer, DWORD size, LPDWORD moved, void* overlapped, DWORD access, Move move)
+{
+    if (moved)
+        *moved = 0;
+    auto f = fileOf(file);
+    if (!f)
+        return FALSE;
+    if (overlapped || (buffer == nullptr && size > 0)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (!(f->access & access)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    std::size_t done = 0;
+    const bool whole = move(f->fd, buffer, size, done);
+    if (moved)
+        *moved = static_cast<DWORD>(done);
+    if (!whole) {
+        setLastErrorFromErrno({});
+        return FALSE;
+    }
+    return TRUE;
 }
 
 } // namespace
@@ -196,38 +207,12 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD shareMode, LPSECURITY_ATTRIB
 
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, void* overlapped)
 {
-    if (read)
-        *read = 0;
-    auto f = fileFor(file, buffer, toRead, overlapped, GENERIC_READ);
-    if (!f)
-        return FALSE;
-    std::size_t done = 0;
-    const bool whole = readAll(f->fd, static_cast<char*>(buffer), toRead, done);
-    if (read)
-        *read = static_cast<DWORD>(done);
-    if (!whole) {
-        setLastErrorFromErrno({});
-        return FALSE;
-    }
-    return TRUE;
+    return transfer(file, static_cast<char*>(buffer), toRead, read, overlapped, GENERIC_READ, readAll);
 }
 
 BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, void* overlapped)
 {
-    if (written)
-        *written = 0;
-    auto f = fileFor(file, buffer, toWrite, overlapped, GENERIC_WRITE);
-    if (!f)
-        return FALSE;
-    std::size_t done = 0;
-    const bool whole = writeAll(f->fd, static_cast<const char*>(buffer), toWrite, done);
-    if (written)
-        *written = static_cast<DWORD>(done);
-    if (!whole) {
-        setLastErrorFromErrno({});
-        return FALSE;
-    }
-    return TRUE;
+    return transfer(file, static_cast<const char*>(buffer), toWrite, written, overlapped, GENERIC_WRITE, writeAll);
 }
 
 DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD method)
