@@ -67,6 +67,91 @@ int openRetrying(const std::string& host, int flags, mode_t mode = 0)
     return fd;
 }
 
+// A descriptor of a file (not a folder) for CreateFileA and CopyFileA, or -1
+// with the last error set. A folder opens on Linux but is not a file to the
+// engine.
+int openFile(const std::string& host, int flags, mode_t mode = 0)
+{
+    const int fd = openRetrying(host, flags, mode);
+    if (fd < 0) {
+        setLastErrorFromErrno(host);
+        return -1;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        SetLastError(ERROR_ACCESS_DENIED);
+        return -1;
+    }
+    return fd;
+}
+
+// Up to `size` bytes, fewer only at the end of the file; interrupted calls
+// are repeated. False with errno set; `done` counts what arrived either way.
+bool readAll(int fd, char* out, std::size_t size, std::size_t& done)
+{
+    done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, out + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;  // the end of the file: success with what was there
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// All `size` bytes; interrupted calls are repeated. False with errno set
+// (ENOSPC when nothing more would go); `done` counts what went either way.
+bool writeAll(int fd, const char* in, std::size_t size, std::size_t& done)
+{
+    done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, in + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// ReadFile and WriteFile: `move` (readAll or writeAll) on a file opened with
+// `access`; `moved` counts the bytes either way.
+template <class Bytes, class Move>
+BOOL transfer(HANDLE file, Bytes* buffer, DWORD size, LPDWORD moved, void* overlapped, DWORD access, Move move)
+{
+    if (moved)
+        *moved = 0;
+    auto f = fileOf(file);
+    if (!f)
+        return FALSE;
+    if (overlapped || (buffer == nullptr && size > 0)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (!(f->access & access)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    std::size_t done = 0;
+    const bool whole = move(f->fd, buffer, size, done);
+    if (moved)
+        *moved = static_cast<DWORD>(done);
+    if (!whole) {
+        setLastErrorFromErrno({});
+        return FALSE;
+    }
+    return TRUE;
+}
+
 } // namespace
 } // namespace platform::files
 
@@ -111,18 +196,9 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD shareMode, LPSECURITY_ATTRIB
     else
         flags |= O_RDONLY;
     const bool existed = exists(host);
-    const int fd = openRetrying(host, flags, 0666);
-    if (fd < 0) {
-        setLastErrorFromErrno(host);
+    const int fd = openFile(host, flags, 0666);
+    if (fd < 0)
         return INVALID_HANDLE_VALUE;
-    }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        // A folder opens on Linux but is not a file to the engine.
-        ::close(fd);
-        SetLastError(ERROR_ACCESS_DENIED);
-        return INVALID_HANDLE_VALUE;
-    }
     HANDLE h = platform::kernel::addHandle(std::make_shared<FileObject>(fd, access));
     const bool reportsExisting = creationDisposition == CREATE_ALWAYS || creationDisposition == OPEN_ALWAYS;
     SetLastError(reportsExisting && existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
@@ -131,74 +207,12 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD shareMode, LPSECURITY_ATTRIB
 
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, void* overlapped)
 {
-    if (read)
-        *read = 0;
-    auto f = fileOf(file);
-    if (!f)
-        return FALSE;
-    if (overlapped || (buffer == nullptr && toRead > 0)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    if (!(f->access & GENERIC_READ)) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    }
-    DWORD done = 0;
-    auto* out = static_cast<char*>(buffer);
-    while (done < toRead) {
-        const ssize_t n = ::read(f->fd, out + done, toRead - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            if (read)
-                *read = done;
-            setLastErrorFromErrno({});
-            return FALSE;
-        }
-        if (n == 0)
-            break;  // the end of the file: success with what was there
-        done += static_cast<DWORD>(n);
-    }
-    if (read)
-        *read = done;
-    return TRUE;
+    return transfer(file, static_cast<char*>(buffer), toRead, read, overlapped, GENERIC_READ, readAll);
 }
 
 BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, void* overlapped)
 {
-    if (written)
-        *written = 0;
-    auto f = fileOf(file);
-    if (!f)
-        return FALSE;
-    if (overlapped || (buffer == nullptr && toWrite > 0)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    if (!(f->access & GENERIC_WRITE)) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    }
-    DWORD done = 0;
-    const auto* in = static_cast<const char*>(buffer);
-    while (done < toWrite) {
-        const ssize_t n = ::write(f->fd, in + done, toWrite - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (written)
-                *written = done;
-            if (n == 0)
-                errno = ENOSPC;
-            setLastErrorFromErrno({});
-            return FALSE;
-        }
-        done += static_cast<DWORD>(n);
-    }
-    if (written)
-        *written = done;
-    return TRUE;
+    return transfer(file, static_cast<const char*>(buffer), toWrite, written, overlapped, GENERIC_WRITE, writeAll);
 }
 
 DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD method)
@@ -329,17 +343,9 @@ BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists)
     const std::string target = hostOf(to);
     if (target.empty())
         return FALSE;
-    const int in = openRetrying(source, O_RDONLY);
-    if (in < 0) {
-        setLastErrorFromErrno(source);
+    const int in = openFile(source, O_RDONLY);
+    if (in < 0)
         return FALSE;
-    }
-    struct stat st;
-    if (fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(in);
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    }
     const int out = openRetrying(target, O_WRONLY | O_CREAT | O_TRUNC | (failIfExists ? O_EXCL : 0), 0666);
     if (out < 0) {
         setLastErrorFromErrno(target);
@@ -356,20 +362,11 @@ BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists)
             ok = n == 0;
             break;
         }
-        for (ssize_t done = 0; ok && done < n;) {
-            const ssize_t w = ::write(out, block + done, static_cast<std::size_t>(n - done));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0) {
-                if (w == 0)
-                    errno = ENOSPC;
-                ok = false;
-            } else {
-                done += w;
-            }
-        }
-        if (!ok)
+        std::size_t done = 0;
+        if (!writeAll(out, block, static_cast<std::size_t>(n), done)) {
+            ok = false;
             break;
+        }
     }
     if (!ok)
         setLastErrorFromErrno(target);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../kernel/handles.h"
+#include "device_common.h"
 #include "mm_errors.h"
 #include "notify.h"
 #include "output.h"
@@ -148,9 +149,7 @@ void record(MidiEvent::Kind kind, const BYTE* bytes, std::size_t n)
         recorded().push_back({GetTickCount(), kind, std::vector<std::uint8_t>(bytes, bytes + n)});
 }
 
-std::shared_ptr<MidiOutDevice> findDevice(HMIDIOUT h) { return kernel::lookup<MidiOutDevice>(reinterpret_cast<HANDLE>(h)); }
-
-bool isMapperOrZero(UINT_PTR id) { return id == 0 || id == MIDI_MAPPER || id == static_cast<UINT_PTR>(-1); }
+std::shared_ptr<MidiOutDevice> findDevice(HMIDIOUT h) { return audio::findDevice<MidiOutDevice>(h); }
 
 // Bytes of a message by its status (system-exclusive is not a short message).
 std::size_t messageLength(BYTE status)
@@ -262,22 +261,14 @@ UINT midiOutGetNumDevs() { return 1; }
 
 MMRESULT midiOutGetDevCapsA(UINT_PTR deviceId, LPMIDIOUTCAPSA caps, UINT capsSize)
 {
-    if (!caps || capsSize == 0)
-        return MMSYSERR_INVALPARAM;
-    if (!isMapperOrZero(deviceId))
-        return MMSYSERR_BADDEVICEID;
-    MIDIOUTCAPSA c{};
-    c.wMid = 0xFFFF;
-    c.wPid = 2;
-    c.vDriverVersion = 0x0100;
-    std::strncpy(c.szPname, "Velmora GM Synthesizer", MAXPNAMELEN - 1);
-    c.wTechnology = deviceId == 0 ? MOD_SWSYNTH : MOD_MAPPER;
-    c.wVoices = 256;
-    c.wNotes = 256;
-    c.wChannelMask = 0xFFFF;
-    c.dwSupport = MIDICAPS_VOLUME | MIDICAPS_LRVOLUME;
-    std::memcpy(caps, &c, std::min<std::size_t>(capsSize, sizeof c));
-    return MMSYSERR_NOERROR;
+    return copyDeviceCaps(deviceId, MIDI_MAPPER, caps, capsSize, "Velmora GM Synthesizer", [&](MIDIOUTCAPSA& c) {
+        c.wPid = 2;
+        c.wTechnology = deviceId == 0 ? MOD_SWSYNTH : MOD_MAPPER;
+        c.wVoices = 256;
+        c.wNotes = 256;
+        c.wChannelMask = 0xFFFF;
+        c.dwSupport = MIDICAPS_VOLUME | MIDICAPS_LRVOLUME;
+    });
 }
 
 MMRESULT midiOutGetErrorTextA(MMRESULT error, LPSTR text, UINT textSize) { return copyMmErrorText(error, text, textSize); }
@@ -286,7 +277,7 @@ MMRESULT midiOutOpen(LPHMIDIOUT device, UINT deviceId, DWORD_PTR callback, DWORD
 {
     if (!device)
         return MMSYSERR_INVALPARAM;
-    if (!isMapperOrZero(deviceId))
+    if (!isMapperOrZero(deviceId, MIDI_MAPPER))
         return MMSYSERR_BADDEVICEID;
     DeviceCallback cb;
     if (MMRESULT r = makeCallback(flags, callback, instance, cb))
@@ -444,12 +435,5 @@ MMRESULT midiOutSetVolume(HMIDIOUT device, DWORD volume)
 
 MMRESULT midiOutGetVolume(HMIDIOUT device, LPDWORD volume)
 {
-    auto dev = findDevice(device);
-    if (!dev)
-        return MMSYSERR_INVALHANDLE;
-    if (!volume)
-        return MMSYSERR_INVALPARAM;
-    std::lock_guard<std::mutex> lock(midiLock());
-    *volume = dev->volume;
-    return MMSYSERR_NOERROR;
+    return copyVolume(findDevice(device), volume, midiLock());
 }

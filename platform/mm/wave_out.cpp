@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../kernel/handles.h"
+#include "device_common.h"
 #include "mm_errors.h"
 #include "notify.h"
 #include "output.h"
@@ -124,12 +125,7 @@ std::vector<WaveOutDevice*>& openDevices()
 // reserved field, which belongs to the device while the buffer is queued.
 DWORD_PTR writeSequence = 0;
 
-std::shared_ptr<WaveOutDevice> findDevice(HWAVEOUT h)
-{
-    return kernel::lookup<WaveOutDevice>(reinterpret_cast<HANDLE>(h));
-}
-
-bool isMapperOrZero(UINT_PTR id) { return id == 0 || id == WAVE_MAPPER || id == static_cast<UINT_PTR>(-1); }
+std::shared_ptr<WaveOutDevice> findDevice(HWAVEOUT h) { return audio::findDevice<WaveOutDevice>(h); }
 
 bool validFormat(const WAVEFORMATEX& f)
 {
@@ -192,20 +188,12 @@ UINT waveOutGetNumDevs() { return 1; }
 
 MMRESULT waveOutGetDevCapsA(UINT_PTR deviceId, LPWAVEOUTCAPSA caps, UINT capsSize)
 {
-    if (!caps || capsSize == 0)
-        return MMSYSERR_INVALPARAM;
-    if (!isMapperOrZero(deviceId))
-        return MMSYSERR_BADDEVICEID;
-    WAVEOUTCAPSA c{};
-    c.wMid = 0xFFFF;
-    c.wPid = 1;
-    c.vDriverVersion = 0x0100;
-    std::strncpy(c.szPname, "Velmora Audio Output", MAXPNAMELEN - 1);
-    c.dwFormats = 0xFFF;  // every listed rate, 8 and 16 bits, mono and stereo
-    c.wChannels = 2;
-    c.dwSupport = WAVECAPS_VOLUME | WAVECAPS_LRVOLUME | WAVECAPS_SAMPLEACCURATE;
-    std::memcpy(caps, &c, std::min<std::size_t>(capsSize, sizeof c));
-    return MMSYSERR_NOERROR;
+    return copyDeviceCaps(deviceId, WAVE_MAPPER, caps, capsSize, "Velmora Audio Output", [](WAVEOUTCAPSA& c) {
+        c.wPid = 1;
+        c.dwFormats = 0xFFF;  // every listed rate, 8 and 16 bits, mono and stereo
+        c.wChannels = 2;
+        c.dwSupport = WAVECAPS_VOLUME | WAVECAPS_LRVOLUME | WAVECAPS_SAMPLEACCURATE;
+    });
 }
 
 MMRESULT waveOutGetErrorTextA(MMRESULT error, LPSTR text, UINT textSize) { return copyMmErrorText(error, text, textSize); }
@@ -216,7 +204,7 @@ MMRESULT waveOutOpen(LPHWAVEOUT device, UINT deviceId, LPCWAVEFORMATEX format, D
     const bool query = (flags & WAVE_FORMAT_QUERY) != 0;
     if ((!device && !query) || !format)
         return MMSYSERR_INVALPARAM;
-    if (!isMapperOrZero(deviceId))
+    if (!isMapperOrZero(deviceId, WAVE_MAPPER))
         return MMSYSERR_BADDEVICEID;
     if (!validFormat(*format))
         return WAVERR_BADFORMAT;
@@ -403,12 +391,5 @@ MMRESULT waveOutSetVolume(HWAVEOUT device, DWORD volume)
 
 MMRESULT waveOutGetVolume(HWAVEOUT device, LPDWORD volume)
 {
-    auto dev = findDevice(device);
-    if (!dev)
-        return MMSYSERR_INVALHANDLE;
-    if (!volume)
-        return MMSYSERR_INVALPARAM;
-    std::lock_guard<std::mutex> lock(mixerLock());
-    *volume = dev->volume;
-    return MMSYSERR_NOERROR;
+    return copyVolume(findDevice(device), volume, mixerLock());
 }

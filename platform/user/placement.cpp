@@ -94,6 +94,38 @@ void restack(const WindowPtr& w, HWND after)
     sibs.insert(it == sibs.end() ? sibs.end() : it, w->handle);
 }
 
+// GetWindowRect and GetClientRect: the whole screen for the desktop, else
+// `of` the window.
+template <class Of>
+BOOL rectOf(HWND hwnd, LPRECT rect, Of of)
+{
+    if (!rect)
+        return FALSE;
+    if (hwnd == desktopHandle()) {
+        *rect = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        return TRUE;
+    }
+    UserGuard guard(userLock());
+    const WindowPtr w = findOrFail(hwnd);
+    if (!w)
+        return FALSE;
+    *rect = of(*w);
+    return TRUE;
+}
+
+// ClientToScreen (direction 1) and ScreenToClient (direction -1).
+BOOL moveByClientOrigin(HWND hwnd, LPPOINT point, int direction)
+{
+    UserGuard guard(userLock());
+    const WindowPtr w = findOrFail(hwnd);
+    if (!w || !point)
+        return FALSE;
+    const POINT o = clientOrigin(*w);
+    point->x += direction * o.x;
+    point->y += direction * o.y;
+    return TRUE;
+}
+
 RECT screenRectOf(HWND hwnd)
 {
     UserGuard guard(userLock());
@@ -279,58 +311,22 @@ BOOL BringWindowToTop(HWND hwnd)
 
 BOOL GetWindowRect(HWND hwnd, LPRECT rect)
 {
-    if (!rect)
-        return FALSE;
-    if (hwnd == desktopHandle()) {
-        *rect = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-        return TRUE;
-    }
-    UserGuard guard(userLock());
-    const WindowPtr w = findOrFail(hwnd);
-    if (!w)
-        return FALSE;
-    *rect = screenWindowRect(*w);
-    return TRUE;
+    return rectOf(hwnd, rect, [](const auto& w) { return screenWindowRect(w); });
 }
 
 BOOL GetClientRect(HWND hwnd, LPRECT rect)
 {
-    if (!rect)
-        return FALSE;
-    if (hwnd == desktopHandle()) {
-        *rect = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-        return TRUE;
-    }
-    UserGuard guard(userLock());
-    const WindowPtr w = findOrFail(hwnd);
-    if (!w)
-        return FALSE;
-    *rect = RECT{0, 0, width(w->client), height(w->client)};
-    return TRUE;
+    return rectOf(hwnd, rect, [](const auto& w) { return RECT{0, 0, width(w.client), height(w.client)}; });
 }
 
 BOOL ClientToScreen(HWND hwnd, LPPOINT point)
 {
-    UserGuard guard(userLock());
-    const WindowPtr w = findOrFail(hwnd);
-    if (!w || !point)
-        return FALSE;
-    const POINT o = clientOrigin(*w);
-    point->x += o.x;
-    point->y += o.y;
-    return TRUE;
+    return moveByClientOrigin(hwnd, point, 1);
 }
 
 BOOL ScreenToClient(HWND hwnd, LPPOINT point)
 {
-    UserGuard guard(userLock());
-    const WindowPtr w = findOrFail(hwnd);
-    if (!w || !point)
-        return FALSE;
-    const POINT o = clientOrigin(*w);
-    point->x -= o.x;
-    point->y -= o.y;
-    return TRUE;
+    return moveByClientOrigin(hwnd, point, -1);
 }
 
 int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count)

@@ -166,7 +166,7 @@ TEST_F(FileTest, ReadOnAWriteOnlyFileAsksThenThrows)
     ASSERT_EQ(boxes.size(), 2u) << "Retry repeats the read";
     EXPECT_EQ(boxes[0].caption, "VrFile - read");
     EXPECT_EQ(boxes[0].type, kRetryBoxStyle);
-    EXPECT_EQ(boxes[0].text.rfind("wo.dat", 0), 0u);
+    EXPECT_EQ(boxes[0].text, "wo.dat" "への\nアクセスは拒否されました。");
     EXPECT_TRUE(file.isOpen()) << "a failed read leaves the file open";
 }
 
@@ -185,7 +185,7 @@ TEST_F(FileTest, WriteOnAReadOnlyFileAsksThenThrows)
     const auto boxes = messageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "VrFile - write");
-    EXPECT_EQ(boxes[0].text.rfind("ro.dat", 0), 0u);
+    EXPECT_EQ(boxes[0].text, "ro.dat" "は\n読み込み専用で開かれています");
 }
 
 TEST_F(FileTest, OpenReplacesTheFileItHeld)

@@ -1,6 +1,7 @@
 #include "file_failure.h"
 
 #include <cstdint>
+#include <span>
 
 #include "platform/msgbox.h"
 
@@ -8,82 +9,81 @@ namespace vr::files {
 
 namespace {
 
-// The reasons that every operation shares.
-const char* commonReason(DWORD code)
+struct Reason {
+    DWORD code;
+    const char* text;  // follows the file name
+};
+
+// The reasons that every operation shares; they win over the operation's own.
+constexpr Reason kCommonReasons[] = {
+    {ERROR_NOT_READY, "\nドライブの準備ができていません"},
+    {ERROR_GEN_FAILURE, "\nメディアはフォーマットされていないか、準備ができていません"},
+};
+
+constexpr Reason kOpenReasons[] = {
+    {ERROR_FILE_NOT_FOUND, "が\n見付かりません"},
+    {ERROR_PATH_NOT_FOUND, "で\n指定されたパスが見付かりません"},
+    {ERROR_ACCESS_DENIED, "\nアクセスが拒否されました"},
+    {ERROR_SHARING_VIOLATION, "は\n他のアプリケーションによって開かれています"},
+    {ERROR_BAD_NETPATH, "ネットワークドライブにアクセスできません"},
+    {ERROR_BAD_NET_NAME, "ネットワークドライブにアクセスできません"},
+    {2118, "\nネットワークドライブにアクセス権がありません"},
+};
+
+// Reading and writing word a file another program holds alike.
+constexpr const char* kInUse = "は\n他のアプリケーションから利用されています";
+constexpr const char* kLocked = "は\n他のプロセスがファイルをロックしています";
+
+constexpr Reason kReadReasons[] = {
+    {ERROR_ACCESS_DENIED, "への\nアクセスは拒否されました。"},
+    {ERROR_SHARING_VIOLATION, kInUse},
+    {ERROR_LOCK_VIOLATION, kLocked},
+};
+
+constexpr Reason kWriteReasons[] = {
+    {ERROR_ACCESS_DENIED, "は\n読み込み専用で開かれています"},
+    {ERROR_SHARING_VIOLATION, kInUse},
+    {ERROR_LOCK_VIOLATION, kLocked},
+};
+
+const char* find(std::span<const Reason> reasons, DWORD code)
 {
-    switch (code) {
-    case ERROR_NOT_READY:
-        return "\nドライブの準備ができていません";
-    case ERROR_GEN_FAILURE:
-        return "\nメディアはフォーマットされていないか、準備ができていません";
-    default:
-        return nullptr;
+    for (const Reason& reason : reasons) {
+        if (reason.code == code) {
+            return reason.text;
+        }
     }
+    return nullptr;
 }
 
-void appendOpenReason(VrString& message, DWORD code)
+std::span<const Reason> reasonsFor(FileOperation operation)
 {
-    switch (code) {
-    case ERROR_FILE_NOT_FOUND:
-        message.append("が\n見付かりません");
-        return;
-    case ERROR_PATH_NOT_FOUND:
-        message.append("で\n指定されたパスが見付かりません");
-        return;
-    case ERROR_ACCESS_DENIED:
-        message.append("\nアクセスが拒否されました");
-        return;
-    case ERROR_SHARING_VIOLATION:
-        message.append("は\n他のアプリケーションによって開かれています");
-        return;
-    case ERROR_BAD_NETPATH:
-    case ERROR_BAD_NET_NAME:
-        message.append("ネットワークドライブにアクセスできません");
-        return;
-    case 2118:
-        message.append("\nネットワークドライブにアクセス権がありません");
-        return;
-    default:
+    switch (operation) {
+    case FileOperation::open:
+        return kOpenReasons;
+    case FileOperation::read:
+        return kReadReasons;
+    case FileOperation::write:
+        break;
+    }
+    return kWriteReasons;
+}
+
+// The text for a code the operation has no reason for.
+void appendUnknown(VrString& message, FileOperation operation, DWORD code, HANDLE handle)
+{
+    switch (operation) {
+    case FileOperation::open:
         message.append("\n未知のエラーです code:");
         message.appendUnsigned(code);
         return;
-    }
-}
-
-void appendReadReason(VrString& message, DWORD code, HANDLE handle)
-{
-    switch (code) {
-    case ERROR_ACCESS_DENIED:
-        message.append("への\nアクセスは拒否されました。");
-        return;
-    case ERROR_SHARING_VIOLATION:
-        message.append("は\n他のアプリケーションから利用されています");
-        return;
-    case ERROR_LOCK_VIOLATION:
-        message.append("は\n他のプロセスがファイルをロックしています");
-        return;
-    default:
+    case FileOperation::read:
         message.append("読み込みできません\nError code : ");
         message.appendUnsigned(code);
         message.append("\nFile handle : ");
         message.appendUnsigned(static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(handle)));
         return;
-    }
-}
-
-void appendWriteReason(VrString& message, DWORD code)
-{
-    switch (code) {
-    case ERROR_ACCESS_DENIED:
-        message.append("は\n読み込み専用で開かれています");
-        return;
-    case ERROR_SHARING_VIOLATION:
-        message.append("は\n他のアプリケーションから利用されています");
-        return;
-    case ERROR_LOCK_VIOLATION:
-        message.append("は\n他のプロセスがファイルをロックしています");
-        return;
-    default:
+    case FileOperation::write:
         message.append("書き込みできません\nError code : ");
         message.appendUnsigned(code);
         return;
@@ -95,20 +95,14 @@ void appendWriteReason(VrString& message, DWORD code)
 VrString failureMessage(FileOperation operation, const char* name, DWORD code, HANDLE handle)
 {
     VrString message(name);
-    if (const char* common = commonReason(code)) {
-        message.append(common);
-        return message;
+    const char* reason = find(kCommonReasons, code);
+    if (reason == nullptr) {
+        reason = find(reasonsFor(operation), code);
     }
-    switch (operation) {
-    case FileOperation::open:
-        appendOpenReason(message, code);
-        break;
-    case FileOperation::read:
-        appendReadReason(message, code, handle);
-        break;
-    case FileOperation::write:
-        appendWriteReason(message, code);
-        break;
+    if (reason != nullptr) {
+        message.append(reason);
+    } else {
+        appendUnknown(message, operation, code, handle);
     }
     return message;
 }

@@ -10,6 +10,41 @@
 
 using vr::effects::PreviousContent;
 
+namespace {
+
+// The frame of both split effects. The layer's previous content is kept;
+// each of five steps puts it back, lets `drawStep(k, previous)` draw and
+// return the rectangle it changed, under viewLock and paced 20 ms apart
+// (no steps for a picture too small to split). Last the whole picture is
+// drawn over the previous content.
+template <class DrawStep>
+void splitSteps(VrLayerViewport& view, VrLayerSurface& layer, DrawStep drawStep)
+{
+    const VrRect p = view.pendingRect;
+    const VrVSurface& picture = *view.pendingPicture;
+    view.viewLock.enter();
+    const PreviousContent previous(layer.image, p);
+    view.viewLock.leave();
+    if (p.width() / 12 != 0 || p.height() / 12 != 0) {
+        for (int k = 0; k < 5; ++k) {
+            VrStopwatch watch;
+            view.viewLock.enter();
+            previous.putBack(layer.image);
+            const VrRect changed = drawStep(k, previous.copy);
+            layer.invalidateRect(&changed);
+            view.viewLock.leave();
+            watch.pace(20);
+        }
+    }
+    view.viewLock.enter();
+    previous.putBack(layer.image);
+    picture.drawTo(layer.image, p.left, p.top, 0, 0, p.width(), p.height(), view.pendingKey);
+    view.invalidateLayer(layer.index, 1);
+    view.viewLock.leave();
+}
+
+}  // namespace
+
 void VrLayerViewport::slideIn(VrLayerSurface& layer, int effect)
 {
     if (windowExists() == 0) {
@@ -69,36 +104,21 @@ void VrLayerViewport::splitOpen(VrLayerSurface& layer, int effect)
     const int cx = p.left + W / 2, cy = p.top + H / 2;
     const int dw = W / 12, dh = H / 12;
     const VrVSurface& picture = *pendingPicture;
-    viewLock.enter();
-    const PreviousContent previous(layer.image, p);
-    viewLock.leave();
-    if (dw != 0 || dh != 0) {
-        for (int k = 0; k < 5; ++k) {
-            VrStopwatch watch;
-            viewLock.enter();
-            previous.putBack(layer.image);
-            VrRect changed;
-            if (effect == 27) {
-                const int t = k * dw;
-                picture.drawTo(layer.image, cx - t, p.top, 0, 0, t, picture.height(), pendingKey);
-                picture.drawTo(layer.image, cx, p.top, picture.width() - t, 0, t, picture.height(), pendingKey);
-                changed.set(cx - t, p.top, cx + t, p.bottom);
-            } else {
-                const int t = k * dh;
-                picture.drawTo(layer.image, p.left, cy - t, 0, 0, picture.width(), t, pendingKey);
-                picture.drawTo(layer.image, p.left, cy, 0, picture.height() - t, picture.width(), t, pendingKey);
-                changed.set(p.left, cy - t, p.right, cy + t);
-            }
-            layer.invalidateRect(&changed);
-            viewLock.leave();
-            watch.pace(20);
+    splitSteps(*this, layer, [&](int k, const VrVSurface&) {
+        VrRect changed;
+        if (effect == 27) {
+            const int t = k * dw;
+            picture.drawTo(layer.image, cx - t, p.top, 0, 0, t, picture.height(), pendingKey);
+            picture.drawTo(layer.image, cx, p.top, picture.width() - t, 0, t, picture.height(), pendingKey);
+            changed.set(cx - t, p.top, cx + t, p.bottom);
+        } else {
+            const int t = k * dh;
+            picture.drawTo(layer.image, p.left, cy - t, 0, 0, picture.width(), t, pendingKey);
+            picture.drawTo(layer.image, p.left, cy, 0, picture.height() - t, picture.width(), t, pendingKey);
+            changed.set(p.left, cy - t, p.right, cy + t);
         }
-    }
-    viewLock.enter();
-    previous.putBack(layer.image);
-    picture.drawTo(layer.image, p.left, p.top, 0, 0, W, H, pendingKey);
-    invalidateLayer(layer.index, 1);
-    viewLock.leave();
+        return changed;
+    });
 }
 
 void VrLayerViewport::splitClose(VrLayerSurface& layer, int effect)
@@ -108,33 +128,17 @@ void VrLayerViewport::splitClose(VrLayerSurface& layer, int effect)
     const int cx = p.left + W / 2, cy = p.top + H / 2;
     const int dw = W / 12, dh = H / 12;
     const VrVSurface& picture = *pendingPicture;
-    viewLock.enter();
-    const PreviousContent previous(layer.image, p);
-    viewLock.leave();
-    const VrVSurface& old = previous.copy;
-    if (dw != 0 || dh != 0) {
-        for (int k = 0; k < 5; ++k) {
-            VrStopwatch watch;
-            viewLock.enter();
-            previous.putBack(layer.image);
-            picture.drawTo(layer.image, p.left, p.top, 0, 0, W, H, pendingKey);
-            if (effect == 29) {
-                const int t = (6 - k) * dw;
-                old.drawTo(layer.image, cx - t, p.top, 0, 0, t, H, -2);
-                old.drawTo(layer.image, cx, p.top, W - t, 0, t, H, -2);
-            } else {
-                const int t = (6 - k) * dh;
-                old.drawTo(layer.image, p.left, cy - t, 0, 0, W, t, -2);
-                old.drawTo(layer.image, p.left, cy, 0, H - t, W, t, -2);
-            }
-            layer.invalidateRect(&p);
-            viewLock.leave();
-            watch.pace(20);
+    splitSteps(*this, layer, [&](int k, const VrVSurface& old) {
+        picture.drawTo(layer.image, p.left, p.top, 0, 0, W, H, pendingKey);
+        if (effect == 29) {
+            const int t = (6 - k) * dw;
+            old.drawTo(layer.image, cx - t, p.top, 0, 0, t, H, -2);
+            old.drawTo(layer.image, cx, p.top, W - t, 0, t, H, -2);
+        } else {
+            const int t = (6 - k) * dh;
+            old.drawTo(layer.image, p.left, cy - t, 0, 0, W, t, -2);
+            old.drawTo(layer.image, p.left, cy, 0, H - t, W, t, -2);
         }
-    }
-    viewLock.enter();
-    previous.putBack(layer.image);
-    picture.drawTo(layer.image, p.left, p.top, 0, 0, W, H, pendingKey);
-    invalidateLayer(layer.index, 1);
-    viewLock.leave();
+        return p;
+    });
 }

@@ -1,48 +1,45 @@
 #include <memory>
 #include <new>
 
-#include "register_support.h"
+#include "register_array.h"
 #include "vr/Diagnostic.h"
-#include "vr/VrClassTag.h"
-#include "vr/VrFile.h"
 #include "vr/VrReg.h"
 
 namespace {
 
-constexpr const char* kTag = "VrReg";
-constexpr DWORD kBytesEach = 4;
+struct IntElement {
+    using Item = LONG;
+    static constexpr const char* tag = "VrReg";
+    static constexpr const char* itemCaption = "VrReg - item()";
+    static constexpr DWORD bytesEach = 4;
 
-// `n` zeros, or NotEnoughMemoryException.
-std::unique_ptr<LONG[]> makeRegisters(LONG n)
-{
-    std::unique_ptr<LONG[]> registers(new (std::nothrow) LONG[static_cast<std::size_t>(n)]());
-    if (!registers) {
-        throw NotEnoughMemoryException("VrReg - create");
+    // `n` zeros, or NotEnoughMemoryException.
+    static std::unique_ptr<LONG[]> make(LONG n)
+    {
+        std::unique_ptr<LONG[]> registers(new (std::nothrow) LONG[static_cast<std::size_t>(n)]());
+        if (!registers) {
+            throw NotEnoughMemoryException("VrReg - create");
+        }
+        return registers;
     }
-    return registers;
-}
 
-// The count and integers behind the tag, or false when the file cannot
-// give them whole.
-bool readForm(VrFile& file, std::unique_ptr<LONG[]>& registers, LONG& count)
-{
-    using namespace vr::registers;
-    if (!readCount(file, kBytesEach, count)) {
-        return false;
-    }
-    if (count == 0) {
-        return true;
-    }
-    registers = makeRegisters(count);
-    for (LONG i = 0; i < count; ++i) {
+    static bool readItem(VrFile& file, LONG& item)
+    {
         DWORD value = 0;
-        if (!readWord(file, value)) {
+        if (!vr::registers::readWord(file, value)) {
             return false;
         }
-        registers[i] = static_cast<LONG>(value);
+        item = static_cast<LONG>(value);
+        return true;
     }
-    return true;
-}
+
+    static void writeItem(VrFile& file, const LONG& item)
+    {
+        vr::registers::writeWord(file, static_cast<DWORD>(item));
+    }
+};
+
+using Array = vr::registers::RegisterArray<IntElement>;
 
 } // namespace
 
@@ -55,74 +52,25 @@ VrReg::~VrReg()
 
 void VrReg::create(int n)
 {
-    if (n <= 0) {
-        return;
-    }
-    free();
-    // On failure the count stays 0 with the array gone, so the next access
-    // repairs through the never-created path instead of indexing null.
-    items = makeRegisters(n).release();
-    count = n;
+    Array::create(items, count, n);
 }
 
 void VrReg::free()
 {
-    delete[] items;
-    items = nullptr;
-    count = 0;
+    Array::release(items, count);
 }
 
 LONG* VrReg::item(int n)
 {
-    if (n >= 0 && n < count) {
-        return &items[n];
-    }
-    if (items != nullptr) {
-        vr::registers::report(vr::registers::rangeMessage(n, count), "VrReg - item()");
-    } else {
-        create(1);
-        vr::registers::report(vr::registers::notCreatedMessage(), "VrReg - item()");
-    }
-    return &items[0];
+    return Array::item(items, count, n);
 }
 
 void VrReg::write(VrFile& file)
 {
-    if (!file.isOpen()) {
-        return;
-    }
-    VrClassTag(kTag).write(file);
-    vr::registers::writeWord(file, static_cast<DWORD>(count));
-    for (LONG i = 0; i < count; ++i) {
-        vr::registers::writeWord(file, static_cast<DWORD>(items[i]));
-    }
+    Array::write(file, items, count);
 }
 
 void VrReg::read(VrFile& file)
 {
-    if (!file.isOpen()) {
-        return;
-    }
-    const DWORD start = file.position();
-    if (!VrClassTag(kTag).check(file)) {
-        return;
-    }
-    // Read beside the registers and swap in only a whole form, so a short
-    // or hostile file (or a Cancel in the read box) leaves them as they were.
-    std::unique_ptr<LONG[]> registers;
-    LONG n = 0;
-    bool whole = false;
-    try {
-        whole = readForm(file, registers, n);
-    } catch (...) {
-        file.setPosition(start);
-        throw;
-    }
-    if (!whole) {
-        file.setPosition(start);
-        return;
-    }
-    free();
-    items = registers.release();
-    count = n;
+    Array::read(file, items, count);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "surface_common.h"
 #include "vr/VrHeap.h"
 #include "vr/VrPalette.h"
 #include "vr/VrSystemInfo.h"
@@ -24,25 +25,12 @@ VrVSurface::~VrVSurface()
 
 void VrVSurface::reset()
 {
-    dcLocks = 0;
-    bitmap = nullptr;
-    header = nullptr;
-    bits = nullptr;
-    hasMmx = ::hasMmx();
+    vr::surface_common::reset(*this);
 }
 
 void VrVSurface::destroy()
 {
-    while (dcLocks > 0) {
-        releaseDC();
-    }
-    if (bitmap != nullptr) {
-        DeleteObject(bitmap);
-    }
-    VrHeap::free(header);
-    bitmap = nullptr;
-    header = nullptr;
-    bits = nullptr;
+    vr::surface_common::destroy(*this);
 }
 
 int VrVSurface::height() const
@@ -56,27 +44,12 @@ int VrVSurface::height() const
 
 VrDC& VrVSurface::getDC()
 {
-    lock.enter();
-    if (dcLocks == 0) {
-        dc.attach(nullptr, VrDC::memoryDC);
-        dc.select(bitmap, VrDC::bitmapCode);
-    }
-    ++dcLocks;
-    lock.leave();
-    return dc;
+    return vr::surface_common::getDC(*this);
 }
 
 void VrVSurface::releaseDC()
 {
-    lock.enter();
-    if (dcLocks > 0) {
-        --dcLocks;
-        if (dcLocks == 0) {
-            dc.restore(VrDC::bitmapCode);
-            dc.release();
-        }
-    }
-    lock.leave();
+    vr::surface_common::releaseDC(*this);
 }
 
 void VrVSurface::create(int width, int height, int fillIndex)

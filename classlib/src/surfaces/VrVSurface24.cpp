@@ -7,6 +7,7 @@
 
 #include "pixels.h"
 #include "platform/user.h"
+#include "surface_common.h"
 #include "surface_form.h"
 #include "vr/VrBmpWriter.h"
 #include "vr/VrClassTag.h"
@@ -18,17 +19,19 @@
 
 namespace {
 
+namespace common = vr::surface_common;
+
 constexpr const char* kTag = "VrVSurface24";
 
-const BYTE* pictureRow(const VrDib& picture, int y, int rows)
-{
-    const SIZE_T stride = VrDib::strideOf(*picture.header);
-    const SIZE_T stored = picture.height() < 0 ? static_cast<SIZE_T>(y) : static_cast<SIZE_T>(rows - 1 - y);
-    if (picture.bits == nullptr || (stored + 1) * stride > picture.bitsSize) {
-        return nullptr;
-    }
-    return picture.bits + stored * stride;
-}
+// A true-colour surface has no palette: nothing goes on the target around a
+// copy, and tiles only realise what the target already holds.
+struct NoColours {
+    NoColours(const VrVSurface24&, HDC) {}
+};
+
+struct RealizeTargetColours {
+    RealizeTargetColours(const VrVSurface24&, HDC target) { RealizePalette(target); }
+};
 
 }  // namespace
 
@@ -47,50 +50,22 @@ VrVSurface24::~VrVSurface24()
 
 void VrVSurface24::reset()
 {
-    dcLocks = 0;
-    bitmap = nullptr;
-    header = nullptr;
-    bits = nullptr;
-    hasMmx = ::hasMmx();
+    common::reset(*this);
 }
 
 void VrVSurface24::destroy()
 {
-    while (dcLocks > 0) {
-        releaseDC();
-    }
-    if (bitmap != nullptr) {
-        DeleteObject(bitmap);
-    }
-    VrHeap::free(header);
-    bitmap = nullptr;
-    header = nullptr;
-    bits = nullptr;
+    common::destroy(*this);
 }
 
 VrDC& VrVSurface24::getDC()
 {
-    lock.enter();
-    if (dcLocks == 0) {
-        dc.attach(nullptr, VrDC::memoryDC);
-        dc.select(bitmap, VrDC::bitmapCode);
-    }
-    ++dcLocks;
-    lock.leave();
-    return dc;
+    return common::getDC(*this);
 }
 
 void VrVSurface24::releaseDC()
 {
-    lock.enter();
-    if (dcLocks > 0) {
-        --dcLocks;
-        if (dcLocks == 0) {
-            dc.restore(VrDC::bitmapCode);
-            dc.release();
-        }
-    }
-    lock.leave();
+    common::releaseDC(*this);
 }
 
 void VrVSurface24::create(int width, int height)
@@ -149,7 +124,7 @@ void VrVSurface24::takeDib(const VrDib& picture)
     const DWORD entries = depth == 8 ? picture.tableEntries() : 0;
     GdiFlush();
     for (int y = 0; y < h; ++y) {
-        const BYTE* row = pictureRow(picture, y, h);
+        const BYTE* row = common::pictureRow(picture, y, h);
         if (row == nullptr) {
             continue;
         }
@@ -195,39 +170,13 @@ void VrVSurface24::drawDib(const VrDib& picture)
 
 void VrVSurface24::tileTo(VrVSurface24& destination, const VrRect* area)
 {
-    VrRect whole(0, 0, destination.width(), destination.height());
-    const VrRect& r = area != nullptr ? *area : whole;
-    const int w = width();
-    const int h = height();
-    if (w <= 0 || h <= 0) {
-        return;
-    }
-    auto firstTile = [](long long start, int size) { return start < 0 ? start + (-start / size) * size : start; };
-    const long long bottom = std::min<long long>(r.bottom, destination.height());
-    const long long right = std::min<long long>(r.right, destination.width());
-    for (long long ty = firstTile(r.top, h); ty < bottom; ty += h) {
-        const int rowHeight = static_cast<int>(std::min<long long>(h, r.bottom - ty));
-        for (long long tx = firstTile(r.left, w); tx < right; tx += w) {
-            drawTo(destination, static_cast<int>(tx), static_cast<int>(ty), 0, 0,
-                   static_cast<int>(std::min<long long>(w, r.right - tx)), rowHeight);
-        }
-    }
+    common::forEachTile(area, destination.width(), destination.height(), width(), height(),
+                        [&](int x, int y, int w, int h) { drawTo(destination, x, y, 0, 0, w, h); });
 }
 
 void VrVSurface24::bitBltToDC(HDC target, int x, int y, int width, int height, int sourceX, int sourceY)
 {
-    if (target == nullptr) {
-        return;
-    }
-    if (width == 0) {
-        width = this->width();
-    }
-    if (height == 0) {
-        height = this->height();
-    }
-    VrDC& own = getDC();
-    BitBlt(target, x, y, width, height, own.hdc, sourceX, sourceY, SRCCOPY);
-    releaseDC();
+    common::bitBltToDC<NoColours>(*this, target, x, y, width, height, sourceX, sourceY);
 }
 
 void VrVSurface24::drawToDC(HDC target)
@@ -237,133 +186,47 @@ void VrVSurface24::drawToDC(HDC target)
 
 void VrVSurface24::drawToDC(HDC target, const VrRect& area)
 {
-    const int w = area.right - area.left;
-    const int h = area.bottom - area.top;
-    if (w <= 0 || h <= 0) {
-        return;
-    }
-    bitBltToDC(target, area.left, area.top, w, h, 0, 0);
+    common::drawToDC(*this, target, area);
 }
 
 void VrVSurface24::paintWindow(HWND window)
 {
-    if (window == nullptr || !IsWindow(window)) {
-        return;
-    }
-    HDC target = GetDC(window);
-    if (target == nullptr) {
-        return;
-    }
-    drawToDC(target);
-    ReleaseDC(window, target);
+    common::paintWindow(*this, window);
 }
 
 void VrVSurface24::tileToDC(HDC target, const VrRect& area)
 {
-    const int w = width();
-    const int h = height();
-    if (target == nullptr || w <= 0 || h <= 0) {
-        return;
-    }
-    RealizePalette(target);
-    VrDC& own = getDC();
-    for (long long ty = area.top; ty < area.bottom; ty += h) {
-        for (long long tx = area.left; tx < area.right; tx += w) {
-            BitBlt(target, static_cast<int>(tx), static_cast<int>(ty), w, h, own.hdc, 0, 0, SRCCOPY);
-        }
-    }
-    releaseDC();
+    common::tileToDC<RealizeTargetColours>(*this, target, area);
 }
 
 void VrVSurface24::stretchTo(VrVSurface24& destination, int x, int y, int width, int height)
 {
-    VrDC& to = destination.getDC();
-    VrDC& from = getDC();
-    const int oldMode = SetStretchBltMode(to.hdc, COLORONCOLOR);
-    StretchBlt(to.hdc, x, y, width, height, from.hdc, 0, 0, this->width(), this->height(), SRCCOPY);
-    SetStretchBltMode(to.hdc, oldMode);
-    releaseDC();
-    destination.releaseDC();
+    common::stretchTo(*this, destination, x, y, width, height);
 }
 
 void VrVSurface24::stretchTo(VrVSurface& destination, int x, int y, int width, int height)
 {
-    VrDC& to = destination.getDC();
-    VrDC& from = getDC();
-    const int oldMode = SetStretchBltMode(to.hdc, COLORONCOLOR);
-    StretchBlt(to.hdc, x, y, width, height, from.hdc, 0, 0, this->width(), this->height(), SRCCOPY);
-    SetStretchBltMode(to.hdc, oldMode);
-    releaseDC();
-    destination.releaseDC();
+    common::stretchTo(*this, destination, x, y, width, height);
 }
 
 void VrVSurface24::write(VrFile& file)
 {
-    if (!file.isOpen() || header == nullptr) {
-        return;
-    }
-    VrClassTag(kTag).write(file);
-    file.write(header, sizeof(BITMAPINFOHEADER));
-    const DWORD pixelBytes = static_cast<DWORD>(stride()) * static_cast<DWORD>(height());
-    if (bits != nullptr) {
-        GdiFlush();
-        file.write(bits, pixelBytes);
-    } else {
-        std::vector<BYTE> zeros(pixelBytes, 0);
-        file.write(zeros.data(), pixelBytes);
-    }
+    common::writeForm(*this, file, kTag, sizeof(BITMAPINFOHEADER));
 }
 
 void VrVSurface24::read(VrFile& file)
 {
-    if (!file.isOpen()) {
-        return;
-    }
-    const DWORD start = file.position();
-    VrClassTag tag(kTag);
-    if (tag.check(file) == 0) {
-        return;
-    }
-    const DWORD bodyStart = file.position();
-    SIZE_T pixelBytes = 0;
-    if (!vr::surface_form::peekHeader32(file, pixelBytes)) {
-        file.setPosition(start);
-        return;
-    }
-    file.setPosition(bodyStart);
-    const SIZE_T blockSize = sizeof(BITMAPINFOHEADER) + pixelBytes;
-    BYTE* block = static_cast<BYTE*>(VrHeap::malloc(blockSize, VrHeap::kThrow));
-    if (file.read(block, static_cast<DWORD>(blockSize)) != blockSize) {
-        VrHeap::free(block);
-        file.setPosition(start);
-        return;
-    }
-    destroy();
-    try {
-        VrDib picture;
-        picture.takePacked(block, blockSize);
-        takeDib(picture);
-    } catch (...) {
-        VrHeap::free(block);
-        throw;
-    }
-    VrHeap::free(block);
+    common::readForm(*this, file, kTag, sizeof(BITMAPINFOHEADER), vr::surface_form::peekHeader32);
 }
 
 void VrVSurface24::writeBmp(VrFile& file)
 {
-    if (!file.isOpen() || header == nullptr || bits == nullptr) {
-        return;
+    if (file.isOpen()) {
+        common::putBmp(*this, file, VrBmpWriter::write32);
     }
-    GdiFlush();
-    VrBmpWriter::write32(file, *header, bits);
 }
 
 void VrVSurface24::saveBmp(const char* name)
 {
-    if (header == nullptr || bits == nullptr) {
-        return;
-    }
-    GdiFlush();
-    VrBmpWriter::save32(name, *header, bits);
+    common::putBmp(*this, name, VrBmpWriter::save32);
 }

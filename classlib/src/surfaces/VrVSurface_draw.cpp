@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pixels.h"
+#include "surface_common.h"
 #include "vr/VrVSurface.h"
 #include "vr/VrVSurface24.h"
 
@@ -167,24 +168,6 @@ void VrVSurface::tileTo(VrVSurface& destination, const VrRect* area, int givePal
     if (givePalette != 0) {
         destination.copyPalette(*this);
     }
-    VrRect whole(0, 0, destination.width(), destination.height());
-    const VrRect& r = area != nullptr ? *area : whole;
-    const int w = width();
-    const int h = height();
-    if (w <= 0 || h <= 0) {
-        return;
-    }
-    // 64-bit steps: a rectangle near the end of the int range must not wrap.
-    // Tiles wholly above or left of the destination are skipped whole, and
-    // the walk stops at its far edges.
-    auto firstTile = [](long long start, int size) { return start < 0 ? start + (-start / size) * size : start; };
-    const long long bottom = std::min<long long>(r.bottom, destination.height());
-    const long long right = std::min<long long>(r.right, destination.width());
-    for (long long ty = firstTile(r.top, h); ty < bottom; ty += h) {
-        const int rowHeight = static_cast<int>(std::min<long long>(h, r.bottom - ty));
-        for (long long tx = firstTile(r.left, w); tx < right; tx += w) {
-            drawTo(destination, static_cast<int>(tx), static_cast<int>(ty), 0, 0,
-                   static_cast<int>(std::min<long long>(w, r.right - tx)), rowHeight, -2);
-        }
-    }
+    vr::surface_common::forEachTile(area, destination.width(), destination.height(), width(), height(),
+                                    [&](int x, int y, int w, int h) { drawTo(destination, x, y, 0, 0, w, h, -2); });
 }

@@ -12,22 +12,14 @@
 #include "vr/VrPathName.h"
 #include "vr/VrRandom.h"
 #include "vr/VrVSurface.h"
+#include "surface_common.h"
 #include "surface_form.h"
 
 namespace {
 
 constexpr const char* kTag = "VrVSurface";
 
-// Row y (from the top) of a picture, or null when its block does not hold it.
-const BYTE* pictureRow(const VrDib& picture, int y, int rows)
-{
-    const SIZE_T stride = VrDib::strideOf(*picture.header);
-    const SIZE_T stored = picture.height() < 0 ? static_cast<SIZE_T>(y) : static_cast<SIZE_T>(rows - 1 - y);
-    if (picture.bits == nullptr || (stored + 1) * stride > picture.bitsSize) {
-        return nullptr;
-    }
-    return picture.bits + stored * stride;
-}
+using vr::surface_common::pictureRow;
 
 }  // namespace
 
@@ -134,20 +126,7 @@ void VrVSurface::setPaletteFromDib(const VrDib& picture)
 
 void VrVSurface::write(VrFile& file)
 {
-    if (!file.isOpen() || header == nullptr) {
-        return;
-    }
-    VrClassTag(kTag).write(file);
-    file.write(header, kHeaderBytes);
-    const DWORD pixelBytes = static_cast<DWORD>(stride()) * static_cast<DWORD>(height());
-    if (bits != nullptr) {
-        GdiFlush();
-        file.write(bits, pixelBytes);
-    } else {
-        // A surface without pixels still writes a whole form.
-        std::vector<BYTE> zeros(pixelBytes, 0);
-        file.write(zeros.data(), pixelBytes);
-    }
+    vr::surface_common::writeForm(*this, file, kTag, kHeaderBytes);
 }
 
 void VrVSurface::read(VrFile& file)
@@ -157,59 +136,19 @@ void VrVSurface::read(VrFile& file)
 
 int VrVSurface::readForm(VrFile& file)
 {
-    if (!file.isOpen()) {
-        return 0;
-    }
-    const DWORD start = file.position();
-    VrClassTag tag(kTag);
-    if (tag.check(file) == 0) {
-        return 0;
-    }
-    // The header is read ahead and judged before anything is allocated or
-    // the surface changes: a form the file cannot hold is refused whole.
-    const DWORD bodyStart = file.position();
-    SIZE_T pixelBytes = 0;
-    if (!vr::surface_form::peekHeader8(file, pixelBytes)) {
-        file.setPosition(start);
-        return 0;
-    }
-    file.setPosition(bodyStart);
-    const SIZE_T blockSize = kHeaderBytes + pixelBytes;
-    BYTE* block = static_cast<BYTE*>(VrHeap::malloc(blockSize, VrHeap::kThrow));
-    if (file.read(block, static_cast<DWORD>(blockSize)) != blockSize) {
-        VrHeap::free(block);
-        file.setPosition(start);
-        return 0;
-    }
-    destroy();
-    try {
-        VrDib picture;
-        picture.takePacked(block, blockSize);
-        takeDib(picture);
-    } catch (...) {
-        VrHeap::free(block);
-        throw;
-    }
-    VrHeap::free(block);
-    return 1;
+    return vr::surface_common::readForm(*this, file, kTag, kHeaderBytes, vr::surface_form::peekHeader8) ? 1 : 0;
 }
 
 void VrVSurface::writeBmp(VrFile& file)
 {
-    if (!file.isOpen() || header == nullptr || bits == nullptr) {
-        return;
+    if (file.isOpen()) {
+        vr::surface_common::putBmp(*this, file, VrBmpWriter::write8);
     }
-    GdiFlush();
-    VrBmpWriter::write8(file, *header, bits);
 }
 
 void VrVSurface::saveBmp(const char* name)
 {
-    if (header == nullptr || bits == nullptr) {
-        return;
-    }
-    GdiFlush();
-    VrBmpWriter::save8(name, *header, bits);
+    vr::surface_common::putBmp(*this, name, VrBmpWriter::save8);
 }
 
 void VrVSurface::saveBmpVia(const char* name, DWORD seed)

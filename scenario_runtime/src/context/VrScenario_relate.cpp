@@ -52,6 +52,31 @@ std::string clientName(const char* name)
     return std::string(name) + "Client";
 }
 
+// Both names looked up; false when either is null or names nothing.
+bool lookUpPair(VrScenario& context, const char* nameA, const char* nameB, Named& A, Named& B)
+{
+    if (nameA == nullptr || nameB == nullptr) {
+        return false;
+    }
+    A = lookUp(context, nameA);
+    B = lookUp(context, nameB);
+    return A.found() && B.found();
+}
+
+// The name a pair is handed on under when B is a viewport, so that the
+// viewport side comes first: B's own for a plain viewport, its client's for a
+// captioned popup; empty for anything else.
+std::string viewportSideName(const Named& B, const char* nameB)
+{
+    if (B.kind == kVrViewport) {
+        return nameB;
+    }
+    if (B.kind == kVrPopupViewport) {
+        return clientName(nameB);
+    }
+    return {};
+}
+
 template <class T>
 T* targetOf(const Named& n)
 {
@@ -62,12 +87,9 @@ T* targetOf(const Named& n)
 
 void VrScenario::relate(const char* nameA, const char* nameB, int a, int b, int c)
 {
-    if (nameA == nullptr || nameB == nullptr) {
-        return;
-    }
-    const Named A = lookUp(*this, nameA);
-    const Named B = lookUp(*this, nameB);
-    if (!A.found() || !B.found()) {
+    Named A;
+    Named B;
+    if (!lookUpPair(*this, nameA, nameB, A, B)) {
         return;
     }
     switch (A.kind) {
@@ -89,10 +111,8 @@ void VrScenario::relate(const char* nameA, const char* nameB, int a, int b, int 
             area.setLinked(targetOf<VrPrintArea>(B));
         } else if (B.kind == OBJECT_KIND_HITRET) {
             area.takeHitret(*targetOf<VrHitret>(B));
-        } else if (B.kind == kVrViewport) {
-            relate(nameB, nameA, 0, 0, 0);
-        } else if (B.kind == kVrPopupViewport) {
-            relate(clientName(nameB).c_str(), nameA, 0, 0, 0);
+        } else if (const std::string viewport = viewportSideName(B, nameB); !viewport.empty()) {
+            relate(viewport.c_str(), nameA, 0, 0, 0);
         }
         return;
     }
@@ -104,17 +124,13 @@ void VrScenario::relate(const char* nameA, const char* nameB, int a, int b, int 
     case OBJECT_KIND_CLICKMAP:
         if (B.kind == OBJECT_KIND_CLICKMAP) {
             targetOf<VrClickMap>(A)->addToGroup(targetOf<VrClickMap>(B));
-        } else if (B.kind == kVrViewport) {
-            relate(nameB, nameA, 0, 0, 0);
-        } else if (B.kind == kVrPopupViewport) {
-            relate(clientName(nameB).c_str(), nameA, 0, 0, 0);
+        } else if (const std::string viewport = viewportSideName(B, nameB); !viewport.empty()) {
+            relate(viewport.c_str(), nameA, 0, 0, 0);
         }
         return;
     case OBJECT_KIND_ANIMATION_AREA:
-        if (B.kind == kVrViewport) {
-            relate(nameB, nameA, 0, 0, 0);
-        } else if (B.kind == kVrPopupViewport) {
-            relate(clientName(nameB).c_str(), nameA, 0, 0, 0);
+        if (const std::string viewport = viewportSideName(B, nameB); !viewport.empty()) {
+            relate(viewport.c_str(), nameA, 0, 0, 0);
         } else if (!B.isWindow()) {
             vr::factories::relateAnimationArea(*A.object, *B.object, nullptr);
         }
@@ -150,12 +166,9 @@ void VrScenario::relate(const char* nameA, const char* nameB, int a, int b, int 
 
 void VrScenario::unrelate(const char* nameA, const char* nameB)
 {
-    if (nameA == nullptr || nameB == nullptr) {
-        return;
-    }
-    const Named A = lookUp(*this, nameA);
-    const Named B = lookUp(*this, nameB);
-    if (!A.found() || !B.found()) {
+    Named A;
+    Named B;
+    if (!lookUpPair(*this, nameA, nameB, A, B)) {
         return;
     }
     switch (A.kind) {
@@ -163,10 +176,8 @@ void VrScenario::unrelate(const char* nameA, const char* nameB)
     case OBJECT_KIND_CLICKMAP:
         if (A.kind == OBJECT_KIND_CLICKMAP && B.kind == OBJECT_KIND_CLICKMAP) {
             targetOf<VrClickMap>(A)->removeFromGroup(targetOf<VrClickMap>(B));
-        } else if (B.kind == kVrViewport) {
-            unrelate(nameB, nameA);
-        } else if (B.kind == kVrPopupViewport) {
-            unrelate(clientName(nameB).c_str(), nameA);
+        } else if (const std::string viewport = viewportSideName(B, nameB); !viewport.empty()) {
+            unrelate(viewport.c_str(), nameA);
         }
         return;
     case kVrViewport: {
