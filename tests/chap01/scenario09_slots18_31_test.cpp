@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "scene_cases.h"
+#include "scene_test_kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
