@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chap01_scene_test.h"
+#include "scene_test_kit.h"
 #include "scene_trace.h"
 #include "scenes.h"
 
