@@ -5,13 +5,14 @@
 
 #include "../frame/frame_test_support.h"
 #include "scenario12_trace.h"
+#include "scene_test_kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
 using scenario12test::kGroup;
-using scenario12test::pages;
-using scenario12test::traceBegins;
+using chap01test::oneLinePages;
+using chap01test::traceBegins;
 using vrtest::RecordingResident;
 using vrtest::SceneRig;
 using vrtest::traceMatches;
@@ -88,20 +89,20 @@ TEST(Scenario12AllTheGold, ThePriceTalkAloneOrWithEachCompanionThenTheScenarioEn
         std::string talk;  // after the opening page
     };
     const Case cases[] = {
-        {1, 0, pages("hero")},
-        {0, 21, "chrRnd " + kGroup + "\n" + pages("21 hero 21 hero")},
-        {0, 23, "chrRnd " + kGroup + "\n" + pages("23 hero hero 23 hero")},
-        {0, 24, "chrRnd " + kGroup + "\n" + pages("24 hero 24 hero")},
-        {0, 25, "chrRnd " + kGroup + "\n" + pages("25 hero hero 25 hero")},
-        {0, 26, "chrRnd " + kGroup + "\n" + pages("26 hero 26 hero 26 26 hero hero")},
-        {0, 27, "chrRnd " + kGroup + "\n" + pages("27 hero hero 27 hero")},
-        {0, 28, "chrRnd " + kGroup + "\n" + pages("28 hero 28 hero 28 hero hero")},
-        {0, 29, "chrRnd " + kGroup + "\n" + pages("29 hero 29 hero 29 hero hero")},
-        {0, 30, "chrRnd " + kGroup + "\n" + pages("30 hero 30 hero hero 30 hero")},
-        {0, 31, "chrRnd " + kGroup + "\n" + pages("31 hero 31 hero hero 31 hero hero")},
-        {0, 22, "chrRnd " + kGroup + "\n" + pages("hero")},
-        {0, 0, "chrRnd " + kGroup + "\n" + pages("hero")},
-        {2, 0, "chrRnd " + kGroup + "\n" + pages("hero")},  // only 1 means alone
+        {1, 0, oneLinePages("hero")},
+        {0, 21, "chrRnd " + kGroup + "\n" + oneLinePages("21 hero 21 hero")},
+        {0, 23, "chrRnd " + kGroup + "\n" + oneLinePages("23 hero hero 23 hero")},
+        {0, 24, "chrRnd " + kGroup + "\n" + oneLinePages("24 hero 24 hero")},
+        {0, 25, "chrRnd " + kGroup + "\n" + oneLinePages("25 hero hero 25 hero")},
+        {0, 26, "chrRnd " + kGroup + "\n" + oneLinePages("26 hero 26 hero 26 26 hero hero")},
+        {0, 27, "chrRnd " + kGroup + "\n" + oneLinePages("27 hero hero 27 hero")},
+        {0, 28, "chrRnd " + kGroup + "\n" + oneLinePages("28 hero 28 hero 28 hero hero")},
+        {0, 29, "chrRnd " + kGroup + "\n" + oneLinePages("29 hero 29 hero 29 hero hero")},
+        {0, 30, "chrRnd " + kGroup + "\n" + oneLinePages("30 hero 30 hero hero 30 hero")},
+        {0, 31, "chrRnd " + kGroup + "\n" + oneLinePages("31 hero 31 hero hero 31 hero hero")},
+        {0, 22, "chrRnd " + kGroup + "\n" + oneLinePages("hero")},
+        {0, 0, "chrRnd " + kGroup + "\n" + oneLinePages("hero")},
+        {2, 0, "chrRnd " + kGroup + "\n" + oneLinePages("hero")},  // only 1 means alone
     };
     for (const Case& k : cases) {
         SceneRig rig;
