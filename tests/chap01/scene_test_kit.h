@@ -81,9 +81,10 @@ inline std::string inOrder(std::initializer_list<std::string> speakers)
     return out;
 }
 
-// The same written as the story lists them: speaker tokens apart by spaces,
-// "h" for the hero, "xN" after a token (joined or apart) for N pages in a
-// row: pagesInOrder("37 h h 37x2 h x2") is seven pages.
+// The same written as the story lists them (the short form): speaker
+// tokens apart by spaces, "h" for the hero, "xN" after a token (joined or
+// apart) for N pages in a row: pagesInOrder("37 h h 37x2 h x2") is seven
+// pages. Inside a trace template the form stands as a "pages ..." line.
 inline std::string pagesInOrder(const std::string& speakers)
 {
     std::istringstream in(speakers);
@@ -127,18 +128,19 @@ inline std::string oneLinePages(const std::string& speakers)
 
 using Holes = std::map<std::string, std::string>;
 
-// Each "pages a b c" line of an expected trace as one-page talk runs, which
-// the comparison takes in order.
+// A "pages ..." line of an expected trace is the same short form in place:
+// "pages 27 h 27x2" is pagesInOrder("27 h 27x2"). This writes each such line
+// out as pages in order.
 inline std::string expandPagesLines(const std::string& trace)
 {
     std::istringstream in(trace);
     std::string out;
     for (std::string line; std::getline(in, line);) {
         std::istringstream words(line);
-        std::string first;
+        std::string first, rest;
         if (words >> first && first == "pages") {
-            for (std::string who; words >> who;)
-                out += one(who);
+            std::getline(words, rest);
+            out += pagesInOrder(rest);
         } else {
             out += line + "\n";
         }
@@ -148,8 +150,8 @@ inline std::string expandPagesLines(const std::string& trace)
 
 // An expected trace with its named holes "{name}" filled: from `holes`,
 // else from `defaults`; a hole in neither stays and fails the comparison.
-// A filling may hold holes of its own. "pages a b c" lines are then
-// written out as pages in order.
+// A filling may hold holes of its own. "pages ..." lines are then written
+// out as pages in order.
 inline std::string fill(std::string pattern, const Holes& holes = {}, const Holes& defaults = {})
 {
     Holes all = defaults;
