@@ -10,6 +10,8 @@
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 
+using chap01test::loseBattle;
+using chap01test::answers;
 using chap01test::Branch;
 using chap01test::checkPicks;
 using chap01test::onePageEach;
@@ -292,7 +294,7 @@ TEST(Scenario05Slot19, ALostBattleEndsTheSceneRightAfterIt)
         rig.reg(10021) = 1;
         rig.reg(10022) = 1;
         rig.reg(REG_PROGRESS) = 516;
-        RecordingResident::script("takeBattle", frametest::writes({{REG_ABORT, lost}}));
+        loseBattle(lost);
         EXPECT_TRUE(traceMatches(rig.run(c1scene05_19), fill(kThugs, {}, kThugsDefaults)));
         EXPECT_EQ(rig.reg(REG_PROGRESS), 516);
         EXPECT_EQ(rig.reg(10530), 0);

@@ -377,7 +377,7 @@ TEST(Scenario05Slots25To27, AnAbortDuringSlot25StopsTheScenesItRuns)
     rig.reg(REG_SCENARIO_STATE) = 1;
     // The abort arrives with slot 25's last pick; the slot itself goes on.
     for (int i = 0; i < 5; ++i)
-        RecordingResident::script("takeChrRnd", frametest::returns(0));
+        answers("takeChrRnd", {0});
     RecordingResident::script("takeChrRnd", frametest::writes({{REG_ABORT, 1}}));
     const std::string tavern = fill(kTavern, {}, kTavernDefaults);
     EXPECT_TRUE(traceMatches(rig.run(c1scene05_25), tavern.substr(0, tavern.find("mapJump 38 262"))));

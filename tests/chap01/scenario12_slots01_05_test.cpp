@@ -12,6 +12,7 @@
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using chap01test::answers;
 using scenario12test::kGroup;
 using chap01test::oneLinePages;
 using chap01test::traceBegins;
@@ -81,7 +82,7 @@ TEST(Scenario12Money, EachAnswerHasItsTalkAndTheFlagIsSetWhatever)
     };
     for (const Case& k : cases) {
         SceneRig rig;
-        RecordingResident::script("takeMessSelectStart", frametest::returns(k.result));
+        answers("takeMessSelectStart", {k.result});
         EXPECT_TRUE(traceMatches(rig.run(c1scene12_02), std::string("page tavernMaster 1\n choose 2\n") + k.talk +
                                                             "\n set 11292=1"))
             << "result " << k.result;
@@ -116,8 +117,8 @@ TEST(Scenario12Shop, EachPickHasItsPages)
     };
     for (const Case& k : cases) {
         SceneRig rig;
-        RecordingResident::script("takeChrRnd", frametest::returns(k.pick1));
-        RecordingResident::script("takeChrRnd", frametest::returns(k.pick2));
+        answers("takeChrRnd", {k.pick1});
+        answers("takeChrRnd", {k.pick2});
         EXPECT_TRUE(traceBegins(rig.run(c1scene12_05), shopUntilBidding(k.pages1, k.pages2) + kTooLittle))
             << k.pick1 << " " << k.pick2;
     }
@@ -166,10 +167,10 @@ TEST(Scenario12Shop, TheBidsBoundsAndTheEndingEachPathRuns)
     for (const Case& k : cases) {
         SceneRig rig;
         for (int gold : k.golds)
-            RecordingResident::script("takeGetGold", frametest::returns(gold));
+            answers("takeGetGold", {gold});
         RecordingResident::setDefault("takeGetGold", frametest::returns(k.golds.back()));
         for (int choice : k.choices)
-            RecordingResident::script("takeMessSelectStart", frametest::returns(choice));
+            answers("takeMessSelectStart", {choice});
         const std::string expected = shopUntilBidding("page hero 1\n", "page hero 1\n") + k.bids + k.ending;
         const auto trace = rig.run(c1scene12_05, 4);  // the winning bid's pages come in four pieces
         std::string label = "golds";
@@ -189,9 +190,9 @@ TEST(Scenario12Shop, TheBidMenusHoldFourteenFullWidthCharactersAnEntry)
 {
     SceneRig rig;
     RecordingResident::setDefault("takeGetGold", frametest::returns(5000));
-    RecordingResident::script("takeMessSelectStart", frametest::returns(2));
-    RecordingResident::script("takeMessSelectStart", frametest::returns(2));
-    RecordingResident::script("takeMessSelectStart", frametest::returns(0));
+    answers("takeMessSelectStart", {2});
+    answers("takeMessSelectStart", {2});
+    answers("takeMessSelectStart", {0});
     rig.run(c1scene12_05);
     std::vector<std::size_t> sizes;
     for (const auto& call : RecordingResident::calls())

@@ -10,6 +10,7 @@
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using chap01test::answers;
 using scenario12test::kGroup;
 using chap01test::oneLinePages;
 using chap01test::traceBegins;
@@ -55,7 +56,7 @@ TEST(Scenario12AllTheGold, BothPagesShowTheGoldInFullWidthDigits)
     const Case cases[] = {{3500, "３５００"}, {3000, "３０００"}, {12345, "１２３４５"}, {0, "０"}};
     for (const Case& k : cases) {
         SceneRig rig;
-        RecordingResident::script("takeGetGold", frametest::returns(k.gold));
+        answers("takeGetGold", {k.gold});
         RecordingResident::setDefault("takeGetGold", frametest::returns(0));
         rig.run(c1scene12_06);
         std::vector<std::string> pieces;
@@ -71,7 +72,7 @@ TEST(Scenario12AllTheGold, BothPagesShowTheGoldInFullWidthDigits)
 TEST(Scenario12AllTheGold, LeavingTheShop)
 {
     SceneRig rig;
-    RecordingResident::script("takeIsAlone", frametest::returns(1));
+    answers("takeIsAlone", {1});
     EXPECT_TRUE(traceBegins(rig.run(c1scene12_07), R"(
         set 11201=1
         mapJump 341 5
@@ -106,8 +107,8 @@ TEST(Scenario12AllTheGold, ThePriceTalkAloneOrWithEachCompanionThenTheScenarioEn
     };
     for (const Case& k : cases) {
         SceneRig rig;
-        RecordingResident::script("takeIsAlone", frametest::returns(k.alone));
-        RecordingResident::script("takeChrRnd", frametest::returns(k.picked));
+        answers("takeIsAlone", {k.alone});
+        answers("takeChrRnd", {k.picked});
         EXPECT_TRUE(traceBegins(rig.run(c1scene12_08), "playMidi 102 0\n isAlone " + kGroup + "\n page hero 1\n" +
                                                             k.talk + R"(
             set 11290=1

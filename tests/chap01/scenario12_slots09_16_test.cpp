@@ -12,6 +12,7 @@
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using chap01test::answers;
 using scenario12test::kGroup;
 using chap01test::oneLinePages;
 using chap01test::traceBegins;
@@ -38,7 +39,7 @@ const std::string kBackIntoTheShop = R"(
 void scriptPicks(const std::vector<int>& picks)
 {
     for (int id : picks)
-        RecordingResident::script("takeChrRnd", frametest::returns(id));
+        answers("takeChrRnd", {id});
 }
 
 } // namespace
@@ -74,7 +75,7 @@ TEST(Scenario12GaveUpFirst, GivingUpWithEachPickThenLeavingTheShop)
 TEST(Scenario12GaveUpFirst, AloneTheHeroOverhearsAndGoesStraightBackIn)
 {
     SceneRig rig;
-    RecordingResident::script("takeIsAlone", frametest::returns(1));
+    answers("takeIsAlone", {1});
     EXPECT_TRUE(traceBegins(rig.run(c1scene12_11), "playMidi 102 0\n isAlone " + kGroup + R"(
         talk 3: hero 3
         mapJump 67 1
@@ -197,7 +198,7 @@ TEST(Scenario12GaveUpFirst, OutsideAloneOrWithEachCompanionThenTheScenarioEnds)
     };
     for (const Case& k : cases) {
         SceneRig rig;
-        RecordingResident::script("takeIsAlone", frametest::returns(k.alone));
+        answers("takeIsAlone", {k.alone});
         scriptPicks({k.picked});
         EXPECT_TRUE(traceBegins(rig.run(c1scene12_16), "playMidi 102 0\n isAlone " + kGroup + "\n page hero 1\n" +
                                                             k.talk + R"(

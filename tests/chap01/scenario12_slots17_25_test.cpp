@@ -13,6 +13,7 @@
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using chap01test::answers;
 using scenario12test::kGroup;
 using chap01test::oneLinePages;
 using chap01test::traceBegins;
@@ -47,7 +48,7 @@ const std::string kBackIntoTheShop = R"(
 void scriptPicks(const std::vector<int>& picks)
 {
     for (int id : picks)
-        RecordingResident::script("takeChrRnd", frametest::returns(id));
+        answers("takeChrRnd", {id});
 }
 
 } // namespace
@@ -81,7 +82,7 @@ TEST(Scenario12GaveUpLater, LeavingTheShopPlaysInFullWhileAborted)
     for (int abortValue : {1, 3}) {
         SceneRig rig;
         rig.reg(REG_ABORT) = abortValue;
-        RecordingResident::script("takeIsAlone", frametest::returns(1));
+        answers("takeIsAlone", {1});
         EXPECT_TRUE(traceMatches(rig.run(c1scene12_18), kLeaving + R"(
             talk 4: hero 4
             mapJump 67 1
@@ -98,7 +99,7 @@ TEST(Scenario12GaveUpLater, LeavingTheShopPlaysInFullWhileAborted)
 TEST(Scenario12GaveUpLater, AloneTheHeroOverhearsBetweenTheTwoJumps)
 {
     SceneRig rig;
-    RecordingResident::script("takeIsAlone", frametest::returns(1));
+    answers("takeIsAlone", {1});
     EXPECT_TRUE(traceBegins(rig.run(c1scene12_19), "playMidi 102 0\n isAlone " + kGroup + R"(
         talk 4: hero 4
         mapJump 67 1
@@ -235,7 +236,7 @@ TEST(Scenario12GaveUpLater, OutsideAloneOrWithEachCompanionThenTheScenarioEnds)
     };
     for (const Case& k : cases) {
         SceneRig rig;
-        RecordingResident::script("takeIsAlone", frametest::returns(k.alone));
+        answers("takeIsAlone", {k.alone});
         scriptPicks({k.picked});
         EXPECT_TRUE(traceBegins(rig.run(c1scene12_24), "playMidi 102 0\n isAlone " + kGroup + "\n page hero 1\n" +
                                                             k.talk + R"(

@@ -11,6 +11,7 @@
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 
+using chap01test::loseBattle;
 using chap01test::answers;
 using chap01test::Branch;
 using chap01test::checkPicks;
@@ -194,7 +195,7 @@ TEST(Scenario13Slot2, ALostBattleLeavesTheScenarioStartedAndRunsNothingAfterIt)
 {
     for (LONG lost : {2, 3}) {
         SceneRig rig;
-        RecordingResident::script("takeBattle", frametest::writes({{REG_ABORT, lost}}));
+        loseBattle(lost);
         EXPECT_TRUE(traceMatches(rig.run(c1scene13_02), fill(kMeeting, {{"won", ""}}, kDefaults)));
         EXPECT_EQ(rig.reg(REG_PROGRESS), 1300);
         EXPECT_EQ(rig.reg(11300), 1);
