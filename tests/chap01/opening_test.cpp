@@ -3,7 +3,7 @@
 // plays whatever REG_ABORT holds and without a resident.
 #include <gtest/gtest.h>
 
-#include "chap01_scene_test.h"
+#include "scene_test_kit.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"

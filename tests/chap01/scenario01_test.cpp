@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../frame/frame_test_support.h"
-#include "chap01_scene_test.h"
+#include "scene_test_kit.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
@@ -104,7 +104,7 @@ TEST(Chap01Scenario01, TheOfferByPartyHearingAndAnswer)
         rig.reg(10021) = k.in21;
         rig.reg(10023) = k.in23;
         rig.reg(10103) = k.heard;
-        chap01test::answerEach("takeChrRnd", k.picks);
+        chap01test::answers("takeChrRnd", k.picks);
         for (int a : k.alone)
             RecordingResident::script("takeIsAlone", returns(a));
         RecordingResident::script("takeMessSelectStart", returns(k.choice));
@@ -159,7 +159,7 @@ TEST(Chap01Scenario01, Character30JoinsByPickAndAloneTest)
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.picks[0] << "/" << k.picks[1] << " alone " << k.alone);
         SceneRig rig;
-        chap01test::answerEach("takeChrRnd", k.picks);
+        chap01test::answers("takeChrRnd", k.picks);
         RecordingResident::script("takeIsAlone", returns(k.alone));
         EXPECT_TRUE(traceMatches(rig.run(c1scene01_05a),
                                  "playMidi 3 0\n" + say("CREATURE h CREATURE h") + "mapJump 55 4\n" +
@@ -192,7 +192,7 @@ TEST(Chap01Scenario01, TheRewardIsPaidAndHandedBack)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.picks[1]);
         SceneRig rig;
-        chap01test::answerEach("takeChrRnd", k.picks);
+        chap01test::answers("takeChrRnd", k.picks);
         const std::string pick = "chrRnd " + kListA + "\n";
         EXPECT_TRUE(traceMatches(
             rig.run(c1scene01_08),

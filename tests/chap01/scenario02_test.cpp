@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../frame/frame_test_support.h"
-#include "chap01_scene_test.h"
+#include "scene_test_kit.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
@@ -90,7 +90,7 @@ TEST(Chap01Scenario02, TheOfferAcceptedByPickResults)
         SCOPED_TRACE(testing::Message() << k.first << "/" << k.second);
         SceneRig rig;
         RecordingResident::script("takeMessSelectStart", returns(1));
-        chap01test::answerEach("takeChrRnd", {k.first, k.second});
+        chap01test::answers("takeChrRnd", {k.first, k.second});
         EXPECT_TRUE(traceMatches(rig.run(c1scene02_01),
                                  "playMidi 109 0\n" + say("MR") + "choose 2\n" + say("h MR") +
                                      "chrRnd 21 23 25 26 27 29\n" + k.firstArm + say("MR h MR") + kNine +
@@ -113,7 +113,7 @@ TEST(Chap01Scenario02, TheMineEntranceBySecondPick)
         SCOPED_TRACE(testing::Message() << k.first << "/" << k.second);
         SceneRig rig;
         rig.reg(REG_SCENARIO_STATE) = 1;
-        chap01test::answerEach("takeChrRnd", {k.first, k.second});
+        chap01test::answers("takeChrRnd", {k.first, k.second});
         EXPECT_TRUE(traceMatches(rig.run(c1scene02_04),
                                  "stopMidi 0\nset 262=0\nplayMidi 10 0\n" + say("M") + kNine + k.firstArm + say("M") +
                                      "chrRnd 21 23 25 27 28 29 30\n" + k.arm + say("M h") +
@@ -149,7 +149,7 @@ TEST(Chap01Scenario02, TheGirlIsFoundByPickResults)
         SCOPED_TRACE(testing::Message() << k.picks[0] << "/" << k.picks[1]);
         SceneRig rig;
         rig.reg(10025) = k.in25;
-        chap01test::answerEach("takeChrRnd", k.picks);
+        chap01test::answers("takeChrRnd", k.picks);
         EXPECT_TRUE(traceMatches(rig.run(c1scene02_08),
                                  "playMidi 9 0\n" + kNine + k.firstArm + "mapJump 39 5\n" + say("G") +
                                      "mapJump 39 6\n" + say("h") + kNine + (k.step ? "mapJump 39 7\n" : "") +
@@ -192,8 +192,8 @@ TEST(Chap01Scenario02, TheGirlJoinsByPicksAloneTestsAndCharacter21)
         SCOPED_TRACE(k.name);
         SceneRig rig;
         rig.reg(10021) = k.in21;
-        chap01test::answerEach("takeChrRnd", k.picks);
-        chap01test::answerEach("takeIsAlone", k.alone);
+        chap01test::answers("takeChrRnd", k.picks);
+        chap01test::answers("takeIsAlone", k.alone);
         const std::string expected =
             "mapJump 39 9\nplayMidi 10 0\nset 10209=1\n" + kNine + k.arm[0] + "mapJump 39 5\n" + say("G") + kNine +
             k.arm[1] + "mapJump 39 5\nstopMidi 0\n" + say("G") + "playMidi 12 0\n" + say("h") + kNine + k.arm[2] +
@@ -222,8 +222,8 @@ TEST(Chap01Scenario02, TheBattleWonRunsTheAftermathLostStops)
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.pick << (k.lost ? " lost" : " won"));
         SceneRig rig;
-        chap01test::answerEach("takeChrRnd", {k.pick});
-        chap01test::answerEach("takeIsAlone", {k.alone});
+        chap01test::answers("takeChrRnd", {k.pick});
+        chap01test::answers("takeIsAlone", {k.alone});
         if (k.lost)
             chap01test::loseBattle(3);
         std::string expected = "playMidi 10 0\nmapJump 37 83\n" + say("M x2") + kNine + k.arm + say("M x2") + kNine +
@@ -249,8 +249,8 @@ TEST(Chap01Scenario02, TheAftermathByCompanion)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.pick);
         SceneRig rig;
-        chap01test::answerEach("takeChrRnd", {k.pick, 24, 0});
-        chap01test::answerEach("takeIsAlone", {k.alone});
+        chap01test::answers("takeChrRnd", {k.pick, 24, 0});
+        chap01test::answers("takeIsAlone", {k.alone});
         EXPECT_TRUE(traceMatches(rig.run(c1scene02_10a),
                                  "playMidi 103 -1\nmapJump 37 1\n" + say("M") + kAloneTest + say("h M") +
                                      "chrRnd 21 29\n" + k.arm + say("h M") + "mapJump 37 3\nplayMidi 15 0\n" +

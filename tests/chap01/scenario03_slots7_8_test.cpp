@@ -8,7 +8,7 @@
 
 #include "../frame/frame_test_support.h"
 #include "frame/cast.h"
-#include "chap01_scene_test.h"
+#include "scene_test_kit.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../frame/frame_test_support.h"
-#include "chap01_scene_test.h"
+#include "scene_test_kit.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "chap01_scene_test_support.h"
+#include "scene_test_kit.h"
 #include "frame/kit.h"
-#include "scene_labels.h"
 #include "../frame/frame_test_support.h"
 #include "scene_trace.h"
 #include "scenes.h"

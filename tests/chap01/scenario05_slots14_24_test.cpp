@@ -5,17 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "chap01_scene_test_support.h"
+#include "scene_test_kit.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 
+using chap01test::loseBattle;
+using chap01test::answers;
 using chap01test::Branch;
 using chap01test::checkPicks;
 using chap01test::onePageEach;
 using chap01test::PickTable;
 using chap01test::tablesBetween;
-using chap01test::expand;
+using chap01test::fill;
 using chap01test::one;
 using chap01test::pickAt;
 using vrtest::RecordingResident;
@@ -90,7 +92,7 @@ TEST(Scenario05Slot14, TheTownRemarkByCharacter23AndScenario7)
         SceneRig rig;
         rig.reg(10023) = k.in23;
         rig.reg(10701) = k.ended7;
-        EXPECT_TRUE(traceMatches(rig.run(c1scene05_14), expand(kDeparture, kDepartureDefaults, {{"town", k.remark}})));
+        EXPECT_TRUE(traceMatches(rig.run(c1scene05_14), fill(kDeparture, {{"town", k.remark}}, kDepartureDefaults)));
     }
 }
 
@@ -184,16 +186,16 @@ TEST(Scenario05Slot16, AloneTheHeroSpeaksWithoutAPickAndOnlyACharacter29OfZeroLe
 {
     SceneRig rig;
     chap01test::answers("takeIsAlone", {1});
-    EXPECT_TRUE(traceMatches(rig.run(c1scene05_16), expand(kFruit, kFruitDefaults, {{"vanish", one("hero")}})));
+    EXPECT_TRUE(traceMatches(rig.run(c1scene05_16), fill(kFruit, {{"vanish", one("hero")}}, kFruitDefaults)));
     for (int in29 : {1, 2}) {
         SceneRig again;
         again.reg(10029) = in29;
-        EXPECT_TRUE(traceMatches(again.run(c1scene05_16), expand(kFruit, kFruitDefaults, {{"promise", one("29")}})));
+        EXPECT_TRUE(traceMatches(again.run(c1scene05_16), fill(kFruit, {{"promise", one("29")}}, kFruitDefaults)));
     }
     // An isAlone answer of 2 counts as not alone: the pick is made.
     SceneRig two;
     chap01test::answers("takeIsAlone", {2});
-    EXPECT_TRUE(traceMatches(two.run(c1scene05_16), expand(kFruit, kFruitDefaults, {})));
+    EXPECT_TRUE(traceMatches(two.run(c1scene05_16), fill(kFruit, {}, kFruitDefaults)));
 }
 
 TEST(Scenario05Slot16, CharacterTwentyOneBringsFruitForTheHeroAloneOrForTheWholeParty)
@@ -212,7 +214,7 @@ TEST(Scenario05Slot16, AnAbortDuringTheSceneStopsTheChainedScenes)
 {
     SceneRig rig;
     RecordingResident::script("takeEvtSet", frametest::writes({{REG_ABORT, 1}}));
-    const std::string untilEvent = expand(kFruit, kFruitDefaults, {});
+    const std::string untilEvent = fill(kFruit, {}, kFruitDefaults);
     const std::string expected = untilEvent.substr(0, untilEvent.find("set 701=516"));
     EXPECT_TRUE(traceMatches(rig.run(c1scene05_16), expected));
 }
@@ -292,8 +294,8 @@ TEST(Scenario05Slot19, ALostBattleEndsTheSceneRightAfterIt)
         rig.reg(10021) = 1;
         rig.reg(10022) = 1;
         rig.reg(REG_PROGRESS) = 516;
-        RecordingResident::script("takeBattle", frametest::writes({{REG_ABORT, lost}}));
-        EXPECT_TRUE(traceMatches(rig.run(c1scene05_19), expand(kThugs, kThugsDefaults, {})));
+        loseBattle(lost);
+        EXPECT_TRUE(traceMatches(rig.run(c1scene05_19), fill(kThugs, {}, kThugsDefaults)));
         EXPECT_EQ(rig.reg(REG_PROGRESS), 516);
         EXPECT_EQ(rig.reg(10530), 0);
         EXPECT_EQ(rig.reg(10541), 0);
@@ -316,7 +318,7 @@ TEST(Scenario05Slot19, TheFightersAreRecordedForEveryCharacterInTheParty)
         for (auto [n, v] : k.party)
             rig.reg(n) = v;
         EXPECT_TRUE(traceMatches(rig.run(c1scene05_19),
-                                 expand(kThugs + kAfterBattle, kThugsDefaults, {{"fighters", k.fighters}})));
+                                 fill(kThugs + kAfterBattle, {{"fighters", k.fighters}}, kThugsDefaults)));
     }
 }
 
@@ -371,7 +373,7 @@ TEST(Scenario05Slot21, EveryBranchOfItsPicks)
             SceneRig rig;
             rig.reg(10504) = 1;
             pickAt(t.index, b.id);
-            EXPECT_TRUE(traceMatches(rig.run(c1scene05_21), expand(kDelivery, kDeliveryDefaults, {{t.hole, b.trace}})));
+            EXPECT_TRUE(traceMatches(rig.run(c1scene05_21), fill(kDelivery, {{t.hole, b.trace}}, kDeliveryDefaults)));
         }
     }
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "chap01_scene_test_support.h"
+#include "scene_test_kit.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
@@ -13,7 +13,7 @@
 using chap01test::answers;
 using chap01test::Branch;
 using chap01test::checkPicks;
-using chap01test::expand;
+using chap01test::fill;
 using chap01test::one;
 using chap01test::onePageEach;
 using chap01test::PickTable;
@@ -149,7 +149,7 @@ TEST(Scenario05Slot27, EveryChoiceResult)
         SCOPED_TRACE(result);
         SceneRig rig;
         answers("takeMessSelectStart", {result});
-        EXPECT_TRUE(traceMatches(rig.run(c1scene05_27), expand(kDoctor, kDoctorDefaults, {{"choice", path}})));
+        EXPECT_TRUE(traceMatches(rig.run(c1scene05_27), fill(kDoctor, {{"choice", path}}, kDoctorDefaults)));
     }
 }
 
@@ -189,7 +189,7 @@ TEST(Scenario05Slot27, AloneNobodyIsOverheardAndTheDemandIsTheFirstPick)
     answers("takeIsAlone", {1});
     chap01test::pickAt(0, 21);
     EXPECT_TRUE(traceMatches(rig.run(c1scene05_27),
-                             expand(kDoctor, kDoctorDefaults, {{"overhear", ""}, {"demand", "talk 2: 21 2"}})));
+                             fill(kDoctor, {{"overhear", ""}, {"demand", "talk 2: 21 2"}}, kDoctorDefaults)));
 }
 
 TEST(Scenario05Slot27, TheJokeIsRememberedByTheFirstWitnessStillInTheParty)
@@ -221,7 +221,7 @@ TEST(Scenario05Slot27, TheJokeIsRememberedByTheFirstWitnessStillInTheParty)
             what += std::to_string(n) + "=" + std::to_string(v) + " ";
         }
         SCOPED_TRACE(what);
-        EXPECT_TRUE(traceMatches(rig.run(c1scene05_27), expand(kDoctor, kDoctorDefaults, {{"joke", k.talk}})));
+        EXPECT_TRUE(traceMatches(rig.run(c1scene05_27), fill(kDoctor, {{"joke", k.talk}}, kDoctorDefaults)));
     }
 }
 
@@ -230,7 +230,7 @@ TEST(Scenario05Slot27, CharacterTwentyOnePleadsOnlyWhenInTheParty)
     for (const auto& [in21, pages] : {std::pair<int, std::string>{1, "talk 2: 21 2"}, {0, one("hero")}, {2, one("hero")}}) {
         SceneRig rig;
         rig.reg(10021) = in21;
-        EXPECT_TRUE(traceMatches(rig.run(c1scene05_27), expand(kDoctor, kDoctorDefaults, {{"aine", pages}})));
+        EXPECT_TRUE(traceMatches(rig.run(c1scene05_27), fill(kDoctor, {{"aine", pages}}, kDoctorDefaults)));
     }
 }
 
@@ -240,7 +240,7 @@ TEST(Scenario05Slot27, ForgivingTheDoctorAloneOrWithEachCompanion)
     answers("takeMessSelectStart", {1});
     answers("takeIsAlone", {0, 0, 1});
     EXPECT_TRUE(traceMatches(alone.run(c1scene05_27),
-                             expand(kDoctor, kDoctorDefaults, {{"choice", kForgive}, {"forgive", "talk 3: hero 2, doctor 1"}})));
+                             fill(kDoctor, {{"choice", kForgive}, {"forgive", "talk 3: hero 2, doctor 1"}}, kDoctorDefaults)));
 
     std::vector<Branch> forgive = onePageEach({21, 23, 24, 26, 27, 28, 30, 31});
     forgive.push_back({29, "talk 4: 29 3, hero 1"});
@@ -272,7 +272,7 @@ TEST(Scenario05Slot27, PunishingTheDoctor)
         rig.reg(10029) = in29;
         answers("takeMessSelectStart", {2});
         EXPECT_TRUE(traceMatches(rig.run(c1scene05_27),
-                                 expand(kDoctor, kDoctorDefaults, {{"choice", kPunish}, {"in29", pages}})));
+                                 fill(kDoctor, {{"choice", kPunish}, {"in29", pages}}, kDoctorDefaults)));
     }
 }
 
@@ -335,7 +335,7 @@ const std::map<std::string, std::string> kTavernDefaults{
 // The chain: slot 25's trace, then slot 26's jump, then slot 27 untouched.
 std::string tavernChain()
 {
-    return kTavern + expand(kDoctor, kDoctorDefaults, {});
+    return kTavern + fill(kDoctor, {}, kDoctorDefaults);
 }
 
 // Slot 21 left the scenario state at 1; slot 25 sets it back.
@@ -368,7 +368,7 @@ TEST(Scenario05Slot25, EveryBranchOfItsLastThreePicksThenTheDoctorsHouse)
 TEST(Scenario05Slot26, JumpsToTheDoctorsHouseAndPlaysSlot27)
 {
     SceneRig rig;
-    EXPECT_TRUE(traceMatches(rig.run(c1scene05_26), "mapJump 38 262\n" + expand(kDoctor, kDoctorDefaults, {})));
+    EXPECT_TRUE(traceMatches(rig.run(c1scene05_26), "mapJump 38 262\n" + fill(kDoctor, {}, kDoctorDefaults)));
 }
 
 TEST(Scenario05Slots25To27, AnAbortDuringSlot25StopsTheScenesItRuns)
@@ -377,9 +377,9 @@ TEST(Scenario05Slots25To27, AnAbortDuringSlot25StopsTheScenesItRuns)
     rig.reg(REG_SCENARIO_STATE) = 1;
     // The abort arrives with slot 25's last pick; the slot itself goes on.
     for (int i = 0; i < 5; ++i)
-        RecordingResident::script("takeChrRnd", frametest::returns(0));
+        answers("takeChrRnd", {0});
     RecordingResident::script("takeChrRnd", frametest::writes({{REG_ABORT, 1}}));
-    const std::string tavern = expand(kTavern, kTavernDefaults, {});
+    const std::string tavern = fill(kTavern, {}, kTavernDefaults);
     EXPECT_TRUE(traceMatches(rig.run(c1scene05_25), tavern.substr(0, tavern.find("mapJump 38 262"))));
 }
 

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "../frame/frame_test_support.h"
-#include "chap01_scene_test_support.h"
+#include "scene_test_kit.h"
 #include "platform/text.h"
-#include "scene_labels.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"

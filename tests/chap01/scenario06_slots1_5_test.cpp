@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "chap01_scene_test_support.h"
+#include "scene_test_kit.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
@@ -13,7 +13,7 @@
 using chap01test::answers;
 using chap01test::Branch;
 using chap01test::checkPicks;
-using chap01test::expand;
+using chap01test::fill;
 using chap01test::one;
 using chap01test::PickTable;
 using vrtest::RecordingResident;
@@ -188,7 +188,7 @@ TEST(Scenario06Slot4, EveryChoiceResult)
         SceneRig rig;
         answers("takeMessSelectStart", {k.result});
         EXPECT_TRUE(traceMatches(rig.run(c1scene06_04),
-                                 expand(kVillage, kVillageDefaults, {{"choice", k.path}, {"end", k.end}})));
+                                 fill(kVillage, {{"choice", k.path}, {"end", k.end}}, kVillageDefaults)));
     }
 }
 
@@ -233,7 +233,7 @@ TEST(Scenario06Slot4, TrustingTheWarriorsSkill)
         rig.reg(10031) = in31;
         answers("takeMessSelectStart", {1});
         EXPECT_TRUE(traceMatches(rig.run(c1scene06_04),
-                                 expand(kVillage, kVillageDefaults, {{"choice", kTrustHer}, {"r1d", page}})));
+                                 fill(kVillage, {{"choice", kTrustHer}, {"r1d", page}}, kVillageDefaults)));
     }
 }
 
@@ -280,14 +280,14 @@ TEST(Scenario06Slot4, TheAloneBranches)
             answers("takeIsAlone", {0});
         answers("takeIsAlone", {k.answer});
         answers("takeMessSelectStart", {k.choice});
-        std::map<std::string, std::string> fill{{k.hole, k.trace}};
+        chap01test::Holes holes{{k.hole, k.trace}};
         if (k.choice == 1)
-            fill["choice"] = kTrustHer;
+            holes["choice"] = kTrustHer;
         if (k.choice == 2) {
-            fill["choice"] = kLeaveItToMe;
-            fill["end"] = "set 701=602\nset 10615=1";
+            holes["choice"] = kLeaveItToMe;
+            holes["end"] = "set 701=602\nset 10615=1";
         }
-        EXPECT_TRUE(traceMatches(rig.run(c1scene06_04), expand(kVillage, kVillageDefaults, fill)));
+        EXPECT_TRUE(traceMatches(rig.run(c1scene06_04), fill(kVillage, holes, kVillageDefaults)));
     }
 }
 

@@ -8,9 +8,8 @@
 
 #include "scene_trace.h"
 #include "scenes.h"
-#include "chap01_scene_test.h"
+#include "scene_test_kit.h"
 
-using chap01test::answerEach;
 using chap01test::answers;
 using chap01test::loseBattle;
 using vrtest::RecordingResident;
@@ -156,7 +155,7 @@ TEST(Scenario06Slot6, ThePicksAndTheAloneTests)
     };
     for (const Case& k : cases) {
         SceneRig rig;
-        answerEach("takeIsAlone", k.alone);
+        answers("takeIsAlone", k.alone);
         for (int id : k.picks)
             answers("takeChrRnd", {id});
         answers("takeMessSelectStart", {k.choice});

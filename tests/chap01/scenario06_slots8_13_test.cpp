@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "chap01_scene_test.h"
+#include "scene_test_kit.h"
 #include "scene_trace.h"
 #include "scenes.h"
 
-using chap01test::answerEach;
 using chap01test::answers;
 using chap01test::inOrder;
 using chap01test::loseBattle;
@@ -128,8 +127,8 @@ TEST(Scenario06Slot8, PicksAndTheAloneTestUpToTheLostBattle)
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SceneRig rig;
-        answerEach("takeIsAlone", cases[i].alone);
-        answerEach("takeChrRnd", cases[i].picks);
+        answers("takeIsAlone", cases[i].alone);
+        answers("takeChrRnd", cases[i].picks);
         loseBattle(i % 2 == 0 ? 2 : 3);
         EXPECT_TRUE(traceMatches(rig.run(c1scene06_08), trace(cases[i].expected))) << "case " << i;
         EXPECT_EQ(rig.reg(10605), 0);
@@ -254,8 +253,8 @@ TEST(Scenario06Slot10, TheAfterBattleScene)
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SceneRig rig;
-        answerEach("takeIsAlone", cases[i].alone);
-        answerEach("takeChrRnd", cases[i].picks);
+        answers("takeIsAlone", cases[i].alone);
+        answers("takeChrRnd", cases[i].picks);
         EXPECT_TRUE(traceMatches(rig.run(c1scene06_10a), trace(cases[i].expected))) << "case " << i;
     }
 }

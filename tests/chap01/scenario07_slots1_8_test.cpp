@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chap01_scene_test.h"
+#include "scene_test_kit.h"
 #include "scene_trace.h"
 #include "scenes.h"
 
@@ -113,7 +113,7 @@ TEST(Scenario07Slot2, TheContinuationMakesItsOwnAbortTest)
 {
     SceneRig rig;
     answers("takeMessSelectStart", {2});
-    RecordingResident::script("takePlayMidi", frametest::returns(0));
+    answers("takePlayMidi", {0});
     RecordingResident::script("takePlayMidi", frametest::writes({{REG_ABORT, 1}}));
     EXPECT_TRUE(traceMatches(rig.run(c1scene07_02), "playMidi 109 0\nisAlone " + kFull + "\ntalk 1: " + kStranger +
                                                          " 1\nchoose 3\nplayMidi 3 0\ntalk 3: hero 1, " + kStranger +

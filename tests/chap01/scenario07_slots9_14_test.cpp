@@ -10,11 +10,11 @@
 #include "../frame/frame_test_support.h"
 #include "scene_trace.h"
 #include "scenes.h"
-#include "trace_template.h"
+#include "scene_test_kit.h"
 #include "vr/VrRegisterNumbers.h"
 
 using chap01test::fill;
-using chap01test::said;
+using chap01test::one;
 using frametest::returns;
 using frametest::writes;
 using vrtest::RecordingResident;
@@ -95,7 +95,7 @@ const char* const kAfterBattle = R"(
 TEST(Scenario07Slot9, TheBattleWonLeadsThroughSlots11And12)
 {
     SceneRig rig;
-    const std::string expected = fill(fill(kSealAndReveal, {{"A", said("hero")}, {"B", said("33")}, {"C", said("hero")}}) +
+    const std::string expected = fill(fill(kSealAndReveal, {{"A", one("hero")}, {"B", one("33")}, {"C", one("hero")}}) +
                                       kBrokenSeal + R"(
         playMidi 10 0
         set 262=1
@@ -103,7 +103,7 @@ TEST(Scenario07Slot9, TheBattleWonLeadsThroughSlots11And12)
         viewBattleAfter
         openEventView
         set 701=710
-    )" + fill(kAfterBattle, {{"A", said("hero")}, {"B", said("hero")}}));
+    )" + fill(kAfterBattle, {{"A", one("hero")}, {"B", one("hero")}}));
     EXPECT_TRUE(traceMatches(rig.run(c1scene07_09), expected));
     EXPECT_EQ(rig.reg(REG_PROGRESS), 710);
     EXPECT_EQ(rig.reg(10721), 1);
@@ -118,16 +118,16 @@ TEST(Scenario07Slot9, EachPickPlaysItsPagesAndALostBattleEndsTheChain)
         std::string pagesA, pagesB, pagesC;
     };
     const std::vector<Row> rows = {
-        {21, 21, 21, said("21"), said("21"), said("21")},
-        {25, 24, 25, said("25"), said("24"), said("25")},
-        {26, 25, 26, said("26"), said("25"), said("26")},
-        {27, 26, 27, said("27"), "talk 2: 26 1, hero 1", said("27")},
-        {28, 27, 28, said("28"), said("27"), said("28")},
-        {29, 28, 29, said("29"), said("28"), said("29")},
-        {30, 29, 30, said("30"), "talk 2: 29 1, hero 1", said("30")},
-        {31, 30, 31, said("31"), "talk 3: 30 2, hero 1", said("31")},
-        {24, 31, 22, said("hero"), "talk 3: 31 2, hero 1", said("hero")},
-        {0, 23, -1, said("hero"), said("33"), said("hero")},
+        {21, 21, 21, one("21"), one("21"), one("21")},
+        {25, 24, 25, one("25"), one("24"), one("25")},
+        {26, 25, 26, one("26"), one("25"), one("26")},
+        {27, 26, 27, one("27"), "talk 2: 26 1, hero 1", one("27")},
+        {28, 27, 28, one("28"), one("27"), one("28")},
+        {29, 28, 29, one("29"), one("28"), one("29")},
+        {30, 29, 30, one("30"), "talk 2: 29 1, hero 1", one("30")},
+        {31, 30, 31, one("31"), "talk 3: 30 2, hero 1", one("31")},
+        {24, 31, 22, one("hero"), "talk 3: 31 2, hero 1", one("hero")},
+        {0, 23, -1, one("hero"), one("33"), one("hero")},
     };
     for (const Row& row : rows) {
         SceneRig rig;
@@ -152,10 +152,10 @@ TEST(Scenario07Slot12, PartyAndPickBranches)
     };
     const std::string hero21 = "talk 2: 21 2";
     const std::vector<Row> rows = {
-        {1, 21, hero21, said("21")},        {0, 24, said("hero"), said("24")}, {1, 25, hero21, said("25")},
-        {0, 26, said("hero"), said("26")},  {0, 27, said("hero"), said("27")}, {0, 28, said("hero"), said("28")},
-        {0, 29, said("hero"), said("29")},  {0, 30, said("hero"), said("30")}, {0, 31, said("hero"), said("31")},
-        {0, 0, said("hero"), said("hero")}, {1, 23, hero21, said("hero")},     {2, 22, said("hero"), said("hero")},
+        {1, 21, hero21, one("21")},        {0, 24, one("hero"), one("24")}, {1, 25, hero21, one("25")},
+        {0, 26, one("hero"), one("26")},  {0, 27, one("hero"), one("27")}, {0, 28, one("hero"), one("28")},
+        {0, 29, one("hero"), one("29")},  {0, 30, one("hero"), one("30")}, {0, 31, one("hero"), one("31")},
+        {0, 0, one("hero"), one("hero")}, {1, 23, hero21, one("hero")},     {2, 22, one("hero"), one("hero")},
     };
     for (const Row& row : rows) {
         SceneRig rig;
@@ -237,15 +237,15 @@ TEST(Scenario07Slot14, EachPickPlaysItsPages)
         std::string pa, pb, pc, pd, pe;
     };
     const std::vector<Row> rows = {
-        {25, 21, 21, 21, 21, said("25"), said("21"), said("21"), said("21"), said("21")},
-        {26, 25, 24, 25, 24, said("26"), said("25"), said("24"), said("25"), said("24")},
-        {27, 27, 26, 26, 25, said("27"), said("27"), "talk 4: 26 2, hero 1, innkeeper 1", said("26"), said("25")},
-        {28, 30, 27, 30, 27, said("28"), said("30"), said("27"), said("30"), said("27")},
-        {21, 31, 29, 23, 28, said("hero"), said("31"), "talk 2: 29 1, hero 1", said("hero"), said("28")},
-        {0, 24, 25, 0, 29, said("hero"), said("hero"), said("hero"), said("hero"), said("29")},
-        {22, 0, 0, 27, 30, said("hero"), said("hero"), said("hero"), said("hero"), said("30")},
-        {25, 21, 21, 21, 31, said("25"), said("21"), said("21"), said("21"), said("31")},
-        {25, 21, 21, 21, 26, said("25"), said("21"), said("21"), said("21"), said("hero")},
+        {25, 21, 21, 21, 21, one("25"), one("21"), one("21"), one("21"), one("21")},
+        {26, 25, 24, 25, 24, one("26"), one("25"), one("24"), one("25"), one("24")},
+        {27, 27, 26, 26, 25, one("27"), one("27"), "talk 4: 26 2, hero 1, innkeeper 1", one("26"), one("25")},
+        {28, 30, 27, 30, 27, one("28"), one("30"), one("27"), one("30"), one("27")},
+        {21, 31, 29, 23, 28, one("hero"), one("31"), "talk 2: 29 1, hero 1", one("hero"), one("28")},
+        {0, 24, 25, 0, 29, one("hero"), one("hero"), one("hero"), one("hero"), one("29")},
+        {22, 0, 0, 27, 30, one("hero"), one("hero"), one("hero"), one("hero"), one("30")},
+        {25, 21, 21, 21, 31, one("25"), one("21"), one("21"), one("21"), one("31")},
+        {25, 21, 21, 21, 26, one("25"), one("21"), one("21"), one("21"), one("hero")},
     };
     const std::string refusal = "talk 4: hero 2, 23 2";
     for (const Row& row : rows) {
@@ -270,15 +270,15 @@ TEST(Scenario07Slot14, TheRequestsOutcomes)
     };
     const std::string declined = "talk 4: hero 2, 23 2";
     const std::vector<Row> rows = {
-        {"taken in, 21 picked", 1, 2, 21, 0, fill(kJoin, {{"P", said("21")}})},
-        {"taken in, 24 picked", 1, 1, 24, 0, fill(kJoin, {{"P", said("24")}})},
-        {"taken in, 25 picked", 1, 1, 25, 0, fill(kJoin, {{"P", said("25")}})},
-        {"taken in, 26 picked", 1, 1, 26, 0, fill(kJoin, {{"P", said("26")}})},
-        {"taken in, 27 picked", 1, 1, 27, 0, fill(kJoin, {{"P", said("27")}})},
-        {"taken in, 28 picked", 1, 1, 28, 0, fill(kJoin, {{"P", said("28")}})},
+        {"taken in, 21 picked", 1, 2, 21, 0, fill(kJoin, {{"P", one("21")}})},
+        {"taken in, 24 picked", 1, 1, 24, 0, fill(kJoin, {{"P", one("24")}})},
+        {"taken in, 25 picked", 1, 1, 25, 0, fill(kJoin, {{"P", one("25")}})},
+        {"taken in, 26 picked", 1, 1, 26, 0, fill(kJoin, {{"P", one("26")}})},
+        {"taken in, 27 picked", 1, 1, 27, 0, fill(kJoin, {{"P", one("27")}})},
+        {"taken in, 28 picked", 1, 1, 28, 0, fill(kJoin, {{"P", one("28")}})},
         {"taken in, 29 picked", 1, 1, 29, 0, fill(kJoin, {{"P", "talk 2: 29 1, 23 1"}})},
-        {"taken in, 30 picked", 1, 1, 30, 0, fill(kJoin, {{"P", said("30")}})},
-        {"taken in, 31 picked", 1, 1, 31, 0, fill(kJoin, {{"P", said("31")}})},
+        {"taken in, 30 picked", 1, 1, 30, 0, fill(kJoin, {{"P", one("30")}})},
+        {"taken in, 31 picked", 1, 1, 31, 0, fill(kJoin, {{"P", one("31")}})},
         {"taken in alone", 1, 1, 0, 1, fill(kJoin, {{"P", "talk 3: 23 2, innkeeper 1"}})},
         {"taken in, 23 picked", 1, 3, 23, 0, fill(kJoin, {{"P", "talk 3: 23 2, innkeeper 1"}})},
         {"no room", 1, 0, 0, 0, "getEpty\n" + declined},
@@ -287,9 +287,9 @@ TEST(Scenario07Slot14, TheRequestsOutcomes)
         {"no answer", 0, 1, 0, 0, declined},
         {"out of range", 3, 1, 0, 0, declined},
     };
-    const std::map<std::string, std::string> plainPicks = {{"A", said("hero")}, {"B", said("hero")},
-                                                           {"C", said("hero")}, {"D", said("hero")},
-                                                           {"E", said("hero")}};
+    const std::map<std::string, std::string> plainPicks = {{"A", one("hero")}, {"B", one("hero")},
+                                                           {"C", one("hero")}, {"D", one("hero")},
+                                                           {"E", one("hero")}};
     for (const Row& row : rows) {
         SceneRig rig;
         rig.reg(REG_SCENARIO_STATE) = 1;

@@ -10,14 +10,14 @@
 #include "../frame/frame_test_support.h"
 #include "scene_trace.h"
 #include "scenes.h"
-#include "trace_template.h"
+#include "scene_test_kit.h"
 #include "vr/VrRegisterNumbers.h"
 
 using chap01test::cellOf;
 using chap01test::fill;
 using chap01test::notAlone;
 using chap01test::PickCells;
-using chap01test::said;
+using chap01test::one;
 using frametest::returns;
 using vrtest::RecordingResident;
 using vrtest::SceneRig;
@@ -226,9 +226,9 @@ TEST(Scenario08Slot12, EveryChoiceAndPickResult)
                                                            {"C2", branch(kChoice2, k)},
                                                            {"C3", branch(kChoice3, k)}});
             const std::string expected =
-                fill(withBranches, {{"R1", pick(1, kListE, said("hero"))},
+                fill(withBranches, {{"R1", pick(1, kListE, one("hero"))},
                                     {"R2", pick(2, kListE, "pages hero elfWarrior hero elfWarrior hero elfWarrior elfWarrior hero")},
-                                    {"R3", pick(3, kListA, said("hero"))},
+                                    {"R3", pick(3, kListA, one("hero"))},
                                     {"R4", r4}});
             EXPECT_TRUE(traceMatches(rig.run(c1scene08_12), expected)) << "choices " << k << " id " << id;
             EXPECT_EQ(rig.reg(REG_PROGRESS), 810);

@@ -11,12 +11,12 @@
 #include "../frame/frame_test_support.h"
 #include "scene_trace.h"
 #include "scenes.h"
-#include "trace_template.h"
+#include "scene_test_kit.h"
 #include "vr/VrRegisterNumbers.h"
 
 using chap01test::fill;
 using chap01test::notAlone;
-using chap01test::said;
+using chap01test::one;
 using frametest::returns;
 using frametest::writes;
 using vrtest::RecordingResident;
@@ -98,7 +98,7 @@ PickTable oneEach(PickTable extra = {})
 {
     PickTable t;
     for (int id : {21, 23, 24, 25, 26, 28, 29, 30, 31})
-        t[id] = said(std::to_string(id));
+        t[id] = one(std::to_string(id));
     for (auto& [id, pages] : extra)
         t[id] = pages;
     return t;
@@ -110,7 +110,7 @@ PickTable pickB(bool partyOf30)
 {
     return {{21, "pages 21 hero hero"},
             {23, "pages 23 hero 23 hero hero"},
-            {24, said("24")},
+            {24, one("24")},
             {25, "pages 25 hero 25 25 hero hero"},
             {26, "pages 26 hero"},
             {28, "pages 28 hero 28 hero"},
@@ -125,9 +125,9 @@ const PickTable kPickD = {{21, "pages 21 22 hero 21"},
                           {23, "pages 23 hero 23"},
                           {24, "pages 24 hero"},
                           {25, "pages 25 【　盗賊Ｃ　】 hero 25"},
-                          {26, said("26")},
-                          {28, said("28")},
-                          {29, said("29")},
+                          {26, one("26")},
+                          {28, one("28")},
+                          {29, one("29")},
                           {30, "pages 30 hero"},
                           {31, "pages 31 【　盗賊Ｃ　】 【　盗賊Ｂ　】 31"}};
 
@@ -137,7 +137,7 @@ PickTable pickE(bool partyOf29)
                    {29, "pages 29 29 【　盗賊Ｂ　】"},
                    {30, std::string("pages 30 hero 30\n") +
                             (partyOf29 ? "pages 29 29 【　盗賊Ｂ　】" : "pages hero 【　盗賊Ｂ　】") + "\npages 30"},
-                   {31, said("31")}};
+                   {31, one("31")}};
     for (int id : {23, 24, 25, 26, 28})
         t[id] = "pages " + std::to_string(id) + " hero";
     return t;
@@ -227,13 +227,13 @@ TEST(Scenario08Slot14a, EveryChoiceAndPickResult)
         };
         const auto branch = kBranches.find(run.choice);
         const std::string withBranch = fill(kQuestioning, {{"BRANCH", branch != kBranches.end() ? branch->second : ""}});
-        const std::string expected = fill(withBranch, {{"A", pick(oneEach(), said("hero"))},
+        const std::string expected = fill(withBranch, {{"A", pick(oneEach(), one("hero"))},
                                                        {"B", pick(pickB(run.other), "")},
-                                                       {"C", pick(kPickC, said("27"))},
-                                                       {"D", pick(kPickD, said("hero"))},
-                                                       {"E", pick(pickE(run.other), said("27"))},
-                                                       {"F", pick(oneEach(), said("27"))},
-                                                       {"G", pick(kPickG, said("hero"))}});
+                                                       {"C", pick(kPickC, one("27"))},
+                                                       {"D", pick(kPickD, one("hero"))},
+                                                       {"E", pick(pickE(run.other), one("27"))},
+                                                       {"F", pick(oneEach(), one("27"))},
+                                                       {"G", pick(kPickG, one("hero"))}});
         EXPECT_TRUE(traceMatches(rig.run(c1scene08_14a), expected))
             << "choice " << run.choice << " id " << run.id << (run.other ? " with the other in the party" : "");
     }

@@ -2,7 +2,7 @@
 // nested picks of characters 26 and 29, and what the scenes leave behind.
 #include <gtest/gtest.h>
 
-#include "scene_cases.h"
+#include "scene_test_kit.h"
 #include "scenes.h"
 
 using chap01test::lone;

@@ -10,14 +10,14 @@
 #include "../frame/frame_test_support.h"
 #include "scene_trace.h"
 #include "scenes.h"
-#include "trace_template.h"
+#include "scene_test_kit.h"
 #include "vr/VrRegisterNumbers.h"
 
 using chap01test::fill;
 using chap01test::notAlone;
 using chap01test::cellOf;
 using chap01test::PickCells;
-using chap01test::said;
+using chap01test::one;
 using frametest::returns;
 using vrtest::RecordingResident;
 using vrtest::SceneRig;
@@ -178,11 +178,11 @@ std::string village(int id, bool alone, bool with21, bool firstAlone)
         return alone ? alonePages : picked(list, cellOf(kSlot8Picks, n, id));
     };
     const std::string way = firstAlone ? kWayAlone : with21 ? kWay21 : kWayOther;
-    return fill(fill(kVillage, {{"WAY", way}}), {{"Q1", q(1, kListD, said("hero"))},
+    return fill(fill(kVillage, {{"WAY", way}}), {{"Q1", q(1, kListD, one("hero"))},
                                                  {"Q2", cellOf(kSlot8Picks, 2, id)},
-                                                 {"Q3", q(3, kListA, said("hero"))},
-                                                 {"Q4", q(4, kListA, said("hero"))},
-                                                 {"Q5", q(5, kListA, said("elfChief"))}});
+                                                 {"Q3", q(3, kListA, one("hero"))},
+                                                 {"Q4", q(4, kListA, one("hero"))},
+                                                 {"Q5", q(5, kListA, one("elfChief"))}});
 }
 
 } // namespace
@@ -248,13 +248,13 @@ TEST(Scenario08Slot6, EveryPickResultInBothPartyWaysRunningIntoSlot8)
             auto p = [&](int n, const std::string& list, const std::string& alonePages) {
                 return alone ? alonePages : picked(list, cellOf(kSlot6Picks, n, id));
             };
-            const std::string step19 = with21 ? fill(kWith21, {{"P5", p(5, kListD, said("hero"))}})
-                                              : fill(kWithout21, {{"P6", p(6, kListD, said("hero"))}});
+            const std::string step19 = with21 ? fill(kWith21, {{"P5", p(5, kListD, one("hero"))}})
+                                              : fill(kWithout21, {{"P6", p(6, kListD, one("hero"))}});
             const std::string p3 = alone ? "pages " + kUnnamedElf + " hero hero"
                                          : "talk 1: " + kUnnamedElf + " 1\n" + picked(kListA, cellOf(kSlot6Picks, 3, id));
             const std::string expected = fill(fill(kFruitTree, {{"STEP19", step19}}),
                                               {{"P1", p(1, kListA, "")},
-                                               {"P2", p(2, kListA, said("hero"))},
+                                               {"P2", p(2, kListA, one("hero"))},
                                                {"P3", p3},
                                                {"P4", p(4, kListA, "")}}) +
                                          village(id, alone, with21, alone);

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "frame/cast.h"
-#include "scene_cases.h"
+#include "scene_test_kit.h"
 #include "scenes.h"
 
 using chap01test::chosen;

@@ -6,10 +6,12 @@
 
 #include <string>
 
-#include "scene_cases.h"
+#include "scene_test_kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using chap01test::loseBattle;
+using chap01test::answers;
 using chap01test::chosen;
 using chap01test::lone;
 using chap01test::picked;
@@ -253,7 +255,7 @@ TEST(Scenario09Slot24, ThePicksBeforeTheBattle)
         SCOPED_TRACE(k.name);
         SceneRig rig;
         chap01test::scriptAnswers(k.answers);
-        RecordingResident::script("takeBattle", frametest::writes({{REG_ABORT, 2}}));
+        loseBattle(2);
         EXPECT_TRUE(traceMatches(rig.run(c1scene09_24), before + k.trace + "\n" + after));
     }
 }
@@ -265,7 +267,7 @@ TEST(Scenario09Slot24, ABattleLostLeavesCharacter28InThePartyAndNothingWritten)
         rig.reg(REG_PROGRESS) = 920;
         residentKeepsTheParty();
         rig.reg(inPartyRegister(28)) = 1;
-        RecordingResident::script("takeBattle", frametest::writes({{REG_ABORT, defeat}}));
+        loseBattle(defeat);
         rig.run(c1scene09_24);
         const auto names = frametest::names();
         EXPECT_EQ(names.back(), "takeBattle");
@@ -451,7 +453,7 @@ TEST(Scenario09Slot31, EveryPickBranch)
         SCOPED_TRACE(k.name);
         SceneRig rig;
         for (int id : k.picks)
-            RecordingResident::script("takeChrRnd", frametest::returns(id));
+            answers("takeChrRnd", {id});
         EXPECT_TRUE(traceMatches(rig.run(c1scene09_31), k.expected.trace()));
     }
 }
@@ -467,7 +469,7 @@ TEST(Scenario09Party, TheCompanionsLeaveWithTheJobAndComeBackBeforeTheFestival)
     rig.reg(awayFromPartyRegister(30)) = 5;  // a mark of some other episode
 
     // Slot 4: not alone, so they leave and are marked away; 28 is not in the party.
-    RecordingResident::script("takeIsAlone", frametest::returns(0));
+    answers("takeIsAlone", {0});
     rig.run(c1scene09_04);
     EXPECT_EQ(partyCalls(), "-1 -4 -7 ");
     for (int id : {21, 24, 27}) {
@@ -506,7 +508,7 @@ TEST(Scenario09Party, AloneTheHeroKeepsNobodyAwayAndNobodyComesBack)
     residentKeepsTheParty();
     // The lone test of slot 4 answers 1: the party registers are not looked at.
     rig.reg(inPartyRegister(23)) = 1;
-    RecordingResident::script("takeIsAlone", frametest::returns(1));
+    answers("takeIsAlone", {1});
     rig.run(c1scene09_04);
     EXPECT_EQ(partyCalls(), "");
     EXPECT_EQ(rig.reg(awayFromPartyRegister(23)), 0);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scene_cases.h"
+#include "scene_test_kit.h"
 #include "scenes.h"
 
 using chap01test::chosen;

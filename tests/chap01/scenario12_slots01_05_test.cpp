@@ -7,13 +7,15 @@
 
 #include "../frame/frame_test_support.h"
 #include "scenario12_trace.h"
+#include "scene_test_kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using chap01test::answers;
 using scenario12test::kGroup;
-using scenario12test::pages;
-using scenario12test::traceBegins;
+using chap01test::oneLinePages;
+using chap01test::traceBegins;
 using vrtest::RecordingResident;
 using vrtest::SceneRig;
 using vrtest::traceMatches;
@@ -23,24 +25,24 @@ namespace {
 // The first commands of each ending's first scene.
 const std::string kAllGold = "playMidi 109 0\n getGold\n";                                                  // c1scene12_06
 const std::string kGaveUpFirst =
-    "playMidi 109 0\n" + pages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper") + "chrRnd " + kGroup + "\n"; // c1scene12_09
+    "playMidi 109 0\n" + oneLinePages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper") + "chrRnd " + kGroup + "\n"; // c1scene12_09
 const std::string kGaveUpLater = "playMidi 109 0\n page gemShopKeeper 1\n page hero 3\n mapJump 341 6\n"; // c1scene12_17
-const std::string kTooLittle = "playMidi 109 0\n" + pages("hero gemShopKeeper hero") + "mapJump 341 6\n"; // c1scene12_25
+const std::string kTooLittle = "playMidi 109 0\n" + oneLinePages("hero gemShopKeeper hero") + "mapJump 341 6\n"; // c1scene12_25
 const std::string kNoEnding;
 
 // The shop up to the first read of the gold, with the picks' pages between.
 std::string shopUntilBidding(const std::string& pick1Pages, const std::string& pick2Pages)
 {
-    return "playMidi 109 0\n" + pages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper") +
+    return "playMidi 109 0\n" + oneLinePages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper") +
            "mapJump 341 1\n"
            "talk 7: gemShopKeeper 7\n"
            "chrRnd " + kGroup + "\n" + pick1Pages +
            "mapJump 341 2\n"
            "page gemShopKeeper 1\n"
            "chrRnd " + kGroup + "\n" + pick2Pages +
-           pages("hero gemShopKeeper hero") +
+           oneLinePages("hero gemShopKeeper hero") +
            "mapJump 341 3\n" +
-           pages("rivalCustomer hero rivalCustomer hero gemShopKeeper gemShopKeeper") +
+           oneLinePages("rivalCustomer hero rivalCustomer hero gemShopKeeper gemShopKeeper") +
            "mapJump 341 4\n"
            "page hero 1\n"
            "set 701=1202\n"
@@ -48,7 +50,7 @@ std::string shopUntilBidding(const std::string& pick1Pages, const std::string& p
 }
 
 // The hero's offer and the rival's higher bid between two bids.
-const std::string kRaised = pages("hero rivalCustomer hero") + "getGold\n";
+const std::string kRaised = oneLinePages("hero rivalCustomer hero") + "getGold\n";
 
 } // namespace
 
@@ -56,7 +58,7 @@ TEST(Scenario12News, StartsTheScenarioAndSetsTheDestination)
 {
     SceneRig rig;
     EXPECT_TRUE(traceMatches(rig.run(c1scene12_01), "playMidi 108 0\n" +
-                                                        pages("tavernMaster hero tavernMaster hero tavernMaster hero "
+                                                        oneLinePages("tavernMaster hero tavernMaster hero tavernMaster hero "
                                                               "tavernMaster hero tavernMaster hero tavernMaster hero") +
                                                         R"(
         set 11200=1
@@ -73,14 +75,14 @@ TEST(Scenario12Money, EachAnswerHasItsTalkAndTheFlagIsSetWhatever)
         std::string talk;
     };
     const Case cases[] = {
-        {1, pages("hero hero tavernMaster")},
-        {2, pages("hero tavernMaster hero tavernMaster hero tavernMaster hero tavernMaster hero")},
+        {1, oneLinePages("hero hero tavernMaster")},
+        {2, oneLinePages("hero tavernMaster hero tavernMaster hero tavernMaster hero tavernMaster hero")},
         {0, ""},
         {3, ""},
     };
     for (const Case& k : cases) {
         SceneRig rig;
-        RecordingResident::script("takeMessSelectStart", frametest::returns(k.result));
+        answers("takeMessSelectStart", {k.result});
         EXPECT_TRUE(traceMatches(rig.run(c1scene12_02), std::string("page tavernMaster 1\n choose 2\n") + k.talk +
                                                             "\n set 11292=1"))
             << "result " << k.result;
@@ -115,8 +117,8 @@ TEST(Scenario12Shop, EachPickHasItsPages)
     };
     for (const Case& k : cases) {
         SceneRig rig;
-        RecordingResident::script("takeChrRnd", frametest::returns(k.pick1));
-        RecordingResident::script("takeChrRnd", frametest::returns(k.pick2));
+        answers("takeChrRnd", {k.pick1});
+        answers("takeChrRnd", {k.pick2});
         EXPECT_TRUE(traceBegins(rig.run(c1scene12_05), shopUntilBidding(k.pages1, k.pages2) + kTooLittle))
             << k.pick1 << " " << k.pick2;
     }
@@ -165,10 +167,10 @@ TEST(Scenario12Shop, TheBidsBoundsAndTheEndingEachPathRuns)
     for (const Case& k : cases) {
         SceneRig rig;
         for (int gold : k.golds)
-            RecordingResident::script("takeGetGold", frametest::returns(gold));
+            answers("takeGetGold", {gold});
         RecordingResident::setDefault("takeGetGold", frametest::returns(k.golds.back()));
         for (int choice : k.choices)
-            RecordingResident::script("takeMessSelectStart", frametest::returns(choice));
+            answers("takeMessSelectStart", {choice});
         const std::string expected = shopUntilBidding("page hero 1\n", "page hero 1\n") + k.bids + k.ending;
         const auto trace = rig.run(c1scene12_05, 4);  // the winning bid's pages come in four pieces
         std::string label = "golds";
@@ -188,9 +190,9 @@ TEST(Scenario12Shop, TheBidMenusHoldFourteenFullWidthCharactersAnEntry)
 {
     SceneRig rig;
     RecordingResident::setDefault("takeGetGold", frametest::returns(5000));
-    RecordingResident::script("takeMessSelectStart", frametest::returns(2));
-    RecordingResident::script("takeMessSelectStart", frametest::returns(2));
-    RecordingResident::script("takeMessSelectStart", frametest::returns(0));
+    answers("takeMessSelectStart", {2});
+    answers("takeMessSelectStart", {2});
+    answers("takeMessSelectStart", {0});
     rig.run(c1scene12_05);
     std::vector<std::size_t> sizes;
     for (const auto& call : RecordingResident::calls())

@@ -5,13 +5,15 @@
 
 #include "../frame/frame_test_support.h"
 #include "scenario12_trace.h"
+#include "scene_test_kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using chap01test::answers;
 using scenario12test::kGroup;
-using scenario12test::pages;
-using scenario12test::traceBegins;
+using chap01test::oneLinePages;
+using chap01test::traceBegins;
 using vrtest::RecordingResident;
 using vrtest::SceneRig;
 using vrtest::traceMatches;
@@ -54,7 +56,7 @@ TEST(Scenario12AllTheGold, BothPagesShowTheGoldInFullWidthDigits)
     const Case cases[] = {{3500, "３５００"}, {3000, "３０００"}, {12345, "１２３４５"}, {0, "０"}};
     for (const Case& k : cases) {
         SceneRig rig;
-        RecordingResident::script("takeGetGold", frametest::returns(k.gold));
+        answers("takeGetGold", {k.gold});
         RecordingResident::setDefault("takeGetGold", frametest::returns(0));
         rig.run(c1scene12_06);
         std::vector<std::string> pieces;
@@ -70,7 +72,7 @@ TEST(Scenario12AllTheGold, BothPagesShowTheGoldInFullWidthDigits)
 TEST(Scenario12AllTheGold, LeavingTheShop)
 {
     SceneRig rig;
-    RecordingResident::script("takeIsAlone", frametest::returns(1));
+    answers("takeIsAlone", {1});
     EXPECT_TRUE(traceBegins(rig.run(c1scene12_07), R"(
         set 11201=1
         mapJump 341 5
@@ -88,25 +90,25 @@ TEST(Scenario12AllTheGold, ThePriceTalkAloneOrWithEachCompanionThenTheScenarioEn
         std::string talk;  // after the opening page
     };
     const Case cases[] = {
-        {1, 0, pages("hero")},
-        {0, 21, "chrRnd " + kGroup + "\n" + pages("21 hero 21 hero")},
-        {0, 23, "chrRnd " + kGroup + "\n" + pages("23 hero hero 23 hero")},
-        {0, 24, "chrRnd " + kGroup + "\n" + pages("24 hero 24 hero")},
-        {0, 25, "chrRnd " + kGroup + "\n" + pages("25 hero hero 25 hero")},
-        {0, 26, "chrRnd " + kGroup + "\n" + pages("26 hero 26 hero 26 26 hero hero")},
-        {0, 27, "chrRnd " + kGroup + "\n" + pages("27 hero hero 27 hero")},
-        {0, 28, "chrRnd " + kGroup + "\n" + pages("28 hero 28 hero 28 hero hero")},
-        {0, 29, "chrRnd " + kGroup + "\n" + pages("29 hero 29 hero 29 hero hero")},
-        {0, 30, "chrRnd " + kGroup + "\n" + pages("30 hero 30 hero hero 30 hero")},
-        {0, 31, "chrRnd " + kGroup + "\n" + pages("31 hero 31 hero hero 31 hero hero")},
-        {0, 22, "chrRnd " + kGroup + "\n" + pages("hero")},
-        {0, 0, "chrRnd " + kGroup + "\n" + pages("hero")},
-        {2, 0, "chrRnd " + kGroup + "\n" + pages("hero")},  // only 1 means alone
+        {1, 0, oneLinePages("hero")},
+        {0, 21, "chrRnd " + kGroup + "\n" + oneLinePages("21 hero 21 hero")},
+        {0, 23, "chrRnd " + kGroup + "\n" + oneLinePages("23 hero hero 23 hero")},
+        {0, 24, "chrRnd " + kGroup + "\n" + oneLinePages("24 hero 24 hero")},
+        {0, 25, "chrRnd " + kGroup + "\n" + oneLinePages("25 hero hero 25 hero")},
+        {0, 26, "chrRnd " + kGroup + "\n" + oneLinePages("26 hero 26 hero 26 26 hero hero")},
+        {0, 27, "chrRnd " + kGroup + "\n" + oneLinePages("27 hero hero 27 hero")},
+        {0, 28, "chrRnd " + kGroup + "\n" + oneLinePages("28 hero 28 hero 28 hero hero")},
+        {0, 29, "chrRnd " + kGroup + "\n" + oneLinePages("29 hero 29 hero 29 hero hero")},
+        {0, 30, "chrRnd " + kGroup + "\n" + oneLinePages("30 hero 30 hero hero 30 hero")},
+        {0, 31, "chrRnd " + kGroup + "\n" + oneLinePages("31 hero 31 hero hero 31 hero hero")},
+        {0, 22, "chrRnd " + kGroup + "\n" + oneLinePages("hero")},
+        {0, 0, "chrRnd " + kGroup + "\n" + oneLinePages("hero")},
+        {2, 0, "chrRnd " + kGroup + "\n" + oneLinePages("hero")},  // only 1 means alone
     };
     for (const Case& k : cases) {
         SceneRig rig;
-        RecordingResident::script("takeIsAlone", frametest::returns(k.alone));
-        RecordingResident::script("takeChrRnd", frametest::returns(k.picked));
+        answers("takeIsAlone", {k.alone});
+        answers("takeChrRnd", {k.picked});
         EXPECT_TRUE(traceBegins(rig.run(c1scene12_08), "playMidi 102 0\n isAlone " + kGroup + "\n page hero 1\n" +
                                                             k.talk + R"(
             set 11290=1

@@ -7,13 +7,15 @@
 
 #include "../frame/frame_test_support.h"
 #include "scenario12_trace.h"
+#include "scene_test_kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using chap01test::answers;
 using scenario12test::kGroup;
-using scenario12test::pages;
-using scenario12test::traceBegins;
+using chap01test::oneLinePages;
+using chap01test::traceBegins;
 using vrtest::RecordingResident;
 using vrtest::SceneRig;
 using vrtest::traceMatches;
@@ -23,8 +25,8 @@ namespace {
 const std::string kPick = "chrRnd " + kGroup + "\n";
 
 // Behind the shop: the shopkeeper scolds his shill (c1scene12_12).
-const std::string kScolding = "playMidi 112 0\n" + pages("gemShopKeeper shill gemShopKeeper") + "mapJump 67 3\n" +
-                               pages("soundEffect shill gemShopKeeper");
+const std::string kScolding = "playMidi 112 0\n" + oneLinePages("gemShopKeeper shill gemShopKeeper") + "mapJump 67 3\n" +
+                               oneLinePages("soundEffect shill gemShopKeeper");
 
 // Back into the shop (c1scene12_13), up to the haggle's music.
 const std::string kBackIntoTheShop = R"(
@@ -37,7 +39,7 @@ const std::string kBackIntoTheShop = R"(
 void scriptPicks(const std::vector<int>& picks)
 {
     for (int id : picks)
-        RecordingResident::script("takeChrRnd", frametest::returns(id));
+        answers("takeChrRnd", {id});
 }
 
 } // namespace
@@ -54,8 +56,8 @@ TEST(Scenario12GaveUpFirst, GivingUpWithEachPickThenLeavingTheShop)
         SceneRig rig;
         scriptPicks({k.picked});
         EXPECT_TRUE(traceBegins(rig.run(c1scene12_09), "playMidi 109 0\n" +
-                                                           pages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper") + kPick +
-                                                           pages(k.speakers) + R"(
+                                                           oneLinePages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper") + kPick +
+                                                           oneLinePages(k.speakers) + R"(
             page gemShopKeeper 1
             set 701=1206
             set 11204=1
@@ -73,7 +75,7 @@ TEST(Scenario12GaveUpFirst, GivingUpWithEachPickThenLeavingTheShop)
 TEST(Scenario12GaveUpFirst, AloneTheHeroOverhearsAndGoesStraightBackIn)
 {
     SceneRig rig;
-    RecordingResident::script("takeIsAlone", frametest::returns(1));
+    answers("takeIsAlone", {1});
     EXPECT_TRUE(traceBegins(rig.run(c1scene12_11), "playMidi 102 0\n isAlone " + kGroup + R"(
         talk 3: hero 3
         mapJump 67 1
@@ -100,13 +102,13 @@ TEST(Scenario12GaveUpFirst, WithCompanionsSixPicksEachMadeAnew)
         scriptPicks(k.picks);
         const auto& s = k.speakers;
         const std::string expected = "playMidi 102 0\n isAlone " + kGroup + "\n page hero 1\n" +
-                                     kPick + pages(s[0]) + "page hero 1\n" +
-                                     kPick + pages(s[1]) + "page hero 1\n" +
-                                     kPick + pages(s[2]) + "talk 2: hero 2\n" +
-                                     kPick + pages(s[3]) + "talk 2: hero 2\n mapJump 67 1\n" + kScolding +
+                                     kPick + oneLinePages(s[0]) + "page hero 1\n" +
+                                     kPick + oneLinePages(s[1]) + "page hero 1\n" +
+                                     kPick + oneLinePages(s[2]) + "talk 2: hero 2\n" +
+                                     kPick + oneLinePages(s[3]) + "talk 2: hero 2\n mapJump 67 1\n" + kScolding +
                                      "mapJump 67 2\n page hero 1\n" +
-                                     kPick + pages(s[4]) +
-                                     kPick + pages(s[5]) + "page hero 1\n set 701=1214\n set 11291=1\n" +
+                                     kPick + oneLinePages(s[4]) +
+                                     kPick + oneLinePages(s[5]) + "page hero 1\n set 701=1214\n set 11291=1\n" +
                                      kBackIntoTheShop;
         EXPECT_TRUE(traceBegins(rig.run(c1scene12_11), expected)) << k.picks[0] << " " << k.picks[4];
     }
@@ -137,25 +139,25 @@ TEST(Scenario12GaveUpFirst, TheHaggleWithEachPickThenLeavingWithTheGem)
         SceneRig rig;
         scriptPicks({k.picked});
         EXPECT_TRUE(traceBegins(rig.run(c1scene12_14), "playMidi 109 0\n" +
-                                                           pages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero "
+                                                           oneLinePages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero "
                                                                  "gemShopKeeper") +
                                                            R"(
             mapJump 341 1
             page gemShopKeeperVoice 1
             page shillVoice 1
             mapJump 341 9
-        )" + pages("soundEffect gemShopKeeperVoice shillVoice gemShopKeeperVoice shillVoice") + R"(
+        )" + oneLinePages("soundEffect gemShopKeeperVoice shillVoice gemShopKeeperVoice shillVoice") + R"(
             mapJump 341 2
             page gemShopKeeper 1
             mapJump 341 3
-        )" + pages("shill gemShopKeeper shill gemShopKeeper") + R"(
+        )" + oneLinePages("shill gemShopKeeper shill gemShopKeeper") + R"(
             mapJump 341 4
-        )" + kPick + pages(k.speaker) + R"(
+        )" + kPick + oneLinePages(k.speaker) + R"(
             mapJump 341 10
-        )" + pages("hero hero") +
-            pages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero") +
-            pages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero") +
-            pages("gemShopKeeper parameter parameter parameter") + R"(
+        )" + oneLinePages("hero hero") +
+            oneLinePages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero") +
+            oneLinePages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero") +
+            oneLinePages("gemShopKeeper parameter parameter parameter") + R"(
             addItem 104 1
             addItem 1 1
             addItem 3 1
@@ -181,22 +183,22 @@ TEST(Scenario12GaveUpFirst, OutsideAloneOrWithEachCompanionThenTheScenarioEnds)
     };
     const Case cases[] = {
         {1, 0, ""},
-        {0, 21, kPick + pages("21 21 hero")},
-        {0, 23, kPick + pages("23 hero 23 hero hero")},
-        {0, 24, kPick + pages("24 hero 24 hero 24 hero")},
-        {0, 25, kPick + pages("25 hero 25 hero 25 hero")},
-        {0, 27, kPick + pages("27 hero 27 hero 27 hero")},
-        {0, 28, kPick + pages("28 hero 28 hero 28 hero")},
-        {0, 26, kPick + pages("26 hero 26 hero hero")},
-        {0, 29, kPick + pages("29 hero")},
-        {0, 30, kPick + pages("30 hero 30 hero")},
-        {0, 31, kPick + pages("31 hero 31 hero 31 soundEffect 31 hero hero")},
-        {0, 22, kPick + pages("hero")},
-        {0, 0, kPick + pages("hero")},
+        {0, 21, kPick + oneLinePages("21 21 hero")},
+        {0, 23, kPick + oneLinePages("23 hero 23 hero hero")},
+        {0, 24, kPick + oneLinePages("24 hero 24 hero 24 hero")},
+        {0, 25, kPick + oneLinePages("25 hero 25 hero 25 hero")},
+        {0, 27, kPick + oneLinePages("27 hero 27 hero 27 hero")},
+        {0, 28, kPick + oneLinePages("28 hero 28 hero 28 hero")},
+        {0, 26, kPick + oneLinePages("26 hero 26 hero hero")},
+        {0, 29, kPick + oneLinePages("29 hero")},
+        {0, 30, kPick + oneLinePages("30 hero 30 hero")},
+        {0, 31, kPick + oneLinePages("31 hero 31 hero 31 soundEffect 31 hero hero")},
+        {0, 22, kPick + oneLinePages("hero")},
+        {0, 0, kPick + oneLinePages("hero")},
     };
     for (const Case& k : cases) {
         SceneRig rig;
-        RecordingResident::script("takeIsAlone", frametest::returns(k.alone));
+        answers("takeIsAlone", {k.alone});
         scriptPicks({k.picked});
         EXPECT_TRUE(traceBegins(rig.run(c1scene12_16), "playMidi 102 0\n isAlone " + kGroup + "\n page hero 1\n" +
                                                             k.talk + R"(

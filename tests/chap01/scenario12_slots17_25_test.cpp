@@ -8,13 +8,15 @@
 
 #include "../frame/frame_test_support.h"
 #include "scenario12_trace.h"
+#include "scene_test_kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using chap01test::answers;
 using scenario12test::kGroup;
-using scenario12test::pages;
-using scenario12test::traceBegins;
+using chap01test::oneLinePages;
+using chap01test::traceBegins;
 using vrtest::RecordingResident;
 using vrtest::SceneRig;
 using vrtest::traceMatches;
@@ -25,7 +27,7 @@ const std::string kPick = "chrRnd " + kGroup + "\n";
 
 // Behind the shop: the shopkeeper scolds his shill (c1scene12_20).
 const std::string kScolding =
-    "playMidi 112 0\n" + pages("gemShopKeeper shill gemShopKeeper") + "mapJump 67 3\n" + pages("soundEffect shill");
+    "playMidi 112 0\n" + oneLinePages("gemShopKeeper shill gemShopKeeper") + "mapJump 67 3\n" + oneLinePages("soundEffect shill");
 
 // Leaving the shop (c1scene12_18) up to the lone test outside (c1scene12_19).
 const std::string kLeaving = R"(
@@ -46,7 +48,7 @@ const std::string kBackIntoTheShop = R"(
 void scriptPicks(const std::vector<int>& picks)
 {
     for (int id : picks)
-        RecordingResident::script("takeChrRnd", frametest::returns(id));
+        answers("takeChrRnd", {id});
 }
 
 } // namespace
@@ -60,7 +62,7 @@ TEST(Scenario12GaveUpLater, BothWaysOfLosingTheBidLeaveTheSameStateAndLeaveTheSh
     };
     const Case cases[] = {
         {"c1scene12_17", c1scene12_17, "page gemShopKeeper 1\n page hero 3\n"},
-        {"c1scene12_25", c1scene12_25, pages("hero gemShopKeeper hero")},
+        {"c1scene12_25", c1scene12_25, oneLinePages("hero gemShopKeeper hero")},
     };
     for (const Case& k : cases) {
         SceneRig rig;
@@ -80,7 +82,7 @@ TEST(Scenario12GaveUpLater, LeavingTheShopPlaysInFullWhileAborted)
     for (int abortValue : {1, 3}) {
         SceneRig rig;
         rig.reg(REG_ABORT) = abortValue;
-        RecordingResident::script("takeIsAlone", frametest::returns(1));
+        answers("takeIsAlone", {1});
         EXPECT_TRUE(traceMatches(rig.run(c1scene12_18), kLeaving + R"(
             talk 4: hero 4
             mapJump 67 1
@@ -97,7 +99,7 @@ TEST(Scenario12GaveUpLater, LeavingTheShopPlaysInFullWhileAborted)
 TEST(Scenario12GaveUpLater, AloneTheHeroOverhearsBetweenTheTwoJumps)
 {
     SceneRig rig;
-    RecordingResident::script("takeIsAlone", frametest::returns(1));
+    answers("takeIsAlone", {1});
     EXPECT_TRUE(traceBegins(rig.run(c1scene12_19), "playMidi 102 0\n isAlone " + kGroup + R"(
         talk 4: hero 4
         mapJump 67 1
@@ -131,13 +133,13 @@ TEST(Scenario12GaveUpLater, WithCompanionsSixPicksEachMadeAnew)
         scriptPicks(k.picks);
         const auto& s = k.speakers;
         const std::string expected = "playMidi 102 0\n isAlone " + kGroup + "\n page hero 1\n" +
-                                     kPick + pages(s[0]) + "page hero 1\n" +
-                                     kPick + pages(s[1]) + "mapJump 67 1\n" + kScolding +
+                                     kPick + oneLinePages(s[0]) + "page hero 1\n" +
+                                     kPick + oneLinePages(s[1]) + "mapJump 67 1\n" + kScolding +
                                      "mapJump 67 2\n page hero 1\n" +
-                                     kPick + pages(s[2]) + "page hero 1\n" +
-                                     kPick + pages(s[3]) + "page hero 1\n" +
-                                     kPick + pages(s[4]) +
-                                     kPick + pages(s[5]) + "page hero 1\n set 701=1220\n set 11291=1\n" +
+                                     kPick + oneLinePages(s[2]) + "page hero 1\n" +
+                                     kPick + oneLinePages(s[3]) + "page hero 1\n" +
+                                     kPick + oneLinePages(s[4]) +
+                                     kPick + oneLinePages(s[5]) + "page hero 1\n set 701=1220\n set 11291=1\n" +
                                      kBackIntoTheShop;
         EXPECT_TRUE(traceBegins(rig.run(c1scene12_19), expected)) << k.picks[0] << " " << k.picks[1];
     }
@@ -179,22 +181,22 @@ TEST(Scenario12GaveUpLater, ThePurchaseWithThePartyAndEachPick)
         const std::string speakers = k.speakers;
         const std::size_t keeper = speakers.find("gemShopKeeper");
         EXPECT_TRUE(traceBegins(rig.run(c1scene12_22), "playMidi 109 0\n" +
-                                                           pages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero "
+                                                           oneLinePages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero "
                                                                  "gemShopKeeper") +
                                                            R"(
             mapJump 341 1
-        )" + pages("hero gemShopKeeperVoice shillVoice") + R"(
+        )" + oneLinePages("hero gemShopKeeperVoice shillVoice") + R"(
             mapJump 341 9
-        )" + pages("soundEffect gemShopKeeperVoice gemShopKeeperVoice shillVoice") + R"(
+        )" + oneLinePages("soundEffect gemShopKeeperVoice gemShopKeeperVoice shillVoice") + R"(
             mapJump 341 2
             page gemShopKeeper 1
             mapJump 341 3
-        )" + pages("shill gemShopKeeper shill gemShopKeeper") + R"(
+        )" + oneLinePages("shill gemShopKeeper shill gemShopKeeper") + R"(
             mapJump 341 10
             talk 2: hero 2
             mapJump 341 12
-        )" + pages("gemShopKeeper shill gemShopKeeper shill hero") + pages(speakers.substr(0, keeper)) +
-            "page gemShopKeeper 1\n" + kPick + pages(speakers.substr(keeper + 13)) + R"(
+        )" + oneLinePages("gemShopKeeper shill gemShopKeeper shill hero") + oneLinePages(speakers.substr(0, keeper)) +
+            "page gemShopKeeper 1\n" + kPick + oneLinePages(speakers.substr(keeper + 13)) + R"(
             page parameter 1
             addItem 104 1
             subGold 2000
@@ -219,22 +221,22 @@ TEST(Scenario12GaveUpLater, OutsideAloneOrWithEachCompanionThenTheScenarioEnds)
     };
     const Case cases[] = {
         {1, 0, ""},
-        {0, 21, kPick + pages("21")},
-        {0, 24, kPick + pages("24")},
-        {0, 25, kPick + pages("25")},
-        {0, 26, kPick + pages("26")},
-        {0, 28, kPick + pages("28")},
-        {0, 23, kPick + pages("23 hero 23")},
-        {0, 27, kPick + pages("27 hero 27")},
-        {0, 30, kPick + pages("30 hero 30")},
-        {0, 29, kPick + pages("29 hero")},
-        {0, 31, kPick + pages("31 hero 31 soundEffect hero 31")},
+        {0, 21, kPick + oneLinePages("21")},
+        {0, 24, kPick + oneLinePages("24")},
+        {0, 25, kPick + oneLinePages("25")},
+        {0, 26, kPick + oneLinePages("26")},
+        {0, 28, kPick + oneLinePages("28")},
+        {0, 23, kPick + oneLinePages("23 hero 23")},
+        {0, 27, kPick + oneLinePages("27 hero 27")},
+        {0, 30, kPick + oneLinePages("30 hero 30")},
+        {0, 29, kPick + oneLinePages("29 hero")},
+        {0, 31, kPick + oneLinePages("31 hero 31 soundEffect hero 31")},
         {0, 22, kPick},
         {0, 0, kPick},
     };
     for (const Case& k : cases) {
         SceneRig rig;
-        RecordingResident::script("takeIsAlone", frametest::returns(k.alone));
+        answers("takeIsAlone", {k.alone});
         scriptPicks({k.picked});
         EXPECT_TRUE(traceBegins(rig.run(c1scene12_24), "playMidi 102 0\n isAlone " + kGroup + "\n page hero 1\n" +
                                                             k.talk + R"(

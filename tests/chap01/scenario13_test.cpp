@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "chap01_scene_test_support.h"
+#include "scene_test_kit.h"
 #include "scenario14_trace.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 
+using chap01test::loseBattle;
 using chap01test::answers;
 using chap01test::Branch;
 using chap01test::checkPicks;
-using chap01test::expand;
+using chap01test::fill;
 using chap01test::one;
 using chap01test::onePageEach;
 using chap01test::PickTable;
@@ -172,7 +173,7 @@ TEST(Scenario13Slot2, AloneTheThugAndTheHeroSpeakInsteadOfAPick)
     SceneRig rig;
     answers("takeIsAlone", {0, 0, 1});
     EXPECT_TRUE(traceMatches(rig.run(c1scene13_02),
-                             expand(kMeeting, kDefaults, {{"thug", "talk 2: " + kThug + " 1, hero 1"}})));
+                             fill(kMeeting, {{"thug", "talk 2: " + kThug + " 1, hero 1"}}, kDefaults)));
 }
 
 TEST(Scenario13Slot2, TheStrangersLoneTestsSpeakToTheHeroAloneOrToTheGroup)
@@ -194,8 +195,8 @@ TEST(Scenario13Slot2, ALostBattleLeavesTheScenarioStartedAndRunsNothingAfterIt)
 {
     for (LONG lost : {2, 3}) {
         SceneRig rig;
-        RecordingResident::script("takeBattle", frametest::writes({{REG_ABORT, lost}}));
-        EXPECT_TRUE(traceMatches(rig.run(c1scene13_02), expand(kMeeting, kDefaults, {{"won", ""}})));
+        loseBattle(lost);
+        EXPECT_TRUE(traceMatches(rig.run(c1scene13_02), fill(kMeeting, {{"won", ""}}, kDefaults)));
         EXPECT_EQ(rig.reg(REG_PROGRESS), 1300);
         EXPECT_EQ(rig.reg(11300), 1);
         EXPECT_EQ(rig.reg(11301), 0);
@@ -209,7 +210,7 @@ TEST(Scenario13, EitherSlotPlaysOnToTheHandOverToChapter2)
 {
     for (VrSceneFunction scene : {c1scene13_01, c1scene13_02}) {
         SceneRig rig;
-        EXPECT_TRUE(traceMatches(rig.run(scene), expand(kMeeting, kDefaults, {})));
+        EXPECT_TRUE(traceMatches(rig.run(scene), fill(kMeeting, {}, kDefaults)));
         for (int n : {11300, 11301, 11400, 11401, 11402, 11106})
             EXPECT_EQ(rig.reg(n), 1) << n;
         EXPECT_EQ(rig.reg(11303), 0);
@@ -271,7 +272,7 @@ TEST(Scenario13Warning, AloneAndCharacter28)
         rig.reg(10028) = k.in28;
         answers("takeIsAlone", {0, 0, 0, 0, k.lastAlone});
         EXPECT_TRUE(traceMatches(rig.run(c1scene13_02a),
-                                 expand(kWarning, kDefaults, {{"last", k.last}, {"in28", k.in28Talk}})));
+                                 fill(kWarning, {{"last", k.last}, {"in28", k.in28Talk}}, kDefaults)));
         EXPECT_EQ(rig.reg(11303), k.flag11303);
     }
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "chap01.h"
-#include "chap01_scene_test_support.h"
+#include "scene_test_kit.h"
 #include "scenario14_trace.h"
 #include "scene_trace.h"
 #include "scenes.h"
@@ -13,7 +13,7 @@
 #include "vr/VrScenario.h"
 
 using chap01test::answers;
-using chap01test::expand;
+using chap01test::fill;
 using chap01test::kScenario14;
 using chap01test::kScenario14Gift;
 using vrtest::RecordingResident;
@@ -26,7 +26,7 @@ const std::map<std::string, std::string> kNoChoice{{"choice", ""}};
 
 TEST(Scenario14, EachSlotPlaysOnToTheEndOfTheChapter)
 {
-    const std::string all = expand(kScenario14, kNoChoice, {});
+    const std::string all = fill(kScenario14, {}, kNoChoice);
     struct Case {
         VrSceneFunction scene;
         std::string from;  // the first line the slot plays
@@ -58,7 +58,7 @@ TEST(Scenario14Slot5, EveryAnswerToClairesThanks)
         SCOPED_TRACE(result);
         SceneRig rig;
         answers("takeMessSelectStart", {result});
-        EXPECT_TRUE(traceMatches(rig.run(c1scene14_05), expand(kScenario14Gift, kNoChoice, {{"choice", path}})));
+        EXPECT_TRUE(traceMatches(rig.run(c1scene14_05), fill(kScenario14Gift, {{"choice", path}}, kNoChoice)));
         EXPECT_EQ(rig.reg(REG_CHAPTER_TARGET), 2);
     }
 }
@@ -69,7 +69,7 @@ TEST(Scenario14Slot5, PlaysWholeWhateverTheAbortRegisterHolds)
     for (LONG abort : {1, 2, 3}) {
         SceneRig rig;
         rig.reg(REG_ABORT) = abort;
-        EXPECT_TRUE(traceMatches(rig.run(c1scene14_05), expand(kScenario14Gift, kNoChoice, {})));
+        EXPECT_TRUE(traceMatches(rig.run(c1scene14_05), fill(kScenario14Gift, {}, kNoChoice)));
         EXPECT_EQ(rig.reg(REG_CHAPTER_TARGET), 2);
         EXPECT_EQ(rig.reg(REG_CHAPTER_REACHED), 2);
         EXPECT_EQ(rig.reg(REG_ABORT), abort);
@@ -83,7 +83,7 @@ TEST(Scenario14, AnAbortInTheChainStopsBeforeTheLastScene)
     SceneRig rig;
     rig.reg(REG_CHAPTER_TARGET) = 1;
     RecordingResident::script("takePlayMidi", frametest::writes({{REG_ABORT, 1}}));
-    const std::string all = expand(kScenario14, kNoChoice, {});
+    const std::string all = fill(kScenario14, {}, kNoChoice);
     EXPECT_TRUE(traceMatches(rig.run(c1scene14_01), all.substr(0, all.find("mapShow 76 6 2"))));
     EXPECT_EQ(rig.reg(REG_CHAPTER_TARGET), 1);
 }
