@@ -2,12 +2,11 @@
 // offer, the battle at place 55 where character 30 joins, and the reward
 // handed back at the end.
 #include "frame/kit.h"
-#include "pick_arms.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
-using c1pick::pickLine;
-using c1pick::standardArm;
+using vrkit::pickLine;
+using vrkit::standardArm;
 using vrkit::cast;
 using vrkit::Role;
 
@@ -205,7 +204,7 @@ int c1scene01_05a(VrScenario* c)
         vrkit::talk(c, {{cast(31), {"パンをあげよう。"}}, {cast(31), {"おいしい？"}}});
         break;
     default:
-        if (c1pick::listed(second, id))
+        if (vrkit::listed(second, id))
             vrkit::page(c, cast(id), {"何か食べ物をあげましょう。"});
         else
             vrkit::talk(c, {{hero, {"干し肉でいいか？"}}, {hero, {"よく食うな。"}}});
@@ -271,7 +270,7 @@ int c1scene01_08(VrScenario* c)
         vrkit::talk(c, {{cast(29), {"この子、震えてるよ。"}}, {cast(29), {"離れたくないんだよ。"}}});
         break;
     default:
-        if (c1pick::listed(kListA, id))
+        if (vrkit::listed(kListA, id))
             vrkit::page(c, cast(id), {"この子、離れたくないみたい。"});
         else
             vrkit::page(c, rosetta, {"キュ、キュウ！"});
@@ -297,7 +296,7 @@ int c1scene01_08(VrScenario* c)
         vrkit::talk(c, {{cast(29), {"よかったね！"}}, {rosetta, {"キュウ！"}}});
         break;
     default:
-        if (c1pick::listed(kListA, id))
+        if (vrkit::listed(kListA, id))
             vrkit::page(c, cast(id), {"格好よかったわよ。"});
         else
             vrkit::page(c, rosetta, {"キュウ〜！"});

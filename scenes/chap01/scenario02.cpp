@@ -2,12 +2,11 @@
 // joins as character 31, the battle at place 37 and the farewell at the
 // tavern.
 #include "frame/kit.h"
-#include "pick_arms.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
-using c1pick::pickLine;
-using c1pick::standardArm;
+using vrkit::pickLine;
+using vrkit::standardArm;
 using vrkit::cast;
 using vrkit::Role;
 
@@ -90,7 +89,7 @@ int c1scene02_04(VrScenario* c)
     const VrCharList secondPick = {21, 23, 25, 27, 28, 29, 30};
     if (const int id = vrkit::pick(c, secondPick); id == 23)
         companionThenHero(c, 23, "灯りの魔法を使いましょうか。", "助かる。");
-    else if (c1pick::listed(secondPick, id))
+    else if (vrkit::listed(secondPick, id))
         vrkit::page(c, cast(id), {"足元に気をつけてね。"});
     else
         vrkit::talk(c, {{hero, {"暗いな。"}}, {hero, {"松明を用意しよう。"}}});
@@ -161,7 +160,7 @@ int c1scene02_08(VrScenario* c)
                                 {hero, {"よかった。"}}});
             break;
         default:
-            if (c1pick::listed(kNineBut26, inner))
+            if (vrkit::listed(kNineBut26, inner))
                 vrkit::page(c, cast(inner), {"少し落ち着いたみたいね。"});
             else
                 vrkit::page(c, cast(26), {"……まあ、私が話すわ。"});

@@ -34,12 +34,6 @@ const char* hero() { return cast(Role::hero); }
 const char* master() { return cast(Role::tavernMaster); }
 const char* doctor() { return cast(Role::doctor); }
 
-// The alone wording when isAlone over `ids` answers 1, the group's otherwise.
-const char* worded(VrScenario* c, const VrCharList& ids, const char* alone, const char* group)
-{
-    return vrkit::alone(c, ids) ? alone : group;
-}
-
 // Who heard the hero's joke in slot 2 and is still with him: the joke's
 // register, the character, and whether the character has the last word.
 struct JokeWitness {
@@ -83,7 +77,7 @@ int c1scene05_25(VrScenario* c)
 
     talk(c, {{master(), {"実が欲しいなら、奪えばそれで済む話だ。"}}, {hero(), {"だが、わざわざ怪我までさせた。"}}});
     page(c, master(),
-         {worded(c, kListR, "お前さんはどう思う？", "お前さんたちはどう思う？")});
+         {vrkit::worded(c, kListR, "お前さんはどう思う？", "お前さんたちはどう思う？")});
     talk(c, {{hero(), {"実が欲しかったんじゃない……。"}},
              {master(), {"妹に治ってほしくない奴がいる、か。"}},
              {hero(), {"そういうことだ。"}}});
@@ -245,7 +239,7 @@ int c1scene05_27(VrScenario* c)
     page(c, hero(), {"そこまでだ！"});
     mapJump(c, 404, 8, 0);
     page(c, kHenchman, {"な、なんだてめえは！"});
-    page(c, doctor(), {worded(c, kListV, "き、貴様、何者だ！", "き、貴様ら、何者だ！")});
+    page(c, doctor(), {vrkit::worded(c, kListV, "き、貴様、何者だ！", "き、貴様ら、何者だ！")});
     mapJump(c, 404, 5, 0);
 
     // The demand.
@@ -382,7 +376,7 @@ int c1scene05_27(VrScenario* c)
         }
         talk(c, {{hero(), {"実は返してもらうぞ。"}}, {cast(Role::parameter), {"命の樹の実を取り返した！"}}});
         playMidi(c, 108, 0);
-        page(c, hero(), {worded(c, kListV, "これで一件落着だ。", "みんな、帰ろう。")});
+        page(c, hero(), {vrkit::worded(c, kListV, "これで一件落着だ。", "みんな、帰ろう。")});
         talk(c, {{doctor(), {"お、覚えていろ……。"}}, {kHenchman, {"先生、逃げやしょう！"}}});
         flag(c, 10524) = 1;
         flag(c, 10538) = 1;
@@ -394,7 +388,7 @@ int c1scene05_27(VrScenario* c)
         addHurt(c, 28, 1);
     } else if (choice == 3) {
         // The fruit first, then the doctor.
-        page(c, hero(), {worded(c, kListV, "まずは実を渡してもらおう。", "みんな、まずは実を取り返すぞ。")});
+        page(c, hero(), {vrkit::worded(c, kListV, "まずは実を渡してもらおう。", "みんな、まずは実を取り返すぞ。")});
         talk(c, {{hero(), {"さあ、渡せ。"}}, {doctor(), {"わ、わかった……ほら。"}}});
         switch (vrkit::pick(c, kListV)) {
         case 21: page(c, cast(21), {"あら、気を失ったわ。"}); break;
@@ -423,7 +417,7 @@ int c1scene05_27(VrScenario* c)
         case 31: talk(c, {{cast(id), {"実が無事でよかった。"}}, {hero(), {"ああ、本当に。"}}}); break;
         default: page(c, hero(), {"実が無事でよかった。"}); break;
         }
-        page(c, hero(), {worded(c, kListV, "ノエラのところへ戻ろう。", "みんな、ノエラのところへ戻ろう。")});
+        page(c, hero(), {vrkit::worded(c, kListV, "ノエラのところへ戻ろう。", "みんな、ノエラのところへ戻ろう。")});
         flag(c, 10538) = 1;
         flag(c, 10524) = 1;
         addLove(c, 21, 1);

@@ -25,13 +25,6 @@ const VrCharList kListP{23, 24, 26, 27, 28, 29, 30, 31};
 const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
 const VrCharList kListR{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 
-// The alone or group wording of one page: isAlone(list R), then the text
-// for the hero alone when it answers 1, the other text otherwise.
-const char* aloneOrGroup(VrScenario* c, const char* alone, const char* group)
-{
-    return vrkit::alone(c, kListR) ? alone : group;
-}
-
 } // namespace
 
 int c1scene05_05(VrScenario* c)
@@ -39,7 +32,7 @@ int c1scene05_05(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    page(c, cast(Role::doctor), {aloneOrGroup(c, "おや、君一人かね。", "おや、皆さんお揃いで。")});
+    page(c, cast(Role::doctor), {vrkit::worded(c, kListR, "おや、君一人かね。", "おや、皆さんお揃いで。")});
     talk(c, {{cast(Role::hero), {"ノエラの妹さんの病気について聞きたい。"}},
              {kDoctor, {"ああ、あの子のことか。"}},
              {cast(Role::hero), {"どんな病気なんだ？"}},
@@ -307,7 +300,7 @@ int c1scene05_08(VrScenario* c)
     talk(c, {{kPriestWarrior, {"実は必ずお届けします。"}},
              {kPriestWarrior, {"ご安心を。"}},
              {cast(Role::hero), {"でも……。"}}});
-    page(c, cast(Role::hero), {aloneOrGroup(c, "俺は待ってるだけなんて嫌だ。", "俺たちは待ってるだけなんて嫌だ。")});
+    page(c, cast(Role::hero), {vrkit::worded(c, kListR, "俺は待ってるだけなんて嫌だ。", "俺たちは待ってるだけなんて嫌だ。")});
     playMidi(c, 10, 0);
     drawBU(c, 1, 2, 1, 1);
     talk(c, {{kPriestWarrior, {"道中は危険です。"}},
@@ -318,7 +311,7 @@ int c1scene05_08(VrScenario* c)
     page(c, kPriestWarrior, {"どうしても、と言うのですか？"});
     switch (vrkit::choose(c, {"人任せになんかできない　　　　　　　", "一人で行くなんて危ない", "実を独り占めする気か？"})) {
     case 1:
-        page(c, cast(Role::hero), {aloneOrGroup(c, "俺が言い出したことだ。", "俺たちが言い出したことだ。"), "人任せになんかできない。"});
+        page(c, cast(Role::hero), {vrkit::worded(c, kListR, "俺が言い出したことだ。", "俺たちが言い出したことだ。"), "人任せになんかできない。"});
         talk(c, {{cast(Role::hero), {"頼む。"}},
                  {cast(Role::hero), {"足手まといにはならない。"}},
                  {cast(Role::hero), {"約束する。"}},
@@ -359,7 +352,7 @@ int c1scene05_08(VrScenario* c)
                  {kPriestWarrior, {"わかりました。"}}});
         drawBU(c, 1, 3, 1, 1);
         page(c, kPriestWarrior, {"では、ご一緒しましょう。"});
-        page(c, cast(Role::hero), {aloneOrGroup(c, "よし、決まりだ。", "よし、みんなで行こう。")});
+        page(c, cast(Role::hero), {vrkit::worded(c, kListR, "よし、決まりだ。", "よし、みんなで行こう。")});
         page(c, kPriestWarrior, {"ただし、約束は守ってくださいね。"});
         break;
     default:
@@ -411,7 +404,7 @@ int c1scene05_08(VrScenario* c)
         talk(c, {{cast(29), {"フィオだよ！"}}, {cast(Role::hero), {"元気すぎるのが玉にきずだ。"}}});
     if (*c->intRegister(REG_IN_PARTY + 3) == 1)
         page(c, cast(24), {"ミルテです。"});
-    page(c, cast(21), {aloneOrGroup(c, "よろしくお願いします。", "皆さん、よろしくお願いします。")});
+    page(c, cast(21), {vrkit::worded(c, kListR, "よろしくお願いします。", "皆さん、よろしくお願いします。")});
     talk(c, {{cast(21), {"出発は明日にしましょう。"}}, {cast(21), {"今日は準備を。"}}});
     clearCG(c, 1);
     *c->intRegister(10508) = 1;

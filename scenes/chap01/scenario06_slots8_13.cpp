@@ -34,10 +34,7 @@ const char* boss() { return cast(Role::thiefBoss); }
 // exactly 1) or for the group.
 void aloneOrNot(VrScenario* c, const char* label, const VrCharList& ids, const char* alone, const char* group)
 {
-    if (vrkit::alone(c, ids))
-        vrkit::page(c, label, {alone});
-    else
-        vrkit::page(c, label, {group});
+    vrkit::page(c, label, {vrkit::worded(c, ids, alone, group)});
 }
 
 } // namespace

@@ -18,14 +18,6 @@ constexpr const char* kUnnamedWoman = "【　謎の女　】";
 // Who may be with the hero and character 27.
 const VrCharList kCompanions{21, 23, 24, 25, 26, 28, 29, 30, 31};
 
-bool listed(int id)
-{
-    for (int i : {21, 23, 24, 25, 26, 28, 29, 30, 31})
-        if (i == id)
-            return true;
-    return false;
-}
-
 // The picks in which each companion has one line: the hero's own line when
 // he is alone, the picked companion's otherwise (nothing for an id with no
 // line).
@@ -36,7 +28,7 @@ void oneLineEach(VrScenario* c, const char* heroLine, const char* (*line)(int id
         return;
     }
     const int id = vrkit::pick(c, kCompanions);
-    if (listed(id))
+    if (vrkit::listed(kCompanions, id))
         page(c, cast(id), {line(id)});
 }
 
@@ -217,7 +209,7 @@ int c1scene08_21(VrScenario* c)
         const int id = vrkit::pick(c, kCompanions);
         if (id == 30)
             talk(c, {{cast(30), {"あなた、何とかなさい。"}}, {hero, {"今は無理だ。"}}});
-        else if (listed(id))
+        else if (vrkit::listed(kCompanions, id))
             page(c, cast(id), {onTheLoad(id)});
     }
     talk(c, {{boss, {"もっと急げ！"}}, {boss, {"日が暮れちまうぞ。"}}, {hero, {"（くそっ……）"}}});
@@ -342,7 +334,7 @@ int c1scene08_23(VrScenario* c)
             break;
         case 31: talk(c, {{cast(31), {"……光栄。"}}, {hero, {"シェラもか。"}}, {cast(31), {"……うん。"}}}); break;
         default:
-            if (listed(id))
+            if (vrkit::listed(kCompanions, id))
                 talk(c, {{cast(id), {"ありがたいことね。"}}, {hero, {"ああ。"}}});
             break;
         }
@@ -376,7 +368,7 @@ int c1scene08_23(VrScenario* c)
             page(c, yurie, {"はい、喜んで。"});
             break;
         default:
-            if (listed(id))
+            if (vrkit::listed(kCompanions, id))
                 talk(c, {{cast(id), {atTheFeast(id)}}, {yurie, {"よろしくお願いします。"}}});
             break;
         }
@@ -428,7 +420,7 @@ int c1scene08_23(VrScenario* c)
         page(c, hero, {"よかったな。"});
     } else {
         const int id = vrkit::pick(c, kCompanions);
-        page(c, listed(id) ? cast(id) : yurie, {listed(id) ? atTheFeast(id) : "これで一安心です。"});
+        page(c, vrkit::listed(kCompanions, id) ? cast(id) : yurie, {vrkit::listed(kCompanions, id) ? atTheFeast(id) : "これで一安心です。"});
     }
     mapJump(c, 377, 16, 0);
     page(c, adventurer, {"さあ、飲みましょう！"});

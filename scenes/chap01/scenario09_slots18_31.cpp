@@ -19,14 +19,6 @@ constexpr const char* kGuardCaptain = "【　衛兵隊長　】";
 const VrCharList kFullList{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kCompanionList{21, 23, 24, 25, 26, 27, 29, 30, 31};
 
-bool inList(int id, std::initializer_list<int> ids)
-{
-    for (int i : ids)
-        if (i == id)
-            return true;
-    return false;
-}
-
 // A companion's word on the ambush.
 const char* ambushLine(int id)
 {
@@ -234,7 +226,7 @@ int c1scene09_24(VrScenario* c)
         const int id = vrkit::pick(c, {21, 23, 24, 26, 27, 29, 31});
         if (id == 21)
             talk(c, {{cast(21), {"モフ、行くよ！"}}, {cast(22), {"ガウッ！"}}});
-        else if (inList(id, {23, 24, 26, 27, 29, 31}))
+        else if (vrkit::listed({23, 24, 26, 27, 29, 31}, id))
             page(c, cast(id), {ambushLine(id)});
         else
             page(c, hero, {"来るぞ！"});
@@ -299,7 +291,7 @@ int c1scene09_24a(VrScenario* c)
     talk(c, {{countess, {"小娘……。"}}, {hero, {"さっさと連れて行ってくれ。"}}});
     {
         const int id = vrkit::pick(c, kCompanionList);
-        if (inList(id, {21, 23, 24, 25, 26, 27, 29, 30, 31}))
+        if (vrkit::listed({21, 23, 24, 25, 26, 27, 29, 30, 31}, id))
             page(c, cast(id), {arrestLine(id)});
         else
             page(c, hero, {"やれやれだ。"});
@@ -323,9 +315,9 @@ int c1scene09_25(VrScenario* c)
         talk(c, {{hero, {"行ってしまったな。"}}, {hero, {"さて、どうするか。"}}});
     } else {
         const int id = vrkit::pick(c, kCompanionList);
-        if (inList(id, {21, 23, 25, 26}))
+        if (vrkit::listed({21, 23, 25, 26}, id))
             page(c, cast(id), {"ティセの歌、聴かなくていいの？"});
-        else if (inList(id, {24, 27, 29, 30, 31}))
+        else if (vrkit::listed({24, 27, 29, 30, 31}, id))
             talk(c, {{cast(id), {"会場に行きませんか？"}}, {hero, {"どうしようかな。"}}, {cast(id), {"決めるのはあなたです。"}}});
     }
     switch (vrkit::chooseCounted(c, {"このまま立ち去る", "やはり聴きに戻る"})) {
@@ -334,7 +326,7 @@ int c1scene09_25(VrScenario* c)
         if (!vrkit::alone(c, kFullList)) {
             page(c, hero, {"皆も帰るぞ。"});
             const int id = vrkit::pick(c, kCompanionList);
-            if (inList(id, {21, 23, 24, 25, 26, 27, 29, 30, 31}))
+            if (vrkit::listed({21, 23, 24, 25, 26, 27, 29, 30, 31}, id))
                 page(c, cast(id), {"うん、帰ろう。"});
         }
         break;
@@ -425,7 +417,7 @@ int c1scene09_29(VrScenario* c)
                      {cast(31), {"……いい歌だったから。"}},
                      {hero, {"そうか。"}},
                      {cast(31), {"……また聴かせて。"}}});
-        else if (inList(id, {23, 25, 26, 27, 29, 30}))
+        else if (vrkit::listed({23, 25, 26, 27, 29, 30}, id))
             page(c, cast(id), {tavernLine(id)});
         else
             page(c, hero, {"本当によくやった。"});
@@ -458,7 +450,7 @@ int c1scene09_31(VrScenario* c)
     talk(c, {{master, {"祭りに行かなかったのか？"}}, {hero, {"ああ、柄じゃないからな。"}}});
     {
         const int id = vrkit::pick(c, kCompanionList);
-        if (inList(id, {24, 29, 30}))
+        if (vrkit::listed({24, 29, 30}, id))
             talk(c, {{cast(id), {"聴きに行けばよかったのに。"}}, {hero, {"いいんだ。"}}});
         else if (id == 26)
             talk(c, {{cast(26), {"なぜ行かなかった？"}},
@@ -467,7 +459,7 @@ int c1scene09_31(VrScenario* c)
                      {hero, {"そういうものさ。"}},
                      {cast(26), {"不器用だな。"}},
                      {hero, {"お互い様だ。"}}});
-        else if (inList(id, {21, 23, 25, 27, 31}))
+        else if (vrkit::listed({21, 23, 25, 27, 31}, id))
             page(c, cast(id), {"もったいないなあ。"});
         else
             page(c, master, {"変わった奴だ。"});
@@ -477,7 +469,7 @@ int c1scene09_31(VrScenario* c)
         const int id = vrkit::pick(c, {21, 23, 24, 25, 27, 29, 30, 31});
         if (id == 23)
             talk(c, {{cast(23), {"伯爵夫人、牢に入ったそうよ。"}}, {cast(23), {"いい気味ね。"}}});
-        else if (inList(id, {21, 24, 25, 27, 29, 30, 31}))
+        else if (vrkit::listed({21, 24, 25, 27, 29, 30, 31}, id))
             page(c, cast(id), {"祭りはすごい盛り上がりだったって。"});
         else
             page(c, master, {"祭りの優勝者が決まったそうだ。"});
@@ -489,7 +481,7 @@ int c1scene09_31(VrScenario* c)
             talk(c, {{cast(id), {"入口に誰か来たよ。"}}, {hero, {"こんな時間に？"}}});
         else if (id == 31)
             talk(c, {{cast(31), {"……足音。"}}, {hero, {"客か？"}}, {cast(31), {"……知っている足音。"}}});
-        else if (inList(id, {23, 24, 25, 26, 27, 29}))
+        else if (vrkit::listed({23, 24, 25, 26, 27, 29}, id))
             page(c, cast(id), {"誰か来たみたい。"});
         else
             talk(c, {{master, {"ほら、噂をすれば。"}}, {hero, {"え？"}}, {master, {"入口を見な。"}}});
@@ -501,7 +493,7 @@ int c1scene09_31(VrScenario* c)
     talk(c, {{master, {"優勝おめでとう、嬢ちゃん。"}}, {tise, {"ありがとうございます。"}}});
     {
         const int id = vrkit::pick(c, kCompanionList);
-        if (inList(id, {21, 23, 24, 25, 26, 27, 29, 30, 31}))
+        if (vrkit::listed({21, 23, 24, 25, 26, 27, 29, 30, 31}, id))
             page(c, cast(id), {"おめでとう！"});
         else
             page(c, master, {"今夜は店のおごりだ。"});
@@ -517,7 +509,7 @@ int c1scene09_31(VrScenario* c)
     mapJump(c, 38, 171, 0);
     {
         const int id = vrkit::pick(c, {21, 23, 25, 26, 27, 29, 30, 31});
-        if (inList(id, {21, 23, 25, 26, 27, 29, 30, 31}))
+        if (vrkit::listed({21, 23, 25, 26, 27, 29, 30, 31}, id))
             page(c, cast(id), {tavernLine(id)});
         else
             page(c, master, {"めでたしめでたし、だな。"});

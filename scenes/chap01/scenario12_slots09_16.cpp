@@ -20,15 +20,6 @@ const char* const kShillVoice = cast(Role::shillVoice);
 const char* const kSound = cast(Role::soundEffect);
 const char* const kNotice = cast(Role::parameter);
 
-bool companion(int id) { return id >= 21 && id <= 31 && id != 22; }
-
-// A pick that gives the picked companion one page, and none no page.
-void companionRemark(VrScenario* c, const char* line)
-{
-    const int id = vrkit::pick(c, scenario12::group());
-    if (companion(id))
-        vrkit::page(c, cast(id), {line});
-}
 
 } // namespace
 
@@ -50,7 +41,7 @@ int c1scene12_09(VrScenario* c)
                         {kHero, {"気のせいだろう。"}}});
         break;
     default:
-        if (companion(id))
+        if (scenario12::companion(id))
             vrkit::talk(c, {{cast(id), {"あきらめちゃうの？"}}, {kHero, {"仕方ないさ。"}}});
         else
             vrkit::page(c, kHero, {"仕方ない、出直そう。"});
@@ -93,13 +84,13 @@ int c1scene12_11(VrScenario* c)
         return 0;
     }
     vrkit::page(c, kHero, {"あの宝玉、あきらめるしかないのか……。"});
-    companionRemark(c, "元気出して。");
+    vrkit::pickLine(c, scenario12::group(), "元気出して。", nullptr);
     vrkit::page(c, kHero, {"２５００ゴールドなんて無理だ。"});
-    companionRemark(c, "他の店を探してみる？");
+    vrkit::pickLine(c, scenario12::group(), "他の店を探してみる？", nullptr);
     vrkit::page(c, kHero, {"あれ一つしかないらしいんだ。"});
-    companionRemark(c, "困ったわね。");
+    vrkit::pickLine(c, scenario12::group(), "困ったわね。", nullptr);
     vrkit::talk(c, {{kHero, {"……ん？"}}, {kHero, {"店の裏から声がしないか？"}}});
-    if (const int id = vrkit::pick(c, scenario12::group()); companion(id))
+    if (const int id = vrkit::pick(c, scenario12::group()); scenario12::companion(id))
         vrkit::talk(c, {{cast(id), {"本当だ、誰か話してる。"}},
                         {kHero, {"静かに。"}},
                         {cast(id), {"……うん。"}}});
@@ -118,11 +109,11 @@ int c1scene12_11(VrScenario* c)
                         {kHero, {"ああ。"}}});
         break;
     default:
-        if (companion(id))
+        if (scenario12::companion(id))
             vrkit::page(c, cast(id), {"ひどい話！"});
         break;
     }
-    companionRemark(c, "もう一度、行ってみましょう。");
+    vrkit::pickLine(c, scenario12::group(), "もう一度、行ってみましょう。", nullptr);
     vrkit::page(c, kHero, {"よし、店に戻るぞ。"});
     *c->intRegister(11291) = 1;
     *c->intRegister(REG_PROGRESS) = 1214;
@@ -185,7 +176,7 @@ int c1scene12_14(VrScenario* c)
                     {kShill, {"じゃあ、これで。"}},
                     {kKeeper, {"またどうぞ。"}}});
     mapJump(c, 341, 4, 0);
-    if (const int id = vrkit::pick(c, scenario12::group()); companion(id))
+    if (const int id = vrkit::pick(c, scenario12::group()); scenario12::companion(id))
         vrkit::page(c, cast(id), {"わざとらしいわね……。"});
     else
         vrkit::page(c, kHero, {"わざとらしいな……。"});

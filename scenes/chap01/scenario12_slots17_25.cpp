@@ -22,15 +22,6 @@ const char* const kSound = cast(Role::soundEffect);
 const char* const kNotice = cast(Role::parameter);
 const char* const kAnimal = cast(22);  // character 21's animal companion
 
-bool companion(int id) { return id >= 21 && id <= 31 && id != 22; }
-
-// A pick that gives the picked companion one page, and none no page.
-void companionRemark(VrScenario* c, const char* line)
-{
-    const int id = vrkit::pick(c, scenario12::group());
-    if (companion(id))
-        vrkit::page(c, cast(id), {line});
-}
 
 // What both ways of losing the bidding end with: the rival takes the gem.
 void rivalTakesTheGem(VrScenario* c)
@@ -152,9 +143,9 @@ int c1scene12_19(VrScenario* c)
         c1scene12_20(c);
         mapJump(c, 67, 2, 0);
         vrkit::page(c, kHero, {"やっぱりぐるだったのか！"});
-        companionRemark(c, "ひどい！");
+        vrkit::pickLine(c, scenario12::group(), "ひどい！", nullptr);
         vrkit::page(c, kHero, {"宝玉はまだ店にあるはずだ。"});
-        companionRemark(c, "取り返しに行きましょう。");
+        vrkit::pickLine(c, scenario12::group(), "取り返しに行きましょう。", nullptr);
         vrkit::page(c, kHero, {"ああ、店に戻ろう。"});
         switch (const int id = vrkit::pick(c, scenario12::group())) {
         case 30:
@@ -162,11 +153,11 @@ int c1scene12_19(VrScenario* c)
             vrkit::talk(c, {{cast(id), {"今度は言い値で買えるはずよ。"}}, {kHero, {"最初の２０００ゴールドでな。"}}});
             break;
         default:
-            if (companion(id))
+            if (scenario12::companion(id))
                 vrkit::page(c, cast(id), {"行きましょう。"});
             break;
         }
-        companionRemark(c, "今度こそね。");
+        vrkit::pickLine(c, scenario12::group(), "今度こそね。", nullptr);
         vrkit::page(c, kHero, {"よし、行くぞ。"});
     }
     *c->intRegister(11291) = 1;
@@ -245,7 +236,7 @@ int c1scene12_22(VrScenario* c)
             vrkit::page(c, kAnimal, {"キュッ！"});
     }
     vrkit::page(c, kKeeper, {"……２０００ゴールドでお売りいたします。"});
-    if (const int id = vrkit::pick(c, scenario12::group()); companion(id))
+    if (const int id = vrkit::pick(c, scenario12::group()); scenario12::companion(id))
         vrkit::page(c, cast(id), {"一件落着ね。"});
     else
         vrkit::page(c, kHero, {"一件落着だな。"});

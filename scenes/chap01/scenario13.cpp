@@ -41,7 +41,7 @@ void companionPage(VrScenario* c, const char* const (&lines)[11], const char* he
 // The stranger's page worded for the hero alone or for the group.
 void strangerTo(VrScenario* c, const char* alone, const char* group)
 {
-    page(c, kStranger, {vrkit::alone(c, kGroup) ? alone : group});
+    page(c, kStranger, {vrkit::worded(c, kGroup, alone, group)});
 }
 
 } // namespace

@@ -132,6 +132,39 @@ TEST(SceneKit, AloneAndEachPresent)
     EXPECT_EQ(present, std::vector<int>{21});
 }
 
+TEST(SceneKit, PickArmsAndWordings)
+{
+    EXPECT_TRUE(vrkit::listed({21, 23}, 23));
+    EXPECT_FALSE(vrkit::listed({21, 23}, 22));
+    EXPECT_FALSE(vrkit::listed({21, 23}, -1));  // the padding is no id
+    SceneRig rig;
+    RecordingResident::script("takeChrRnd", frametest::returns(23));
+    RecordingResident::script("takeChrRnd", frametest::returns(22));
+    RecordingResident::script("takeChrRnd", frametest::returns(0));
+    RecordingResident::script("takeIsAlone", frametest::returns(1));
+    RecordingResident::script("takeIsAlone", frametest::returns(2));
+    const char* wordings[2] = {};
+    EXPECT_TRUE(traceMatches(rig.run([&](VrScenario* c) {
+        vrkit::pickLine(c, {21, 23}, "a", "h");  // 23 speaks
+        vrkit::pickLine(c, {21, 23}, "a", "h");  // 22 not offered: the hero
+        vrkit::pickLine(c, {21, 23}, "a", nullptr);  // no default page
+        wordings[0] = vrkit::worded(c, {21}, "alone", "group");
+        wordings[1] = vrkit::worded(c, {21}, "alone", "group");
+        return 0;
+    }),
+                             R"(
+        chrRnd 21 23
+        page 23 1
+        chrRnd 21 23
+        page hero 1
+        chrRnd 21 23
+        isAlone 21
+        isAlone 21
+    )"));
+    EXPECT_STREQ(wordings[0], "alone");
+    EXPECT_STREQ(wordings[1], "group");
+}
+
 TEST(SceneKit, TheBattleFrameStopsOnAbort)
 {
     SceneRig rig;

@@ -54,11 +54,24 @@ struct Line {
 };
 bool companionLine(VrScenario* c, int id, std::initializer_list<Line> lines);
 
+// Whether `id` is one of the list's ids (its -1 padding never matches).
+bool listed(const VrCharList& ids, int id);
+// The standard arm of a pick for an already picked `id`: its page of
+// `line` when the id is one of `ids`; any other result (an id not offered,
+// 0 from a missing resident) the hero's `heroLine`, or no page when that
+// is null.
+void standardArm(VrScenario* c, const VrCharList& ids, int id, const char* line, const char* heroLine);
+// A pick whose arms are all standard; the picked id.
+int pickLine(VrScenario* c, const VrCharList& ids, const char* line, const char* heroLine);
+
 // Alone test: isAlone over the ids answers 1 (none of them with the hero).
 bool alone(VrScenario* c, const VrCharList& ids);
 // The looser reading some of chapter 1's first scenes make: any answer
 // but 0 is alone.
 bool aloneAnyAnswer(VrScenario* c, const VrCharList& ids);
+// A page's wording by the alone test over `ids`: `aloneText` for the hero
+// alone, `groupText` otherwise.
+const char* worded(VrScenario* c, const VrCharList& ids, const char* aloneText, const char* groupText);
 // Each id whose one-id alone test is 0 (that character is in the party),
 // in order: `present(id)`.
 template <class Present>

@@ -64,9 +64,39 @@ bool companionLine(VrScenario* c, int id, std::initializer_list<Line> lines)
     return false;
 }
 
+bool listed(const VrCharList& ids, int id)
+{
+    if (id < 0)
+        return false;
+    for (int listedId : ids.ids)
+        if (listedId == id)
+            return true;
+    return false;
+}
+
+void standardArm(VrScenario* c, const VrCharList& ids, int id, const char* line, const char* heroLine)
+{
+    if (listed(ids, id) && cast(id) != nullptr)
+        page(c, cast(id), {line});
+    else if (heroLine != nullptr)
+        page(c, cast(Role::hero), {heroLine});
+}
+
+int pickLine(VrScenario* c, const VrCharList& ids, const char* line, const char* heroLine)
+{
+    const int id = pick(c, ids);
+    standardArm(c, ids, id, line, heroLine);
+    return id;
+}
+
 bool alone(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) == 1; }
 
 bool aloneAnyAnswer(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) != 0; }
+
+const char* worded(VrScenario* c, const VrCharList& ids, const char* aloneText, const char* groupText)
+{
+    return alone(c, ids) ? aloneText : groupText;
+}
 
 int choose(VrScenario* c, std::initializer_list<const char*> texts)
 {
