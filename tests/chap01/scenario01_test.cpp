@@ -2,7 +2,6 @@
 // of the flags, the choice, the picks, the alone tests and the battle.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using chap01test::labelled;
 using chap01test::pagesInOrder;
 using frametest::returns;
 using vrtest::RecordingResident;
@@ -31,15 +31,13 @@ const std::string kCreature = "【　不思議な生き物　】";
 const std::string kListA = "21 23 24 25 26 27 28 29 31";
 
 // Speaker tokens with the one-off labels spelled by name.
-std::string say(std::string speakers)
+std::string say(const std::string& speakers)
 {
-    const std::pair<const char*, const std::string*> names[] = {
-        {"ALIAS", &kAlias}, {"ACADEMY", &kAcademy}, {"CROLE", &kClientRole},
-        {"CLIENT", &kClient}, {"CREATURE", &kCreature}};
-    for (const auto& [name, label] : names)
-        for (std::size_t at; (at = speakers.find(name)) != std::string::npos;)
-            speakers.replace(at, std::strlen(name), *label);
-    return pagesInOrder(speakers);
+    return pagesInOrder(labelled(speakers, {{"ALIAS", kAlias.c_str()},
+                                            {"ACADEMY", kAcademy.c_str()},
+                                            {"CROLE", kClientRole.c_str()},
+                                            {"CLIENT", kClient.c_str()},
+                                            {"CREATURE", kCreature.c_str()}}));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using chap01test::labelled;
 using chap01test::pagesInOrder;
 using frametest::returns;
 using vrtest::RecordingResident;
@@ -34,28 +35,7 @@ const std::string kAloneTest = "isAlone 21 23 24 25 26 27 28 29 30\n";
 // label), M (his name label) and G (character 31's first label).
 std::string say(const std::string& speakers)
 {
-    std::string out;
-    std::size_t start = 0;
-    while (start < speakers.size()) {
-        std::size_t end = speakers.find(' ', start);
-        if (end == std::string::npos)
-            end = speakers.size();
-        std::string token = speakers.substr(start, end - start);
-        std::string suffix;
-        if (const std::size_t x = token.find('x'); x != std::string::npos && x > 0) {
-            suffix = token.substr(x);
-            token.resize(x);
-        }
-        if (token == "MR")
-            token = kMageRole;
-        else if (token == "M")
-            token = kMage;
-        else if (token == "G")
-            token = kGirl;
-        out += token + suffix + " ";
-        start = end + 1;
-    }
-    return pagesInOrder(out);
+    return pagesInOrder(labelled(speakers, {{"MR", kMageRole.c_str()}, {"M", kMage.c_str()}, {"G", kGirl.c_str()}}));
 }
 
 } // namespace

@@ -196,15 +196,26 @@ inline std::string cellOf(const PickCells& table, int n, int id)
 
 // Expected traces name a scene's own speakers (labels not in the cast) by
 // a short word; this puts the label in its place. A word counts only where
-// it stands alone (not inside another word: "doc" leaves "doctor" alone).
+// it stands alone (not inside another word: "doc" leaves "doctor" alone),
+// or with a page count after it ("docx2", pagesInOrder's form).
 inline std::string labelled(std::string text, std::initializer_list<std::pair<const char*, const char*>> words)
 {
     const auto wordChar = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0 || ch == '_'; };
+    // Where a word ends: at a character that is no word's, or at "x" and digits.
+    const auto endsAt = [&](std::size_t at) {
+        if (at == text.size() || !wordChar(text[at]))
+            return true;
+        if (text[at] != 'x')
+            return false;
+        std::size_t digits = at + 1;
+        while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])) != 0)
+            ++digits;
+        return digits > at + 1 && (digits == text.size() || !wordChar(text[digits]));
+    };
     for (const auto& [word, label] : words) {
         const std::string w = word;
         for (std::size_t at = text.find(w); at != std::string::npos; at = text.find(w, at)) {
-            const bool alone = (at == 0 || !wordChar(text[at - 1])) &&
-                               (at + w.size() == text.size() || !wordChar(text[at + w.size()]));
+            const bool alone = (at == 0 || !wordChar(text[at - 1])) && endsAt(at + w.size());
             if (!alone) {
                 at += w.size();
                 continue;
