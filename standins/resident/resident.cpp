@@ -5,8 +5,8 @@
 // scenes, takePlayMidi and takeStopMidi play the game folder's music
 // (bgm\NN.mid for track NN); every other command is missing and yields 0.
 #include <cstdio>
-#include <filesystem>
 
+#include "platform/files.h"
 #include "vr/VrNimbra.h"
 #include "vr/VrPathName.h"
 #include "vr/VrRect.h"
@@ -70,10 +70,10 @@ RESIDENT_EXPORT takePlayMidi(VrScenario* context, int, int, int, int)
     if (track < 1 || track > 99)
         return 0;
     char name[32];
-    std::snprintf(name, sizeof name, "bgm/%02ld.mid", static_cast<long>(track));
-    if (!std::filesystem::exists(name))
-        return 0;
     std::snprintf(name, sizeof name, "bgm\\%02ld.mid", static_cast<long>(track));
+    // Asked through the same path translation the player opens it with.
+    if (GetFileAttributesA(name) == INVALID_FILE_ATTRIBUTES)
+        return 0;
     return context->midi.play(name, 0, 0, 1);
 }
 
