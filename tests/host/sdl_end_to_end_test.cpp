@@ -185,8 +185,19 @@ TEST(SdlEndToEnd, LogoTitleMenuDemoAndTheExitButtonEndWithCodeZero)
     EXPECT_TRUE(click(display, kAsideX, kAsideY, 3));  // the right click starts the demo
     sleepMs(9000);
     keepPicture(display, "sdl_opening_demo.png");
-    EXPECT_TRUE(click(display, kAsideX, kAsideY));  // cut short
-    sleepMs(5000);
+    // Cut short. The demo hears a click only while it waits between steps,
+    // so a click that falls inside a busy step is lost: click again until
+    // the menu's background (never black where the demo's pieces are not)
+    // shows in the corner.
+    bool menuShown = false;
+    for (int tries = 0; tries < 10 && !menuShown; ++tries) {
+        EXPECT_TRUE(click(display, kAsideX, kAsideY));
+        sleepMs(1500);
+        const platform::Frame now = vrtest::captureXWindow(display, 640, 480);
+        menuShown = now.width == 640 && (now.pixels[460 * 640 + 20] & 0xFFFFFFu) != 0;
+    }
+    EXPECT_TRUE(menuShown) << "the demo did not end for a click";
+    sleepMs(3000);  // the menu's fade from black
     keepPicture(display, "sdl_title_menu.png");
 
     // The exit button: the fourth of the panel's buttons (186x34 from
