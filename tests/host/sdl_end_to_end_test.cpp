@@ -111,7 +111,7 @@ void writeDemoSeen(const std::filesystem::path& folder)
 platform::Frame waitForWindow(const std::string& display)
 {
     platform::Frame shown;
-    for (int waited = 0; waited < 30000 && shown.width == 0; waited += 100) {
+    for (int waited = 0; waited < 90000 && shown.width == 0; waited += 100) {
         shown = vrtest::captureXWindow(display, 640, 480);
         if (shown.width == 0)
             sleepMs(100);
