@@ -64,6 +64,18 @@ void standardArm(VrScenario* c, const VrCharList& ids, int id, const char* line,
 // A pick whose arms are all standard; the picked id.
 int pickLine(VrScenario* c, const VrCharList& ids, const char* line, const char* heroLine);
 
+// How a scene read an alone test, and which wording a page took: told to
+// the observer, which the trace tests install; a game has none.
+enum class Reading {
+    alone,        // the answer compared with 1
+    anyAnswer,    // any answer but 0
+    present,      // one id's answer compared with 0
+    aloneWording, // a page worded for the hero alone
+    groupWording  // a page worded for the party
+};
+using ReadingObserver = void (*)(VrScenario* c, Reading reading);
+void observeReadings(ReadingObserver observer);
+
 // Alone test: isAlone over the ids answers 1 (none of them with the hero).
 bool alone(VrScenario* c, const VrCharList& ids);
 // The looser reading some of chapter 1's first scenes make: any answer
@@ -72,14 +84,15 @@ bool aloneAnyAnswer(VrScenario* c, const VrCharList& ids);
 // A page's wording by the alone test over `ids`: `aloneText` for the hero
 // alone, `groupText` otherwise.
 const char* worded(VrScenario* c, const VrCharList& ids, const char* aloneText, const char* groupText);
-// Each id whose one-id alone test is 0 (that character is in the party),
-// in order: `present(id)`.
-template <class Present>
-void eachPresent(VrScenario* c, std::initializer_list<int> ids, Present present)
+// One id's alone test answers 0: that character is with the hero.
+bool present(VrScenario* c, int id);
+// Each id that is present, in order: `then(id)`.
+template <class Then>
+void eachPresent(VrScenario* c, std::initializer_list<int> ids, Then then)
 {
     for (int id : ids)
-        if (isAlone(c, {id}) == 0)
-            present(id);
+        if (present(c, id))
+            then(id);
 }
 
 // A choice of up to three texts: clearChoices, addChoice1..3, then

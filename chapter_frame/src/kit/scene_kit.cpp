@@ -1,5 +1,6 @@
 // The scene kit's helpers.
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -32,7 +33,17 @@ std::vector<std::string> padded(std::initializer_list<const char*> texts)
     return out;
 }
 
+std::atomic<ReadingObserver> readingObserver{nullptr};
+
+void told(VrScenario* c, Reading reading)
+{
+    if (ReadingObserver observer = readingObserver.load())
+        observer(c, reading);
+}
+
 } // namespace
+
+void observeReadings(ReadingObserver observer) { readingObserver.store(observer); }
 
 bool aborted(VrScenario* c) { return vrframe::reg(c, REG_ABORT) != 0; }
 
@@ -89,13 +100,32 @@ int pickLine(VrScenario* c, const VrCharList& ids, const char* line, const char*
     return id;
 }
 
-bool alone(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) == 1; }
+bool alone(VrScenario* c, const VrCharList& ids)
+{
+    const bool yes = isAlone(c, ids) == 1;
+    told(c, Reading::alone);
+    return yes;
+}
 
-bool aloneAnyAnswer(VrScenario* c, const VrCharList& ids) { return isAlone(c, ids) != 0; }
+bool aloneAnyAnswer(VrScenario* c, const VrCharList& ids)
+{
+    const bool yes = isAlone(c, ids) != 0;
+    told(c, Reading::anyAnswer);
+    return yes;
+}
+
+bool present(VrScenario* c, int id)
+{
+    const bool yes = isAlone(c, {id}) == 0;
+    told(c, Reading::present);
+    return yes;
+}
 
 const char* worded(VrScenario* c, const VrCharList& ids, const char* aloneText, const char* groupText)
 {
-    return alone(c, ids) ? aloneText : groupText;
+    const bool yes = alone(c, ids);
+    told(c, yes ? Reading::aloneWording : Reading::groupWording);
+    return yes ? aloneText : groupText;
 }
 
 int choose(VrScenario* c, std::initializer_list<const char*> texts)
