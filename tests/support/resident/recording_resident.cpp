@@ -190,6 +190,7 @@ int RecordingResident::record(const char* name, VrScenario* context, int a, int 
     State& s = state();
     ResidentAnswer answer;
     bool scripted = false;
+    std::size_t callIndex = 0;
     ResidentStart start;
     {
         std::lock_guard<std::mutex> held(s.guard);
@@ -212,6 +213,7 @@ int RecordingResident::record(const char* name, VrScenario* context, int a, int 
             std::swap(s.last, now);
         }
         s.calls.push_back(std::move(call));
+        callIndex = s.calls.size() - 1;
         answer = answerFor(s, name, scripted);
         start = s.start;
     }
@@ -223,18 +225,27 @@ int RecordingResident::record(const char* name, VrScenario* context, int a, int 
     struct Resnap {
         State& s;
         VrScenario* context;
+        const char* name;
+        std::size_t callIndex;
+        int result = 0;
         ~Resnap()
         {
             std::lock_guard<std::mutex> held(s.guard);
-            snapshotInto(s.last, context);
+            snapshotInto(s.scratch, context);
+            if (callIndex < s.calls.size() && s.calls[callIndex].name == name) {
+                s.calls[callIndex].result = result;
+                s.calls[callIndex].answerWrites = changes(s.last, s.scratch);
+            }
+            std::swap(s.last, s.scratch);
         }
-    } resnap{s, context};
+    } resnap{s, context, name, callIndex};
 
     if (!scripted && std::string(name) == "INIT_ENTRY") {
         context->start(start.basePath.c_str(), start.intCount, start.strCount, start.sysCount, start.eudcMode);
         *context->intRegs.item(702) = -1;
         return 0;
     }
+    resnap.result = answer.result;
     apply(*context, answer);
     return answer.result;
 }

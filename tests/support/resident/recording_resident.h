@@ -40,6 +40,10 @@ struct ResidentCall {
     // Registers that changed since the previous call returned (for the first
     // call with a context: every register that is not 0 or empty).
     std::vector<RegisterWrite> writes;
+    // What the module answered: the result and the registers its scripted
+    // answer changed (set once the call returns).
+    int result = 0;
+    std::vector<RegisterWrite> answerWrites;
 };
 
 // What one call of an export does, in this order: register writes, the

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/text.h"
+#include "scene_cases.h"
 #include "scene_trace.h"
 
 namespace vrtest {
@@ -26,15 +27,20 @@ struct Entry {
     std::map<std::string, int> speakers;
 };
 
-bool parseTalk(const std::string& line, Entry& e, std::string& error)
+bool parseTalk(const std::string& line, std::size_t keyword, Entry& e, std::string& error)
 {
-    // "talk 5: hero 3, 25 2"
+    // "anyOrder 5: hero 3, 25 2"
     const std::size_t colon = line.find(':');
     if (colon == std::string::npos) {
-        error = "talk line without ':': " + line;
+        error = "a run of pages without ':': " + line;
         return false;
     }
-    e.pages = std::stoi(line.substr(5, colon - 5));
+    try {
+        e.pages = std::stoi(line.substr(keyword + 1, colon - keyword - 1));
+    } catch (const std::exception&) {
+        error = "a run of pages without its count: " + line;
+        return false;
+    }
     std::istringstream rest(line.substr(colon + 1));
     std::string part;
     int sum = 0;
@@ -72,9 +78,9 @@ std::string listing(const std::vector<std::string>& lines)
     return out;
 }
 
-} // namespace
-
-::testing::AssertionResult traceMatches(const RenderedTrace& actual, const std::string& expected)
+// `relaxed` names the entry for a run of pages in any order.
+::testing::AssertionResult matchTrace(const RenderedTrace& actual, const std::string& expected,
+                                      const std::string& relaxed)
 {
     std::vector<Entry> entries;
     std::istringstream in(expected);
@@ -84,9 +90,9 @@ std::string listing(const std::vector<std::string>& lines)
         if (line.empty() || line[0] == '#')
             continue;
         Entry e;
-        if (line.rfind("talk ", 0) == 0) {
+        if (line.rfind(relaxed + " ", 0) == 0) {
             std::string error;
-            if (!parseTalk(line, e, error))
+            if (!parseTalk(line, relaxed.size(), e, error))
                 return ::testing::AssertionFailure() << error;
         } else {
             e.line = line;
@@ -133,6 +139,18 @@ std::string listing(const std::vector<std::string>& lines)
     for (const std::string& f : actual.formErrors)
         r << "form: " << f << "\n";
     return r;
+}
+
+} // namespace
+
+::testing::AssertionResult traceMatches(const RenderedTrace& actual, const std::string& expected)
+{
+    return matchTrace(actual, expected, "talk");
+}
+
+::testing::AssertionResult casesTraceMatches(const RenderedTrace& actual, const std::string& expected)
+{
+    return matchTrace(actual, expected, "anyOrder");
 }
 
 } // namespace vrtest

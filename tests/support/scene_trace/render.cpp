@@ -92,7 +92,10 @@ bool framedLabel(const std::string& label)
 
 class Renderer {
 public:
-    Renderer(const std::vector<ResidentCall>& calls, int maxLines) : calls_(calls), maxLines_(maxLines) {}
+    Renderer(const std::vector<ResidentCall>& calls, const TraceForm& form)
+        : calls_(calls), maxLines_(form.maxPageLines), detailed_(form.detailed)
+    {
+    }
 
     RenderedTrace render()
     {
@@ -101,6 +104,8 @@ public:
             i = one(i);
         }
         flushPage();
+        flushWordings();
+        checkLastRead();
         return std::move(out_);
     }
 
@@ -111,8 +116,56 @@ private:
             if (w.isString || isArgumentRegister(w.index))
                 continue;
             flushPage();
-            out_.lines.push_back("set " + std::to_string(w.index) + "=" + std::to_string(w.value));
+            push("set " + std::to_string(w.index) + "=" + std::to_string(w.value));
         }
+    }
+
+    // A line of the trace. In the detailed form a wording told before it
+    // that no page took stands as a line of its own, and an alone test
+    // that no kit helper read is a form error.
+    void push(std::string line)
+    {
+        if (detailed_) {
+            flushWordings();
+            checkLastRead();
+        }
+        out_.lines.push_back(std::move(line));
+    }
+
+    void flushWordings()
+    {
+        for (const std::string& w : wordings_)
+            out_.lines.push_back("wording " + w);
+        wordings_.clear();
+    }
+
+    void checkLastRead()
+    {
+        if (unreadAlone_)
+            out_.formErrors.push_back("an alone test that no kit helper read: " + out_.lines[unreadAt_]);
+        unreadAlone_ = false;
+    }
+
+    // "rig:read ..." and "rig:wording ..." are what the scene kit told of
+    // the alone test just made and the page about to be issued.
+    bool reading(const std::string& name)
+    {
+        static const std::string read = "rig:read ";
+        static const std::string wording = "rig:wording ";
+        if (name.rfind(read, 0) == 0) {
+            if (unreadAlone_ && unreadAt_ + 1 == out_.lines.size()) {
+                out_.lines.back() += " (" + name.substr(read.size()) + ")";
+                unreadAlone_ = false;
+            } else {
+                out_.formErrors.push_back("a reading without its alone test: " + name.substr(read.size()));
+            }
+            return true;
+        }
+        if (name.rfind(wording, 0) == 0) {
+            wordings_.push_back(name.substr(wording.size()));
+            return true;
+        }
+        return false;
     }
 
     // Views closed by a run of close calls starting at i: the count of calls.
@@ -151,9 +204,9 @@ private:
         const std::size_t o = opens(target + 1, c);
         const std::string step = std::to_string(intArg(calls_[target], 5));
         if (isPlaceExport(name))
-            out_.lines.push_back("mapJump " + std::to_string(std::stoi(name.substr(1, name.size() - 6))) + " " + step);
+            push("mapJump " + std::to_string(std::stoi(name.substr(1, name.size() - 6))) + " " + step);
         else
-            out_.lines.push_back("endingJump " + name + " " + step);
+            push("endingJump " + name + " " + step);
         i = target + 1 + o;
         return true;
     }
@@ -164,9 +217,9 @@ private:
             return;
         std::ostringstream s;
         s << "name " << speaker_;
-        out_.lines.push_back(s.str());
+        push(s.str());
         if (lines_ > 0)
-            out_.lines.push_back("mess " + std::to_string(lines_));
+            push("mess " + std::to_string(lines_));
         pageOpen_ = false;
     }
 
@@ -182,6 +235,11 @@ private:
         const std::string& name = call.name;
         if (name == "takeCharaTalkName") {
             flushPage();
+            if (detailed_) {
+                checkLastRead();
+                pageWordings_ = std::move(wordings_);
+                wordings_.clear();
+            }
             const std::string label = strArg(call, 3);
             const char* key = vrkit::castKey(label.c_str());
             speaker_ = key != nullptr ? key : label;
@@ -208,21 +266,35 @@ private:
                 line += " +" + std::to_string(continues_);
             if (lines_ < 1 || lines_ > maxLines_)
                 out_.formErrors.push_back(line + ": a page holds 1 to " + std::to_string(maxLines_) + " lines");
+            if (detailed_) {
+                checkLastRead();
+                for (const std::string& w : pageWordings_)
+                    line += " (" + w + ")";
+            }
+            pageWordings_.clear();
             out_.lines.push_back(line);
             pageOpen_ = false;
             return i + 1;
         }
-        flushPage();
-        if (name.rfind("rig:", 0) == 0)
+        if (name.rfind("rig:", 0) == 0) {
+            if (detailed_)
+                reading(name);
             return i + 1;
+        }
+        flushPage();
         if (jump(i))
             return i;
         std::string line = wrapperName(name);
         if (name == "takeMessSelectStart") {
             const LONG count = intArg(call, 45);
             line = "choose " + std::to_string(count);
-            for (int n = 1; n <= count && n <= 8; ++n)
+            std::string widths;
+            for (int n = 1; n <= count && n <= 8; ++n) {
                 checkText("a choice", strArg(call, 21 + n));
+                widths += (n > 1 ? " " : "") + std::to_string(strArg(call, 21 + n).size());
+            }
+            if (detailed_)
+                line += " [" + widths + "]";
         } else if (name == "takeEyeCatchOpen") {
             line += " " + strArg(call, 11);
             checkText("a title", strArg(call, 11));
@@ -238,12 +310,21 @@ private:
             for (int n : it->second)
                 line += " " + std::to_string(intArg(call, n));
         }
-        out_.lines.push_back(line);
+        push(line);
+        if (detailed_ && name == "takeIsAlone") {
+            unreadAlone_ = true;
+            unreadAt_ = out_.lines.size() - 1;
+        }
         return i + 1;
     }
 
     const std::vector<ResidentCall>& calls_;
     int maxLines_;
+    bool detailed_;
+    std::vector<std::string> wordings_;      // told, waiting for their page
+    std::vector<std::string> pageWordings_;  // the open page's
+    bool unreadAlone_ = false;
+    std::size_t unreadAt_ = 0;
     RenderedTrace out_;
     bool pageOpen_ = false;
     std::string speaker_;
@@ -255,7 +336,12 @@ private:
 
 RenderedTrace renderTrace(const std::vector<ResidentCall>& calls, int maxPageLines)
 {
-    return Renderer(calls, maxPageLines).render();
+    return Renderer(calls, TraceForm{maxPageLines, false}).render();
+}
+
+RenderedTrace renderTrace(const std::vector<ResidentCall>& calls, const TraceForm& form)
+{
+    return Renderer(calls, form).render();
 }
 
 } // namespace vrtest

@@ -10,10 +10,19 @@
 #include "vr/VrModule.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
+#include "frame/kit.h"
 
 namespace vrtest {
 
 namespace {
+
+// The scene kit's readings, recorded among the calls for the renderer.
+void recordReading(VrScenario* c, vrkit::Reading reading)
+{
+    static const char* const kNames[] = {"rig:read == 1", "rig:read != 0", "rig:read == 0", "rig:wording alone",
+                                         "rig:wording group"};
+    RecordingResident::record(kNames[static_cast<int>(reading)], c, 0, 0, 0, 0);
+}
 
 HWND makeRigWindow()
 {
@@ -54,11 +63,13 @@ SceneRig::SceneRig(bool withResident, bool ownClock)
     if (context_->intRegs.count < 26001)
         throw std::runtime_error("the scene rig's context did not start");
     reg(REG_MAP_JUMP_ENABLED) = 1;
+    vrkit::observeReadings(recordReading);
     clear();
 }
 
 SceneRig::~SceneRig()
 {
+    vrkit::observeReadings(nullptr);
     context_.reset();
     resident_.reset();
     engine_.reset();
@@ -86,6 +97,19 @@ RenderedTrace SceneRig::run(const std::function<int(VrScenario*)>& scene, int ma
     scene(context_.get());
     context_->callResident("rig:end", 0, 0, 0, 0);
     return renderTrace(RecordingResident::calls(), maxPageLines);
+}
+
+SceneRig::Run SceneRig::run(VrSceneFunction scene, const TraceForm& form)
+{
+    context_->callResident("rig:start", 0, 0, 0, 0);
+    RecordingResident::clearCalls();
+    const int result = scene(context_.get());
+    context_->callResident("rig:end", 0, 0, 0, 0);
+    Run out{RecordingResident::calls(), {}};
+    out.trace = renderTrace(out.calls, form);
+    if (result != 0)
+        out.trace.lines.push_back("return " + std::to_string(result));
+    return out;
 }
 
 ::testing::AssertionResult abortSweep(const std::vector<NamedScene>& scenes)

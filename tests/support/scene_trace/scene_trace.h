@@ -54,6 +54,19 @@ struct RenderedTrace {
 };
 RenderedTrace renderTrace(const std::vector<ResidentCall>& calls, int maxPageLines = 3);
 
+// How a trace is rendered. The detailed form (the form of the tables of
+// cases) adds to each alone test how the scene read it ("isAlone 21 23
+// (== 1)", "(!= 0)", "(== 0)" for one id present), to each worded page the
+// wording it took ("page 25 1 (alone)", "(group)"), to each choice the byte
+// lengths of its entries ("choose 3 [16 16 16]"), and "return N" when the
+// scene returns N other than 0; an alone test no kit helper read is a form
+// error.
+struct TraceForm {
+    int maxPageLines = 3;
+    bool detailed = true;
+};
+RenderedTrace renderTrace(const std::vector<ResidentCall>& calls, const TraceForm& form);
+
 // Compares a rendered trace with the expected notation.
 ::testing::AssertionResult traceMatches(const RenderedTrace& actual, const std::string& expected);
 
@@ -76,6 +89,12 @@ public:
 
     // Runs the scene; the rendered trace of what it called.
     RenderedTrace run(const std::function<int(VrScenario*)>& scene, int maxPageLines = 3);
+    // Runs the scene; its calls as recorded, and their trace in `form`.
+    struct Run {
+        std::vector<ResidentCall> calls;
+        RenderedTrace trace;
+    };
+    Run run(VrSceneFunction scene, const TraceForm& form);
     // Forgets recorded calls and scripts.
     void clear();
 
