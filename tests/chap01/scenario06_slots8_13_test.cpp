@@ -3,306 +3,1208 @@
 // of slots 9 and 10), the parting of character 29 and the chief's report.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "scene_test_kit.h"
+#include "chap01_cases.h"
 #include "scene_trace.h"
-#include "scenes.h"
-
-using chap01test::answers;
-using chap01test::inOrder;
-using chap01test::loseBattle;
-using vrtest::RecordingResident;
-using vrtest::SceneRig;
-using vrtest::traceMatches;
 
 namespace {
 
-const std::string kFull = "21 23 24 25 26 27 28 29 30 31";
-const std::string kShort = "21 23 24 25 26 27 28 30 31";
-const std::string kEight = "21 23 24 25 26 27 28 29";
+const vrtest::SceneCase kC1scene06_10[] = {
+    {"The boss exchange for every pick", "chrRnd 0 21; battle 0 {650=2}", "", R"(
+        mapJump 74 11
+        page thiefBoss 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        mapJump 74 4
+        page 【　下っ端　】 1
+        mapJump 74 5
+        page hero 1
+        mapJump 74 6
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        page thiefBoss 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page thiefBoss 1
+        page 21 1
+        page thiefBoss 1
+        page 【　盗賊たち　】 1
+        closeEventView
+        battle 1008
+    )"},
+    {"The boss exchange for every pick (2)", "chrRnd 0 23; battle 0 {650=2}", "", R"(
+        mapJump 74 11
+        page thiefBoss 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        mapJump 74 4
+        page 【　下っ端　】 1
+        mapJump 74 5
+        page hero 1
+        mapJump 74 6
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        page thiefBoss 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page thiefBoss 1
+        page 23 1
+        page hero 1
+        page 23 1
+        page thiefBoss 1
+        page 【　盗賊たち　】 1
+        closeEventView
+        battle 1008
+    )"},
+    {"The boss exchange for every pick (3)", "chrRnd 0 24; battle 0 {650=2}", "", R"(
+        mapJump 74 11
+        page thiefBoss 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        mapJump 74 4
+        page 【　下っ端　】 1
+        mapJump 74 5
+        page hero 1
+        mapJump 74 6
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        page thiefBoss 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page thiefBoss 1
+        page 24 1
+        page hero 1
+        page 24 1
+        page hero 1
+        page thiefBoss 1
+        page hero 1
+        page thiefBoss 1
+        page 【　盗賊たち　】 1
+        closeEventView
+        battle 1008
+    )"},
+    {"The boss exchange for every pick (4)", "chrRnd 0 25; battle 0 {650=2}", "", R"(
+        mapJump 74 11
+        page thiefBoss 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        mapJump 74 4
+        page 【　下っ端　】 1
+        mapJump 74 5
+        page hero 1
+        mapJump 74 6
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        page thiefBoss 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page thiefBoss 1
+        page 25 1
+        page hero 1
+        page thiefBoss 1
+        page 【　盗賊たち　】 1
+        closeEventView
+        battle 1008
+    )"},
+    {"The boss exchange for every pick (5)", "chrRnd 0 26; battle 0 {650=2}", "", R"(
+        mapJump 74 11
+        page thiefBoss 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        mapJump 74 4
+        page 【　下っ端　】 1
+        mapJump 74 5
+        page hero 1
+        mapJump 74 6
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        page thiefBoss 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page thiefBoss 1
+        page 26 1
+        page thiefBoss 1
+        page 26 1
+        page thiefBoss 1
+        page 【　盗賊たち　】 1
+        closeEventView
+        battle 1008
+    )"},
+    {"The boss exchange for every pick (6)", "chrRnd 0 27; battle 0 {650=2}", "", R"(
+        mapJump 74 11
+        page thiefBoss 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        mapJump 74 4
+        page 【　下っ端　】 1
+        mapJump 74 5
+        page hero 1
+        mapJump 74 6
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        page thiefBoss 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page thiefBoss 1
+        page 27 1
+        page hero 1
+        page thiefBoss 1
+        page 【　盗賊たち　】 1
+        closeEventView
+        battle 1008
+    )"},
+    {"The boss exchange for every pick (7)", "chrRnd 0 28; battle 0 {650=2}", "", R"(
+        mapJump 74 11
+        page thiefBoss 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        mapJump 74 4
+        page 【　下っ端　】 1
+        mapJump 74 5
+        page hero 1
+        mapJump 74 6
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        page thiefBoss 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page thiefBoss 1
+        page hero 1
+        page 28 1
+        page thiefBoss 1
+        page 28 1
+        page thiefBoss 1
+        page 【　盗賊たち　】 1
+        closeEventView
+        battle 1008
+    )"},
+    {"The boss exchange for every pick (8)", "chrRnd 0 29; battle 0 {650=2}", "", R"(
+        mapJump 74 11
+        page thiefBoss 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        mapJump 74 4
+        page 【　下っ端　】 1
+        mapJump 74 5
+        page hero 1
+        mapJump 74 6
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        page thiefBoss 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page thiefBoss 1
+        page 【　盗賊たち　】 1
+        closeEventView
+        battle 1008
+    )"},
+    {"The boss exchange for every pick (9)", "chrRnd 0 30; battle 0 {650=2}", "", R"(
+        mapJump 74 11
+        page thiefBoss 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        mapJump 74 4
+        page 【　下っ端　】 1
+        mapJump 74 5
+        page hero 1
+        mapJump 74 6
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        page thiefBoss 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page thiefBoss 1
+        page 【　盗賊たち　】 1
+        closeEventView
+        battle 1008
+    )"},
+    {"The boss exchange for every pick (10)", "chrRnd 0 31; battle 0 {650=2}", "", R"(
+        mapJump 74 11
+        page thiefBoss 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        mapJump 74 4
+        page 【　下っ端　】 1
+        mapJump 74 5
+        page hero 1
+        mapJump 74 6
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        page thiefBoss 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page thiefBoss 1
+        page 31 1
+        page thiefBoss 1
+        page 31 1
+        page thiefBoss 1
+        page 31 1
+        page thiefBoss 1
+        page 【　盗賊たち　】 1
+        closeEventView
+        battle 1008
+    )"},
+    {"The boss exchange for every pick (11)", "chrRnd 0 -1; battle 0 {650=2} | chrRnd 0 22; battle 0 {650=2}", "", R"(
+        mapJump 74 11
+        page thiefBoss 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        mapJump 74 4
+        page 【　下っ端　】 1
+        mapJump 74 5
+        page hero 1
+        mapJump 74 6
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        page thiefBoss 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page thiefBoss 1
+        page thiefBoss 1
+        page 【　盗賊たち　】 1
+        closeEventView
+        battle 1008
+    )"},
+    {"The first pick and the won battle", "chrRnd 24", "", R"(
+        mapJump 74 11
+        page thiefBoss 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        mapJump 74 4
+        page 【　下っ端　】 1
+        mapJump 74 5
+        page hero 1
+        mapJump 74 6
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page thiefBoss 1 (group)
+        page thiefBoss 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page thiefBoss 1
+        page thiefBoss 1
+        page 【　盗賊たち　】 1
+        closeEventView
+        battle 1008
+        s074so001 7
+        viewBattleAfter
+        openEventView
+        set 10609=1
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page thiefBoss 1 (group)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        set 10610=1
+        evtSet 42 1
+        mapShow 4 0 1 13 0 0 0 2
+    )"},
+    {"The first pick and the won battle (2)", "", "5=4 7=1 8=13 10=21 11=23 12=24 13=25 14=26 15=27 16=28 17=29 18=30 19=31 233=2 10609=1 10610=1", R"(
 
-const std::string A = "【　盗賊Ａ　】", B = "【　盗賊Ｂ　】", C = "【　盗賊Ｃ　】";
-const std::string kFighter = "【　盗賊剣士　】", kFighterNamed = "【　義賊剣士　】";
-const std::string kBoss = "thiefBoss";
-
-const std::string kHero1 = "talk 1: hero 1\n";
-
-std::string won(int battle, int step)
-{
-    return "closeEventView\nbattle " + std::to_string(battle) + "\ns074so001 " + std::to_string(step) +
-           "\nviewBattleAfter\nopenEventView\n";
-}
-
-struct Slot8 {
-    std::string companion = kHero1;                         // step 4
-    std::string banditsSeen = inOrder({B, C});             // step 10
-    std::string reply = kHero1;                             // step 11
-    std::string taunt = kHero1;                             // step 15
-    std::string battle = "closeEventView\nbattle 1006\n";
+    )"},
 };
 
-std::string trace(const Slot8& s)
-{
-    return "playMidi 115 0\ntalk 2: hero 2\nchrRnd " + kFull + "\n" + s.companion + kHero1 + "mapJump 74 1\n" +
-           inOrder({A, A, "hero", A}) + "playMidi 10 0\nmapJump 74 2\nisAlone " + kEight + "\n" + s.banditsSeen +
-           "chrRnd " + kFull + "\n" + s.reply + "isAlone " + kFull + "\n" + kHero1 + inOrder({C, B}) + "isAlone " +
-           kEight + "\n" + inOrder({C}) + "chrRnd " + kFull + "\n" + s.taunt + inOrder({B}) + s.battle;
-}
-
-std::string afterFirstBand(const std::string& pick)
-{
-    return "playMidi 115 0\n" + kHero1 + "chrRnd " + kFull + "\n" + pick + kHero1 + "set 10605=1\n";
-}
-
-struct Slot9 {
-    std::string first = kHero1;   // step 7
-    std::string second = kHero1;  // step 10
-    std::string battle = "closeEventView\nbattle 1007\n";
+const vrtest::SceneCase kC1scene06_12[] = {
+    {"The parting for every pick", "isAlone 2; chrRnd 21", "", R"(
+        mapJump 4 6
+        page 29 1
+        isAlone 21 23 24 25 26 27 28 30 31 (== 1)
+        page 29 1
+        chrRnd 21 23 24 25 26 27 28 30 31
+        page 21 1
+        page 22 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page 29 1
+        removeParty 9
+        mapJump 4 1
+        set 10601=1
+        clearDestination
+        endScenario 600
+        set 701=699
+    )"},
+    {"The parting for every pick (2)", "isAlone 2; chrRnd 23", "", R"(
+        mapJump 4 6
+        page 29 1
+        isAlone 21 23 24 25 26 27 28 30 31 (== 1)
+        page 29 1
+        chrRnd 21 23 24 25 26 27 28 30 31
+        page 23 1
+        page 29 1
+        page 23 1
+        page 29 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page 29 1
+        removeParty 9
+        mapJump 4 1
+        set 10601=1
+        clearDestination
+        endScenario 600
+        set 701=699
+    )"},
+    {"The parting for every pick (3)", "isAlone 2; chrRnd 24", "", R"(
+        mapJump 4 6
+        page 29 1
+        isAlone 21 23 24 25 26 27 28 30 31 (== 1)
+        page 29 1
+        chrRnd 21 23 24 25 26 27 28 30 31
+        page 24 1
+        page 29 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page 29 1
+        removeParty 9
+        mapJump 4 1
+        set 10601=1
+        clearDestination
+        endScenario 600
+        set 701=699
+    )"},
+    {"The parting for every pick (4)", "isAlone 2; chrRnd 25", "", R"(
+        mapJump 4 6
+        page 29 1
+        isAlone 21 23 24 25 26 27 28 30 31 (== 1)
+        page 29 1
+        chrRnd 21 23 24 25 26 27 28 30 31
+        page 25 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page 29 1
+        removeParty 9
+        mapJump 4 1
+        set 10601=1
+        clearDestination
+        endScenario 600
+        set 701=699
+    )"},
+    {"The parting for every pick (5)", "isAlone 2; chrRnd 26", "", R"(
+        mapJump 4 6
+        page 29 1
+        isAlone 21 23 24 25 26 27 28 30 31 (== 1)
+        page 29 1
+        chrRnd 21 23 24 25 26 27 28 30 31
+        page 26 1
+        page hero 1
+        page 26 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page 29 1
+        removeParty 9
+        mapJump 4 1
+        set 10601=1
+        clearDestination
+        endScenario 600
+        set 701=699
+    )"},
+    {"The parting for every pick (6)", "isAlone 2; chrRnd 27", "", R"(
+        mapJump 4 6
+        page 29 1
+        isAlone 21 23 24 25 26 27 28 30 31 (== 1)
+        page 29 1
+        chrRnd 21 23 24 25 26 27 28 30 31
+        page 27 1
+        page 29 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page 29 1
+        removeParty 9
+        mapJump 4 1
+        set 10601=1
+        clearDestination
+        endScenario 600
+        set 701=699
+    )"},
+    {"The parting for every pick (7)", "isAlone 2; chrRnd 28", "", R"(
+        mapJump 4 6
+        page 29 1
+        isAlone 21 23 24 25 26 27 28 30 31 (== 1)
+        page 29 1
+        chrRnd 21 23 24 25 26 27 28 30 31
+        page 28 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page 29 1
+        removeParty 9
+        mapJump 4 1
+        set 10601=1
+        clearDestination
+        endScenario 600
+        set 701=699
+    )"},
+    {"The parting for every pick (8)", "isAlone 2; chrRnd 30", "", R"(
+        mapJump 4 6
+        page 29 1
+        isAlone 21 23 24 25 26 27 28 30 31 (== 1)
+        page 29 1
+        chrRnd 21 23 24 25 26 27 28 30 31
+        page 30 1
+        page hero 1
+        page 30 1
+        page hero 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page 29 1
+        removeParty 9
+        mapJump 4 1
+        set 10601=1
+        clearDestination
+        endScenario 600
+        set 701=699
+    )"},
+    {"The parting for every pick (9)", "isAlone 2; chrRnd 31", "", R"(
+        mapJump 4 6
+        page 29 1
+        isAlone 21 23 24 25 26 27 28 30 31 (== 1)
+        page 29 1
+        chrRnd 21 23 24 25 26 27 28 30 31
+        page 31 1
+        page hero 1
+        page 31 1
+        page 29 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page 29 1
+        removeParty 9
+        mapJump 4 1
+        set 10601=1
+        clearDestination
+        endScenario 600
+        set 701=699
+    )"},
+    {"The parting for every pick (10)", "isAlone 2; chrRnd 22 | isAlone 2; chrRnd 29", "", R"(
+        mapJump 4 6
+        page 29 1
+        isAlone 21 23 24 25 26 27 28 30 31 (== 1)
+        page 29 1
+        chrRnd 21 23 24 25 26 27 28 30 31
+        page hero 1
+        page 29 1
+        page 29 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page 29 1
+        removeParty 9
+        mapJump 4 1
+        set 10601=1
+        clearDestination
+        endScenario 600
+        set 701=699
+    )"},
+    {"The parting when alone", "isAlone 1", "", R"(
+        mapJump 4 6
+        page 29 1
+        isAlone 21 23 24 25 26 27 28 30 31 (== 1)
+        page 29 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page hero 1
+        page 29 1
+        page 29 1
+        page 29 1
+        removeParty 9
+        mapJump 4 1
+        set 10601=1
+        clearDestination
+        endScenario 600
+        set 701=699
+    )"},
 };
 
-std::string trace(const Slot9& s)
-{
-    return "playMidi 12 0\n" + inOrder({kFighter}) + "isAlone " + kFull + "\n" + inOrder({kFighter, "hero"}) +
-           "chrRnd " + kFull + "\n" + s.first + "isAlone " + kFull + "\n" + inOrder({kFighterNamed, kFighterNamed}) +
-           "chrRnd " + kFull + "\n" + s.second + inOrder({kFighterNamed, "hero"}) + s.battle;
-}
-
-const std::string kAfterFighter =
-    "playMidi 115 0\n" + inOrder({kFighterNamed, "hero"}) + "set 10608=1\ndeleteChar 41 2\nevtSet 41 1\n";
-
-struct Slot10 {
-    std::string first = kHero1;                    // step 5
-    std::string exchange = inOrder({kBoss, kBoss});  // step 15
-    std::string battle = "closeEventView\nbattle 1008\n";
+const vrtest::SceneCase kC1scene06_08[] = {
+    {"Picks and the alone test up to the lost battle", "battle 0 {650=2}", "", R"(
+        playMidi 115 0
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        mapJump 74 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        playMidi 10 0
+        mapJump 74 2
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group)
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ｂ　】 1
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｃ　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        closeEventView
+        battle 1006
+    )"},
+    {"Picks and the alone test up to the lost battle (2)", "chrRnd 22; isAlone 1; battle 0 {650=3}", "", R"(
+        playMidi 115 0
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        mapJump 74 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        playMidi 10 0
+        mapJump 74 2
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｂ　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group)
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ｂ　】 1
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｃ　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        closeEventView
+        battle 1006
+    )"},
+    {"Picks and the alone test up to the lost battle (3)", "chrRnd 21 21 21; isAlone 2; battle 0 {650=2}", "", R"(
+        playMidi 115 0
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        page hero 1
+        mapJump 74 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        playMidi 10 0
+        mapJump 74 2
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 21 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group)
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ｂ　】 1
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｃ　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page 【　盗賊Ｂ　】 1
+        closeEventView
+        battle 1006
+    )"},
+    {"Picks and the alone test up to the lost battle (4)", "chrRnd 23 23 24; battle 0 {650=3}", "", R"(
+        playMidi 115 0
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page hero 1
+        mapJump 74 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        playMidi 10 0
+        mapJump 74 2
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 【　盗賊Ｃ　】 1
+        page 23 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group)
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ｂ　】 1
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｃ　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        closeEventView
+        battle 1006
+    )"},
+    {"Picks and the alone test up to the lost battle (5)", "chrRnd 30 25 31; battle 0 {650=2}", "", R"(
+        playMidi 115 0
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        page hero 1
+        mapJump 74 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        playMidi 10 0
+        mapJump 74 2
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page hero 1
+        page 25 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group)
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ｂ　】 1
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｃ　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        closeEventView
+        battle 1006
+    )"},
+    {"Picks and the alone test up to the lost battle (6)", "chrRnd 29 30 29; battle 0 {650=3}", "", R"(
+        playMidi 115 0
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page hero 1
+        mapJump 74 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        playMidi 10 0
+        mapJump 74 2
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group)
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ｂ　】 1
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｃ　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        closeEventView
+        battle 1006
+    )"},
+    {"Picks and the alone test up to the lost battle (7)", "chrRnd 26 28 30; battle 0 {650=2}", "", R"(
+        playMidi 115 0
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page hero 1
+        page hero 1
+        mapJump 74 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        playMidi 10 0
+        mapJump 74 2
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group)
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ｂ　】 1
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｃ　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page 【　盗賊Ｂ　】 1
+        closeEventView
+        battle 1006
+    )"},
+    {"A won battle runs its scene every time", "", "", R"(
+        playMidi 115 0
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        mapJump 74 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        playMidi 10 0
+        mapJump 74 2
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group)
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ｂ　】 1
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｃ　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        closeEventView
+        battle 1006
+        s074so001 3
+        viewBattleAfter
+        openEventView
+        playMidi 115 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        set 10605=1
+    )"},
+    {"A won battle runs its scene every time (2)", "", "5=115 10=21 11=23 12=24 13=25 14=26 15=27 16=28 17=29 18=30 19=31 10605=1", R"(
+        playMidi 115 0
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        mapJump 74 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        playMidi 10 0
+        mapJump 74 2
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group)
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ｂ　】 1
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page 【　盗賊Ｃ　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        closeEventView
+        battle 1006
+        s074so001 3
+        viewBattleAfter
+        openEventView
+        playMidi 115 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+    )"},
 };
 
-std::string trace(const Slot10& s)
-{
-    return "mapJump 74 11\n" + inOrder({kBoss}) + "chrRnd " + kFull + "\n" + s.first + kHero1 + "isAlone " + kFull +
-           "\n" + inOrder({kBoss}) + "mapJump 74 4\n" + inOrder({"【　下っ端　】"}) + "mapJump 74 5\n" + kHero1 +
-           "mapJump 74 6\nisAlone " + kFull + "\n" + inOrder({kBoss, kBoss, "hero"}) + "chrRnd " + kFull + "\n" +
-           s.exchange + inOrder({"【　盗賊たち　】"}) + s.battle;
-}
-
-struct AfterBoss {
-    std::string pick = kHero1;                                                // step 5
-    std::string last = "isAlone " + kFull + "\n" + kHero1 + "chrRnd " + kFull + "\n";  // step 6
+const vrtest::SceneCase kC1scene06_09[] = {
+    {"Picks up to the lost battle", "battle 0 {650=2}", "", R"(
+        playMidi 12 0
+        page 【　盗賊剣士　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　盗賊剣士　】 1 (group)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　義賊剣士　】 1 (group)
+        page 【　義賊剣士　】 2
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　義賊剣士　】 1
+        page hero 1
+        closeEventView
+        battle 1007
+    )"},
+    {"Picks up to the lost battle (2)", "chrRnd 21 29; battle 0 {650=2}", "", R"(
+        playMidi 12 0
+        page 【　盗賊剣士　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　盗賊剣士　】 1 (group)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　義賊剣士　】 1 (group)
+        page 【　義賊剣士　】 2
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page 【　義賊剣士　】 1
+        page hero 1
+        closeEventView
+        battle 1007
+    )"},
+    {"Picks up to the lost battle (3)", "chrRnd 23 23; battle 0 {650=2}", "", R"(
+        playMidi 12 0
+        page 【　盗賊剣士　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　盗賊剣士　】 1 (group)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 23 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　義賊剣士　】 1 (group)
+        page 【　義賊剣士　】 2
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page 【　義賊剣士　】 1
+        page hero 1
+        closeEventView
+        battle 1007
+    )"},
+    {"Picks up to the lost battle (4)", "chrRnd 25 31; battle 0 {650=2}", "", R"(
+        playMidi 12 0
+        page 【　盗賊剣士　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　盗賊剣士　】 1 (group)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　義賊剣士　】 1 (group)
+        page 【　義賊剣士　】 2
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page 【　義賊剣士　】 1
+        page hero 1
+        closeEventView
+        battle 1007
+    )"},
+    {"Picks up to the lost battle (5)", "chrRnd 26 22; battle 0 {650=2}", "", R"(
+        playMidi 12 0
+        page 【　盗賊剣士　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　盗賊剣士　】 1 (group)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　義賊剣士　】 1 (group)
+        page 【　義賊剣士　】 2
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　義賊剣士　】 1
+        page hero 1
+        closeEventView
+        battle 1007
+    )"},
+    {"Picks up to the lost battle (6)", "chrRnd 22 30; battle 0 {650=2}", "", R"(
+        playMidi 12 0
+        page 【　盗賊剣士　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　盗賊剣士　】 1 (group)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　義賊剣士　】 1 (group)
+        page 【　義賊剣士　】 2
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page 【　義賊剣士　】 1
+        page hero 1
+        closeEventView
+        battle 1007
+    )"},
+    {"A won battle ends the fighter for good", "", "", R"(
+        playMidi 12 0
+        page 【　盗賊剣士　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　盗賊剣士　】 1 (group)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　義賊剣士　】 1 (group)
+        page 【　義賊剣士　】 2
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　義賊剣士　】 1
+        page hero 1
+        closeEventView
+        battle 1007
+        s074so001 13
+        viewBattleAfter
+        openEventView
+        playMidi 115 0
+        page 【　義賊剣士　】 1
+        page hero 1
+        set 10608=1
+        deleteChar 41 2
+        evtSet 41 1
+    )"},
+    {"A won battle ends the fighter for good (2)", "", "5=41 6=1 10=21 11=23 12=24 13=25 14=26 15=27 16=28 17=29 18=30 19=31 10608=1", R"(
+        playMidi 12 0
+    )"},
+    {"An abort before the after battle scene leaves the fighter standing", "viewBattleAfter 0 {650=1}", "", R"(
+        playMidi 12 0
+        page 【　盗賊剣士　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　盗賊剣士　】 1 (group)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　義賊剣士　】 1 (group)
+        page 【　義賊剣士　】 2
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　義賊剣士　】 1
+        page hero 1
+        closeEventView
+        battle 1007
+        s074so001 13
+        viewBattleAfter
+        openEventView
+    )"},
 };
 
-std::string trace(const AfterBoss& s)
-{
-    return "set 10609=1\nisAlone " + kEight + "\n" + inOrder({kBoss, "hero"}) + "chrRnd " + kFull + "\n" + s.pick +
-           s.last + "set 10610=1\nevtSet 42 1\nmapShow 4 0 1 13 0 0 0 2\n";
-}
+const vrtest::SceneCase kC1scene06_08a[] = {
+    {"The after battle pick", "chrRnd 21", "", R"(
+        playMidi 115 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        page hero 1
+        set 10605=1
+    )"},
+    {"The after battle pick (2)", "chrRnd 31", "", R"(
+        playMidi 115 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        page hero 1
+        set 10605=1
+    )"},
+    {"The after battle pick (3)", "chrRnd 23", "", R"(
+        playMidi 115 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page hero 1
+        page 23 1
+        page hero 1
+        set 10605=1
+    )"},
+    {"The after battle pick (4)", "chrRnd 29", "", R"(
+        playMidi 115 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page hero 1
+        set 10605=1
+    )"},
+    {"The after battle pick (5)", "chrRnd 30", "", R"(
+        playMidi 115 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        page 30 1
+        page hero 1
+        page hero 1
+        set 10605=1
+    )"},
+    {"The after battle pick (6)", "chrRnd 22", "", R"(
+        playMidi 115 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        set 10605=1
+    )"},
+};
 
-std::string slot12(const std::string& middle)
-{
-    return "mapJump 4 6\n" + inOrder({"29"}) + "isAlone " + kShort + "\n" + middle +
-           inOrder({"29", "29", "hero", "29", "29", "29"}) +
-           "removeParty 9\nmapJump 4 1\nset 10601=1\nclearDestination\nendScenario 600\nset 701=699\n";
-}
+const vrtest::SceneCase kC1scene06_10a[] = {
+    {"The after battle scene", "chrRnd 21 26", "", R"(
+        set 10609=1
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page thiefBoss 1 (group)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        set 10610=1
+        evtSet 42 1
+        mapShow 4 0 1 13 0 0 0 2
+    )"},
+    {"The after battle scene (2)", "isAlone 0 2; chrRnd 31 22", "", R"(
+        set 10609=1
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page thiefBoss 1 (group)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        page 31 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        set 10610=1
+        evtSet 42 1
+        mapShow 4 0 1 13 0 0 0 2
+    )"},
+    {"The after battle scene (3)", "isAlone 1 1; chrRnd 30", "", R"(
+        set 10609=1
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page thiefBoss 1 (alone)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        set 10610=1
+        evtSet 42 1
+        mapShow 4 0 1 13 0 0 0 2
+    )"},
+    {"The after battle scene (4)", "chrRnd 22 29", "", R"(
+        set 10609=1
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page thiefBoss 1 (group)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        set 10610=1
+        evtSet 42 1
+        mapShow 4 0 1 13 0 0 0 2
+    )"},
+};
 
-} // namespace
+const vrtest::SceneCase kC1scene06_13[] = {
+    {"The chief hears the news", "", "10609=1", R"(
+        playMidi 102 0
+        page villageChief 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group)
+        page villageChief 1
+        page hero 1
+        page villageChief 1
+        set 10611=1
+    )"},
+};
 
-TEST(Scenario06Slot8, PicksAndTheAloneTestUpToTheLostBattle)
-{
-    struct Case {
-        std::vector<int> alone, picks;
-        Slot8 expected;
-    };
-    const std::vector<Case> cases = {
-        {{}, {}, {}},
-        {{1}, {22, 0, 0}, {.banditsSeen = inOrder({B})}},
-        {{2}, {21, 21, 21},
-         {.companion = inOrder({"21", "hero"}), .reply = inOrder({"hero", "21"}), .taunt = inOrder({"21"})}},
-        {{}, {23, 23, 24},
-         {.companion = inOrder({"23"}), .reply = inOrder({C, "23"}), .taunt = inOrder({"24", "hero"})}},
-        {{}, {30, 25, 31},
-         {.companion = inOrder({"30", "hero"}), .reply = inOrder({"25", "hero", "25"}), .taunt = "talk 3: 31 1, hero 2\n"}},
-        {{}, {29, 30, 29},
-         {.companion = inOrder({"29"}), .reply = inOrder({"30", "hero"}), .taunt = inOrder({"29", "hero"})}},
-        {{}, {26, 28, 30}, {.companion = inOrder({"26", "hero"}), .reply = inOrder({"28"}), .taunt = inOrder({"30"})}},
-    };
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        SceneRig rig;
-        answers("takeIsAlone", cases[i].alone);
-        answers("takeChrRnd", cases[i].picks);
-        loseBattle(i % 2 == 0 ? 2 : 3);
-        EXPECT_TRUE(traceMatches(rig.run(c1scene06_08), trace(cases[i].expected))) << "case " << i;
-        EXPECT_EQ(rig.reg(10605), 0);
-    }
-}
-
-TEST(Scenario06Slot8, AWonBattleRunsItsSceneEveryTime)
-{
-    SceneRig rig;
-    EXPECT_TRUE(traceMatches(rig.run(c1scene06_08), trace(Slot8{.battle = won(1006, 3) + afterFirstBand(kHero1)})));
-    // No guard: the whole scene and its battle play again (the flag, already
-    // 1, is written again and shows no change).
-    std::string again = trace(Slot8{.battle = won(1006, 3) + afterFirstBand(kHero1)});
-    again.erase(again.find("set 10605=1\n"));
-    EXPECT_TRUE(traceMatches(rig.run(c1scene06_08), again));
-    EXPECT_EQ(rig.reg(10605), 1);
-}
-
-TEST(Scenario06Slot8, TheAfterBattlePick)
-{
-    const std::vector<std::pair<int, std::string>> cases = {
-        {21, inOrder({"21", "hero"})},          {31, inOrder({"31", "hero"})},
-        {23, inOrder({"23", "hero", "23"})},    {29, inOrder({"29"})},
-        {30, inOrder({"30", "hero", "30", "hero"})}, {22, kHero1},
-    };
-    for (const auto& [id, pages] : cases) {
-        SceneRig rig;
-        answers("takeChrRnd", {id});
-        EXPECT_TRUE(traceMatches(rig.run(c1scene06_08a), afterFirstBand(pages))) << "pick " << id;
-    }
-}
-
-TEST(Scenario06Slot9, PicksUpToTheLostBattle)
-{
-    struct Case {
-        int first, second;
-        std::string firstPages, secondPages;
-    };
-    const std::vector<Case> cases = {
-        {0, 0, kHero1, kHero1},
-        {21, 29, inOrder({"21"}), inOrder({"29"})},
-        {23, 23, inOrder({"hero", "23"}), inOrder({"23"})},
-        {25, 31, inOrder({"25", "hero"}), inOrder({"31"})},
-        {26, 22, inOrder({"26", "hero"}), kHero1},
-        {22, 30, kHero1, inOrder({"30"})},
-    };
-    for (const Case& k : cases) {
-        SceneRig rig;
-        answers("takeChrRnd", {k.first, k.second});
-        loseBattle();
-        EXPECT_TRUE(traceMatches(rig.run(c1scene06_09), trace(Slot9{.first = k.firstPages, .second = k.secondPages})))
-            << "picks " << k.first << " and " << k.second;
-        EXPECT_EQ(rig.reg(10608), 0);
-    }
-}
-
-TEST(Scenario06Slot9, AWonBattleEndsTheFighterForGood)
-{
-    SceneRig rig;
-    EXPECT_TRUE(traceMatches(rig.run(c1scene06_09), trace(Slot9{.battle = won(1007, 13) + kAfterFighter})));
-    EXPECT_EQ(rig.reg(10608), 1);
-    // Run again: only the music, no page.
-    EXPECT_TRUE(traceMatches(rig.run(c1scene06_09), "playMidi 12 0"));
-}
-
-TEST(Scenario06Slot9, AnAbortBeforeTheAfterBattleSceneLeavesTheFighterStanding)
-{
-    SceneRig rig;
-    RecordingResident::script("viewBattleAfter", frametest::writes({{REG_ABORT, 1}}));
-    EXPECT_TRUE(traceMatches(rig.run(c1scene06_09), trace(Slot9{.battle = won(1007, 13)})));
-    EXPECT_EQ(rig.reg(10608), 0);
-}
-
-TEST(Scenario06Slot10, TheBossExchangeForEveryPick)
-{
-    const std::string b = kBoss;
-    const std::vector<std::pair<int, std::string>> cases = {
-        {21, inOrder({b, "21", b})},
-        {23, inOrder({b, "23", "hero", "23", b})},
-        {24, inOrder({b, "24", "hero", "24", "hero", b, "hero", b})},
-        {25, inOrder({b, "25", "hero", b})},
-        {26, inOrder({b, "26", b, "26", b})},
-        {27, inOrder({b, "27", "hero", b})},
-        {28, inOrder({b, "hero", "28", b, "28", b})},
-        {29, inOrder({"29", b})},
-        {30, inOrder({"30", b})},
-        {31, inOrder({b, "31", b, "31", b, "31", b})},
-        {22, inOrder({b, b})},
-        {-1, inOrder({b, b})},
-    };
-    for (const auto& [id, pages] : cases) {
-        SceneRig rig;
-        answers("takeChrRnd", {0, id});
-        loseBattle();
-        EXPECT_TRUE(traceMatches(rig.run(c1scene06_10), trace(Slot10{.exchange = pages}))) << "pick " << id;
-    }
-}
-
-TEST(Scenario06Slot10, TheFirstPickAndTheWonBattle)
-{
-    SceneRig rig;
-    answers("takeChrRnd", {24});
-    EXPECT_TRUE(traceMatches(rig.run(c1scene06_10),
-                             trace(Slot10{.first = inOrder({"24"}), .battle = won(1008, 7) + trace(AfterBoss{})})));
-    EXPECT_EQ(rig.reg(10610), 1);
-    // Once the boss is beaten the slot does nothing at all.
-    EXPECT_TRUE(traceMatches(rig.run(c1scene06_10), ""));
-}
-
-TEST(Scenario06Slot10, TheAfterBattleScene)
-{
-    struct Case {
-        std::vector<int> alone, picks;
-        AfterBoss expected;
-    };
-    const std::string chrRndFull = "chrRnd " + kFull + "\n";
-    const std::vector<Case> cases = {
-        {{0, 0}, {21, 26}, {.pick = inOrder({"21", "hero"}), .last = "isAlone " + kFull + "\n" + kHero1 + chrRndFull + inOrder({"26"})}},
-        {{0, 2}, {31, 22}, {.pick = inOrder({"31", "hero", "31"}), .last = "isAlone " + kFull + "\n" + kHero1 + chrRndFull}},
-        {{1, 1}, {30}, {.pick = inOrder({"30", "hero"}), .last = "isAlone " + kFull + "\n" + kHero1}},
-        {{}, {22, 29}, {.pick = kHero1, .last = "isAlone " + kFull + "\n" + kHero1 + chrRndFull + inOrder({"29"})}},
-    };
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        SceneRig rig;
-        answers("takeIsAlone", cases[i].alone);
-        answers("takeChrRnd", cases[i].picks);
-        EXPECT_TRUE(traceMatches(rig.run(c1scene06_10a), trace(cases[i].expected))) << "case " << i;
-    }
-}
-
-TEST(Scenario06Slot12, ThePartingForEveryPick)
-{
-    const std::string end = kHero1;
-    const std::vector<std::pair<int, std::string>> cases = {
-        {21, inOrder({"21", "22"})},
-        {23, inOrder({"23", "29", "23", "29"})},
-        {24, inOrder({"24", "29"})},
-        {25, inOrder({"25"})},
-        {26, inOrder({"26", "hero", "26"})},
-        {27, inOrder({"27", "29"})},
-        {28, inOrder({"28"})},
-        {30, inOrder({"30", "hero", "30", "hero"})},
-        {31, inOrder({"31", "hero", "31", "29"})},
-        {29, ""},
-        {22, ""},
-    };
-    for (const auto& [id, pages] : cases) {
-        SceneRig rig;
-        answers("takeIsAlone", {2});
-        answers("takeChrRnd", {id});
-        EXPECT_TRUE(traceMatches(rig.run(c1scene06_12),
-                                 slot12(inOrder({"29"}) + "chrRnd " + kShort + "\n" + pages + end)))
-            << "pick " << id;
-        EXPECT_EQ(rig.reg(10601), 1);
-        EXPECT_EQ(rig.reg(REG_PROGRESS), 699);
-    }
-}
-
-TEST(Scenario06Slot12, ThePartingWhenAlone)
-{
-    SceneRig rig;
-    answers("takeIsAlone", {1});
-    EXPECT_TRUE(traceMatches(rig.run(c1scene06_12), slot12(inOrder({"29", "hero"}))));
-}
-
-TEST(Scenario06Slot13, TheChiefHearsTheNews)
-{
-    SceneRig rig;
-    rig.reg(10609) = 1;  // read by no page here
-    EXPECT_TRUE(traceMatches(rig.run(c1scene06_13), "playMidi 102 0\n" + inOrder({"villageChief"}) + "isAlone " +
-                                                         kFull + "\n" + kHero1 +
-                                                         inOrder({"villageChief", "hero", "villageChief"}) +
-                                                         "set 10611=1\n"));
-}
+TEST(Chap01Scenes, c1scene06_10) { vrtest::expectCases(c1scene06_10, kC1scene06_10, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene06_12) { vrtest::expectCases(c1scene06_12, kC1scene06_12, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene06_08) { vrtest::expectCases(c1scene06_08, kC1scene06_08, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene06_09) { vrtest::expectCases(c1scene06_09, kC1scene06_09, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene06_08a) { vrtest::expectCases(c1scene06_08a, kC1scene06_08a, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene06_10a) { vrtest::expectCases(c1scene06_10a, kC1scene06_10a, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene06_13) { vrtest::expectCases(c1scene06_13, kC1scene06_13, chap01test::kForm); }
 
 TEST(Scenario06Slots8To13, Sweeps)
 {
@@ -311,3 +1213,5 @@ TEST(Scenario06Slots8To13, Sweeps)
     EXPECT_TRUE(vrtest::abortSweep(scenes));
     EXPECT_TRUE(vrtest::noResidentSweep(scenes));
 }
+
+} // namespace

@@ -4,240 +4,2544 @@
 // character 30's branches.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
-#include <vector>
-
-#include "../frame/frame_test_support.h"
+#include "chap01_cases.h"
 #include "scene_trace.h"
-#include "scenes.h"
-#include "scene_test_kit.h"
-#include "vr/VrRegisterNumbers.h"
-
-using chap01test::fill;
-using chap01test::notAlone;
-using chap01test::one;
-using frametest::returns;
-using frametest::writes;
-using vrtest::RecordingResident;
-using vrtest::SceneRig;
-using vrtest::traceMatches;
 
 namespace {
 
-// Thief a, b and c go by their labels.
-const char* const kBeforeBattle = R"(
-    playMidi 114 0
-    pages 【　盗賊Ａ　】 【　盗賊Ｂ　】 thiefBoss thiefBoss 【　盗賊Ｃ　】 thiefBoss thiefBoss 【　盗賊Ｃ　】
-    mapJump 36 15
-    talk 1: hero 1
-    mapJump 36 16
-    pages thiefBoss 27 【　盗賊Ｂ　】 thiefBoss thiefBoss
-    mapJump 36 17
-    closeEventView
-    battle 1010
-)";
-
-const std::string kNine = "21 23 24 25 26 28 29 30 31";
-
-// c1scene08_14a; {A} and {G} its picks after their alone tests, {BRANCH}
-// the choice's branch.
-const std::string kQuestioning = R"(
-    playMidi 114 0
-    mapJump 36 19
-    pages 【　盗賊Ａ　】 hero 27 27
-    isAlone )" + kNine + R"(
-    {A}
-    pages hero 【　盗賊Ａ　】
-    choose 3
-    {BRANCH}
-    pages 【　盗賊Ａ　】 【　盗賊Ｂ　】 27 【　盗賊Ａ　】 hero 【　盗賊Ｃ　】 【　盗賊Ａ　】 【　盗賊Ａ　】 27 hero 【　盗賊Ａ　】 27 【　盗賊Ｂ　】 【　盗賊Ｃ　】
-    mapJump 36 20
-    isAlone )" + kNine + R"(
-    {G}
-    talk 1: 27 1
-    set 10811=1
-    evtSet 44 1
-    set 701=814
-    mapShow 60 0 1 0 0 0 0 2
-)";
-
-const std::map<int, std::string> kBranches = {
-    {1, R"(
-        pages 【　盗賊Ａ　】 hero 【　盗賊Ａ　】 hero 【　盗賊Ｂ　】 hero 【　盗賊Ｃ　】 hero 【　盗賊Ａ　】 hero
-        isAlone 21 23 24 25 26 27 28 29 30 31
-        {B}
-        pages 【　盗賊Ａ　】 27 【　盗賊Ｃ　】 27 【　盗賊Ａ　】 hero
-        isAlone )" + kNine + R"(
-        {C}
-        talk 1: hero 1
+const vrtest::SceneCase kC1scene08_14a[] = {
+    {"Every choice and pick result", "isAlone 1 1 1 1; messSelectStart 1", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        page hero 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｃ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        page 27 1
+        page hero 1
         subLove 0 1
-        talk 1: 27 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        page hero 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
     )"},
-    {2, R"(
-        pages hero 【　盗賊Ａ　】 hero 【　盗賊Ａ　】 hero
-        isAlone )" + kNine + R"(
-        {D}
-        talk 1: 【　盗賊Ａ　】 1
+    {"Every choice and pick result (2)", "chrRnd 21 21 21 21; messSelectStart 1", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 21 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 21 1
+        page hero 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｃ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 21 1
+        page hero 1
+        subLove 0 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 21 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
     )"},
-    {3, R"(
-        pages hero 【　盗賊Ａ　】 hero 【　盗賊Ａ　】 soundEffect 【　盗賊Ａ　】 hero 【　盗賊Ａ　】 hero 【　盗賊Ａ　】 soundEffect 【　盗賊Ａ　】 hero 【　盗賊Ａ　】 hero
-        isAlone )" + kNine + R"(
-        {E}
-        pages 【　盗賊Ａ　】 hero
-        isAlone )" + kNine + R"(
-        {F}
+    {"Every choice and pick result (3)", "chrRnd 27 27 27 27; messSelectStart 1 | isAlone 2 2 2 2; chrRnd 22 22 22 22; messSelectStart 1", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｃ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page hero 1
+        subLove 0 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (4)", "chrRnd 23 23 23 23; messSelectStart 1", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 23 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 23 1
+        page hero 1
+        page 23 1
+        page hero 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｃ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 23 1
+        page hero 1
+        subLove 0 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 23 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (5)", "isAlone 2 2 2 2; chrRnd 24 24 24 24; messSelectStart 1", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 24 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 24 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｃ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 24 1
+        page 27 1
+        page hero 1
+        subLove 0 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 24 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (6)", "chrRnd 25 25 25 25; messSelectStart 1", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 25 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 25 1
+        page hero 1
+        page 25 1
+        page 25 1
+        page hero 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｃ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 25 1
+        page hero 1
+        subLove 0 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 25 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (7)", "isAlone 2 2 2 2; chrRnd 26 26 26 26; messSelectStart 1", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 26 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 26 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｃ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 26 1
+        page hero 1
+        subLove 0 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 26 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (8)", "isAlone 2 2 2 2; chrRnd 28 28 28 28; messSelectStart 1", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 28 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 28 1
+        page hero 1
+        page 28 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｃ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 28 1
+        page hero 1
+        subLove 0 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 28 1
+        page 28 1
+        page hero 1
+        page 28 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (9)", "chrRnd 29 29 29 29; messSelectStart 1", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 29 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 29 1
+        page hero 1
+        page 29 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｃ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 29 1
+        page hero 1
+        subLove 0 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 29 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (10)", "isAlone 2 2 2 2; chrRnd 30 30 30 30; messSelectStart 1", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page hero 1
+        page 30 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｃ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page hero 1
+        subLove 0 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (11)", "chrRnd 31 31 31 31; messSelectStart 1", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 31 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 31 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｃ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 31 1
+        page hero 1
+        page 27 1
+        page hero 1
+        subLove 0 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 31 1
+        page hero 1
+        page 31 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (12)", "isAlone 1 1 1; messSelectStart 2", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        page hero 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        page hero 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (13)", "chrRnd 21 21 21; messSelectStart 2", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 21 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 21 1
+        page 22 1
+        page hero 1
+        page 21 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 21 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (14)", "chrRnd 27 27 27; messSelectStart 2 | isAlone 2 2 2; chrRnd 22 22 22; messSelectStart 2", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (15)", "chrRnd 23 23 23; messSelectStart 2", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 23 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 23 1
+        page hero 1
+        page 23 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 23 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (16)", "isAlone 2 2 2; chrRnd 24 24 24; messSelectStart 2", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 24 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 24 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 24 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (17)", "chrRnd 25 25 25; messSelectStart 2", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 25 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 25 1
+        page 【　盗賊Ｃ　】 1
+        page hero 1
+        page 25 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 25 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (18)", "isAlone 2 2 2; chrRnd 26 26 26; messSelectStart 2", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 26 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 26 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 26 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (19)", "isAlone 2 2 2; chrRnd 28 28 28; messSelectStart 2", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 28 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 28 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 28 1
+        page 28 1
+        page hero 1
+        page 28 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (20)", "chrRnd 29 29 29; messSelectStart 2", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 29 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 29 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 29 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (21)", "isAlone 2 2 2; chrRnd 30 30 30; messSelectStart 2", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (22)", "chrRnd 31 31 31; messSelectStart 2", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 31 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 31 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 31 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 31 1
+        page hero 1
+        page 31 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (23)", "isAlone 1 1 1 1; messSelectStart 3", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        page hero 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        page hero 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (24)", "chrRnd 21 21 21 21; messSelectStart 3", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 21 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 21 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 21 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (25)", "chrRnd 27 27 27 27; messSelectStart 3 | isAlone 2 2 2 2; chrRnd 22 22 22 22; messSelectStart 3", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (26)", "chrRnd 23 23 23 23; messSelectStart 3", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 23 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 23 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 23 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 23 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (27)", "isAlone 2 2 2 2; chrRnd 24 24 24 24; messSelectStart 3", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 24 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 24 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 24 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 24 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (28)", "chrRnd 25 25 25 25; messSelectStart 3", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 25 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 25 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 25 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 25 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (29)", "isAlone 2 2 2 2; chrRnd 26 26 26 26; messSelectStart 3", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 26 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 26 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 26 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 26 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (30)", "isAlone 2 2 2 2; chrRnd 28 28 28 28; messSelectStart 3", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 28 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 28 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 28 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 28 1
+        page 28 1
+        page hero 1
+        page 28 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (31)", "chrRnd 29 29 29 29; messSelectStart 3", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 29 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 29 1
+        page 29 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 29 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 29 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (32)", "isAlone 2 2 2 2; chrRnd 30 30 30 30; messSelectStart 3", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page hero 1
+        page 30 1
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        page 30 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (33)", "chrRnd 31 31 31 31; messSelectStart 3", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 31 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 31 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 31 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 31 1
+        page hero 1
+        page 31 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (34)", "isAlone 1 1; messSelectStart 4", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        page hero 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        page hero 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (35)", "chrRnd 21 21; messSelectStart 4", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 21 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 21 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (36)", "chrRnd 27 27; messSelectStart 4 | isAlone 2 2; chrRnd 22 22; messSelectStart 4", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (37)", "chrRnd 23 23; messSelectStart 4", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 23 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 23 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (38)", "isAlone 2 2; chrRnd 24 24; messSelectStart 4", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 24 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 24 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (39)", "chrRnd 25 25; messSelectStart 4", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 25 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 25 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (40)", "isAlone 2 2; chrRnd 26 26; messSelectStart 4", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 26 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 26 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (41)", "isAlone 2 2; chrRnd 28 28; messSelectStart 4", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 28 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 28 1
+        page 28 1
+        page hero 1
+        page 28 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (42)", "chrRnd 29 29; messSelectStart 4", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 29 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 29 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (43)", "isAlone 2 2; chrRnd 30 30; messSelectStart 4", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (44)", "chrRnd 31 31; messSelectStart 4", "", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 31 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 31 1
+        page hero 1
+        page 31 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (45)", "isAlone 2 2 2 2; chrRnd 30 30 30 30; messSelectStart 1", "10028=1", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｂ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page hero 1
+        page 30 1
+        page 28 1
+        page hero 2
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｃ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page hero 1
+        subLove 0 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+    {"Every choice and pick result (46)", "isAlone 2 2 2 2; chrRnd 30 30 30 30; messSelectStart 3", "10029=1", R"(
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page soundEffect 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page hero 1
+        page 30 1
+        page 29 1
+        page 29 1
+        page 【　盗賊Ｂ　】 1
+        page 30 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 30 1
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
     )"},
 };
 
-// The pages of each pick's branches, in order (ids without a row play
-// nothing); the picks where each of the nine gives one page of their own
-// are `oneEach`.
-using PickTable = std::map<int, std::string>;
-PickTable oneEach(PickTable extra = {})
-{
-    PickTable t;
-    for (int id : {21, 23, 24, 25, 26, 28, 29, 30, 31})
-        t[id] = one(std::to_string(id));
-    for (auto& [id, pages] : extra)
-        t[id] = pages;
-    return t;
-}
-
-// Character 30's branches of picks B and E hang on registers 10028 and
-// 10029; `partyOf30` says whether that character is in the party.
-PickTable pickB(bool partyOf30)
-{
-    return {{21, "pages 21 hero hero"},
-            {23, "pages 23 hero 23 hero hero"},
-            {24, one("24")},
-            {25, "pages 25 hero 25 25 hero hero"},
-            {26, "pages 26 hero"},
-            {28, "pages 28 hero 28 hero"},
-            {29, "pages 29 hero 29 hero"},
-            {30, std::string("pages 30 hero 30\n") + (partyOf30 ? "page 28 1\npage hero 2" : "page hero 1")},
-            {31, "pages 31 hero"}};
-}
-
-const PickTable kPickC = oneEach({{24, "pages 24 27"}, {31, "pages 31 hero 27"}});
-
-const PickTable kPickD = {{21, "pages 21 22 hero 21"},
-                          {23, "pages 23 hero 23"},
-                          {24, "pages 24 hero"},
-                          {25, "pages 25 【　盗賊Ｃ　】 hero 25"},
-                          {26, one("26")},
-                          {28, one("28")},
-                          {29, one("29")},
-                          {30, "pages 30 hero"},
-                          {31, "pages 31 【　盗賊Ｃ　】 【　盗賊Ｂ　】 31"}};
-
-PickTable pickE(bool partyOf29)
-{
-    PickTable t = {{21, "pages 21 hero 21 hero"},
-                   {29, "pages 29 29 【　盗賊Ｂ　】"},
-                   {30, std::string("pages 30 hero 30\n") +
-                            (partyOf29 ? "pages 29 29 【　盗賊Ｂ　】" : "pages hero 【　盗賊Ｂ　】") + "\npages 30"},
-                   {31, one("31")}};
-    for (int id : {23, 24, 25, 26, 28})
-        t[id] = "pages " + std::to_string(id) + " hero";
-    return t;
-}
-
-const PickTable kPickG = oneEach({{28, "pages 28 28 hero 28"}, {31, "pages 31 hero 31"}});
-
-// A pick that was not alone: chrRnd over the nine and the picked branch.
-std::string picked(const PickTable& table, int id)
-{
-    auto it = table.find(id);
-    return "chrRnd " + kNine + "\n" + (it != table.end() ? it->second : "");
-}
-
-} // namespace
-
-TEST(Scenario08Slot14, PlaysOnlyItsMusicUntilTheFlagsAllow)
-{
-    const std::vector<std::pair<int, int>> flags = {{0, 0}, {2, 0}, {1, 1}, {1, -1}};
-    for (const auto& [joined, played] : flags) {
-        SceneRig rig;
-        rig.reg(10806) = joined;
-        rig.reg(10811) = played;
-        EXPECT_TRUE(traceMatches(rig.run(c1scene08_14), "playMidi 114 0")) << joined << " " << played;
-    }
-}
-
-TEST(Scenario08Slot14, ALostBattleEndsTheSceneBeforeTheQuestioning)
-{
-    SceneRig rig;
-    rig.reg(10806) = 1;
-    rig.reg(REG_PROGRESS) = 810;
-    RecordingResident::script("takeBattle", writes({{REG_ABORT, 3}}));
-    EXPECT_TRUE(traceMatches(rig.run(c1scene08_14), fill(kBeforeBattle)));
-    EXPECT_EQ(rig.reg(10811), 0);
-    EXPECT_EQ(rig.reg(REG_PROGRESS), 810);
-}
-
-// Won, with no answer to the choice (0): straight on to the common end.
-// The menu's three entries are twelve full-width characters each.
-TEST(Scenario08Slot14, ABattleWonLeadsIntoTheQuestioning)
-{
-    SceneRig rig;
-    rig.reg(10806) = 1;
-    const std::string expected = fill(std::string(kBeforeBattle) + R"(
+const vrtest::SceneCase kC1scene08_14[] = {
+    {"Plays only its music until the flags allow", "", "", R"(
+        playMidi 114 0
+    )"},
+    {"Plays only its music until the flags allow (2)", "", "10806=2", R"(
+        playMidi 114 0
+    )"},
+    {"Plays only its music until the flags allow (3)", "", "10806=1 10811=1", R"(
+        playMidi 114 0
+    )"},
+    {"Plays only its music until the flags allow (4)", "", "10806=1 10811=-1", R"(
+        playMidi 114 0
+    )"},
+    {"A lost battle ends the scene before the questioning", "battle 0 {650=3}", "701=810 10806=1", R"(
+        playMidi 114 0
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page thiefBoss 1
+        page thiefBoss 1
+        page 【　盗賊Ｃ　】 1
+        page thiefBoss 1
+        page thiefBoss 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 15
+        page hero 1
+        mapJump 36 16
+        page thiefBoss 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page thiefBoss 1
+        page thiefBoss 1
+        mapJump 36 17
+        closeEventView
+        battle 1010
+    )"},
+    {"A battle won leads into the questioning", "", "10806=1", R"(
+        playMidi 114 0
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page thiefBoss 1
+        page thiefBoss 1
+        page 【　盗賊Ｃ　】 1
+        page thiefBoss 1
+        page thiefBoss 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 15
+        page hero 1
+        mapJump 36 16
+        page thiefBoss 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page thiefBoss 1
+        page thiefBoss 1
+        mapJump 36 17
+        closeEventView
+        battle 1010
         s036so001 18
         viewBattleAfter
         openEventView
-    )" + fill(fill(kQuestioning, {{"BRANCH", ""}}), {{"A", picked({}, 0)}, {"G", picked({}, 0)}}));
-    EXPECT_TRUE(traceMatches(rig.run(c1scene08_14), expected));
-    EXPECT_EQ(rig.reg(10811), 1);
-    EXPECT_EQ(rig.reg(REG_PROGRESS), 814);
-    const std::string wideSpace = "　";
-    for (int n = 22; n <= 24; ++n)
-        EXPECT_EQ(rig.text(n).size(), 12 * wideSpace.size()) << n;
-    EXPECT_EQ(rig.text(22).substr(rig.text(22).size() - 2), wideSpace);
-    EXPECT_EQ(rig.text(23).substr(rig.text(23).size() - 2), wideSpace);
-}
+        playMidi 114 0
+        mapJump 36 19
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 27 1
+        page 27 1
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        choose 3 [24 24 24]
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ｂ　】 1
+        page 27 1
+        page 【　盗賊Ａ　】 1
+        page hero 1
+        page 【　盗賊Ｃ　】 1
+        page 【　盗賊Ａ　】 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page hero 1
+        page 【　盗賊Ａ　】 1
+        page 27 1
+        page 【　盗賊Ｂ　】 1
+        page 【　盗賊Ｃ　】 1
+        mapJump 36 20
+        isAlone 21 23 24 25 26 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 28 29 30 31
+        page 27 1
+        set 10811=1
+        evtSet 44 1
+        set 701=814
+        mapShow 60 0 1 0 0 0 0 2
+    )"},
+};
 
-// Every choice with every pick answer: the hero alone (0 below), each of the
-// nine companions, and ids without a branch (22, 27); any answer of the alone
-// tests but 1 is "not alone". Every pick of one run gets the same answer.
-TEST(Scenario08Slot14a, EveryChoiceAndPickResult)
-{
-    struct Run {
-        int choice;
-        int id;  // 0: every alone test answers 1
-        bool other;  // the party test inside character 30's branches
-    };
-    std::vector<Run> runs;
-    for (int choice : {1, 2, 3, 4})
-        for (int id : {0, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31})
-            runs.push_back({choice, id, false});
-    for (int choice : {1, 3})
-        runs.push_back({choice, 30, true});
-
-    for (const Run& run : runs) {
-        SceneRig rig;
-        rig.reg(inPartyRegister(28)) = run.choice == 1 && run.other ? 1 : 0;
-        rig.reg(inPartyRegister(29)) = run.choice == 3 && run.other ? 1 : 0;
-        RecordingResident::setDefault("takeIsAlone", returns(run.id == 0 ? 1 : notAlone(run.id)));
-        RecordingResident::setDefault("takeChrRnd", returns(run.id));
-        RecordingResident::script("takeMessSelectStart", returns(run.choice));
-        const bool alone = run.id == 0;
-        auto pick = [&](const PickTable& table, const std::string& alonePages) {
-            return alone ? alonePages : picked(table, run.id);
-        };
-        const auto branch = kBranches.find(run.choice);
-        const std::string withBranch = fill(kQuestioning, {{"BRANCH", branch != kBranches.end() ? branch->second : ""}});
-        const std::string expected = fill(withBranch, {{"A", pick(oneEach(), one("hero"))},
-                                                       {"B", pick(pickB(run.other), "")},
-                                                       {"C", pick(kPickC, one("27"))},
-                                                       {"D", pick(kPickD, one("hero"))},
-                                                       {"E", pick(pickE(run.other), one("27"))},
-                                                       {"F", pick(oneEach(), one("27"))},
-                                                       {"G", pick(kPickG, one("hero"))}});
-        EXPECT_TRUE(traceMatches(rig.run(c1scene08_14a), expected))
-            << "choice " << run.choice << " id " << run.id << (run.other ? " with the other in the party" : "");
-    }
-}
+TEST(Chap01Scenes, c1scene08_14a) { vrtest::expectCases(c1scene08_14a, kC1scene08_14a, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene08_14) { vrtest::expectCases(c1scene08_14, kC1scene08_14, chap01test::kForm); }
 
 TEST(Scenario08Slot14a, Sweeps)
 {
@@ -245,3 +2549,5 @@ TEST(Scenario08Slot14a, Sweeps)
     EXPECT_TRUE(vrtest::abortSweep(scenes));
     EXPECT_TRUE(vrtest::noResidentSweep(scenes));
 }
+
+} // namespace

@@ -2,202 +2,4638 @@
 // the bidding that picks one of the four endings.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "../frame/frame_test_support.h"
-#include "scenario12_trace.h"
-#include "scene_test_kit.h"
-#include "scenes.h"
-#include "vr/VrRegisterNumbers.h"
-#include "vr/VrScenario.h"
-
-using chap01test::answers;
-using scenario12test::kGroup;
-using chap01test::oneLinePages;
-using chap01test::traceBegins;
-using vrtest::RecordingResident;
-using vrtest::SceneRig;
-using vrtest::traceMatches;
+#include "chap01_cases.h"
 
 namespace {
 
-// The first commands of each ending's first scene.
-const std::string kAllGold = "playMidi 109 0\n getGold\n";                                                  // c1scene12_06
-const std::string kGaveUpFirst =
-    "playMidi 109 0\n" + oneLinePages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper") + "chrRnd " + kGroup + "\n"; // c1scene12_09
-const std::string kGaveUpLater = "playMidi 109 0\n page gemShopKeeper 1\n page hero 3\n mapJump 341 6\n"; // c1scene12_17
-const std::string kTooLittle = "playMidi 109 0\n" + oneLinePages("hero gemShopKeeper hero") + "mapJump 341 6\n"; // c1scene12_25
-const std::string kNoEnding;
+const vrtest::SceneCase kC1scene12_05[] = {
+    {"The bids bounds and the ending each path runs", "getGold 3001; messSelectStart 1", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        choose 3 [28 28 28]
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page gemShopKeeper 1
+        set 701=1206
+        set 11204=1
+        set 11207=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1214
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page parameter 1
+        page parameter 1
+        page parameter 1
+        addItem 104 1
+        addItem 1 1
+        addItem 3 1
+        subGold 1200
+        mapJump 341 11
+        set 701=1216
+        set 11201=1
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The bids bounds and the ending each path runs (2)", "getGold 3000 3000; messSelectStart 3", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        choose 3 [28 28 28]
+        playMidi 109 0
+        getGold
+        page hero 4
+        mapJump 341 6
+        page rivalCustomer 1
+        page gemShopKeeper 4
+        page parameter 1
+        addItem 104 1
+        page gemShopKeeper 1
+        setGold 0
+        set 701=1208
+        set 11201=1
+        set 11206=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The bids bounds and the ending each path runs (3)", "getGold 2999; messSelectStart 1", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        choose 2 [28 28]
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page gemShopKeeper 1
+        set 701=1206
+        set 11204=1
+        set 11207=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1214
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page parameter 1
+        page parameter 1
+        page parameter 1
+        addItem 104 1
+        addItem 1 1
+        addItem 3 1
+        subGold 1200
+        mapJump 341 11
+        set 701=1216
+        set 11201=1
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The bids bounds and the ending each path runs (4)", "getGold 2501 2501; messSelectStart 2 | getGold 2999 2999; messSelectStart 2 | getGold 2999 5000; messSelectStart 2", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        choose 2 [28 28]
+        playMidi 109 0
+        getGold
+        page hero 4
+        mapJump 341 6
+        page rivalCustomer 1
+        page gemShopKeeper 4
+        page parameter 1
+        addItem 104 1
+        page gemShopKeeper 1
+        setGold 0
+        set 701=1208
+        set 11201=1
+        set 11206=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The bids bounds and the ending each path runs (5)", " | chrRnd 0 32 | chrRnd 22 | getGold 2500", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        playMidi 109 0
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 6
+        page rivalCustomer 1
+        set 701=1210
+        set 11205=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1220
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page hero 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        mapJump 341 12
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page hero 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page parameter 1
+        addItem 104 1
+        subGold 2000
+        set 701=1222
+        set 11201=1
+        mapJump 341 11
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The bids bounds and the ending each path runs (6)", "getGold 3000 3000; messSelectStart 2 | getGold 3500 3500; messSelectStart 2", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        choose 3 [28 28 28]
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        getGold
+        playMidi 109 0
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 6
+        page rivalCustomer 1
+        set 701=1210
+        set 11205=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1220
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page hero 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        mapJump 341 12
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page hero 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page parameter 1
+        addItem 104 1
+        subGold 2000
+        set 701=1222
+        set 11201=1
+        mapJump 341 11
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The bids bounds and the ending each path runs (7)", "getGold 3501 3501; messSelectStart 2 1", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        choose 3 [28 28 28]
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        getGold
+        choose 2 [28 28]
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 3
+        mapJump 341 6
+        page rivalCustomer 1
+        set 701=1210
+        set 11205=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1220
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page hero 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        mapJump 341 12
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page hero 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page parameter 1
+        addItem 104 1
+        subGold 2000
+        set 701=1222
+        set 11201=1
+        mapJump 341 11
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The bids bounds and the ending each path runs (8)", "getGold 3999 3999 3999; messSelectStart 2 2", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        choose 3 [28 28 28]
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        getGold
+        choose 2 [28 28]
+        playMidi 109 0
+        getGold
+        page hero 4
+        mapJump 341 6
+        page rivalCustomer 1
+        page gemShopKeeper 4
+        page parameter 1
+        addItem 104 1
+        page gemShopKeeper 1
+        setGold 0
+        set 701=1208
+        set 11201=1
+        set 11206=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The bids bounds and the ending each path runs (9)", "getGold 4000 4000; messSelectStart 2 1", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        choose 3 [28 28 28]
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        getGold
+        choose 3 [28 28 28]
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 3
+        mapJump 341 6
+        page rivalCustomer 1
+        set 701=1210
+        set 11205=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1220
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page hero 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        mapJump 341 12
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page hero 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page parameter 1
+        addItem 104 1
+        subGold 2000
+        set 701=1222
+        set 11201=1
+        mapJump 341 11
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The bids bounds and the ending each path runs (10)", "getGold 4001 4001 4001; messSelectStart 2 3", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        choose 3 [28 28 28]
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        getGold
+        choose 3 [28 28 28]
+        playMidi 109 0
+        getGold
+        page hero 4
+        mapJump 341 6
+        page rivalCustomer 1
+        page gemShopKeeper 4
+        page parameter 1
+        addItem 104 1
+        page gemShopKeeper 1
+        setGold 0
+        set 701=1208
+        set 11201=1
+        set 11206=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The bids bounds and the ending each path runs (11)", "getGold 3000 4000 4999; messSelectStart 2 2 | getGold 4000 4000 4000; messSelectStart 2 2 | getGold 4999 4999 4999; messSelectStart 2 2", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        choose 3 [28 28 28]
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        getGold
+        choose 3 [28 28 28]
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        getGold
+        playMidi 109 0
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 6
+        page rivalCustomer 1
+        set 701=1210
+        set 11205=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1220
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page hero 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        mapJump 341 12
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page hero 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page parameter 1
+        addItem 104 1
+        subGold 2000
+        set 701=1222
+        set 11201=1
+        mapJump 341 11
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The bids bounds and the ending each path runs (12)", "getGold 5000 5000 5000; messSelectStart 2 2 1", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        choose 3 [28 28 28]
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        getGold
+        choose 3 [28 28 28]
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        getGold
+        choose 2 [28 28]
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 3
+        mapJump 341 6
+        page rivalCustomer 1
+        set 701=1210
+        set 11205=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1220
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page hero 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        mapJump 341 12
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page hero 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page parameter 1
+        addItem 104 1
+        subGold 2000
+        set 701=1222
+        set 11201=1
+        mapJump 341 11
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The bids bounds and the ending each path runs (13)", "getGold 5001 5001 5001 5001; messSelectStart 2 2 2", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        choose 3 [28 28 28]
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        getGold
+        choose 3 [28 28 28]
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        getGold
+        choose 2 [28 28]
+        playMidi 109 0
+        getGold
+        page hero 4
+        mapJump 341 6
+        page rivalCustomer 1
+        page gemShopKeeper 4
+        page parameter 1
+        addItem 104 1
+        page gemShopKeeper 1
+        setGold 0
+        set 701=1208
+        set 11201=1
+        set 11206=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The bids bounds and the ending each path runs (14)", "getGold 3000", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        choose 3 [28 28 28]
+    )"},
+    {"The bids bounds and the ending each path runs (15)", "getGold 2501; messSelectStart 3", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        choose 2 [28 28]
+    )"},
+    {"The bids bounds and the ending each path runs (16)", "getGold 4000 4000; messSelectStart 2 4", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        choose 3 [28 28 28]
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        getGold
+        choose 3 [28 28 28]
+    )"},
+    {"Each pick has its pages", "chrRnd 21 23", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        playMidi 109 0
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 6
+        page rivalCustomer 1
+        set 701=1210
+        set 11205=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1220
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page hero 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        mapJump 341 12
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page hero 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page parameter 1
+        addItem 104 1
+        subGold 2000
+        set 701=1222
+        set 11201=1
+        mapJump 341 11
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Each pick has its pages (2)", "chrRnd 31 30", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        playMidi 109 0
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 6
+        page rivalCustomer 1
+        set 701=1210
+        set 11205=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1220
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page hero 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        mapJump 341 12
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page hero 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page parameter 1
+        addItem 104 1
+        subGold 2000
+        set 701=1222
+        set 11201=1
+        mapJump 341 11
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Each pick has its pages (3)", "chrRnd 26 24", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        playMidi 109 0
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 6
+        page rivalCustomer 1
+        set 701=1210
+        set 11205=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1220
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page hero 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        mapJump 341 12
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page hero 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page parameter 1
+        addItem 104 1
+        subGold 2000
+        set 701=1222
+        set 11201=1
+        mapJump 341 11
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Each pick has its pages (4)", "chrRnd 27 31", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        playMidi 109 0
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 6
+        page rivalCustomer 1
+        set 701=1210
+        set 11205=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1220
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page hero 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        mapJump 341 12
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page hero 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page parameter 1
+        addItem 104 1
+        subGold 2000
+        set 701=1222
+        set 11201=1
+        mapJump 341 11
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The bid menus hold fourteen full width characters an entry", "getGold 5000 5000 5000; messSelectStart 2 2", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        mapJump 341 3
+        page rivalCustomer 1
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        page gemShopKeeper 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        page hero 1
+        set 701=1202
+        getGold
+        choose 3 [28 28 28]
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        getGold
+        choose 3 [28 28 28]
+        page hero 1
+        page rivalCustomer 1
+        page hero 1
+        getGold
+        choose 2 [28 28]
+    )"},
+};
 
-// The shop up to the first read of the gold, with the picks' pages between.
-std::string shopUntilBidding(const std::string& pick1Pages, const std::string& pick2Pages)
-{
-    return "playMidi 109 0\n" + oneLinePages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper") +
-           "mapJump 341 1\n"
-           "talk 7: gemShopKeeper 7\n"
-           "chrRnd " + kGroup + "\n" + pick1Pages +
-           "mapJump 341 2\n"
-           "page gemShopKeeper 1\n"
-           "chrRnd " + kGroup + "\n" + pick2Pages +
-           oneLinePages("hero gemShopKeeper hero") +
-           "mapJump 341 3\n" +
-           oneLinePages("rivalCustomer hero rivalCustomer hero gemShopKeeper gemShopKeeper") +
-           "mapJump 341 4\n"
-           "page hero 1\n"
-           "set 701=1202\n"
-           "getGold\n";
-}
+const vrtest::SceneCase kC1scene12_02[] = {
+    {"Each answer has its talk and the flag is set whatever", "messSelectStart 1", "", R"(
+        page tavernMaster 1
+        choose 2 [28 28]
+        page hero 1
+        page hero 1
+        page tavernMaster 1
+        set 11292=1
+    )"},
+    {"Each answer has its talk and the flag is set whatever (2)", "messSelectStart 2", "", R"(
+        page tavernMaster 1
+        choose 2 [28 28]
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        set 11292=1
+    )"},
+    {"Each answer has its talk and the flag is set whatever (3)", " | messSelectStart 3", "", R"(
+        page tavernMaster 1
+        choose 2 [28 28]
+        set 11292=1
+    )"},
+};
 
-// The hero's offer and the rival's higher bid between two bids.
-const std::string kRaised = oneLinePages("hero rivalCustomer hero") + "getGold\n";
-
-} // namespace
-
-TEST(Scenario12News, StartsTheScenarioAndSetsTheDestination)
-{
-    SceneRig rig;
-    EXPECT_TRUE(traceMatches(rig.run(c1scene12_01), "playMidi 108 0\n" +
-                                                        oneLinePages("tavernMaster hero tavernMaster hero tavernMaster hero "
-                                                              "tavernMaster hero tavernMaster hero tavernMaster hero") +
-                                                        R"(
+const vrtest::SceneCase kC1scene12_01[] = {
+    {"Starts the scenario and sets the destination", "", "", R"(
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
         set 11200=1
         startScenario 1200
         set 701=1200
         setDestination 10600
-    )"));
-}
+    )"},
+};
 
-TEST(Scenario12Money, EachAnswerHasItsTalkAndTheFlagIsSetWhatever)
-{
-    struct Case {
-        int result;
-        std::string talk;
-    };
-    const Case cases[] = {
-        {1, oneLinePages("hero hero tavernMaster")},
-        {2, oneLinePages("hero tavernMaster hero tavernMaster hero tavernMaster hero tavernMaster hero")},
-        {0, ""},
-        {3, ""},
-    };
-    for (const Case& k : cases) {
-        SceneRig rig;
-        answers("takeMessSelectStart", {k.result});
-        EXPECT_TRUE(traceMatches(rig.run(c1scene12_02), std::string("page tavernMaster 1\n choose 2\n") + k.talk +
-                                                            "\n set 11292=1"))
-            << "result " << k.result;
-    }
-}
+TEST(Chap01Scenes, c1scene12_05) { vrtest::expectCases(c1scene12_05, kC1scene12_05, chap01test::kFourLineForm); }
+TEST(Chap01Scenes, c1scene12_02) { vrtest::expectCases(c1scene12_02, kC1scene12_02, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene12_01) { vrtest::expectCases(c1scene12_01, kC1scene12_01, chap01test::kForm); }
 
-TEST(Scenario12Money, BothEntriesAreFourteenFullWidthCharactersTheSecondEndingInAUserCharacter)
-{
-    SceneRig rig;
-    rig.run(c1scene12_02);
-    EXPECT_EQ(rig.text(22).size(), 28u);
-    const std::string second = rig.text(23);
-    ASSERT_EQ(second.size(), 28u);
-    const unsigned char lead = static_cast<unsigned char>(second[26]);
-    EXPECT_TRUE(lead >= 0xF0 && lead <= 0xF9) << std::hex << int(lead);
-}
-
-TEST(Scenario12Shop, EachPickHasItsPages)
-{
-    struct Case {
-        int pick1, pick2;
-        const char* pages1;
-        const char* pages2;
-    };
-    const Case cases[] = {
-        {21, 23, "page 21 1\n", "page 23 1\n"},
-        {31, 30, "page 31 1\n", "page 30 1\n"},
-        {26, 24, "page 26 1\n page hero 1\n", "page 24 1\n page hero 1\n"},
-        {27, 31, "page 27 1\n page hero 1\n", "page 31 1\n page hero 1\n"},
-        {22, 0, "page hero 1\n", "page hero 1\n"},
-        {0, 32, "page hero 1\n", "page hero 1\n"},
-    };
-    for (const Case& k : cases) {
-        SceneRig rig;
-        answers("takeChrRnd", {k.pick1});
-        answers("takeChrRnd", {k.pick2});
-        EXPECT_TRUE(traceBegins(rig.run(c1scene12_05), shopUntilBidding(k.pages1, k.pages2) + kTooLittle))
-            << k.pick1 << " " << k.pick2;
-    }
-}
-
-// Every bound of the three bids with its neighbours: the menus offered, the
-// path through them and the ending that runs. The gold is read anew at each
-// bid (golds past the list repeat the last).
-TEST(Scenario12Shop, TheBidsBoundsAndTheEndingEachPathRuns)
-{
-    struct Case {
-        std::vector<int> golds;
-        std::vector<int> choices;
-        std::string bids;  // after the first getGold
-        const std::string& ending;
-    };
-    const Case cases[] = {
-        // bid 1: three entries from 3000, two from 2501, none at 2500
-        {{3001}, {1}, "choose 3\n", kGaveUpFirst},
-        {{3000}, {3}, "choose 3\n", kAllGold},
-        {{2999}, {1}, "choose 2\n", kGaveUpFirst},
-        {{2999}, {2}, "choose 2\n", kAllGold},
-        {{2501}, {2}, "choose 2\n", kAllGold},
-        {{2500}, {}, "", kTooLittle},
-        {{0}, {}, "", kTooLittle},
-        // bid 2: three entries from 4000, two from 3501, none at 3500
-        {{3000}, {2}, "choose 3\n" + kRaised, kTooLittle},
-        {{3500}, {2}, "choose 3\n" + kRaised, kTooLittle},
-        {{3501}, {2, 1}, "choose 3\n" + kRaised + "choose 2\n", kGaveUpLater},
-        {{3999}, {2, 2}, "choose 3\n" + kRaised + "choose 2\n", kAllGold},
-        {{4000}, {2, 1}, "choose 3\n" + kRaised + "choose 3\n", kGaveUpLater},
-        {{4001}, {2, 3}, "choose 3\n" + kRaised + "choose 3\n", kAllGold},
-        // bid 3: two entries from 5000, none at 4999
-        {{4000}, {2, 2}, "choose 3\n" + kRaised + "choose 3\n" + kRaised, kTooLittle},
-        {{4999}, {2, 2}, "choose 3\n" + kRaised + "choose 3\n" + kRaised, kTooLittle},
-        {{5000}, {2, 2, 1}, "choose 3\n" + kRaised + "choose 3\n" + kRaised + "choose 2\n", kGaveUpLater},
-        {{5001}, {2, 2, 2}, "choose 3\n" + kRaised + "choose 3\n" + kRaised + "choose 2\n", kAllGold},
-        // the gold read at each bid decides that bid
-        {{3000, 4000, 4999}, {2, 2}, "choose 3\n" + kRaised + "choose 3\n" + kRaised, kTooLittle},
-        {{2999, 5000}, {2}, "choose 2\n", kAllGold},
-        // a result the menu did not offer runs no ending
-        {{3000}, {0}, "choose 3\n", kNoEnding},
-        {{2501}, {3}, "choose 2\n", kNoEnding},
-        {{4000}, {2, 4}, "choose 3\n" + kRaised + "choose 3\n", kNoEnding},
-    };
-    for (const Case& k : cases) {
-        SceneRig rig;
-        for (int gold : k.golds)
-            answers("takeGetGold", {gold});
-        RecordingResident::setDefault("takeGetGold", frametest::returns(k.golds.back()));
-        for (int choice : k.choices)
-            answers("takeMessSelectStart", {choice});
-        const std::string expected = shopUntilBidding("page hero 1\n", "page hero 1\n") + k.bids + k.ending;
-        const auto trace = rig.run(c1scene12_05, 4);  // the winning bid's pages come in four pieces
-        std::string label = "golds";
-        for (int gold : k.golds)
-            label += " " + std::to_string(gold);
-        label += " choices";
-        for (int choice : k.choices)
-            label += " " + std::to_string(choice);
-        if (&k.ending == &kNoEnding)
-            EXPECT_TRUE(traceMatches(trace, expected)) << label;
-        else
-            EXPECT_TRUE(traceBegins(trace, expected)) << label;
-    }
-}
-
-TEST(Scenario12Shop, TheBidMenusHoldFourteenFullWidthCharactersAnEntry)
-{
-    SceneRig rig;
-    RecordingResident::setDefault("takeGetGold", frametest::returns(5000));
-    answers("takeMessSelectStart", {2});
-    answers("takeMessSelectStart", {2});
-    answers("takeMessSelectStart", {0});
-    rig.run(c1scene12_05);
-    std::vector<std::size_t> sizes;
-    for (const auto& call : RecordingResident::calls())
-        if (call.name == "takeMessSelectStart")
-            for (int n = 1; n <= call.intArgs.at(REG_CHOICE_COUNT); ++n)
-                sizes.push_back(call.strArgs.at(21 + n).size());
-    EXPECT_EQ(sizes, std::vector<std::size_t>(8, 28u));
-}
+} // namespace

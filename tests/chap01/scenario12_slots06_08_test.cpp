@@ -1,28 +1,1936 @@
 // Scenario 12, slots 6 to 8: buying the gem with all the gold.
 #include <gtest/gtest.h>
 
-#include <string>
+#include "chap01_cases.h"
 
-#include "../frame/frame_test_support.h"
-#include "scenario12_trace.h"
-#include "scene_test_kit.h"
-#include "scenes.h"
-#include "vr/VrRegisterNumbers.h"
-#include "vr/VrScenario.h"
+namespace {
 
-using chap01test::answers;
-using scenario12test::kGroup;
-using chap01test::oneLinePages;
-using chap01test::traceBegins;
-using vrtest::RecordingResident;
-using vrtest::SceneRig;
-using vrtest::traceMatches;
+const vrtest::SceneCase kC1scene12_08[] = {
+    {"The price talk alone or with each companion then the scenario ends", "isAlone 1", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The price talk alone or with each companion then the scenario ends (2)", "chrRnd 21", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The price talk alone or with each companion then the scenario ends (3)", "chrRnd 23", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page hero 1
+        page hero 1
+        page 23 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The price talk alone or with each companion then the scenario ends (4)", "chrRnd 24", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page hero 1
+        page 24 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The price talk alone or with each companion then the scenario ends (5)", "chrRnd 25", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page hero 1
+        page hero 1
+        page 25 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The price talk alone or with each companion then the scenario ends (6)", "chrRnd 26", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page hero 1
+        page 26 1
+        page hero 1
+        page 26 1
+        page 26 1
+        page hero 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The price talk alone or with each companion then the scenario ends (7)", "chrRnd 27", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page hero 1
+        page hero 1
+        page 27 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The price talk alone or with each companion then the scenario ends (8)", "chrRnd 28", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page hero 1
+        page 28 1
+        page hero 1
+        page 28 1
+        page hero 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The price talk alone or with each companion then the scenario ends (9)", "chrRnd 29", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page hero 1
+        page 29 1
+        page hero 1
+        page 29 1
+        page hero 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The price talk alone or with each companion then the scenario ends (10)", "chrRnd 30", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        page 30 1
+        page hero 1
+        page hero 1
+        page 30 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The price talk alone or with each companion then the scenario ends (11)", "chrRnd 31", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        page 31 1
+        page hero 1
+        page hero 1
+        page 31 1
+        page hero 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The price talk alone or with each companion then the scenario ends (12)", " | chrRnd 22 | isAlone 2", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+};
 
-TEST(Scenario12AllTheGold, TheWinningBidRunsOnThroughLeavingTheShop)
-{
-    SceneRig rig;
-    RecordingResident::setDefault("takeGetGold", frametest::returns(3500));
-    EXPECT_TRUE(traceBegins(rig.run(c1scene12_06, 4), R"(
+const vrtest::SceneCase kC1scene12_06[] = {
+    {"Both pages show the gold in full width digits", " | getGold 12345 | getGold 3000 | getGold 3500", "", R"(
         playMidi 109 0
         getGold
         page hero 4
@@ -34,90 +1942,332 @@ TEST(Scenario12AllTheGold, TheWinningBidRunsOnThroughLeavingTheShop)
         page gemShopKeeper 1
         setGold 0
         set 701=1208
-        # c1scene12_07
         set 11201=1
         set 11206=1
         mapJump 341 5
         mapShow 58 0 1 1 1 0 0 2
         openEventView
-        # c1scene12_08
         playMidi 102 0
-    )"));
-}
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+};
 
-// The gold read when the scene began, in full-width digits, is the second
-// piece of the hero's page and the third of the shopkeeper's.
-TEST(Scenario12AllTheGold, BothPagesShowTheGoldInFullWidthDigits)
-{
-    struct Case {
-        int gold;
-        const char* shown;
-    };
-    const Case cases[] = {{3500, "３５００"}, {3000, "３０００"}, {12345, "１２３４５"}, {0, "０"}};
-    for (const Case& k : cases) {
-        SceneRig rig;
-        answers("takeGetGold", {k.gold});
-        RecordingResident::setDefault("takeGetGold", frametest::returns(0));
-        rig.run(c1scene12_06);
-        std::vector<std::string> pieces;
-        for (const auto& call : RecordingResident::calls())
-            if (call.name == "takeCharaTalkMess")
-                pieces.push_back(call.strArgs.at(SREG_MESSAGE));
-        ASSERT_GE(pieces.size(), 8u);
-        EXPECT_EQ(pieces[1], k.shown) << k.gold;
-        EXPECT_EQ(pieces[7], k.shown) << k.gold;
-    }
-}
-
-TEST(Scenario12AllTheGold, LeavingTheShop)
-{
-    SceneRig rig;
-    answers("takeIsAlone", {1});
-    EXPECT_TRUE(traceBegins(rig.run(c1scene12_07), R"(
+const vrtest::SceneCase kC1scene12_07[] = {
+    {"Leaving the shop", "isAlone 1", "", R"(
         set 11201=1
         mapJump 341 5
         mapShow 58 0 1 1 1 0 0 2
         openEventView
         playMidi 102 0
-        isAlone )" + kGroup));
-}
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+};
 
-TEST(Scenario12AllTheGold, ThePriceTalkAloneOrWithEachCompanionThenTheScenarioEnds)
-{
-    struct Case {
-        int alone;
-        int picked;
-        std::string talk;  // after the opening page
-    };
-    const Case cases[] = {
-        {1, 0, oneLinePages("hero")},
-        {0, 21, "chrRnd " + kGroup + "\n" + oneLinePages("21 hero 21 hero")},
-        {0, 23, "chrRnd " + kGroup + "\n" + oneLinePages("23 hero hero 23 hero")},
-        {0, 24, "chrRnd " + kGroup + "\n" + oneLinePages("24 hero 24 hero")},
-        {0, 25, "chrRnd " + kGroup + "\n" + oneLinePages("25 hero hero 25 hero")},
-        {0, 26, "chrRnd " + kGroup + "\n" + oneLinePages("26 hero 26 hero 26 26 hero hero")},
-        {0, 27, "chrRnd " + kGroup + "\n" + oneLinePages("27 hero hero 27 hero")},
-        {0, 28, "chrRnd " + kGroup + "\n" + oneLinePages("28 hero 28 hero 28 hero hero")},
-        {0, 29, "chrRnd " + kGroup + "\n" + oneLinePages("29 hero 29 hero 29 hero hero")},
-        {0, 30, "chrRnd " + kGroup + "\n" + oneLinePages("30 hero 30 hero hero 30 hero")},
-        {0, 31, "chrRnd " + kGroup + "\n" + oneLinePages("31 hero 31 hero hero 31 hero hero")},
-        {0, 22, "chrRnd " + kGroup + "\n" + oneLinePages("hero")},
-        {0, 0, "chrRnd " + kGroup + "\n" + oneLinePages("hero")},
-        {2, 0, "chrRnd " + kGroup + "\n" + oneLinePages("hero")},  // only 1 means alone
-    };
-    for (const Case& k : cases) {
-        SceneRig rig;
-        answers("takeIsAlone", {k.alone});
-        answers("takeChrRnd", {k.picked});
-        EXPECT_TRUE(traceBegins(rig.run(c1scene12_08), "playMidi 102 0\n isAlone " + kGroup + "\n page hero 1\n" +
-                                                            k.talk + R"(
-            set 11290=1
-            clearDestination
-            endScenario 1200
-            set 701=1299
-            # scenario 13 begins: its meeting
-            mapJump 67 4
-            playMidi 6 0
-        )")) << "alone " << k.alone << " picked " << k.picked;
-    }
-}
+TEST(Chap01Scenes, c1scene12_08) { vrtest::expectCases(c1scene12_08, kC1scene12_08, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene12_06) { vrtest::expectCases(c1scene12_06, kC1scene12_06, chap01test::kFourLineForm); }
+TEST(Chap01Scenes, c1scene12_07) { vrtest::expectCases(c1scene12_07, kC1scene12_07, chap01test::kForm); }
+
+} // namespace

@@ -2,213 +2,5379 @@
 // overheard behind the shop and the haggle.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "../frame/frame_test_support.h"
-#include "scenario12_trace.h"
-#include "scene_test_kit.h"
-#include "scenes.h"
-#include "vr/VrRegisterNumbers.h"
-#include "vr/VrScenario.h"
-
-using chap01test::answers;
-using scenario12test::kGroup;
-using chap01test::oneLinePages;
-using chap01test::traceBegins;
-using vrtest::RecordingResident;
-using vrtest::SceneRig;
-using vrtest::traceMatches;
+#include "chap01_cases.h"
 
 namespace {
 
-const std::string kPick = "chrRnd " + kGroup + "\n";
+const vrtest::SceneCase kC1scene12_16[] = {
+    {"Outside alone or with each companion then the scenario ends", "isAlone 1", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Outside alone or with each companion then the scenario ends (2)", "chrRnd 21", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page 21 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Outside alone or with each companion then the scenario ends (3)", "chrRnd 23", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page hero 1
+        page 23 1
+        page hero 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Outside alone or with each companion then the scenario ends (4)", "chrRnd 24", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page hero 1
+        page 24 1
+        page hero 1
+        page 24 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Outside alone or with each companion then the scenario ends (5)", "chrRnd 25", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Outside alone or with each companion then the scenario ends (6)", "chrRnd 27", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page hero 1
+        page 27 1
+        page hero 1
+        page 27 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Outside alone or with each companion then the scenario ends (7)", "chrRnd 28", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page hero 1
+        page 28 1
+        page hero 1
+        page 28 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Outside alone or with each companion then the scenario ends (8)", "chrRnd 26", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page hero 1
+        page 26 1
+        page hero 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Outside alone or with each companion then the scenario ends (9)", "chrRnd 29", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Outside alone or with each companion then the scenario ends (10)", "chrRnd 30", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        page 30 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Outside alone or with each companion then the scenario ends (11)", "chrRnd 31", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        page 31 1
+        page hero 1
+        page 31 1
+        page soundEffect 1
+        page 31 1
+        page hero 1
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Outside alone or with each companion then the scenario ends (12)", " | chrRnd 22", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+};
 
-// Behind the shop: the shopkeeper scolds his shill (c1scene12_12).
-const std::string kScolding = "playMidi 112 0\n" + oneLinePages("gemShopKeeper shill gemShopKeeper") + "mapJump 67 3\n" +
-                               oneLinePages("soundEffect shill gemShopKeeper");
-
-// Back into the shop (c1scene12_13), up to the haggle's music.
-const std::string kBackIntoTheShop = R"(
-    mapShow 58 2 1 1 1 0 0 2
-    mapJump 341 13
-    openEventView
-    playMidi 109 0
-)";
-
-void scriptPicks(const std::vector<int>& picks)
-{
-    for (int id : picks)
-        answers("takeChrRnd", {id});
-}
-
-} // namespace
-
-TEST(Scenario12GaveUpFirst, GivingUpWithEachPickThenLeavingTheShop)
-{
-    struct Case {
-        int picked;
-        const char* speakers;
-    };
-    const Case cases[] = {{21, "21 hero"}, {29, "29 hero"}, {31, "31 hero"}, {30, "30 hero 30 hero"},
-                          {22, "hero"},    {0, "hero"}};
-    for (const Case& k : cases) {
-        SceneRig rig;
-        scriptPicks({k.picked});
-        EXPECT_TRUE(traceBegins(rig.run(c1scene12_09), "playMidi 109 0\n" +
-                                                           oneLinePages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper") + kPick +
-                                                           oneLinePages(k.speakers) + R"(
-            page gemShopKeeper 1
-            set 701=1206
-            set 11204=1
-            set 11207=1
-            # c1scene12_10
-            mapJump 341 5
-            mapShow 58 0 1 1 1 0 0 2
-            openEventView
-            # c1scene12_11
-            playMidi 102 0
-        )")) << k.picked;
-    }
-}
-
-TEST(Scenario12GaveUpFirst, AloneTheHeroOverhearsAndGoesStraightBackIn)
-{
-    SceneRig rig;
-    answers("takeIsAlone", {1});
-    EXPECT_TRUE(traceBegins(rig.run(c1scene12_11), "playMidi 102 0\n isAlone " + kGroup + R"(
-        talk 3: hero 3
+const vrtest::SceneCase kC1scene12_09[] = {
+    {"Giving up with each pick then leaving the shop", "chrRnd 21", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        page gemShopKeeper 1
+        set 701=1206
+        set 11204=1
+        set 11207=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
         mapJump 67 1
-    )" + kScolding + R"(
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1214
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page parameter 1
+        page parameter 1
+        page parameter 1
+        addItem 104 1
+        addItem 1 1
+        addItem 3 1
+        subGold 1200
+        mapJump 341 11
+        set 701=1216
+        set 11201=1
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Giving up with each pick then leaving the shop (2)", "chrRnd 29", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page hero 1
+        page gemShopKeeper 1
+        set 701=1206
+        set 11204=1
+        set 11207=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1214
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page parameter 1
+        page parameter 1
+        page parameter 1
+        addItem 104 1
+        addItem 1 1
+        addItem 3 1
+        subGold 1200
+        mapJump 341 11
+        set 701=1216
+        set 11201=1
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Giving up with each pick then leaving the shop (3)", "chrRnd 31", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        page gemShopKeeper 1
+        set 701=1206
+        set 11204=1
+        set 11207=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1214
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page parameter 1
+        page parameter 1
+        page parameter 1
+        addItem 104 1
+        addItem 1 1
+        addItem 3 1
+        subGold 1200
+        mapJump 341 11
+        set 701=1216
+        set 11201=1
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Giving up with each pick then leaving the shop (4)", "chrRnd 30", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        page 30 1
+        page hero 1
+        page gemShopKeeper 1
+        set 701=1206
+        set 11204=1
+        set 11207=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1214
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page parameter 1
+        page parameter 1
+        page parameter 1
+        addItem 104 1
+        addItem 1 1
+        addItem 3 1
+        subGold 1200
+        mapJump 341 11
+        set 701=1216
+        set 11201=1
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Giving up with each pick then leaving the shop (5)", " | chrRnd 22", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page gemShopKeeper 1
+        set 701=1206
+        set 11204=1
+        set 11207=1
+        mapJump 341 5
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1214
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page parameter 1
+        page parameter 1
+        page parameter 1
+        addItem 104 1
+        addItem 1 1
+        addItem 3 1
+        subGold 1200
+        mapJump 341 11
+        set 701=1216
+        set 11201=1
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+};
+
+const vrtest::SceneCase kC1scene12_11[] = {
+    {"With companions six picks each made anew", "chrRnd 21 23 24 25 30 26", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page hero 1
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page hero 1
+        set 701=1214
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page parameter 1
+        page parameter 1
+        page parameter 1
+        addItem 104 1
+        addItem 1 1
+        addItem 3 1
+        subGold 1200
+        mapJump 341 11
+        set 701=1216
+        set 11201=1
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"With companions six picks each made anew (2)", "chrRnd 0 22 0 0 31", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page 31 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1214
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page parameter 1
+        page parameter 1
+        page parameter 1
+        addItem 104 1
+        addItem 1 1
+        addItem 3 1
+        subGold 1200
+        mapJump 341 11
+        set 701=1216
+        set 11201=1
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"With companions six picks each made anew (3)", "chrRnd 31 30 29 22 29 31", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        set 701=1214
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page parameter 1
+        page parameter 1
+        page parameter 1
+        addItem 104 1
+        addItem 1 1
+        addItem 3 1
+        subGold 1200
+        mapJump 341 11
+        set 701=1216
+        set 11201=1
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"With companions six picks each made anew (4)", "chrRnd 27 28 0 31 23", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        page 31 1
+        page hero 1
+        page hero 1
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 2
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 701=1214
+        set 11291=1
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page parameter 1
+        page parameter 1
+        page parameter 1
+        addItem 104 1
+        addItem 1 1
+        addItem 3 1
+        subGold 1200
+        mapJump 341 11
+        set 701=1216
+        set 11201=1
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Alone the hero overhears and goes straight back in", "isAlone 1", "", R"(
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page hero 1
+        page hero 1
+        mapJump 67 1
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        page gemShopKeeper 1
         page hero 1
         set 11291=1
-    )" + kBackIntoTheShop));  // no second jump behind the shop, no progress code
-}
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page parameter 1
+        page parameter 1
+        page parameter 1
+        addItem 104 1
+        addItem 1 1
+        addItem 3 1
+        subGold 1200
+        mapJump 341 11
+        set 701=1216
+        set 11201=1
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+};
 
-TEST(Scenario12GaveUpFirst, WithCompanionsSixPicksEachMadeAnew)
-{
-    struct Case {
-        std::vector<int> picks;
-        std::vector<const char*> speakers;  // the pages of each pick
-    };
-    const Case cases[] = {
-        {{21, 23, 24, 25, 30, 26}, {"21", "23", "24", "25 hero 25", "30 hero", "26"}},
-        {{0, 22, 0, 0, 31, 0}, {"", "", "", "", "31 31 hero", ""}},
-        {{31, 30, 29, 22, 29, 31}, {"31", "30", "29", "", "29", "31"}},
-        {{27, 28, 0, 31, 23, 0}, {"27", "28", "", "31 hero 31", "23", ""}},
-    };
-    for (const Case& k : cases) {
-        SceneRig rig;
-        scriptPicks(k.picks);
-        const auto& s = k.speakers;
-        const std::string expected = "playMidi 102 0\n isAlone " + kGroup + "\n page hero 1\n" +
-                                     kPick + oneLinePages(s[0]) + "page hero 1\n" +
-                                     kPick + oneLinePages(s[1]) + "page hero 1\n" +
-                                     kPick + oneLinePages(s[2]) + "talk 2: hero 2\n" +
-                                     kPick + oneLinePages(s[3]) + "talk 2: hero 2\n mapJump 67 1\n" + kScolding +
-                                     "mapJump 67 2\n page hero 1\n" +
-                                     kPick + oneLinePages(s[4]) +
-                                     kPick + oneLinePages(s[5]) + "page hero 1\n set 701=1214\n set 11291=1\n" +
-                                     kBackIntoTheShop;
-        EXPECT_TRUE(traceBegins(rig.run(c1scene12_11), expected)) << k.picks[0] << " " << k.picks[4];
-    }
-}
+const vrtest::SceneCase kC1scene12_14[] = {
+    {"The haggle with each pick then leaving with the gem", "chrRnd 25", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page parameter 1
+        page parameter 1
+        page parameter 1
+        addItem 104 1
+        addItem 1 1
+        addItem 3 1
+        subGold 1200
+        mapJump 341 11
+        set 701=1216
+        set 11201=1
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The haggle with each pick then leaving with the gem (2)", "chrRnd 21", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page parameter 1
+        page parameter 1
+        page parameter 1
+        addItem 104 1
+        addItem 1 1
+        addItem 3 1
+        subGold 1200
+        mapJump 341 11
+        set 701=1216
+        set 11201=1
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"The haggle with each pick then leaving with the gem (3)", " | chrRnd 22", "", R"(
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page parameter 1
+        page parameter 1
+        page parameter 1
+        addItem 104 1
+        addItem 1 1
+        addItem 3 1
+        subGold 1200
+        mapJump 341 11
+        set 701=1216
+        set 11201=1
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+};
 
-TEST(Scenario12GaveUpFirst, TheScoldingByItselfWritesNothing)
-{
-    SceneRig rig;
-    EXPECT_TRUE(traceMatches(rig.run(c1scene12_12), kScolding));
-}
+const vrtest::SceneCase kC1scene12_13[] = {
+    {"Back into the shop", "", "", R"(
+        mapShow 58 2 1 1 1 0 0 2
+        mapJump 341 13
+        openEventView
+        playMidi 109 0
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        mapJump 341 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 9
+        page soundEffect 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        page gemShopKeeperVoice 1
+        page shillVoice 1
+        mapJump 341 2
+        page gemShopKeeper 1
+        mapJump 341 3
+        page shill 1
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 341 4
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 341 10
+        page hero 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page hero 1
+        page gemShopKeeper 1
+        page parameter 1
+        page parameter 1
+        page parameter 1
+        addItem 104 1
+        addItem 1 1
+        addItem 3 1
+        subGold 1200
+        mapJump 341 11
+        set 701=1216
+        set 11201=1
+        mapShow 58 0 1 1 1 0 0 2
+        openEventView
+        playMidi 102 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11290=1
+        clearDestination
+        endScenario 1200
+        set 701=1299
+        mapJump 67 4
+        playMidi 6 0
+        page 【　フードの女　】 1
+        drawBU 18 1 1 1
+        set 11300=1
+        startScenario 1300
+        set 701=1300
+        page hero 1
+        page 【　フードの女　】 2
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        clearCG 1
+        stopMidi -1
+        page 【　リディア　】 1
+        playMidi 12 0
+        page hero 1
+        mapJump 67 6
+        page 【　リディア　】 1
+        mapJump 67 7
+        page hero 1
+        mapJump 67 8
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        page 【　チンピラ　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        closeEventView
+        battle 1012
+        s067so001 9
+        viewBattleAfter
+        openEventView
+        page hero 1
+        mapJump 67 10
+        playMidi 6 0
+        page hero 1
+        mapJump 67 11
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page hero 1
+        page 【　リディア　】 1
+        page 【　リディア　】 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 【　リディア　】 1
+        page comment 1
+        page 【　リディア　】 1
+        mapJump 67 12
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page hero 1
+        mapJump 67 13
+        set 11301=1
+        clearDestination
+        endScenario 1300
+        set 701=1399
+        set 11400=1
+        startScenario 1400
+        set 701=1400
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+};
 
-TEST(Scenario12GaveUpFirst, BackIntoTheShop)
-{
-    SceneRig rig;
-    EXPECT_TRUE(traceBegins(rig.run(c1scene12_13), kBackIntoTheShop));
-}
+const vrtest::SceneCase kC1scene12_12[] = {
+    {"The scolding by itself writes nothing", "", "", R"(
+        playMidi 112 0
+        page gemShopKeeper 1
+        page shill 1
+        page gemShopKeeper 1
+        mapJump 67 3
+        page soundEffect 1
+        page shill 1
+        page gemShopKeeper 1
+    )"},
+};
 
-// The three notices come before the three items, and the 1200 gold follows
-// them with no test of the gold.
-TEST(Scenario12GaveUpFirst, TheHaggleWithEachPickThenLeavingWithTheGem)
-{
-    struct Case {
-        int picked;
-        const char* speaker;
-    };
-    const Case cases[] = {{25, "25"}, {21, "21"}, {22, "hero"}, {0, "hero"}};
-    for (const Case& k : cases) {
-        SceneRig rig;
-        scriptPicks({k.picked});
-        EXPECT_TRUE(traceBegins(rig.run(c1scene12_14), "playMidi 109 0\n" +
-                                                           oneLinePages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero "
-                                                                 "gemShopKeeper") +
-                                                           R"(
-            mapJump 341 1
-            page gemShopKeeperVoice 1
-            page shillVoice 1
-            mapJump 341 9
-        )" + oneLinePages("soundEffect gemShopKeeperVoice shillVoice gemShopKeeperVoice shillVoice") + R"(
-            mapJump 341 2
-            page gemShopKeeper 1
-            mapJump 341 3
-        )" + oneLinePages("shill gemShopKeeper shill gemShopKeeper") + R"(
-            mapJump 341 4
-        )" + kPick + oneLinePages(k.speaker) + R"(
-            mapJump 341 10
-        )" + oneLinePages("hero hero") +
-            oneLinePages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero") +
-            oneLinePages("gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero gemShopKeeper hero") +
-            oneLinePages("gemShopKeeper parameter parameter parameter") + R"(
-            addItem 104 1
-            addItem 1 1
-            addItem 3 1
-            subGold 1200
-            mapJump 341 11
-            set 701=1216
-            # c1scene12_15
-            set 11201=1
-            mapShow 58 0 1 1 1 0 0 2
-            openEventView
-            # c1scene12_16
-            playMidi 102 0
-        )")) << k.picked;
-    }
-}
+TEST(Chap01Scenes, c1scene12_16) { vrtest::expectCases(c1scene12_16, kC1scene12_16, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene12_09) { vrtest::expectCases(c1scene12_09, kC1scene12_09, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene12_11) { vrtest::expectCases(c1scene12_11, kC1scene12_11, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene12_14) { vrtest::expectCases(c1scene12_14, kC1scene12_14, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene12_13) { vrtest::expectCases(c1scene12_13, kC1scene12_13, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene12_12) { vrtest::expectCases(c1scene12_12, kC1scene12_12, chap01test::kForm); }
 
-TEST(Scenario12GaveUpFirst, OutsideAloneOrWithEachCompanionThenTheScenarioEnds)
-{
-    struct Case {
-        int alone;
-        int picked;
-        std::string talk;  // after the opening page
-    };
-    const Case cases[] = {
-        {1, 0, ""},
-        {0, 21, kPick + oneLinePages("21 21 hero")},
-        {0, 23, kPick + oneLinePages("23 hero 23 hero hero")},
-        {0, 24, kPick + oneLinePages("24 hero 24 hero 24 hero")},
-        {0, 25, kPick + oneLinePages("25 hero 25 hero 25 hero")},
-        {0, 27, kPick + oneLinePages("27 hero 27 hero 27 hero")},
-        {0, 28, kPick + oneLinePages("28 hero 28 hero 28 hero")},
-        {0, 26, kPick + oneLinePages("26 hero 26 hero hero")},
-        {0, 29, kPick + oneLinePages("29 hero")},
-        {0, 30, kPick + oneLinePages("30 hero 30 hero")},
-        {0, 31, kPick + oneLinePages("31 hero 31 hero 31 soundEffect 31 hero hero")},
-        {0, 22, kPick + oneLinePages("hero")},
-        {0, 0, kPick + oneLinePages("hero")},
-    };
-    for (const Case& k : cases) {
-        SceneRig rig;
-        answers("takeIsAlone", {k.alone});
-        scriptPicks({k.picked});
-        EXPECT_TRUE(traceBegins(rig.run(c1scene12_16), "playMidi 102 0\n isAlone " + kGroup + "\n page hero 1\n" +
-                                                            k.talk + R"(
-            set 11290=1
-            clearDestination
-            endScenario 1200
-            set 701=1299
-            # scenario 13 begins: its meeting
-            mapJump 67 4
-            playMidi 6 0
-        )")) << "alone " << k.alone << " picked " << k.picked;
-    }
-}
+} // namespace

@@ -2,116 +2,599 @@
 // answer to her thanks, and the hand-over to chapter 2.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "chap01.h"
-#include "scene_test_kit.h"
-#include "scenario14_trace.h"
-#include "scene_trace.h"
-#include "scenes.h"
-#include "vr/VrRegisterNumbers.h"
-#include "vr/VrScenario.h"
-
-using chap01test::answers;
-using chap01test::fill;
-using chap01test::kScenario14;
-using chap01test::kScenario14Gift;
-using vrtest::RecordingResident;
-using vrtest::SceneRig;
-using vrtest::traceMatches;
+#include "chap01_cases.h"
 
 namespace {
 
-const std::map<std::string, std::string> kNoChoice{{"choice", ""}};
+const vrtest::SceneCase kC1scene14_05[] = {
+    {"Every answer to claires thanks", "messSelectStart 1", "", R"(
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        playMidi 2 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page comment 1
+        page hero 1
+        page hero 1
+        addLove 37 5
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Every answer to claires thanks (2)", "messSelectStart 2", "", R"(
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 37 1
+        page hero 1
+        page comment 1
+        playMidi 2 0
+        page 37 1
+        page 37 1
+        page comment 1
+        page hero 1
+        addLove 37 2
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Every answer to claires thanks (3)", "messSelectStart 3", "", R"(
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page hero 1
+        page 37 1
+        playMidi 2 0
+        page hero 1
+        page comment 1
+        page hero 1
+        page hero 1
+        page 37 1
+        addLove 37 1
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Every answer to claires thanks (4)", " | messSelectStart -1 | messSelectStart 4", "", R"(
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Each slot plays on to the end of the chapter", "", "250=1 301=1", R"(
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Plays whole whatever the abort register holds", "", "650=1", R"(
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Plays whole whatever the abort register holds (2)", "", "650=2", R"(
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"Plays whole whatever the abort register holds (3)", "", "650=3", R"(
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+};
 
-TEST(Scenario14, EachSlotPlaysOnToTheEndOfTheChapter)
-{
-    const std::string all = fill(kScenario14, {}, kNoChoice);
-    struct Case {
-        VrSceneFunction scene;
-        std::string from;  // the first line the slot plays
-    };
-    for (const Case& k : {Case{c1scene14_01, "mapShow 78 0 1 10 1"}, Case{c1scene14_02, "mapShow 78 0 1 10 1"},
-                          Case{c1scene14_03, "playMidi 108 0"}, Case{c1scene14_04, "mapShow 76 6 2"},
-                          Case{c1scene14_05, "playMidi 16 0"}}) {
-        SCOPED_TRACE(k.from);
-        SceneRig rig;
-        rig.reg(REG_CHAPTER_TARGET) = 1;
-        rig.reg(REG_CHAPTER_REACHED) = 1;
-        EXPECT_TRUE(traceMatches(rig.run(k.scene), all.substr(all.find(k.from))));
-        EXPECT_EQ(rig.reg(REG_CHAPTER_TARGET), 2);
-        EXPECT_EQ(rig.reg(REG_CHAPTER_REACHED), 2);
-    }
-}
+const vrtest::SceneCase kC1scene14_01[] = {
+    {"Each slot plays on to the end of the chapter", "", "250=1 301=1", R"(
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+    {"An abort in the chain stops before the last scene", "playMidi 0 {650=1}", "250=1", R"(
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+    )"},
+};
 
-TEST(Scenario14Slot5, EveryAnswerToClairesThanks)
-{
-    const std::pair<int, std::string> cases[] = {
-        {1, "talk 9: hero 3, 37 4, comment 2\nplayMidi 2 0\ntalk 6: hero 4, comment 1, 37 1\naddLove 37 5"},
-        {2, "talk 4: hero 2, 37 1, comment 1\nplayMidi 2 0\ntalk 4: 37 2, comment 1, hero 1\naddLove 37 2"},
-        {3, "talk 16: hero 7, 37 7, comment 2\nplayMidi 2 0\ntalk 5: hero 3, comment 1, 37 1\naddLove 37 1"},
-        {0, ""},
-        {4, ""},
-        {-1, ""},
-    };
-    for (const auto& [result, path] : cases) {
-        SCOPED_TRACE(result);
-        SceneRig rig;
-        answers("takeMessSelectStart", {result});
-        EXPECT_TRUE(traceMatches(rig.run(c1scene14_05), fill(kScenario14Gift, {{"choice", path}}, kNoChoice)));
-        EXPECT_EQ(rig.reg(REG_CHAPTER_TARGET), 2);
-    }
-}
+const vrtest::SceneCase kC1scene14_02[] = {
+    {"Each slot plays on to the end of the chapter", "", "250=1 301=1", R"(
+        mapShow 78 0 1 10 1 0 0 2
+        openEventView
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+};
 
-// The last scene tests no abort code: run as slot 5 it plays whole.
-TEST(Scenario14Slot5, PlaysWholeWhateverTheAbortRegisterHolds)
-{
-    for (LONG abort : {1, 2, 3}) {
-        SceneRig rig;
-        rig.reg(REG_ABORT) = abort;
-        EXPECT_TRUE(traceMatches(rig.run(c1scene14_05), fill(kScenario14Gift, {}, kNoChoice)));
-        EXPECT_EQ(rig.reg(REG_CHAPTER_TARGET), 2);
-        EXPECT_EQ(rig.reg(REG_CHAPTER_REACHED), 2);
-        EXPECT_EQ(rig.reg(REG_ABORT), abort);
-    }
-}
+const vrtest::SceneCase kC1scene14_03[] = {
+    {"Each slot plays on to the end of the chapter", "", "250=1 301=1", R"(
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=1402
+        set 11302=1
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+};
 
-// An abort while the tavern talk plays: the scenes after it return at once,
-// so the chapter is not left.
-TEST(Scenario14, AnAbortInTheChainStopsBeforeTheLastScene)
-{
-    SceneRig rig;
-    rig.reg(REG_CHAPTER_TARGET) = 1;
-    RecordingResident::script("takePlayMidi", frametest::writes({{REG_ABORT, 1}}));
-    const std::string all = fill(kScenario14, {}, kNoChoice);
-    EXPECT_TRUE(traceMatches(rig.run(c1scene14_01), all.substr(0, all.find("mapShow 76 6 2"))));
-    EXPECT_EQ(rig.reg(REG_CHAPTER_TARGET), 1);
-}
+const vrtest::SceneCase kC1scene14_04[] = {
+    {"Each slot plays on to the end of the chapter", "", "250=1 301=1", R"(
+        mapShow 76 6 2 -1 1 64 67 3
+        openEventView
+        playMidi 16 0
+        page hero 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page parameter 1
+        page 37 1
+        subItem 104 1
+        choose 3 [24 24 24]
+        drawEV 120 1 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page comment 1
+        page commentAlt 1
+        clearCG 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        set 11401=1
+        set 11402=1
+        clearDestination
+        endScenario 1400
+        set 701=1499
+        mapJump 275 1
+        set 250=2
+        set 301=2
+        set 11106=1
+        eyeCatch 0
+        recoveryAll
+        mapShow 78 0 3 2 0 0 0 2
+    )"},
+};
 
-TEST(Scenario14, TheChoiceTextsArePaddedToOneLength)
-{
-    SceneRig rig;
-    rig.run(c1scene14_05);
-    EXPECT_EQ(rig.reg(REG_CHOICE_COUNT), 3);
-    EXPECT_EQ(rig.text(22).size(), rig.text(23).size());
-    EXPECT_EQ(rig.text(23).size(), rig.text(24).size());
-}
-
-// In the scene test, slot 5 hands the menu mode back (register 4 = 1) and
-// the test goes on in chapter 2.
-TEST(Scenario14Slot5, TheSceneTestGoesOnInChapter2)
-{
-    SceneRig rig;
-    rig.reg(REG_SCENE_TEST_MODE) = 2;
-    rig.reg(REG_CHAPTER_TARGET) = 1;
-    rig.reg(REG_SCENARIO) = 14;
-    rig.reg(REG_SCENE_ID) = 5;
-    rig.reg(REG_DECK_VIEW_SET) = 3;
-    SceneLaunchChap01(rig.context());
-    EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), 1);
-    EXPECT_EQ(rig.reg(REG_DECK_VIEW_SET), 0);
-    EXPECT_STREQ(rig.context()->nextFunctionName.text(), "Chap02Entrance");
-    EXPECT_STREQ(rig.context()->nextLibraryName.text(), "dll\\Chap02.dll");
-}
+TEST(Chap01Scenes, c1scene14_05) { vrtest::expectCases(c1scene14_05, kC1scene14_05, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene14_01) { vrtest::expectCases(c1scene14_01, kC1scene14_01, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene14_02) { vrtest::expectCases(c1scene14_02, kC1scene14_02, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene14_03) { vrtest::expectCases(c1scene14_03, kC1scene14_03, chap01test::kForm); }
+TEST(Chap01Scenes, c1scene14_04) { vrtest::expectCases(c1scene14_04, kC1scene14_04, chap01test::kForm); }
 
 } // namespace
