@@ -161,9 +161,12 @@ TEST(Scenario03Slot22, ForcingHerSpeaksToTheHeroAloneOnlyOnAnAnswerOfOne)
         RecordingResident::setDefault("takeIsAlone", returns(aloneAnswer));
         rig.run(c1scene03_22);
         const auto calls = RecordingResident::calls();
-        for (std::size_t i = 0; i < calls.size(); ++i)
-            if (calls[i].name == "takeIsAlone")
-                return calls.at(i + 2).strArgs.at(4);
+        bool asked = false;
+        for (const auto& call : calls) {
+            asked = asked || call.name == "takeIsAlone";
+            if (asked && call.name == "takeCharaTalkMess")
+                return call.strArgs.at(4);
+        }
         return std::string();
     };
     EXPECT_NE(wordsFor(1), wordsFor(0));
