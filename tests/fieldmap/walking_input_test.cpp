@@ -353,7 +353,7 @@ TEST_F(MouseTest, ActionSixTowardABlockedCellStopsBesideIt)
     // further down-right.
     int x = h.x;
     int y = h.y;
-    for (int i = 0; view->pathCommands[i] != kVrWalkNone; ++i) {
+    for (int i = 0; i < VrVelmoraView::kPathLength && view->pathCommands[i] != kVrWalkNone; ++i) {
         x += kVrDirectionDx[view->pathCommands[i] - kVrWalkUpLeft];
         y += kVrDirectionDy[view->pathCommands[i] - kVrWalkUpLeft];
     }
