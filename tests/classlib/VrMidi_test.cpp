@@ -91,6 +91,14 @@ protected:
                 out.push_back(s);
         return out;
     }
+    // Every message in the order sent; a reset shows as no bytes.
+    std::vector<Sent> everything() const
+    {
+        std::vector<Sent> out;
+        for (const MidiEvent& e : events)
+            out.push_back({e.time, e.kind == MidiEvent::Kind::Reset ? Bytes{} : e.bytes});
+        return out;
+    }
     std::vector<DWORD> resets() const
     {
         std::vector<DWORD> out;
@@ -132,6 +140,31 @@ TEST_F(VrMidiTest, TracksPlayTogetherInTickOrderAndTheSongStopsAfterItsLastTrack
     // finds no track playing and the player stops itself.
     EXPECT_EQ(resets(), std::vector<DWORD>{kStart + 64 * 16});
     EXPECT_EQ(midi->isPlaying(), 0);
+}
+
+// Division 500 at 120 beats a minute is 1,000 ticks a second, exactly 16 a
+// timer tick: an event due at a tick's very time is sent at that tick.
+TEST_F(VrMidiTest, AnEventDueExactlyAtATimerTickIsSentAtThatTick)
+{
+    SmfTrack t;
+    t.program(16, 0, 1).program(144, 0, 2).end();
+    playToEnd(smfFile(500, {t}));
+    take();
+    EXPECT_EQ(shortMessages(), (std::vector<Sent>{{1016, {0xC0, 1}}, {1160, {0xC0, 2}}}));
+}
+
+TEST_F(VrMidiTest, ProgramChangeAndChannelPressureTakeOneDataByte)
+{
+    SmfTrack t;
+    // Each with its status, then again under running status.
+    t.raw(0, {0xD2, 40}).raw(0, {50}).raw(0, {0xC2, 7}).raw(0, {8}).noteOn(0, 2, 60).noteOff(16, 2, 60).end();
+    playToEnd(smfFile(480, {t}));
+    take();
+    const std::vector<Sent> want = {
+        {1016, {0xD2, 40}}, {1016, {0xD2, 50}}, {1016, {0xC2, 7}}, {1016, {0xC2, 8}},
+        {1016, {0x92, 60, 100}}, {1032, {0x82, 60, 0x40}},
+    };
+    EXPECT_EQ(shortMessages(), want);
 }
 
 struct TempoCase {
@@ -185,27 +218,66 @@ TEST_F(VrMidiTest, FadeInRaisesTheLevelEvery80MsUntilFull)
     EXPECT_EQ(want.back().bytes[2], 127);
 }
 
+struct FadeOutCase {
+    int fadeTime;
+    int step;  // taken off the level every 80 ms
+};
+
 TEST_F(VrMidiTest, FadeOutLowersTheLevelAndStopsWhenItReachesZero)
 {
+    // The step is 16 x 500 / T: a fade of 16 s takes 1 off every 80 ms and
+    // stops after 100 steps, 8 s; one of 2 s takes 4 and stops after 25
+    // steps, 2 s.
+    for (const FadeOutCase c : {FadeOutCase{16000, 1}, FadeOutCase{2000, 4}}) {
+        SCOPED_TRACE(c.fadeTime);
+        SmfTrack t;
+        t.control(0, 0, 7, 127).noteOn(0, 0, 60).end(48000);
+        platform::audio::takeMidiEvents();
+        ASSERT_EQ(midi->play(song(smfFile(480, {t})).c_str(), 0, 0, 0), 1);
+        Sleep(1000);
+        const DWORD requested = GetTickCount();
+        EXPECT_EQ(midi->stop(VrMidi::kFadeOutMode, c.fadeTime), 1);
+        EXPECT_EQ(midi->isPlaying(), 1) << "a fade out goes on playing";
+        EXPECT_EQ(midi->waitMidiEnd(nullptr), static_cast<DWORD>(WAIT_TIMEOUT));
+        take();
+        const int steps = 100 / c.step;
+        ASSERT_EQ(resets().size(), 1u);
+        EXPECT_GE(resets()[0], requested + 80u * steps - 16);
+        EXPECT_LE(resets()[0], requested + 80u * steps + 16);
+        const auto v = volumes(0);
+        ASSERT_EQ(v.size(), steps + 1u);
+        for (std::size_t i = 1; i < v.size(); ++i)
+            EXPECT_EQ(v[i].bytes[2], (100 - c.step * i) * 127 / 100) << i;
+        // The note still sounding is silenced, then the device reset.
+        const auto all = everything();
+        ASSERT_GE(all.size(), 2u);
+        EXPECT_EQ(std::vector<Sent>(all.end() - 2, all.end()),
+                  (std::vector<Sent>{{resets()[0], {0x90, 60, 0}}, {resets()[0], {}}}));
+    }
+}
+
+TEST_F(VrMidiTest, AFadeOutThatInterruptsAFadeInCountsItsStepsAfresh)
+{
     SmfTrack t;
-    t.control(0, 0, 7, 127).noteOn(0, 0, 60).end(48000);
-    ASSERT_EQ(midi->play(song(smfFile(480, {t})).c_str(), 0, 0, 0), 1);
+    t.control(0, 0, 7, 127).end(48000);
+    // Step 1 every 80 ms (16 x 500 / 20,000).
+    ASSERT_EQ(midi->play(song(smfFile(480, {t})).c_str(), VrMidi::kFadeInMode, 20000, 0), 1);
     Sleep(1000);
+    // 62 timer ticks so far: the fade in counted two past its last step and
+    // stands at 12.
     const DWORD requested = GetTickCount();
-    EXPECT_EQ(midi->stop(VrMidi::kFadeOutMode, 16000), 1);
-    EXPECT_EQ(midi->isPlaying(), 1) << "a fade out goes on playing";
+    ASSERT_EQ(requested, kStart + 1000);
+    EXPECT_EQ(midi->stop(VrMidi::kFadeOutMode, 2000), 1);
     EXPECT_EQ(midi->waitMidiEnd(nullptr), static_cast<DWORD>(WAIT_TIMEOUT));
     take();
-    // Step -1 every 80 ms: 100 steps, 8 s.
-    ASSERT_EQ(resets().size(), 1u);
-    EXPECT_GE(resets()[0], requested + 8000 - 16);
-    EXPECT_LE(resets()[0], requested + 8000 + 16);
-    const auto v = volumes(0);
-    ASSERT_EQ(v.size(), 101u);
-    for (std::size_t i = 1; i < v.size(); ++i)
-        EXPECT_EQ(v[i].bytes[2], (100 - i) * 127 / 100) << i;
-    // The note still sounding is silenced before the reset.
-    EXPECT_EQ(shortMessages(0x90).back(), (Sent{resets()[0], {0x90, 60, 0}}));
+    // Step 4 every 80 ms from the request's next tick on: 12, 8, 4, 0.
+    std::vector<Sent> after;
+    for (const Sent& s : volumes(0))
+        if (s.time > requested)
+            after.push_back(s);
+    const std::vector<Sent> want = {{2072, {0xB0, 7, 10}}, {2152, {0xB0, 7, 5}}, {2232, {0xB0, 7, 0}}};
+    EXPECT_EQ(after, want);
+    EXPECT_EQ(resets(), std::vector<DWORD>{2232});
 }
 
 TEST_F(VrMidiTest, AFadeTimeOfZeroOrBelowPlaysAndStopsAtOnce)
@@ -298,12 +370,13 @@ TEST_F(VrMidiTest, AStopSilencesOnlyTheNotesStillSounding)
     Sleep(100);
     midi->stop(0, 0);
     take();
+    // The notes are silenced before the device is reset.
     const std::vector<Sent> want = {
         {1016, {0x90, 60, 100}}, {1016, {0x90, 62, 100}}, {1016, {0x90, 62, 0}},
         {1016, {0x93, 70, 100}}, {1100, {0x90, 60, 0}},   {1100, {0x93, 70, 0}},
+        {1100, {}},
     };
-    EXPECT_EQ(shortMessages(), want);
-    EXPECT_EQ(resets(), std::vector<DWORD>{1100});
+    EXPECT_EQ(everything(), want);
 }
 
 TEST_F(VrMidiTest, PlaySetsTheNameAndTheLoopFlagOrDoesNothingWithoutAName)

@@ -57,6 +57,32 @@ TEST_F(FieldMapTest, PathBackPrefersTheNeighbourOrder)
     EXPECT_EQ(view->pathTarget, -1);
 }
 
+// Every step changes the grid column by one, so the goal's neighbours that
+// the search reached inside the window all hold the level that reached the
+// goal. A cell beyond the window's edge is reached but never searched from:
+// here the goal, on the window's left edge, has such a neighbour one step
+// from the hero, and a wall leaves the way in through the window five steps
+// long. The walk back starts from the largest number, so the path comes the
+// long way, inside the window.
+TEST_F(FieldMapTest, TheWalkBackStartsFromTheGoalsLargestNeighbour)
+{
+    view->followPlayer = 0;
+    view->mapOriginX = 10;
+    view->mapOriginY = 10;
+    VrMapSprite& h = hero(0, 10, 18);
+    block(11, 19);
+    ASSERT_EQ(view->findPath(-1, 10, 20, 0), 1);
+    const std::vector<int> path = heroPath(*view);
+    ASSERT_EQ(path.size(), 7u);
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        h.move(path[i] - kVrWalkUpLeft);
+        ASSERT_TRUE(view->mayStand(h)) << i;
+        EXPECT_GE(h.x, 10) << i;
+    }
+    EXPECT_EQ(h.x, 10);
+    EXPECT_EQ(h.y, 20);
+}
+
 TEST_F(FieldMapTest, PathGoesAroundAWall)
 {
     VrMapSprite& h = hero(0, 10, 10);

@@ -111,6 +111,67 @@ TEST_F(WalkingInputTest, ConfirmSelectsThePersonInFront)
     EXPECT_EQ(person.currentPattern, 2);
 }
 
+TEST_F(WalkingInputTest, ShiftConfirmTakesTheLastTargetOnlyWhileNoneIsMarked)
+{
+    VrMapSprite& h = hero(0, 20, 20);
+    // Two persons drawn three rows above their feet: one up-left of the
+    // hero, one down-right.
+    VrMapSprite& upLeft = addSprite(6, 17, 17, {{0, 0, 1}, {0, -3, 0}});
+    VrMapSprite& downRight = addSprite(5, 22, 22, {{0, 0, 1}, {0, -3, 0}});
+    upLeft.action = 1;
+    downRight.action = 1;
+    view->updateSprites();
+    auto confirm = [&](int facing, bool shift) {
+        h.facing = facing;
+        platform::headless::resetInput();
+        if (shift) {
+            platform::headless::pressKey(VK_SHIFT);
+        }
+        platform::headless::pressKey(VK_RETURN);
+        view->readWalkCommand();
+        platform::headless::resetInput();
+        view->readWalkCommand();  // the release clears the latch
+    };
+    confirm(0, false);
+    ASSERT_EQ(view->markedTarget, 6);
+    // A target is marked: Shift changes nothing, the person in front is
+    // selected.
+    confirm(1, true);
+    EXPECT_EQ(view->markedTarget, 5);
+    EXPECT_EQ(view->lastTarget, 5);
+    EXPECT_EQ(upLeft.marked, 0);
+    // None marked: Shift selects the last target again, whoever is in front.
+    platform::headless::pressKey(VK_ESCAPE);
+    view->readWalkCommand();
+    ASSERT_EQ(view->markedTarget, -1);
+    confirm(0, true);
+    EXPECT_EQ(view->markedTarget, 5);
+    EXPECT_EQ(downRight.marked, 1);
+    EXPECT_EQ(upLeft.marked, 0);
+}
+
+TEST_F(WalkingInputTest, EscapeDuringAWalkEndsThePath)
+{
+    VrMapSprite& h = hero(0, 20, 20);
+    ASSERT_EQ(view->findPath(-1, 26, 26, 7), 1);
+    view->updateSprites();
+    view->updateSprites();
+    ASSERT_EQ(view->pathActive, 1);
+    ASSERT_GT(view->pathIndex, 0);
+    platform::headless::pressKey(VK_ESCAPE);
+    EXPECT_EQ(view->readWalkCommand(), kVrWalkNone);
+    EXPECT_EQ(view->pathActive, 0);
+    EXPECT_EQ(view->pathIndex, 0);
+    EXPECT_EQ(view->pathEndAction, 0);
+    const int x = h.x;
+    const int y = h.y;
+    for (int i = 0; i < 10; ++i) {
+        view->updateSprites();
+    }
+    EXPECT_EQ(h.x, x);
+    EXPECT_EQ(h.y, y);
+}
+
 TEST_F(WalkingInputTest, ShowProbePaintsTheProbedCells)
 {
     VrMapSprite& h = hero(0, 20, 20);
@@ -288,6 +349,16 @@ TEST_F(MouseTest, ActionSixTowardABlockedCellStopsBesideIt)
     view->readWalkCommand();
     platform::headless::releaseButton(VK_LBUTTON);
     platform::headless::moveMouse(0, 0);
+    // The path leads onto the blocked cell itself, not on to the free one
+    // further down-right.
+    int x = h.x;
+    int y = h.y;
+    for (int i = 0; i < VrVelmoraView::kPathLength && view->pathCommands[i] != kVrWalkNone; ++i) {
+        x += kVrDirectionDx[view->pathCommands[i] - kVrWalkUpLeft];
+        y += kVrDirectionDy[view->pathCommands[i] - kVrWalkUpLeft];
+    }
+    EXPECT_EQ(x, 25);
+    EXPECT_EQ(y, 25);
     for (int i = 0; i < 40 && view->inputPending == 0; ++i) {
         view->updateSprites();
     }

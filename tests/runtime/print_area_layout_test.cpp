@@ -140,13 +140,26 @@ TEST_F(PrintLayout, NoLineStartSetCarriesThePrecedingCharacter)
     }
 }
 
-TEST_F(PrintLayout, IndentStartsEveryLine)
+TEST_F(PrintLayout, IndentAndRightMarginNarrowEveryLine)
 {
-    area.indent = 16;
-    area.home();
-    // The indent is taken off the width once more than its start, so a line
-    // holds 80 - 16 - 16 pixels.
-    EXPECT_EQ(print("ABCDEFGHIJ"), (std::vector<Drawn>{{16, 0, "ABCDEF", 0}, {16, 20, "GHIJ", 0}}));
+    // A line holds right - indent - rightMargin - x pixels: the indent is
+    // taken off the width once more than its start.
+    struct Case {
+        int indent, rightMargin;
+        std::vector<Drawn> drawn;
+    };
+    const Case cases[] = {
+        {16, 0, {{16, 0, "ABCDEF", 0}, {16, 20, "GHIJ", 0}}},   // 80 - 16 - 16
+        {0, 16, {{0, 0, "ABCDEFGH", 0}, {0, 20, "IJ", 0}}},     // 80 - 16
+        {16, 8, {{16, 0, "ABCDE", 0}, {16, 20, "FGHIJ", 0}}},   // 80 - 16 - 8 - 16
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "indent " << c.indent << ", right margin " << c.rightMargin);
+        area.indent = c.indent;
+        area.rightMargin = c.rightMargin;
+        area.home();
+        EXPECT_EQ(print("ABCDEFGHIJ"), c.drawn);
+    }
 }
 
 TEST_F(PrintLayout, IndentWiderThanTheAreaIsDroppedWithAWarning)
@@ -179,6 +192,11 @@ TEST_F(PrintLayout, CentresALineThatFits)
     area.home();
     // The broken first part is not centred; the rest is.
     EXPECT_EQ(print("ABCDEFGHIJKL"), (std::vector<Drawn>{{0, 0, "ABCDEFGHIJ", 0}, {32, 20, "KL", 0}}));
+    // Centred in the whole area, from its left edge: the indent plays no part.
+    area.area.set(8, 0, 88, 100);
+    area.indent = 16;
+    area.home();
+    EXPECT_EQ(print("ABCD"), (std::vector<Drawn>{{32, 0, "ABCD", 0}}));
 }
 
 TEST_F(PrintLayout, OutlineDrawsFourTimesInTheOutlineColourFirst)
@@ -198,6 +216,17 @@ TEST_F(PrintLayout, OneLineModeCutsAtTheWidthAndStops)
 {
     area.flags = VrPrintArea::FLAG_ONE_LINE;
     EXPECT_EQ(print("ABCDEFGHIJKLM\nNOP"), (std::vector<Drawn>{{0, 0, "ABCDEFGHIJ", 0}}));
+}
+
+TEST_F(PrintLayout, HomeAfterEveryTextStartsTheNextTextAtTheStart)
+{
+    area.flags = VrPrintArea::FLAG_HOME_AFTER_TEXT;
+    area.indent = 8;
+    area.home();
+    EXPECT_EQ(print("ABC\nDE"), (std::vector<Drawn>{{8, 0, "ABC", 0}, {8, 20, "DE", 0}}));
+    EXPECT_EQ(area.position.x, 8);
+    EXPECT_EQ(area.position.y, 0);
+    EXPECT_EQ(print("F"), (std::vector<Drawn>{{8, 0, "F", 0}}));
 }
 
 TEST_F(PrintLayout, PagesWhenTheAreaIsFull)

@@ -19,6 +19,7 @@ constexpr int kIntArgs[] = {5,  6,  7,  8,   9,   10,  11,  12,  13,  14,  15,  
                             17, 18, 19, 45,  214, 215, 216, 219, 226, 231, 232, 233};
 constexpr int kStrArgs[] = {3, 4, 11, 21, 22, 23, 24, 25, 26, 27, 28, 29};
 
+// The registers as the last call left them.
 struct Snapshot {
     const VrScenario* context = nullptr;
     std::vector<LONG> ints;
@@ -32,7 +33,6 @@ struct State {
     std::map<std::string, ResidentAnswer> defaults;
     ResidentStart start;
     Snapshot last;
-    Snapshot scratch;  // the snapshot being taken, kept for its buffers
 };
 
 State& state()
@@ -41,51 +41,50 @@ State& state()
     return s;
 }
 
-// The registers as they are now, into `s` (its buffers are reused: the
-// snapshot is taken twice a call over some 27,000 registers).
-void snapshotInto(Snapshot& s, VrScenario* context)
+// What changed in the context's registers since `last` was taken, and
+// `last` brought up to date. Called twice a call over some 27,000
+// registers, so the registers are compared where they live, a block at a
+// time, and only the blocks that differ are looked at and copied. Against
+// another context (or none) every register that is not 0 or empty counts.
+std::vector<RegisterWrite> catchUp(Snapshot& last, VrScenario* context)
 {
-    s.context = context;
-    if (context->intRegs.items != nullptr)
-        s.ints.assign(context->intRegs.items, context->intRegs.items + context->intRegs.count);
-    else
-        s.ints.clear();
-    const std::size_t strings = context->strRegs.items != nullptr ? static_cast<std::size_t>(context->strRegs.count) : 0;
-    s.strings.resize(strings);
-    for (std::size_t i = 0; i < strings; ++i) {
-        const char* text = context->strRegs.items[i].text();
-        if (s.strings[i] != text)
-            s.strings[i].assign(text);
-    }
-}
-
-std::vector<RegisterWrite> changes(const Snapshot& before, const Snapshot& now)
-{
-    static const std::string kEmpty;
     std::vector<RegisterWrite> out;
-    const bool same = before.context == now.context;
-    // Blocks that compare equal as bytes hold no change: only the others are
-    // looked at register by register.
+    if (last.context != context) {
+        last = Snapshot{context, {}, {}};
+    }
+    const std::size_t ints = context->intRegs.items != nullptr ? static_cast<std::size_t>(context->intRegs.count) : 0;
+    if (last.ints.size() != ints)
+        last.ints.resize(ints, 0);
     constexpr std::size_t kBlock = 256;
-    const std::size_t comparable = same ? std::min(before.ints.size(), now.ints.size()) : 0;
-    for (std::size_t start = 0; start < now.ints.size(); start += kBlock) {
-        const std::size_t end = std::min(start + kBlock, now.ints.size());
-        if (end <= comparable &&
-            std::memcmp(&now.ints[start], &before.ints[start], (end - start) * sizeof(LONG)) == 0)
+    for (std::size_t start = 0; start < ints; start += kBlock) {
+        const std::size_t end = std::min(start + kBlock, ints);
+        const LONG* now = context->intRegs.items + start;
+        if (std::memcmp(now, &last.ints[start], (end - start) * sizeof(LONG)) == 0)
             continue;
         for (std::size_t i = start; i < end; ++i) {
-            const LONG old = i < comparable ? before.ints[i] : 0;
-            if (now.ints[i] != old)
-                out.push_back({false, static_cast<int>(i), now.ints[i], {}});
+            if (context->intRegs.items[i] != last.ints[i]) {
+                last.ints[i] = context->intRegs.items[i];
+                out.push_back({false, static_cast<int>(i), last.ints[i], {}});
+            }
         }
     }
-    for (std::size_t i = 0; i < now.strings.size(); ++i) {
-        const std::string& old = same && i < before.strings.size() ? before.strings[i] : kEmpty;
-        if (now.strings[i] != old)
-            out.push_back({true, static_cast<int>(i), 0, now.strings[i]});
+    const std::size_t strings = context->strRegs.items != nullptr ? static_cast<std::size_t>(context->strRegs.count) : 0;
+    if (last.strings.size() != strings)
+        last.strings.resize(strings);
+    for (std::size_t i = 0; i < strings; ++i) {
+        const char* text = context->strRegs.items[i].text();
+        if (std::strcmp(last.strings[i].c_str(), text) != 0) {
+            last.strings[i].assign(text);
+            out.push_back({true, static_cast<int>(i), 0, last.strings[i]});
+        }
     }
     return out;
 }
+
+// A note the trace tests add among the calls (how a scene read an alone
+// test): it changes nothing and takes no snapshot, so the registers the
+// scene writes stay with the next real call.
+bool isNote(const char* name) { return std::strncmp(name, "rig:read ", 9) == 0 || std::strncmp(name, "rig:wording ", 12) == 0; }
 
 ResidentAnswer answerFor(State& s, const std::string& name, bool& found)
 {
@@ -200,17 +199,18 @@ int RecordingResident::record(const char* name, VrScenario* context, int a, int 
         call.b = b;
         call.c = c;
         call.d = d;
+        if (isNote(name)) {
+            s.calls.push_back(std::move(call));
+            return 0;
+        }
         if (context != nullptr) {
-            Snapshot& now = s.scratch;
-            snapshotInto(now, context);
-            call.writes = changes(s.last, now);
+            call.writes = catchUp(s.last, context);
             for (int index : kIntArgs)
-                if (static_cast<std::size_t>(index) < now.ints.size())
-                    call.intArgs[index] = now.ints[static_cast<std::size_t>(index)];
+                if (index < context->intRegs.count)
+                    call.intArgs[index] = context->intRegs.items[index];
             for (int index : kStrArgs)
-                if (static_cast<std::size_t>(index) < now.strings.size())
-                    call.strArgs[index] = now.strings[static_cast<std::size_t>(index)];
-            std::swap(s.last, now);
+                if (index < context->strRegs.count)
+                    call.strArgs[index] = context->strRegs.items[index].text();
         }
         s.calls.push_back(std::move(call));
         callIndex = s.calls.size() - 1;
@@ -221,26 +221,32 @@ int RecordingResident::record(const char* name, VrScenario* context, int a, int 
         return answer.result;
 
     // Whatever the answer does, the next call sees only what changed after
-    // this one returned (or left by an exception).
+    // this one returned (or left by an exception). An answer that writes
+    // nothing and starts nothing leaves the registers as they were.
+    const bool starts = !scripted && std::string(name) == "INIT_ENTRY";
+    const bool changesRegisters =
+        starts || !answer.intWrites.empty() || !answer.strWrites.empty() || static_cast<bool>(answer.action);
     struct Resnap {
         State& s;
         VrScenario* context;
         const char* name;
         std::size_t callIndex;
+        bool look;
         int result = 0;
         ~Resnap()
         {
             std::lock_guard<std::mutex> held(s.guard);
-            snapshotInto(s.scratch, context);
+            std::vector<RegisterWrite> made;
+            if (look)
+                made = catchUp(s.last, context);
             if (callIndex < s.calls.size() && s.calls[callIndex].name == name) {
                 s.calls[callIndex].result = result;
-                s.calls[callIndex].answerWrites = changes(s.last, s.scratch);
+                s.calls[callIndex].answerWrites = std::move(made);
             }
-            std::swap(s.last, s.scratch);
         }
-    } resnap{s, context, name, callIndex};
+    } resnap{s, context, name, callIndex, changesRegisters};
 
-    if (!scripted && std::string(name) == "INIT_ENTRY") {
+    if (starts) {
         context->start(start.basePath.c_str(), start.intCount, start.strCount, start.sysCount, start.eudcMode);
         *context->intRegs.item(702) = -1;
         return 0;
