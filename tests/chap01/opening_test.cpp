@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "chap01_cases.h"
+#include "scene_trace.h"
+#include "vr/VrRegisterNumbers.h"
 
 namespace {
 
 const vrtest::SceneCase kC1scene81_01[] = {
-    {"Plays its whole script whatever the abort code holds", "", "47=2", R"(
+    {"the whole script, REG_ABORT 0", "", "47=2", R"(
         mapJump 275 71
         openEventView
         playMidi 2 0
@@ -196,7 +198,7 @@ const vrtest::SceneCase kC1scene81_01[] = {
         eyeCatch 0
         mapJump 275 70
     )"},
-    {"Plays its whole script whatever the abort code holds (2)", "", "47=2 650=2", R"(
+    {"the whole script all the same, REG_ABORT 2", "", "47=2 650=2", R"(
         mapJump 275 71
         openEventView
         playMidi 2 0
@@ -384,7 +386,7 @@ const vrtest::SceneCase kC1scene81_01[] = {
         eyeCatch 0
         mapJump 275 70
     )"},
-    {"Plays its whole script whatever the abort code holds (3)", "", "47=2 650=3", R"(
+    {"the whole script all the same, REG_ABORT 3", "", "47=2 650=3", R"(
         mapJump 275 71
         openEventView
         playMidi 2 0
@@ -575,5 +577,14 @@ const vrtest::SceneCase kC1scene81_01[] = {
 };
 
 TEST(Chap01Scenes, c1scene81_01) { vrtest::expectCases(c1scene81_01, kC1scene81_01, chap01test::kForm); }
+
+// A case always runs against the recording resident; this one has none.
+TEST(Chap01Opening, MarksTheOpeningPlayedWithoutAResident)
+{
+    vrtest::SceneRig rig(false);
+    c1scene81_01(rig.context());
+    EXPECT_EQ(rig.reg(10099), 1);
+    EXPECT_EQ(rig.reg(REG_CHAPTER_REACHED), 1);
+}
 
 } // namespace

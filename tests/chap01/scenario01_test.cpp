@@ -8,7 +8,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene01_02[] = {
-    {"The offer by party hearing and answer", "messSelectStart 1", "10021=1 10023=1", R"(
+    {"first hearing with 21 and 23, the job taken", "messSelectStart 1", "10021=1 10023=1", R"(
         playMidi 108 0
         page 【　魔術師　】 1
         page hero 1
@@ -39,7 +39,7 @@ const vrtest::SceneCase kC1scene01_02[] = {
         set 701=100
         setDestination 21400
     )"},
-    {"The offer by party hearing and answer (2)", "messSelectStart 2; isAlone 1", "10021=1", R"(
+    {"first hearing with 21, declined alone", "messSelectStart 2; isAlone 1", "10021=1", R"(
         playMidi 108 0
         page 【　魔術師　】 1
         page hero 1
@@ -64,7 +64,7 @@ const vrtest::SceneCase kC1scene01_02[] = {
         page hero 1
         page 【　ヴェルナー　】 1
     )"},
-    {"The offer by party hearing and answer (3)", "messSelectStart 2", "10023=1", R"(
+    {"first hearing with 23, declined in company", "messSelectStart 2", "10023=1", R"(
         playMidi 108 0
         page 【　魔術師　】 1
         page hero 1
@@ -90,7 +90,7 @@ const vrtest::SceneCase kC1scene01_02[] = {
         page hero 1
         page 【　ヴェルナー　】 1
     )"},
-    {"The offer by party hearing and answer (4)", "chrRnd 24; messSelectStart 3", "", R"(
+    {"first hearing, 24 picked, an answer outside the choice", "chrRnd 24; messSelectStart 3", "", R"(
         playMidi 108 0
         page 【　魔術師　】 1
         page hero 1
@@ -108,7 +108,7 @@ const vrtest::SceneCase kC1scene01_02[] = {
         set 10103=1
         choose 2 [16 16]
     )"},
-    {"The offer by party hearing and answer (5)", "chrRnd 25; messSelectStart 1", "", R"(
+    {"first hearing, 25 is not offered, the job taken", "chrRnd 25; messSelectStart 1", "", R"(
         playMidi 108 0
         page 【　魔術師　】 1
         page hero 1
@@ -133,7 +133,7 @@ const vrtest::SceneCase kC1scene01_02[] = {
         set 701=100
         setDestination 21400
     )"},
-    {"The offer by party hearing and answer (6)", "messSelectStart 1", "10021=1 10023=1 10103=1", R"(
+    {"offer heard before, the job taken", "messSelectStart 1", "10021=1 10023=1 10103=1", R"(
         playMidi 108 0
         page 【　ヴェルナー　】 1
         page 【　ヴェルナー　】 1
@@ -146,20 +146,20 @@ const vrtest::SceneCase kC1scene01_02[] = {
         set 701=100
         setDestination 21400
     )"},
-    {"The offer by party hearing and answer (7)", "messSelectStart 2", "10103=1", R"(
+    {"offer heard before, declined", "messSelectStart 2", "10103=1", R"(
         playMidi 108 0
         page 【　ヴェルナー　】 1
         page 【　ヴェルナー　】 1
         choose 2 [16 16]
         page 【　ヴェルナー　】 1
     )"},
-    {"The offer by party hearing and answer (8)", "", "10103=1", R"(
+    {"offer heard before, no answer", "", "10103=1", R"(
         playMidi 108 0
         page 【　ヴェルナー　】 1
         page 【　ヴェルナー　】 1
         choose 2 [16 16]
     )"},
-    {"The client is away while the hero is busy", "", "702=0", R"(
+    {"hero busy: the long talk once", "", "702=0", R"(
         playMidi 108 0
         page 【　学院の魔術師　】 1
         page 【　若い冒険者　】 1
@@ -167,14 +167,14 @@ const vrtest::SceneCase kC1scene01_02[] = {
         page 【　若い冒険者　】 1
         set 10194=1
     )"},
-    {"The client is away while the hero is busy (2)", "", "5=108 702=0 10194=1", R"(
+    {"hero busy, talked before: one page", "", "5=108 702=0 10194=1", R"(
         playMidi 108 0
         page 【　学院の魔術師　】 1
     )"},
 };
 
 const vrtest::SceneCase kC1scene01_05a[] = {
-    {"Character30 joins by pick and alone test", "chrRnd 23 23 26", "", R"(
+    {"23 in both picks, in company 26 speaks", "chrRnd 23 23 26", "", R"(
         playMidi 3 0
         page 【　不思議な生き物　】 1
         page hero 1
@@ -209,7 +209,7 @@ const vrtest::SceneCase kC1scene01_05a[] = {
         set 701=104
         evtSet 41 1
     )"},
-    {"Character30 joins by pick and alone test (2)", "chrRnd 27 31 30", "", R"(
+    {"27 and 31 picked, in company 30 is not offered", "chrRnd 27 31 30", "", R"(
         playMidi 3 0
         page 【　不思議な生き物　】 1
         page hero 1
@@ -243,7 +243,7 @@ const vrtest::SceneCase kC1scene01_05a[] = {
         set 701=104
         evtSet 41 1
     )"},
-    {"Character30 joins by pick and alone test (3)", "chrRnd 31 24; isAlone 1", "", R"(
+    {"31's long arm, 24 falls to the hero, alone", "chrRnd 31 24; isAlone 1", "", R"(
         playMidi 3 0
         page 【　不思議な生き物　】 1
         page hero 1
@@ -280,7 +280,7 @@ const vrtest::SceneCase kC1scene01_05a[] = {
         set 701=104
         evtSet 41 1
     )"},
-    {"Character30 joins by pick and alone test (4)", "chrRnd 21 25; isAlone 1", "", R"(
+    {"21 and 25 picked, alone", "chrRnd 21 25; isAlone 1", "", R"(
         playMidi 3 0
         page 【　不思議な生き物　】 1
         page hero 1
@@ -311,7 +311,7 @@ const vrtest::SceneCase kC1scene01_05a[] = {
         set 701=104
         evtSet 41 1
     )"},
-    {"Character30 joins by pick and alone test (5)", "chrRnd 30 31; isAlone 2", "", R"(
+    {"30 falls to the hero, 31 picked, alone answer 2 is company", "chrRnd 30 31; isAlone 2", "", R"(
         playMidi 3 0
         page 【　不思議な生き物　】 1
         page hero 1
@@ -347,7 +347,7 @@ const vrtest::SceneCase kC1scene01_05a[] = {
 };
 
 const vrtest::SceneCase kC1scene01_08[] = {
-    {"The reward is paid and handed back", "", "", R"(
+    {"no pick answered: the hero, 30 in the second and fourth", "", "", R"(
         playMidi 108 0
         set 701=106
         page 【　ヴェルナー　】 1
@@ -399,7 +399,7 @@ const vrtest::SceneCase kC1scene01_08[] = {
         addLove 0 1
         stopMidi -1
     )"},
-    {"The reward is paid and handed back (2)", "chrRnd 29 29 29 29", "", R"(
+    {"29 in every pick", "chrRnd 29 29 29 29", "", R"(
         playMidi 108 0
         set 701=106
         page 【　ヴェルナー　】 1
@@ -453,7 +453,7 @@ const vrtest::SceneCase kC1scene01_08[] = {
         addLove 0 1
         stopMidi -1
     )"},
-    {"The reward is paid and handed back (3)", "chrRnd 21 24 31 22", "", R"(
+    {"21, 24 and 31 picked, 22 in the fourth gives 30", "chrRnd 21 24 31 22", "", R"(
         playMidi 108 0
         set 701=106
         page 【　ヴェルナー　】 1
@@ -508,7 +508,7 @@ const vrtest::SceneCase kC1scene01_08[] = {
 };
 
 const vrtest::SceneCase kC1scene01_05[] = {
-    {"The battle at place55 won runs the joining lost", "battle 0 {650=2}", "", R"(
+    {"battle lost: nothing after it", "battle 0 {650=2}", "", R"(
         playMidi 114 0
         stopMidi -1
         page hero 1
@@ -520,7 +520,7 @@ const vrtest::SceneCase kC1scene01_05[] = {
         closeEventView
         battle 1001
     )"},
-    {"The battle at place55 won runs the joining lost (2)", "", "", R"(
+    {"battle won: character 30 joins", "", "", R"(
         playMidi 114 0
         stopMidi -1
         page hero 1
@@ -576,7 +576,7 @@ const vrtest::SceneCase kC1scene01_06[] = {
 };
 
 const vrtest::SceneCase kC1scene01_01[] = {
-    {"The tavern talks long once then short", "", "", R"(
+    {"first visit: the long talk", "", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -586,7 +586,7 @@ const vrtest::SceneCase kC1scene01_01[] = {
         page tavernMaster 2
         set 10102=1
     )"},
-    {"The tavern talks long once then short (2)", "", "5=108 10102=1", R"(
+    {"talked before: one page", "", "5=108 10102=1", R"(
         playMidi 108 0
         page tavernMaster 1
     )"},

@@ -9,7 +9,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene02_09[] = {
-    {"Alone tests that change only the text read their answers", " | isAlone -1 | isAlone 1 | isAlone 2", "", R"(
+    {"the first alone test changes only the girl's text", " | isAlone -1 | isAlone 1 | isAlone 2", "", R"(
         mapJump 39 9
         playMidi 10 0
         set 10209=1
@@ -103,7 +103,7 @@ const vrtest::SceneCase kC1scene02_09[] = {
         set 701=204
         evtSet 42 1
     )"},
-    {"The girl joins by picks alone tests and character21", "chrRnd 21 28 29 26 24 23 26 29; isAlone 1 1 1 1", "10021=1", R"(
+    {"with 21, every differing arm, alone", "chrRnd 21 28 29 26 24 23 26 29; isAlone 1 1 1 1", "10021=1", R"(
         mapJump 39 9
         playMidi 10 0
         set 10209=1
@@ -210,7 +210,7 @@ const vrtest::SceneCase kC1scene02_09[] = {
         set 701=204
         evtSet 42 1
     )"},
-    {"The girl joins by picks alone tests and character21 (2)", "isAlone 2 -1 3 2", "", R"(
+    {"alone by answers other than 1", "isAlone 2 -1 3 2", "", R"(
         mapJump 39 9
         playMidi 10 0
         set 10209=1
@@ -304,7 +304,7 @@ const vrtest::SceneCase kC1scene02_09[] = {
         set 701=204
         evtSet 42 1
     )"},
-    {"The girl joins by picks alone tests and character21 (3)", "chrRnd 25 0 0 29 0 0 0 26 27 25 30", "", R"(
+    {"in company, the differing arms", "chrRnd 25 0 0 29 0 0 0 26 27 25 30", "", R"(
         mapJump 39 9
         playMidi 10 0
         set 10209=1
@@ -405,7 +405,7 @@ const vrtest::SceneCase kC1scene02_09[] = {
         set 701=204
         evtSet 42 1
     )"},
-    {"The girl joins by picks alone tests and character21 (4)", "chrRnd 0 0 0 0 0 0 0 0 0 27 21", "", R"(
+    {"in company, standard arms", "chrRnd 0 0 0 0 0 0 0 0 0 27 21", "", R"(
         mapJump 39 9
         playMidi 10 0
         set 10209=1
@@ -504,7 +504,7 @@ const vrtest::SceneCase kC1scene02_09[] = {
 };
 
 const vrtest::SceneCase kC1scene02_10[] = {
-    {"Alone tests that change only the text read their answers", " | isAlone -1 | isAlone 1 | isAlone 2", "", R"(
+    {"the alone test changes only the mage's texts", " | isAlone -1 | isAlone 1 | isAlone 2", "", R"(
         playMidi 10 0
         mapJump 37 83
         page 【　グラウス　】 1
@@ -561,7 +561,7 @@ const vrtest::SceneCase kC1scene02_10[] = {
         mapJump 37 2
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"The battle won runs the aftermath lost stops", "chrRnd 27; battle 0 {650=3}", "", R"(
+    {"27 picked, battle lost", "chrRnd 27; battle 0 {650=3}", "", R"(
         playMidi 10 0
         mapJump 37 83
         page 【　グラウス　】 1
@@ -582,7 +582,7 @@ const vrtest::SceneCase kC1scene02_10[] = {
         closeEventView
         battle 1002
     )"},
-    {"The battle won runs the aftermath lost stops (2)", "chrRnd 28; isAlone 1", "", R"(
+    {"28 picked, alone, battle won", "chrRnd 28; isAlone 1", "", R"(
         playMidi 10 0
         mapJump 37 83
         page 【　グラウス　】 1
@@ -640,7 +640,7 @@ const vrtest::SceneCase kC1scene02_10[] = {
         mapJump 37 2
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"The battle won runs the aftermath lost stops (3)", "chrRnd 21", "", R"(
+    {"21 picked, battle won", "chrRnd 21", "", R"(
         playMidi 10 0
         mapJump 37 83
         page 【　グラウス　】 1
@@ -697,7 +697,7 @@ const vrtest::SceneCase kC1scene02_10[] = {
         mapJump 37 2
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"The battle won runs the aftermath lost stops (4)", "isAlone 1; battle 0 {650=3}", "", R"(
+    {"nobody picked, alone, battle lost", "isAlone 1; battle 0 {650=3}", "", R"(
         playMidi 10 0
         mapJump 37 83
         page 【　グラウス　】 1
@@ -720,7 +720,7 @@ const vrtest::SceneCase kC1scene02_10[] = {
 };
 
 const vrtest::SceneCase kC1scene02_10a[] = {
-    {"Alone tests that change only the text read their answers", " | isAlone -1 | isAlone 1 | isAlone 2", "", R"(
+    {"the alone test changes only the hero's text", " | isAlone -1 | isAlone 1 | isAlone 2", "", R"(
         playMidi 103 -1
         mapJump 37 1
         page 【　グラウス　】 1
@@ -756,7 +756,7 @@ const vrtest::SceneCase kC1scene02_10a[] = {
         mapJump 37 2
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"The aftermath by companion", "isAlone 1; chrRnd 21 24", "", R"(
+    {"21 answers, alone", "isAlone 1; chrRnd 21 24", "", R"(
         playMidi 103 -1
         mapJump 37 1
         page 【　グラウス　】 1
@@ -792,7 +792,7 @@ const vrtest::SceneCase kC1scene02_10a[] = {
         mapJump 37 2
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"The aftermath by companion (2)", "chrRnd 29 24", "", R"(
+    {"29 answers, then 31", "chrRnd 29 24", "", R"(
         playMidi 103 -1
         mapJump 37 1
         page 【　グラウス　】 1
@@ -830,7 +830,7 @@ const vrtest::SceneCase kC1scene02_10a[] = {
         mapJump 37 2
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"The aftermath by companion (3)", "isAlone 2; chrRnd 30 24", "", R"(
+    {"30 is not asked, alone answer 2 is company", "isAlone 2; chrRnd 30 24", "", R"(
         playMidi 103 -1
         mapJump 37 1
         page 【　グラウス　】 1
@@ -869,7 +869,7 @@ const vrtest::SceneCase kC1scene02_10a[] = {
 };
 
 const vrtest::SceneCase kC1scene02_08[] = {
-    {"The girl is found by pick results", "chrRnd 24 24", "", R"(
+    {"24 in both picks: no place step", "chrRnd 24 24", "", R"(
         playMidi 9 0
         chrRnd 21 23 24 25 26 27 28 29 30
         page 24 1
@@ -886,7 +886,7 @@ const vrtest::SceneCase kC1scene02_08[] = {
         evtSet 41 1
         playMidi -1 0
     )"},
-    {"The girl is found by pick results (2)", "chrRnd 21 21", "", R"(
+    {"21 in both picks", "chrRnd 21 21", "", R"(
         playMidi 9 0
         chrRnd 21 23 24 25 26 27 28 29 30
         page 21 1
@@ -902,7 +902,7 @@ const vrtest::SceneCase kC1scene02_08[] = {
         evtSet 41 1
         playMidi -1 0
     )"},
-    {"The girl is found by pick results (3)", "", "", R"(
+    {"no pick answered", "", "", R"(
         playMidi 9 0
         chrRnd 21 23 24 25 26 27 28 29 30
         page hero 1
@@ -919,7 +919,7 @@ const vrtest::SceneCase kC1scene02_08[] = {
         evtSet 41 1
         playMidi -1 0
     )"},
-    {"The girl is found by pick results (4)", "chrRnd 25 23", "", R"(
+    {"25, then 23", "chrRnd 25 23", "", R"(
         playMidi 9 0
         chrRnd 21 23 24 25 26 27 28 29 30
         page 25 1
@@ -938,7 +938,7 @@ const vrtest::SceneCase kC1scene02_08[] = {
         evtSet 41 1
         playMidi -1 0
     )"},
-    {"The girl is found by pick results (5)", "chrRnd 27 25", "", R"(
+    {"27, then 25", "chrRnd 27 25", "", R"(
         playMidi 9 0
         chrRnd 21 23 24 25 26 27 28 29 30
         page 27 1
@@ -959,7 +959,7 @@ const vrtest::SceneCase kC1scene02_08[] = {
         evtSet 41 1
         playMidi -1 0
     )"},
-    {"The girl is found by pick results (6)", "chrRnd 28 26 29", "10025=1", R"(
+    {"26's pick gives 29, 25 in the party", "chrRnd 28 26 29", "10025=1", R"(
         playMidi 9 0
         chrRnd 21 23 24 25 26 27 28 29 30
         page 28 1
@@ -988,7 +988,7 @@ const vrtest::SceneCase kC1scene02_08[] = {
         evtSet 41 1
         playMidi -1 0
     )"},
-    {"The girl is found by pick results (7)", "chrRnd 29 26 29", "", R"(
+    {"26's pick gives 29, 25 not in the party", "chrRnd 29 26 29", "", R"(
         playMidi 9 0
         chrRnd 21 23 24 25 26 27 28 29 30
         page 29 1
@@ -1011,7 +1011,7 @@ const vrtest::SceneCase kC1scene02_08[] = {
         evtSet 41 1
         playMidi -1 0
     )"},
-    {"The girl is found by pick results (8)", "chrRnd 30 26 26", "10025=1", R"(
+    {"26's pick gives 26 itself", "chrRnd 30 26 26", "10025=1", R"(
         playMidi 9 0
         chrRnd 21 23 24 25 26 27 28 29 30
         page 30 1
@@ -1033,7 +1033,7 @@ const vrtest::SceneCase kC1scene02_08[] = {
         evtSet 41 1
         playMidi -1 0
     )"},
-    {"The girl is found by pick results (9)", "chrRnd 0 26 24", "", R"(
+    {"26's pick gives 24", "chrRnd 0 26 24", "", R"(
         playMidi 9 0
         chrRnd 21 23 24 25 26 27 28 29 30
         page hero 1
@@ -1055,7 +1055,7 @@ const vrtest::SceneCase kC1scene02_08[] = {
         evtSet 41 1
         playMidi -1 0
     )"},
-    {"The girl is found by pick results (10)", "chrRnd 0 27", "", R"(
+    {"27 in the second pick", "chrRnd 0 27", "", R"(
         playMidi 9 0
         chrRnd 21 23 24 25 26 27 28 29 30
         page hero 1
@@ -1071,7 +1071,7 @@ const vrtest::SceneCase kC1scene02_08[] = {
         evtSet 41 1
         playMidi -1 0
     )"},
-    {"The girl is found by pick results (11)", "chrRnd 0 28", "", R"(
+    {"28 in the second pick", "chrRnd 0 28", "", R"(
         playMidi 9 0
         chrRnd 21 23 24 25 26 27 28 29 30
         page hero 1
@@ -1087,7 +1087,7 @@ const vrtest::SceneCase kC1scene02_08[] = {
         evtSet 41 1
         playMidi -1 0
     )"},
-    {"The girl is found by pick results (12)", "chrRnd 0 29", "", R"(
+    {"29 in the second pick", "chrRnd 0 29", "", R"(
         playMidi 9 0
         chrRnd 21 23 24 25 26 27 28 29 30
         page hero 1
@@ -1104,7 +1104,7 @@ const vrtest::SceneCase kC1scene02_08[] = {
         evtSet 41 1
         playMidi -1 0
     )"},
-    {"The girl is found by pick results (13)", "chrRnd 0 30", "", R"(
+    {"30 in the second pick", "chrRnd 0 30", "", R"(
         playMidi 9 0
         chrRnd 21 23 24 25 26 27 28 29 30
         page hero 1
@@ -1128,7 +1128,7 @@ const vrtest::SceneCase kC1scene02_08[] = {
 };
 
 const vrtest::SceneCase kC1scene02_01[] = {
-    {"The offer accepted by pick results", "messSelectStart 1; chrRnd 26 23", "", R"(
+    {"job taken, 26 and 23 speak", "messSelectStart 1; chrRnd 26 23", "", R"(
         playMidi 109 0
         page 【　魔導師　】 2
         choose 2 [16 16]
@@ -1154,7 +1154,7 @@ const vrtest::SceneCase kC1scene02_01[] = {
         set 701=202
         mapJump 408 1
     )"},
-    {"The offer accepted by pick results (2)", "messSelectStart 1; chrRnd 24 30", "", R"(
+    {"job taken, 24 is not offered first", "messSelectStart 1; chrRnd 24 30", "", R"(
         playMidi 109 0
         page 【　魔導師　】 2
         choose 2 [16 16]
@@ -1178,7 +1178,7 @@ const vrtest::SceneCase kC1scene02_01[] = {
         set 701=202
         mapJump 408 1
     )"},
-    {"The offer accepted by pick results (3)", "messSelectStart 1; chrRnd 21", "", R"(
+    {"job taken, 21 first, nobody second", "messSelectStart 1; chrRnd 21", "", R"(
         playMidi 109 0
         page 【　魔導師　】 2
         choose 2 [16 16]
@@ -1202,7 +1202,7 @@ const vrtest::SceneCase kC1scene02_01[] = {
         set 701=202
         mapJump 408 1
     )"},
-    {"The offer accepted by pick results (4)", "messSelectStart 1; chrRnd 0 28", "", R"(
+    {"job taken, nobody first, 28 second", "messSelectStart 1; chrRnd 0 28", "", R"(
         playMidi 109 0
         page 【　魔導師　】 2
         choose 2 [16 16]
@@ -1226,13 +1226,13 @@ const vrtest::SceneCase kC1scene02_01[] = {
         set 701=202
         mapJump 408 1
     )"},
-    {"The offer declined or left ends early", "messSelectStart 2", "", R"(
+    {"declined: one page, nothing written", "messSelectStart 2", "", R"(
         playMidi 109 0
         page 【　魔導師　】 2
         choose 2 [16 16]
         page 【　魔導師　】 1
     )"},
-    {"The offer declined or left ends early (2)", "", "", R"(
+    {"no answer: nothing after the choice", "", "", R"(
         playMidi 109 0
         page 【　魔導師　】 2
         choose 2 [16 16]
@@ -1240,7 +1240,7 @@ const vrtest::SceneCase kC1scene02_01[] = {
 };
 
 const vrtest::SceneCase kC1scene02_04[] = {
-    {"The mine entrance by second pick", "chrRnd 25 23", "262=1", R"(
+    {"23 in the second pick", "chrRnd 25 23", "262=1", R"(
         stopMidi 0
         set 262=0
         playMidi 10 0
@@ -1257,7 +1257,7 @@ const vrtest::SceneCase kC1scene02_04[] = {
         mapShow 127 0 7 3 0 0 0 2
         setDestination 20800
     )"},
-    {"The mine entrance by second pick (2)", "chrRnd 25 30", "262=1", R"(
+    {"30 in the second pick", "chrRnd 25 30", "262=1", R"(
         stopMidi 0
         set 262=0
         playMidi 10 0
@@ -1273,7 +1273,7 @@ const vrtest::SceneCase kC1scene02_04[] = {
         mapShow 127 0 7 3 0 0 0 2
         setDestination 20800
     )"},
-    {"The mine entrance by second pick (3)", "chrRnd 25 | chrRnd 25 24", "262=1", R"(
+    {"nobody or 24 second: the hero twice", "chrRnd 25 | chrRnd 25 24", "262=1", R"(
         stopMidi 0
         set 262=0
         playMidi 10 0
@@ -1290,7 +1290,7 @@ const vrtest::SceneCase kC1scene02_04[] = {
         mapShow 127 0 7 3 0 0 0 2
         setDestination 20800
     )"},
-    {"The mine entrance by second pick (4)", "chrRnd 0 28", "262=1", R"(
+    {"nobody first, 28 second", "chrRnd 0 28", "262=1", R"(
         stopMidi 0
         set 262=0
         playMidi 10 0

@@ -8,7 +8,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene03_05[] = {
-    {"The reward comes first and every answer ends at the map show", "", "", R"(
+    {"no answer: no stay flag", "", "", R"(
         mapJump 45 1
         playMidi 102 0
         page merchant 1
@@ -26,7 +26,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 701=302
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"The reward comes first and every answer ends at the map show (2)", "", "10021=1", R"(
+    {"21 in the party speaks first, no answer", "", "10021=1", R"(
         mapJump 45 1
         playMidi 102 0
         page merchant 1
@@ -45,7 +45,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 701=302
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"The reward comes first and every answer ends at the map show (3)", "messSelectStart 1", "", R"(
+    {"staying at the church", "messSelectStart 1", "", R"(
         mapJump 45 1
         playMidi 102 0
         page merchant 1
@@ -66,7 +66,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 701=302
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"The reward comes first and every answer ends at the map show (4)", "messSelectStart 2; chrRnd 21", "", R"(
+    {"declined, 21 picked", "messSelectStart 2; chrRnd 21", "", R"(
         mapJump 45 1
         playMidi 102 0
         page merchant 1
@@ -94,7 +94,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 701=302
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"The reward comes first and every answer ends at the map show (5)", "messSelectStart 2; chrRnd 23", "", R"(
+    {"declined, 23 picked", "messSelectStart 2; chrRnd 23", "", R"(
         mapJump 45 1
         playMidi 102 0
         page merchant 1
@@ -123,7 +123,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 701=302
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"The reward comes first and every answer ends at the map show (6)", "messSelectStart 2; chrRnd 25", "", R"(
+    {"declined, 25 picked, flag 10506 not set", "messSelectStart 2; chrRnd 25", "", R"(
         mapJump 45 1
         playMidi 102 0
         page merchant 1
@@ -149,7 +149,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 701=302
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"The reward comes first and every answer ends at the map show (7)", "messSelectStart 2; chrRnd 25", "10506=1", R"(
+    {"declined, 25 picked, flag 10506 set", "messSelectStart 2; chrRnd 25", "10506=1", R"(
         mapJump 45 1
         playMidi 102 0
         page merchant 1
@@ -178,7 +178,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 701=302
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"The reward comes first and every answer ends at the map show (8)", "messSelectStart 2; chrRnd 26", "", R"(
+    {"declined, 26 picked", "messSelectStart 2; chrRnd 26", "", R"(
         mapJump 45 1
         playMidi 102 0
         page merchant 1
@@ -207,7 +207,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 701=302
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"The reward comes first and every answer ends at the map show (9)", "messSelectStart 2; chrRnd 27", "", R"(
+    {"declined, 27 picked", "messSelectStart 2; chrRnd 27", "", R"(
         mapJump 45 1
         playMidi 102 0
         page merchant 1
@@ -233,7 +233,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 701=302
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"The reward comes first and every answer ends at the map show (10)", "messSelectStart 2; chrRnd 28", "", R"(
+    {"declined, 28 picked", "messSelectStart 2; chrRnd 28", "", R"(
         mapJump 45 1
         playMidi 102 0
         page merchant 1
@@ -259,7 +259,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 701=302
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"The reward comes first and every answer ends at the map show (11)", "messSelectStart 2; chrRnd 29", "", R"(
+    {"declined, 29 picked", "messSelectStart 2; chrRnd 29", "", R"(
         mapJump 45 1
         playMidi 102 0
         page merchant 1
@@ -285,7 +285,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 701=302
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"The reward comes first and every answer ends at the map show (12)", "messSelectStart 2; chrRnd 30", "", R"(
+    {"declined, 30 picked, 31 not in the party", "messSelectStart 2; chrRnd 30", "", R"(
         mapJump 45 1
         playMidi 102 0
         page merchant 1
@@ -312,7 +312,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 701=302
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"The reward comes first and every answer ends at the map show (13)", "messSelectStart 2; chrRnd 30", "10031=1", R"(
+    {"declined, 30 picked, 31 in the party", "messSelectStart 2; chrRnd 30", "10031=1", R"(
         mapJump 45 1
         playMidi 102 0
         page merchant 1
@@ -342,7 +342,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 701=302
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"The reward comes first and every answer ends at the map show (14)", "messSelectStart 2; chrRnd 31", "", R"(
+    {"declined, 31 picked", "messSelectStart 2; chrRnd 31", "", R"(
         mapJump 45 1
         playMidi 102 0
         page merchant 1
@@ -370,7 +370,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 701=302
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"The reward comes first and every answer ends at the map show (15)", "messSelectStart 2; chrRnd 22", "", R"(
+    {"declined, 22 picked: the default", "messSelectStart 2; chrRnd 22", "", R"(
         mapJump 45 1
         playMidi 102 0
         page merchant 1
@@ -402,7 +402,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
 };
 
 const vrtest::SceneCase kC1scene03_02[] = {
-    {"Every form of the request and every answer", "", "702=0", R"(
+    {"merchant first, the hero busy", "", "702=0", R"(
         playMidi 109 0
         page 【　商人　】 1
         page hero 1
@@ -414,7 +414,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page hero 1
         page 【　商人　】 1
     )"},
-    {"Every form of the request and every answer (2)", "messSelectStart 1", "", R"(
+    {"merchant first, accepted", "messSelectStart 1", "", R"(
         playMidi 109 0
         page 【　商人　】 1
         page hero 1
@@ -437,7 +437,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         set 701=300
         setDestination 11500
     )"},
-    {"Every form of the request and every answer (3)", "messSelectStart 2; chrRnd 27", "", R"(
+    {"merchant first, declined in company, 27 picked", "messSelectStart 2; chrRnd 27", "", R"(
         playMidi 109 0
         page 【　商人　】 1
         page hero 1
@@ -455,7 +455,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page 【　商人　】 1
         addHurt 0 1
     )"},
-    {"Every form of the request and every answer (4)", "messSelectStart 2; chrRnd 24", "", R"(
+    {"merchant first, declined, 24 has no word", "messSelectStart 2; chrRnd 24", "", R"(
         playMidi 109 0
         page 【　商人　】 1
         page hero 1
@@ -472,7 +472,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page 【　商人　】 1
         addHurt 0 1
     )"},
-    {"Every form of the request and every answer (5)", "messSelectStart 2; isAlone 1", "", R"(
+    {"merchant first, declined alone", "messSelectStart 2; isAlone 1", "", R"(
         playMidi 109 0
         page 【　商人　】 1
         page hero 1
@@ -488,7 +488,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page 【　商人　】 1
         addHurt 0 1
     )"},
-    {"Every form of the request and every answer (6)", "", "", R"(
+    {"merchant first, no answer", "", "", R"(
         playMidi 109 0
         page 【　商人　】 1
         page hero 1
@@ -499,7 +499,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         set 10304=1
         choose 2 [22 22]
     )"},
-    {"Every form of the request and every answer (7)", "", "702=0 10302=1", R"(
+    {"on the tavern's word, the hero busy", "", "702=0 10302=1", R"(
         playMidi 109 0
         page hero 1
         page merchant 1
@@ -510,7 +510,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page hero 1
         page merchant 1
     )"},
-    {"Every form of the request and every answer (8)", "messSelectStart 1", "10302=1", R"(
+    {"on the tavern's word, accepted", "messSelectStart 1", "10302=1", R"(
         playMidi 109 0
         page hero 1
         page merchant 1
@@ -531,7 +531,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         set 701=300
         setDestination 11500
     )"},
-    {"Every form of the request and every answer (9)", "messSelectStart 2; chrRnd 31", "10302=1", R"(
+    {"on the tavern's word, declined in company, 31 picked", "messSelectStart 2; chrRnd 31", "10302=1", R"(
         playMidi 109 0
         page hero 1
         page merchant 1
@@ -547,7 +547,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"Every form of the request and every answer (10)", "messSelectStart 2; isAlone 5", "10302=1", R"(
+    {"on the tavern's word, declined alone by answer 5", "messSelectStart 2; isAlone 5", "10302=1", R"(
         playMidi 109 0
         page hero 1
         page merchant 1
@@ -561,7 +561,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"Every form of the request and every answer (11)", "messSelectStart 3", "10302=1", R"(
+    {"on the tavern's word, answer 3", "messSelectStart 3", "10302=1", R"(
         playMidi 109 0
         page hero 1
         page merchant 1
@@ -571,15 +571,15 @@ const vrtest::SceneCase kC1scene03_02[] = {
         set 10304=1
         choose 2 [24 24]
     )"},
-    {"Every form of the request and every answer (12)", "", "702=0 10304=1", R"(
+    {"asked before, the hero busy", "", "702=0 10304=1", R"(
         playMidi 109 0
         page hero 1
         page 【　商人　】 1
     )"},
-    {"Every form of the request and every answer (13)", "", "10302=2", R"(
+    {"never asked, flag 10302 at 2: nothing", "", "10302=2", R"(
         playMidi 109 0
     )"},
-    {"Every form of the request and every answer (14)", "messSelectStart 1; chrRnd 21", "10302=1 10304=1", R"(
+    {"asked before, accepted in company, 21 picked", "messSelectStart 1; chrRnd 21", "10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -599,7 +599,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         set 701=300
         setDestination 11500
     )"},
-    {"Every form of the request and every answer (15)", "messSelectStart 1; isAlone 1", "10304=1", R"(
+    {"asked before, accepted alone", "messSelectStart 1; isAlone 1", "10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -617,19 +617,19 @@ const vrtest::SceneCase kC1scene03_02[] = {
         set 701=300
         setDestination 11500
     )"},
-    {"Every form of the request and every answer (16)", "messSelectStart 2", "10304=1", R"(
+    {"asked before, declined at no cost", "messSelectStart 2", "10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
         page hero 1
         page merchant 1
     )"},
-    {"Every form of the request and every answer (17)", "messSelectStart -1", "10302=1 10304=1", R"(
+    {"asked before, answer -1", "messSelectStart -1", "10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
     )"},
-    {"Each companion has its word on the refusal and the late acceptance", "messSelectStart 2; chrRnd 21", "10302=1", R"(
+    {"on the tavern's word, declined, 21 picked", "messSelectStart 2; chrRnd 21", "10302=1", R"(
         playMidi 109 0
         page hero 1
         page merchant 1
@@ -645,7 +645,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (2)", "messSelectStart 1; chrRnd 21", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 21 picked", "messSelectStart 1; chrRnd 21", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -665,7 +665,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         set 701=300
         setDestination 11500
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (3)", "messSelectStart 2 | messSelectStart 2; chrRnd -1 | messSelectStart 2; chrRnd 22 | messSelectStart 2; chrRnd 24", "10302=1", R"(
+    {"on the tavern's word, declined, no companion's word", "messSelectStart 2 | messSelectStart 2; chrRnd -1 | messSelectStart 2; chrRnd 22 | messSelectStart 2; chrRnd 24", "10302=1", R"(
         playMidi 109 0
         page hero 1
         page merchant 1
@@ -680,7 +680,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (4)", "messSelectStart 1 | messSelectStart 1; chrRnd -1 | messSelectStart 1; chrRnd 22 | messSelectStart 1; chrRnd 24", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, no companion's word", "messSelectStart 1 | messSelectStart 1; chrRnd -1 | messSelectStart 1; chrRnd 22 | messSelectStart 1; chrRnd 24", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -699,7 +699,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         set 701=300
         setDestination 11500
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (5)", "messSelectStart 2; chrRnd 23", "10302=1", R"(
+    {"on the tavern's word, declined, 23 picked", "messSelectStart 2; chrRnd 23", "10302=1", R"(
         playMidi 109 0
         page hero 1
         page merchant 1
@@ -715,7 +715,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (6)", "messSelectStart 1; chrRnd 23", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 23 picked", "messSelectStart 1; chrRnd 23", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -735,7 +735,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         set 701=300
         setDestination 11500
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (7)", "messSelectStart 2; chrRnd 25", "10302=1", R"(
+    {"on the tavern's word, declined, 25 picked", "messSelectStart 2; chrRnd 25", "10302=1", R"(
         playMidi 109 0
         page hero 1
         page merchant 1
@@ -751,7 +751,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (8)", "messSelectStart 1; chrRnd 25", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 25 picked", "messSelectStart 1; chrRnd 25", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -771,7 +771,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         set 701=300
         setDestination 11500
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (9)", "messSelectStart 2; chrRnd 26", "10302=1", R"(
+    {"on the tavern's word, declined, 26 picked", "messSelectStart 2; chrRnd 26", "10302=1", R"(
         playMidi 109 0
         page hero 1
         page merchant 1
@@ -787,7 +787,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (10)", "messSelectStart 1; chrRnd 26", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 26 picked", "messSelectStart 1; chrRnd 26", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -807,7 +807,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         set 701=300
         setDestination 11500
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (11)", "messSelectStart 2; chrRnd 27", "10302=1", R"(
+    {"on the tavern's word, declined, 27 picked", "messSelectStart 2; chrRnd 27", "10302=1", R"(
         playMidi 109 0
         page hero 1
         page merchant 1
@@ -823,7 +823,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (12)", "messSelectStart 1; chrRnd 27", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 27 picked", "messSelectStart 1; chrRnd 27", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -843,7 +843,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         set 701=300
         setDestination 11500
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (13)", "messSelectStart 2; chrRnd 28", "10302=1", R"(
+    {"on the tavern's word, declined, 28 picked", "messSelectStart 2; chrRnd 28", "10302=1", R"(
         playMidi 109 0
         page hero 1
         page merchant 1
@@ -859,7 +859,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (14)", "messSelectStart 1; chrRnd 28", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 28 picked", "messSelectStart 1; chrRnd 28", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -879,7 +879,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         set 701=300
         setDestination 11500
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (15)", "messSelectStart 2; chrRnd 29", "10302=1", R"(
+    {"on the tavern's word, declined, 29 picked", "messSelectStart 2; chrRnd 29", "10302=1", R"(
         playMidi 109 0
         page hero 1
         page merchant 1
@@ -895,7 +895,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (16)", "messSelectStart 1; chrRnd 29", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 29 picked", "messSelectStart 1; chrRnd 29", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -915,7 +915,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         set 701=300
         setDestination 11500
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (17)", "messSelectStart 2; chrRnd 30", "10302=1", R"(
+    {"on the tavern's word, declined, 30 picked", "messSelectStart 2; chrRnd 30", "10302=1", R"(
         playMidi 109 0
         page hero 1
         page merchant 1
@@ -931,7 +931,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (18)", "messSelectStart 1; chrRnd 30", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 30 picked", "messSelectStart 1; chrRnd 30", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -951,7 +951,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         set 701=300
         setDestination 11500
     )"},
-    {"Each companion has its word on the refusal and the late acceptance (19)", "messSelectStart 1; chrRnd 31", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 31 picked", "messSelectStart 1; chrRnd 31", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -986,14 +986,14 @@ const vrtest::SceneCase kC1scene03_02[] = {
 };
 
 const vrtest::SceneCase kC1scene03_01[] = {
-    {"The tavern master tells of the job once in full", "", "", R"(
+    {"first visit: three pages", "", "", R"(
         playMidi 108 -1
         page tavernMaster 1
         page tavernMaster 2
         page tavernMaster 2
         set 10302=1
     )"},
-    {"The tavern master tells of the job once in full (2)", "", "5=108 6=-1 10302=1", R"(
+    {"heard before: one page", "", "5=108 6=-1 10302=1", R"(
         playMidi 108 -1
         page tavernMaster 1
     )"},

@@ -1,14 +1,20 @@
 // Scenario 3, slot 7: the evening at the church - the greetings of the
-// companions in the party, both choices with every answer, the companion
-// picks and the pages that depend on characters 25 and 31.
+// companions in the party (and which of its two greetings a companion
+// says), both choices with every answer, the companion picks and the pages
+// that depend on characters 25 and 31.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
 #include "chap01_cases.h"
+#include "frame/cast.h"
+#include "scene_trace.h"
 
 namespace {
 
 const vrtest::SceneCase kC1scene03_07[] = {
-    {"The second choice and its companion pick", "messSelectStart 0 1", "", R"(
+    {"talking to her", "messSelectStart 0 1", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -96,7 +102,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"The second choice and its companion pick (2)", "messSelectStart 0 1", "10031=1", R"(
+    {"talking to her, 31 along", "messSelectStart 0 1", "10031=1", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -188,7 +194,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"The second choice and its companion pick (3)", "messSelectStart 0 2", "", R"(
+    {"watching her", "messSelectStart 0 2", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -271,7 +277,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"The second choice and its companion pick (4)", "messSelectStart 0 3; chrRnd 21", "", R"(
+    {"teasing, 21 picked", "messSelectStart 0 3; chrRnd 21", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -356,7 +362,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"The second choice and its companion pick (5)", "messSelectStart 0 3; chrRnd 23", "", R"(
+    {"teasing, 23 picked", "messSelectStart 0 3; chrRnd 23", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -442,7 +448,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"The second choice and its companion pick (6)", "messSelectStart 0 3; chrRnd 25 30", "", R"(
+    {"teasing, 25 then 30 picked", "messSelectStart 0 3; chrRnd 25 30", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -532,7 +538,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"The second choice and its companion pick (7)", "messSelectStart 0 3; chrRnd 25 -1 -1 -1 -1 | messSelectStart 0 3; chrRnd 25 22 22 22 22 | messSelectStart 0 3; chrRnd 25 24 24 24 24 | messSelectStart 0 3; chrRnd 25 25", "", R"(
+    {"teasing, 25 then nobody listed: the hero", "messSelectStart 0 3; chrRnd 25 -1 -1 -1 -1 | messSelectStart 0 3; chrRnd 25 22 22 22 22 | messSelectStart 0 3; chrRnd 25 24 24 24 24 | messSelectStart 0 3; chrRnd 25 25", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -622,7 +628,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"The second choice and its companion pick (8)", "messSelectStart 0 3; chrRnd 26", "", R"(
+    {"teasing, 26 picked", "messSelectStart 0 3; chrRnd 26", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -705,7 +711,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"The second choice and its companion pick (9)", "messSelectStart 0 3; chrRnd 27", "", R"(
+    {"teasing, 27 picked", "messSelectStart 0 3; chrRnd 27", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -788,7 +794,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"The second choice and its companion pick (10)", "messSelectStart 0 3; chrRnd 28", "", R"(
+    {"teasing, 28 picked", "messSelectStart 0 3; chrRnd 28", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -872,7 +878,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"The second choice and its companion pick (11)", "messSelectStart 0 3; chrRnd 29", "", R"(
+    {"teasing, 29 picked", "messSelectStart 0 3; chrRnd 29", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -957,7 +963,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"The second choice and its companion pick (12)", "messSelectStart 0 3; chrRnd 30", "", R"(
+    {"teasing, 30 picked", "messSelectStart 0 3; chrRnd 30", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -1044,7 +1050,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"The second choice and its companion pick (13)", "messSelectStart 0 3; chrRnd 31", "", R"(
+    {"teasing, 31 picked", "messSelectStart 0 3; chrRnd 31", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -1132,7 +1138,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"The second choice and its companion pick (14)", "messSelectStart 0 3; chrRnd 24", "", R"(
+    {"teasing, 24 picked: the merchant", "messSelectStart 0 3; chrRnd 24", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -1215,7 +1221,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"The second choice and its companion pick (15)", "", "10031=1", R"(
+    {"31 along, neither choice answered", "", "10031=1", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -1294,7 +1300,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Each companion has its line in the picks", "messSelectStart 0 3; chrRnd 25 21 21 21 21", "", R"(
+    {"teasing, 25, then 21 in every pick", "messSelectStart 0 3; chrRnd 25 21 21 21 21", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -1384,7 +1390,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Each companion has its line in the picks (2)", "messSelectStart 0 3; chrRnd 25 23 23 23 23", "", R"(
+    {"teasing, 25, then 23 in every pick", "messSelectStart 0 3; chrRnd 25 23 23 23 23", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -1474,7 +1480,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Each companion has its line in the picks (3)", "messSelectStart 0 3; chrRnd 25 25 25 25 25", "", R"(
+    {"teasing, 25, then 25 in every pick", "messSelectStart 0 3; chrRnd 25 25 25 25 25", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -1564,7 +1570,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Each companion has its line in the picks (4)", "messSelectStart 0 3; chrRnd 25 26 26 0 26", "", R"(
+    {"teasing, 25, then 26 in every pick but the second at table", "messSelectStart 0 3; chrRnd 25 26 26 0 26", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -1654,7 +1660,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Each companion has its line in the picks (5)", "messSelectStart 0 3; chrRnd 25 27 27 27 27", "", R"(
+    {"teasing, 25, then 27 in every pick", "messSelectStart 0 3; chrRnd 25 27 27 27 27", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -1744,7 +1750,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Each companion has its line in the picks (6)", "messSelectStart 0 3; chrRnd 25 28 28 28 28", "", R"(
+    {"teasing, 25, then 28 in every pick", "messSelectStart 0 3; chrRnd 25 28 28 28 28", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -1834,7 +1840,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Each companion has its line in the picks (7)", "messSelectStart 0 3; chrRnd 25 29 29 29 29", "", R"(
+    {"teasing, 25, then 29 in every pick", "messSelectStart 0 3; chrRnd 25 29 29 29 29", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -1924,7 +1930,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Each companion has its line in the picks (8)", "messSelectStart 0 3; chrRnd 25 30 30 30 30", "", R"(
+    {"teasing, 25, then 30 in every pick", "messSelectStart 0 3; chrRnd 25 30 30 30 30", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -2014,7 +2020,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Each companion has its line in the picks (9)", "messSelectStart 0 3; chrRnd 25 31 31 31 31", "", R"(
+    {"teasing, 25, then 31 in every pick", "messSelectStart 0 3; chrRnd 25 31 31 31 31", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -2183,7 +2189,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Companions in the party greet in their order", " | chrRnd 22 -1 40 | messSelectStart 4", "", R"(
+    {"nobody greets, no answers or default picks", " | chrRnd 22 -1 40 | messSelectStart 4", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -2260,7 +2266,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Companions in the party greet in their order (2)", "", "10026=1", R"(
+    {"26 alone keeps the mark at 0", "", "10026=1", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -2338,7 +2344,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Companions in the party greet in their order (3)", "", "10026=1 10360=1", R"(
+    {"26 alone clears an old mark", "", "10026=1 10360=1", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -2417,7 +2423,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Companions in the party greet in their order (4)", "", "10023=1 10025=1", R"(
+    {"23 marks, 25 follows", "", "10023=1 10025=1", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -2507,7 +2513,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Companions in the party greet in their order (5)", "", "10021=1 10023=1 10025=1 10026=1 10027=1 10028=1 10029=1 10030=1 10031=1", R"(
+    {"everybody greets", "", "10021=1 10023=1 10025=1 10026=1 10027=1 10028=1 10029=1 10030=1 10031=1", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -2604,7 +2610,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Who greets first says it differently", "", "10025=1", R"(
+    {"25 greets first", "", "10025=1", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -2693,7 +2699,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Who greets first says it differently (2)", "", "10021=1 10025=1", R"(
+    {"21 greets first, then 25", "", "10021=1 10025=1", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -2860,7 +2866,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"The table picks", "chrRnd 26 26 26", "", R"(
+    {"26 talks longest at the second table pick", "chrRnd 26 26 26", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -2940,7 +2946,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"The table picks (2)", "chrRnd 21 31 25", "", R"(
+    {"21, 31 and 25 at the table", "chrRnd 21 31 25", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -3020,5 +3026,29 @@ const vrtest::SceneCase kC1scene03_07[] = {
 };
 
 TEST(Chap01Scenes, c1scene03_07) { vrtest::expectCases(c1scene03_07, kC1scene03_07, chap01test::kForm); }
+
+// The trace shows that 25 greets, not which of its two greetings it says.
+TEST(Scenario03Slot7, WhoGreetsFirstSaysItDifferently)
+{
+    // Character 25's first line, with these companions in the party.
+    auto greetingOf25 = [](std::initializer_list<int> party) {
+        vrtest::SceneRig rig;
+        for (int id : party)
+            rig.reg(10000 + id) = 1;
+        rig.run(c1scene03_07);
+        std::string speaker;
+        for (const vrtest::ResidentCall& call : vrtest::RecordingResident::calls()) {
+            if (call.name == "takeCharaTalkName")
+                speaker = call.strArgs.at(3);
+            if (call.name == "takeCharaTalkMess" && speaker == vrkit::cast(25))
+                return call.strArgs.at(4);
+        }
+        return std::string();
+    };
+    const std::string first = greetingOf25({25});
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first, greetingOf25({23, 25}));
+    EXPECT_EQ(greetingOf25({23, 25}), greetingOf25({21, 25}));
+}
 
 } // namespace

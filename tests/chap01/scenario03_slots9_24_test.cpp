@@ -9,7 +9,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene03_22[] = {
-    {"Every answer and the affection it gives", "messSelectStart 1 1 1", "", R"(
+    {"quarrel, her hand, family: affection 10 and 10", "messSelectStart 1 1 1", "", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -90,7 +90,7 @@ const vrtest::SceneCase kC1scene03_22[] = {
         set 701=314
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"Every answer and the affection it gives (2)", "messSelectStart 2 1 2", "", R"(
+    {"the merchant, her hand, the hero too: 6 and 10", "messSelectStart 2 1 2", "", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -173,7 +173,7 @@ const vrtest::SceneCase kC1scene03_22[] = {
         set 701=314
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"Every answer and the affection it gives (3)", "messSelectStart 3 1 3", "", R"(
+    {"wanting to be alone: 2, her hand, somehow: 10", "messSelectStart 3 1 3", "", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -252,7 +252,7 @@ const vrtest::SceneCase kC1scene03_22[] = {
         set 701=314
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"Every answer and the affection it gives (4)", "messSelectStart 0 1", "", R"(
+    {"no guess, her hand, no answer: affection 10", "messSelectStart 0 1", "", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -325,7 +325,7 @@ const vrtest::SceneCase kC1scene03_22[] = {
         set 701=314
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"Every answer and the affection it gives (5)", "messSelectStart 1 2", "", R"(
+    {"quarrel, listening: affection 4", "messSelectStart 1 2", "", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -387,7 +387,7 @@ const vrtest::SceneCase kC1scene03_22[] = {
         set 701=314
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"Every answer and the affection it gives (6)", "messSelectStart 1 3 | messSelectStart 1 3; isAlone 1 | messSelectStart 1 3; isAlone 2", "", R"(
+    {"quarrel, forcing her: no affection", "messSelectStart 1 3 | messSelectStart 1 3; isAlone 1 | messSelectStart 1 3; isAlone 2", "", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -456,7 +456,7 @@ const vrtest::SceneCase kC1scene03_22[] = {
         set 701=314
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"Every answer and the affection it gives (7)", "", "", R"(
+    {"no answer to either choice", "", "", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -498,7 +498,7 @@ const vrtest::SceneCase kC1scene03_22[] = {
 };
 
 const vrtest::SceneCase kC1scene03_12[] = {
-    {"The guard the path and the hut", "", "", R"(
+    {"the gate guard", "", "", R"(
         playMidi 10 0
         page guard 1
         page hero 1
@@ -516,7 +516,7 @@ const vrtest::SceneCase kC1scene03_12[] = {
 };
 
 const vrtest::SceneCase kC1scene03_14[] = {
-    {"The guard the path and the hut", "", "", R"(
+    {"into the search path", "", "", R"(
         playMidi 10 0
         page hero 1
         mapJump 46 1
@@ -528,7 +528,7 @@ const vrtest::SceneCase kC1scene03_14[] = {
 };
 
 const vrtest::SceneCase kC1scene03_16[] = {
-    {"The guard the path and the hut", "", "", R"(
+    {"spot 16", "", "", R"(
         playMidi 10 0
         page hero 1
         set 10334=1
@@ -537,7 +537,7 @@ const vrtest::SceneCase kC1scene03_16[] = {
 };
 
 const vrtest::SceneCase kC1scene03_17[] = {
-    {"The guard the path and the hut", "", "", R"(
+    {"spot 17: event 42", "", "", R"(
         playMidi 10 0
         page hero 1
         set 10335=1
@@ -546,7 +546,7 @@ const vrtest::SceneCase kC1scene03_17[] = {
 };
 
 const vrtest::SceneCase kC1scene03_18[] = {
-    {"The guard the path and the hut", "", "", R"(
+    {"spot 18", "", "", R"(
         playMidi 10 0
         page hero 1
         set 10336=1
@@ -555,7 +555,7 @@ const vrtest::SceneCase kC1scene03_18[] = {
 };
 
 const vrtest::SceneCase kC1scene03_19[] = {
-    {"The guard the path and the hut", "", "", R"(
+    {"spot 19: two pages", "", "", R"(
         playMidi 10 0
         page hero 1
         page hero 1
@@ -565,7 +565,7 @@ const vrtest::SceneCase kC1scene03_19[] = {
 };
 
 const vrtest::SceneCase kC1scene03_20[] = {
-    {"The guard the path and the hut", "", "", R"(
+    {"the noises in the hut", "", "", R"(
         page hero 1
         mapJump 47 1
         page soundEffect 1
@@ -581,7 +581,7 @@ const vrtest::SceneCase kC1scene03_20[] = {
 };
 
 const vrtest::SceneCase kC1scene03_24[] = {
-    {"Companions come back and character24 joins when there is room", " | getEpty -3", "262=1 10044=1", R"(
+    {"nobody away, no room: 24 stays behind", " | getEpty -3", "262=1 10044=1", R"(
         playMidi 2 0
         mapJump 245 17
         page 24 1
@@ -625,7 +625,7 @@ const vrtest::SceneCase kC1scene03_24[] = {
         set 701=399
         mapJump 245 20
     )"},
-    {"Companions come back and character24 joins when there is room (2)", "getEpty 1", "262=1 10021=1 10044=1", R"(
+    {"room, 21 in the party: 24 joins", "getEpty 1", "262=1 10021=1 10044=1", R"(
         playMidi 2 0
         mapJump 245 17
         page 24 1
@@ -674,7 +674,7 @@ const vrtest::SceneCase kC1scene03_24[] = {
         set 701=399
         mapJump 245 20
     )"},
-    {"Companions come back and character24 joins when there is room (3)", "getEpty 2", "262=1 10041=1 10044=1 10050=1", R"(
+    {"members 1 and 10 back, room: 24 joins", "getEpty 2", "262=1 10041=1 10044=1 10050=1", R"(
         addParty 1
         set 10041=0
         addParty 10
@@ -724,7 +724,7 @@ const vrtest::SceneCase kC1scene03_24[] = {
         set 701=399
         mapJump 245 20
     )"},
-    {"The return puts back exactly who the search left behind", "", "5=70 7=1 8=5 45=2 233=2 262=1 701=306 10023=1 10024=1 10041=1 10050=1 10307=1", R"(
+    {"after the search left 21 and 30: only they come back", "", "5=70 7=1 8=5 45=2 233=2 262=1 701=306 10023=1 10024=1 10041=1 10050=1 10307=1", R"(
         addParty 1
         set 10041=0
         addParty 10
@@ -775,7 +775,7 @@ const vrtest::SceneCase kC1scene03_24[] = {
 };
 
 const vrtest::SceneCase kC1scene03_09[] = {
-    {"The search starts either way and the companions stay behind", "messSelectStart 1", "", R"(
+    {"searching, nobody along", "messSelectStart 1", "", R"(
         mapJump 245 25
         playMidi 106 0
         page hero 1
@@ -803,7 +803,7 @@ const vrtest::SceneCase kC1scene03_09[] = {
         mapShow 70 0 1 5 0 0 0 2
         set 701=306
     )"},
-    {"The search starts either way and the companions stay behind (2)", " | messSelectStart 2", "", R"(
+    {"waiting or no answer: the search starts all the same", " | messSelectStart 2", "", R"(
         mapJump 245 25
         playMidi 106 0
         page hero 1
@@ -836,7 +836,7 @@ const vrtest::SceneCase kC1scene03_09[] = {
         mapShow 70 0 1 5 0 0 0 2
         set 701=306
     )"},
-    {"The search starts either way and the companions stay behind (3)", "messSelectStart 1", "10021=1 10030=1", R"(
+    {"21 and 30 stay behind", "messSelectStart 1", "10021=1 10030=1", R"(
         mapJump 245 25
         playMidi 106 0
         page hero 1
@@ -868,7 +868,7 @@ const vrtest::SceneCase kC1scene03_09[] = {
         mapShow 70 0 1 5 0 0 0 2
         set 701=306
     )"},
-    {"The search starts either way and the companions stay behind (4)", "messSelectStart 1", "10021=1 10022=1 10023=1 10024=1 10025=1 10026=1 10027=1 10028=1 10029=1 10030=1 10031=1 10032=1", R"(
+    {"all but 24 and member 12 stay behind", "messSelectStart 1", "10021=1 10022=1 10023=1 10024=1 10025=1 10026=1 10027=1 10028=1 10029=1 10030=1 10031=1 10032=1", R"(
         mapJump 245 25
         playMidi 106 0
         page hero 1
@@ -916,7 +916,7 @@ const vrtest::SceneCase kC1scene03_09[] = {
         mapShow 70 0 1 5 0 0 0 2
         set 701=306
     )"},
-    {"The return puts back exactly who the search left behind", "", "10021=1 10024=1 10030=1", R"(
+    {"21, 24 and 30 along, no answer: 21 and 30 stay behind", "", "10021=1 10024=1 10030=1", R"(
         mapJump 245 25
         playMidi 106 0
         page hero 1

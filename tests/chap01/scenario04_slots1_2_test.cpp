@@ -9,7 +9,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene04_01[] = {
-    {"Every picked id takes its arm", "chrRnd 21 21 21 21 21; messSelectStart 2", "", R"(
+    {"cat-eared girl, 21 in every pick", "chrRnd 21 21 21 21 21; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -141,7 +141,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (2)", "chrRnd 21 21 21 21 21 21; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, 21 in every pick", "chrRnd 21 21 21 21 21 21; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -269,7 +269,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (3)", "chrRnd -1 -1 -1 -1 -1; messSelectStart 2 | chrRnd 22 22 22 22 22; messSelectStart 2 | chrRnd 26 26 26 26 26; messSelectStart 2 | chrRnd 32 32 32 32 32; messSelectStart 2 | messSelectStart 2", "", R"(
+    {"cat-eared girl, no pick has a word", "chrRnd -1 -1 -1 -1 -1; messSelectStart 2 | chrRnd 22 22 22 22 22; messSelectStart 2 | chrRnd 26 26 26 26 26; messSelectStart 2 | chrRnd 32 32 32 32 32; messSelectStart 2 | messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -394,7 +394,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (4)", "chrRnd -1 -1 -1 -1 -1 -1; messSelectStart 1 | chrRnd 22 22 22 22 22 22; messSelectStart 1 | chrRnd 26 26 26 26 26 26; messSelectStart 1 | chrRnd 32 32 32 32 32 32; messSelectStart 1 | messSelectStart 1", "", R"(
+    {"rabbit-eared girl, no pick has a word", "chrRnd -1 -1 -1 -1 -1 -1; messSelectStart 1 | chrRnd 22 22 22 22 22 22; messSelectStart 1 | chrRnd 26 26 26 26 26 26; messSelectStart 1 | chrRnd 32 32 32 32 32 32; messSelectStart 1 | messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -516,7 +516,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (5)", "chrRnd 23 23 23 23 23; messSelectStart 2", "", R"(
+    {"cat-eared girl, 23 in every pick", "chrRnd 23 23 23 23 23; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -645,7 +645,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (6)", "chrRnd 23 23 23 23 23 23; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, 23 in every pick", "chrRnd 23 23 23 23 23 23; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -774,7 +774,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (7)", "chrRnd 24 24 24 24 24; messSelectStart 2", "", R"(
+    {"cat-eared girl, 24 in every pick", "chrRnd 24 24 24 24 24; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -903,7 +903,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (8)", "chrRnd 24 24 24 24 24 24; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, 24 in every pick", "chrRnd 24 24 24 24 24 24; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -1033,7 +1033,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (9)", "chrRnd 25 25 25 25 25; messSelectStart 2", "", R"(
+    {"cat-eared girl, 25 in every pick", "chrRnd 25 25 25 25 25; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -1162,7 +1162,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (10)", "chrRnd 25 25 25 25 25 25; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, 25 in every pick", "chrRnd 25 25 25 25 25 25; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -1292,7 +1292,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (11)", "chrRnd 27 27 27 27 27; messSelectStart 2", "", R"(
+    {"cat-eared girl, 27 in every pick", "chrRnd 27 27 27 27 27; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -1421,7 +1421,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (12)", "chrRnd 27 27 27 27 27 27; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, 27 in every pick", "chrRnd 27 27 27 27 27 27; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -1550,7 +1550,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (13)", "chrRnd 28 28 28 28 28; messSelectStart 2", "", R"(
+    {"cat-eared girl, 28 in every pick", "chrRnd 28 28 28 28 28; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -1680,7 +1680,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (14)", "chrRnd 28 28 28 28 28 28; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, 28 in every pick", "chrRnd 28 28 28 28 28 28; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -1808,7 +1808,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (15)", "chrRnd 29 29 29 29 29; messSelectStart 2", "", R"(
+    {"cat-eared girl, 29 in every pick", "chrRnd 29 29 29 29 29; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -1940,7 +1940,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (16)", "chrRnd 29 29 29 29 29 29; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, 29 in every pick", "chrRnd 29 29 29 29 29 29; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -2071,7 +2071,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (17)", "chrRnd 30 30 30 30 30; messSelectStart 2", "", R"(
+    {"cat-eared girl, 30 in every pick", "chrRnd 30 30 30 30 30; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -2200,7 +2200,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (18)", "chrRnd 30 30 30 30 30 30; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, 30 in every pick", "chrRnd 30 30 30 30 30 30; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -2331,7 +2331,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (19)", "chrRnd 31 31 31 31 31; messSelectStart 2", "", R"(
+    {"cat-eared girl, 31 in every pick", "chrRnd 31 31 31 31 31; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -2462,7 +2462,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (20)", "chrRnd 31 31 31 31 31 31; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, 31 in every pick", "chrRnd 31 31 31 31 31 31; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -2593,7 +2593,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the cat eared girl", "isAlone 0 1; messSelectStart 2", "", R"(
+    {"cat-eared girl, alone at the sale", "isAlone 0 1; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -2718,7 +2718,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the cat eared girl (2)", "chrRnd 0 21; messSelectStart 2", "", R"(
+    {"cat-eared girl, 21 on the sale", "chrRnd 0 21; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -2848,7 +2848,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the cat eared girl (3)", "chrRnd 0 28; messSelectStart 2", "", R"(
+    {"cat-eared girl, 28 on the sale", "chrRnd 0 28; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -2976,7 +2976,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the cat eared girl (4)", "chrRnd 0 29; messSelectStart 2", "", R"(
+    {"cat-eared girl, 29 on the sale", "chrRnd 0 29; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -3104,7 +3104,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the cat eared girl (5)", "chrRnd 0 24; messSelectStart 2", "", R"(
+    {"cat-eared girl, 24 on the sale", "chrRnd 0 24; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -3230,7 +3230,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the cat eared girl (6)", "chrRnd 0 0 21; messSelectStart 2", "", R"(
+    {"cat-eared girl, the trap: 21", "chrRnd 0 0 21; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -3355,7 +3355,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the cat eared girl (7)", "chrRnd 0 0 23; messSelectStart 2", "", R"(
+    {"cat-eared girl, the trap: 23", "chrRnd 0 0 23; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -3481,7 +3481,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the rabbit eared girl", "isAlone 0 1; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, alone at the hunt", "isAlone 0 1; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -3605,7 +3605,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the cat eared girl (8)", "chrRnd 0 0 27; messSelectStart 2", "", R"(
+    {"cat-eared girl, the trap: 27", "chrRnd 0 0 27; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -3731,7 +3731,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the rabbit eared girl (2)", "chrRnd 0 23; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, hunt: 23", "chrRnd 0 23; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -3856,7 +3856,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the cat eared girl (9)", "chrRnd 0 0 31; messSelectStart 2", "", R"(
+    {"cat-eared girl, the trap: 31", "chrRnd 0 0 31; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -3984,7 +3984,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the rabbit eared girl (3)", "chrRnd 0 24; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, hunt: 24", "chrRnd 0 24; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -4110,7 +4110,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the cat eared girl (10)", "isAlone 0 0 1; messSelectStart 2", "", R"(
+    {"cat-eared girl, alone over list A at fairness: 26 speaks", "isAlone 0 0 1; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -4235,7 +4235,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the rabbit eared girl (4)", "chrRnd 0 25; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, hunt: 25", "chrRnd 0 25; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -4361,7 +4361,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the rabbit eared girl (5)", "chrRnd 0 29; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, hunt: 29", "chrRnd 0 29; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -4487,7 +4487,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the cat eared girl (11)", "chrRnd 0 0 0 25; messSelectStart 2", "", R"(
+    {"cat-eared girl, fairness: 25", "chrRnd 0 0 0 25; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -4613,7 +4613,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the rabbit eared girl (6)", "chrRnd 0 30; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, hunt: 30", "chrRnd 0 30; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -4740,7 +4740,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the rabbit eared girl (7)", "chrRnd 0 31; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, hunt: 31", "chrRnd 0 31; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -4864,7 +4864,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the cat eared girl (12)", "chrRnd 0 0 0 0 30; messSelectStart 2", "", R"(
+    {"cat-eared girl, the promise: 30", "chrRnd 0 0 0 0 30; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -4989,7 +4989,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the rabbit eared girl (8)", "messSelectStart 1", "10031=1", R"(
+    {"rabbit-eared girl, 31 in the party asks", "messSelectStart 1", "10031=1", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -5111,7 +5111,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the rabbit eared girl (9)", "isAlone 0 0 1; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, alone over list B at the trade", "isAlone 0 0 1; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -5233,7 +5233,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the rabbit eared girl (10)", "chrRnd 0 0 28; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, trade: 28", "chrRnd 0 0 28; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -5356,7 +5356,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the rabbit eared girl (11)", "chrRnd 0 0 31; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, trade: 31", "chrRnd 0 0 31; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -5480,7 +5480,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"Helping the rabbit eared girl (12)", "isAlone 0 0 0 1; messSelectStart 1", "", R"(
+    {"rabbit-eared girl, alone over list B at fairness: 26 speaks", "isAlone 0 0 0 1; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -5602,7 +5602,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"The first remark on the voices", "isAlone 1", "", R"(
+    {"voices: alone, the hero remarks", "isAlone 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -5634,7 +5634,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"The first remark on the voices (2)", " | chrRnd 26 | isAlone 2 | messSelectStart -1 | messSelectStart 3", "", R"(
+    {"no side taken, nobody remarks on the voices", " | chrRnd 26 | isAlone 2 | messSelectStart -1 | messSelectStart 3", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -5666,7 +5666,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"The first remark on the voices (3)", "chrRnd 21", "", R"(
+    {"no side taken, 21 on the voices", "chrRnd 21", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -5699,7 +5699,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"The first remark on the voices (4)", "chrRnd 31", "", R"(
+    {"no side taken, 31 on the voices", "chrRnd 31", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -5732,7 +5732,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"The first remark on the voices (5)", "chrRnd 29", "", R"(
+    {"no side taken, 29 and the hero on the voices", "chrRnd 29", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -5855,7 +5855,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
 };
 
 const vrtest::SceneCase kC1scene04_02[] = {
-    {"Every picked id takes its arm", "messSelectStart 2; chrRnd 21 21", "", R"(
+    {"a cute girl, 21 in both picks", "messSelectStart 2; chrRnd 21 21", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -5903,7 +5903,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (2)", "messSelectStart 2 | messSelectStart 2; chrRnd -1 -1 | messSelectStart 2; chrRnd 22 22 | messSelectStart 2; chrRnd 26 26 | messSelectStart 2; chrRnd 32 32", "", R"(
+    {"a cute girl, no pick has a word", "messSelectStart 2 | messSelectStart 2; chrRnd -1 -1 | messSelectStart 2; chrRnd 22 22 | messSelectStart 2; chrRnd 26 26 | messSelectStart 2; chrRnd 32 32", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -5947,7 +5947,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (3)", "messSelectStart 2; chrRnd 23 23", "", R"(
+    {"a cute girl, 23 in both picks", "messSelectStart 2; chrRnd 23 23", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -5994,7 +5994,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (4)", "messSelectStart 2; chrRnd 24 24", "", R"(
+    {"a cute girl, 24 in both picks", "messSelectStart 2; chrRnd 24 24", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6044,7 +6044,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (5)", "messSelectStart 2; chrRnd 25 25", "", R"(
+    {"a cute girl, 25 in both picks", "messSelectStart 2; chrRnd 25 25", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6093,7 +6093,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (6)", "messSelectStart 2; chrRnd 27 27", "", R"(
+    {"a cute girl, 27 in both picks", "messSelectStart 2; chrRnd 27 27", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6142,7 +6142,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (7)", "messSelectStart 2; chrRnd 28 28", "", R"(
+    {"a cute girl, 28 in both picks", "messSelectStart 2; chrRnd 28 28", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6191,7 +6191,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (8)", "messSelectStart 2; chrRnd 29 29", "", R"(
+    {"a cute girl, 29 in both picks", "messSelectStart 2; chrRnd 29 29", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6239,7 +6239,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (9)", "messSelectStart 2; chrRnd 30 30", "", R"(
+    {"a cute girl, 30 in both picks", "messSelectStart 2; chrRnd 30 30", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6288,7 +6288,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"Every picked id takes its arm (10)", "messSelectStart 2; chrRnd 31 31", "", R"(
+    {"a cute girl, 31 in both picks", "messSelectStart 2; chrRnd 31 31", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6338,7 +6338,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"The remark on the heros words and the later choices", "isAlone 1", "", R"(
+    {"everyone away: no remark on the hero's words", "isAlone 1", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6374,7 +6374,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"The remark on the heros words and the later choices (2)", "chrRnd 21", "", R"(
+    {"the hero's words: 21", "chrRnd 21", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6412,7 +6412,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"The remark on the heros words and the later choices (3)", "chrRnd 24", "", R"(
+    {"the hero's words: 24", "chrRnd 24", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6452,7 +6452,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"The remark on the heros words and the later choices (4)", "chrRnd 27", "", R"(
+    {"the hero's words: 27", "chrRnd 27", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6492,7 +6492,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"The remark on the heros words and the later choices (5)", "chrRnd 29", "", R"(
+    {"the hero's words: 29", "chrRnd 29", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6533,7 +6533,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"The remark on the heros words and the later choices (6)", " | chrRnd 26", "", R"(
+    {"no answers, 26 has no word", " | chrRnd 26", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6570,7 +6570,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"The remark on the heros words and the later choices (7)", "messSelectStart 0 1", "", R"(
+    {"outfit: a bunny girl", "messSelectStart 0 1", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6613,7 +6613,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"The remark on the heros words and the later choices (8)", "messSelectStart 0 2", "", R"(
+    {"outfit: alluring", "messSelectStart 0 2", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6656,7 +6656,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"The remark on the heros words and the later choices (9)", "messSelectStart 0 3", "", R"(
+    {"outfit: suits her", "messSelectStart 0 3", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6700,7 +6700,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"The remark on the heros words and the later choices (10)", "messSelectStart 0 0 1", "", R"(
+    {"suitor: marry her", "messSelectStart 0 0 1", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6742,7 +6742,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"The remark on the heros words and the later choices (11)", "messSelectStart 0 0 2", "", R"(
+    {"suitor: chase him away", "messSelectStart 0 0 2", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6785,7 +6785,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"The remark on the heros words and the later choices (12)", "messSelectStart 0 0 3", "", R"(
+    {"suitor: refuse him plainly", "messSelectStart 0 0 3", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6832,7 +6832,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"Each answer of the talk", "messSelectStart 1", "", R"(
+    {"someone in trouble", "messSelectStart 1", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6871,7 +6871,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"Each answer of the talk (2)", "messSelectStart 2; isAlone 1", "10029=1", R"(
+    {"a cute girl, alone over list C with 29 along", "messSelectStart 2; isAlone 1", "10029=1", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6915,7 +6915,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page 29 1
         setDestination 10100
     )"},
-    {"Each answer of the talk (3)", "messSelectStart 2; chrRnd 21", "", R"(
+    {"a cute girl, 21 remarks", "messSelectStart 2; chrRnd 21", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -6962,7 +6962,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"Each answer of the talk (4)", "messSelectStart 2; chrRnd 25", "", R"(
+    {"a cute girl, 25 remarks", "messSelectStart 2; chrRnd 25", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -7008,7 +7008,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"Each answer of the talk (5)", "messSelectStart 2; chrRnd 30", "", R"(
+    {"a cute girl, 30 remarks", "messSelectStart 2; chrRnd 30", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -7056,7 +7056,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"Each answer of the talk (6)", "messSelectStart 2; chrRnd 31", "", R"(
+    {"a cute girl, 31 remarks", "messSelectStart 2; chrRnd 31", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -7103,7 +7103,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page catGirl 1
         setDestination 10100
     )"},
-    {"Each answer of the talk (7)", "messSelectStart 2; chrRnd 29", "10029=1", R"(
+    {"a cute girl, 29 picked says nothing, then 29 talks", "messSelectStart 2; chrRnd 29", "10029=1", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1
@@ -7153,7 +7153,7 @@ const vrtest::SceneCase kC1scene04_02[] = {
         page 29 1
         setDestination 10100
     )"},
-    {"Each answer of the talk (8)", "messSelectStart 3", "", R"(
+    {"caring for animals", "messSelectStart 3", "", R"(
         drawBU 6 1 1 1
         page 26 1
         page hero 1

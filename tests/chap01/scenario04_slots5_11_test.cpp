@@ -8,7 +8,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene04_08[] = {
-    {"The remarks on the haste and the forced door", "chrRnd 23 21 21", "10404=1", R"(
+    {"21 on the haste and the door", "chrRnd 23 21 21", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 23 1
@@ -46,7 +46,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page 21 1
     )"},
-    {"The remarks on the haste and the forced door (2)", "chrRnd 23 23 23", "10404=1", R"(
+    {"23 on the haste and the door", "chrRnd 23 23 23", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 23 1
@@ -84,7 +84,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page 23 1
     )"},
-    {"The remarks on the haste and the forced door (3)", "chrRnd 23 24 24", "10404=1", R"(
+    {"24 on the haste and the door", "chrRnd 23 24 24", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 23 1
@@ -122,7 +122,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page 24 1
     )"},
-    {"The remarks on the haste and the forced door (4)", "chrRnd 23 25 25", "10404=1", R"(
+    {"25 on the haste and the door", "chrRnd 23 25 25", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 23 1
@@ -160,7 +160,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page 25 1
     )"},
-    {"The remarks on the haste and the forced door (5)", "chrRnd 23 27 27", "10404=1", R"(
+    {"27 on the haste and the door", "chrRnd 23 27 27", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 23 1
@@ -198,7 +198,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page 27 1
     )"},
-    {"The remarks on the haste and the forced door (6)", "chrRnd 23 28 28", "10404=1", R"(
+    {"28 on the haste and the door", "chrRnd 23 28 28", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 23 1
@@ -236,7 +236,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page 28 1
     )"},
-    {"The remarks on the haste and the forced door (7)", "chrRnd 23 29 29", "10404=1", R"(
+    {"29 on the haste and the door", "chrRnd 23 29 29", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 23 1
@@ -274,7 +274,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page 29 1
     )"},
-    {"The remarks on the haste and the forced door (8)", "chrRnd 23 31 31", "10404=1", R"(
+    {"31 on the haste and the door", "chrRnd 23 31 31", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 23 1
@@ -312,7 +312,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page 31 1
     )"},
-    {"The remarks on the haste and the forced door (9)", "chrRnd 23 30 30", "10404=1", R"(
+    {"30 on the haste, 30 and the hero on the door", "chrRnd 23 30 30", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 23 1
@@ -351,7 +351,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         page 30 1
         page hero 1
     )"},
-    {"The remarks on the haste and the forced door (10)", "chrRnd 23 -1 -1 | chrRnd 23 22 22 | chrRnd 23 22 22; isAlone 1 1 | chrRnd 23 26 26", "", R"(
+    {"26 takes part: her page for nobody picked", "chrRnd 23 -1 -1 | chrRnd 23 22 22 | chrRnd 23 22 22; isAlone 1 1 | chrRnd 23 26 26", "", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 23 1
@@ -389,7 +389,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page 26 1
     )"},
-    {"The remarks on the haste and the forced door (11)", "chrRnd 23 -1 -1 | chrRnd 23 22 22 | chrRnd 23 22 22; isAlone 2 2 | chrRnd 23 26 26", "10404=1", R"(
+    {"26 silent: no remark for nobody picked", "chrRnd 23 -1 -1 | chrRnd 23 22 22 | chrRnd 23 22 22; isAlone 2 2 | chrRnd 23 26 26", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 23 1
@@ -425,7 +425,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         isAlone 21 23 24 25 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 27 28 29 30 31
     )"},
-    {"The remark on the locked door", "chrRnd 21; isAlone 1 1", "10404=1", R"(
+    {"locked door: 21, alone with 26 silent", "chrRnd 21; isAlone 1 1", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 21 1
@@ -459,7 +459,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         page hero 1
         isAlone 21 23 24 25 27 28 29 30 31 (== 1)
     )"},
-    {"The remark on the locked door (2)", "chrRnd 23; isAlone 1 1", "10404=1", R"(
+    {"locked door: 23, alone with 26 silent", "chrRnd 23; isAlone 1 1", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 23 1
@@ -493,7 +493,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         page hero 1
         isAlone 21 23 24 25 27 28 29 30 31 (== 1)
     )"},
-    {"The remark on the locked door (3)", "chrRnd 24; isAlone 1 1", "10404=1", R"(
+    {"locked door: 24, alone with 26 silent", "chrRnd 24; isAlone 1 1", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 24 1
@@ -527,7 +527,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         page hero 1
         isAlone 21 23 24 25 27 28 29 30 31 (== 1)
     )"},
-    {"The remark on the locked door (4)", "chrRnd 25; isAlone 1 1", "10404=1", R"(
+    {"locked door: 25, alone with 26 silent", "chrRnd 25; isAlone 1 1", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 25 1
@@ -561,7 +561,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         page hero 1
         isAlone 21 23 24 25 27 28 29 30 31 (== 1)
     )"},
-    {"The remark on the locked door (5)", "chrRnd 27; isAlone 1 1", "10404=1", R"(
+    {"locked door: 27, alone with 26 silent", "chrRnd 27; isAlone 1 1", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 27 1
@@ -595,7 +595,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         page hero 1
         isAlone 21 23 24 25 27 28 29 30 31 (== 1)
     )"},
-    {"The remark on the locked door (6)", "chrRnd 28; isAlone 1 1", "10404=1", R"(
+    {"locked door: 28, alone with 26 silent", "chrRnd 28; isAlone 1 1", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 28 1
@@ -629,7 +629,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         page hero 1
         isAlone 21 23 24 25 27 28 29 30 31 (== 1)
     )"},
-    {"The remark on the locked door (7)", "chrRnd 29; isAlone 1 1", "10404=1", R"(
+    {"locked door: 29, alone with 26 silent", "chrRnd 29; isAlone 1 1", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 29 1
@@ -663,7 +663,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         page hero 1
         isAlone 21 23 24 25 27 28 29 30 31 (== 1)
     )"},
-    {"The remark on the locked door (8)", "chrRnd 30; isAlone 1 1", "10404=1", R"(
+    {"locked door: 30, alone with 26 silent", "chrRnd 30; isAlone 1 1", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 30 1
@@ -697,7 +697,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         page hero 1
         isAlone 21 23 24 25 27 28 29 30 31 (== 1)
     )"},
-    {"The remark on the locked door (9)", "chrRnd 31; isAlone 1 1", "10404=1", R"(
+    {"locked door: 31 and the hero, alone with 26 silent", "chrRnd 31; isAlone 1 1", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 31 1
@@ -733,7 +733,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         page hero 1
         isAlone 21 23 24 25 27 28 29 30 31 (== 1)
     )"},
-    {"The remark on the locked door (10)", "chrRnd -1; isAlone 1 1 | chrRnd 22; isAlone 1 1 | chrRnd 26; isAlone 1 1", "", R"(
+    {"locked door: nobody picked, 26 takes part", "chrRnd -1; isAlone 1 1 | chrRnd 22; isAlone 1 1 | chrRnd 26; isAlone 1 1", "", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page 26 1
@@ -771,7 +771,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page 26 1
     )"},
-    {"The remark on the locked door (11)", "chrRnd -1; isAlone 1 1 | chrRnd 22; isAlone 1 1 | chrRnd 26; isAlone 1 1", "10404=1", R"(
+    {"locked door: nobody picked, 26 silent: the hero", "chrRnd -1; isAlone 1 1 | chrRnd 22; isAlone 1 1 | chrRnd 26; isAlone 1 1", "10404=1", R"(
         playMidi 110 0
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
@@ -808,7 +808,7 @@ const vrtest::SceneCase kC1scene04_08[] = {
 };
 
 const vrtest::SceneCase kC1scene04_09a[] = {
-    {"The rescue sub scene remarks", "chrRnd 21 21", "10404=1", R"(
+    {"rescue: 21 in both picks", "chrRnd 21 21", "10404=1", R"(
         set 10410=1
         playMidi 110 0
         page hero 1
@@ -827,7 +827,7 @@ const vrtest::SceneCase kC1scene04_09a[] = {
         set 10411=1
         mapShow 51 1 0 7 0 0 0 2
     )"},
-    {"The rescue sub scene remarks (2)", "chrRnd 23 23", "10404=1", R"(
+    {"rescue: 23 in both picks", "chrRnd 23 23", "10404=1", R"(
         set 10410=1
         playMidi 110 0
         page hero 1
@@ -846,7 +846,7 @@ const vrtest::SceneCase kC1scene04_09a[] = {
         set 10411=1
         mapShow 51 1 0 7 0 0 0 2
     )"},
-    {"The rescue sub scene remarks (3)", "chrRnd 24 24", "10404=1", R"(
+    {"rescue: 24 in both picks", "chrRnd 24 24", "10404=1", R"(
         set 10410=1
         playMidi 110 0
         page hero 1
@@ -865,7 +865,7 @@ const vrtest::SceneCase kC1scene04_09a[] = {
         set 10411=1
         mapShow 51 1 0 7 0 0 0 2
     )"},
-    {"The rescue sub scene remarks (4)", "chrRnd 25 25", "10404=1", R"(
+    {"rescue: 25 in both picks", "chrRnd 25 25", "10404=1", R"(
         set 10410=1
         playMidi 110 0
         page hero 1
@@ -884,7 +884,7 @@ const vrtest::SceneCase kC1scene04_09a[] = {
         set 10411=1
         mapShow 51 1 0 7 0 0 0 2
     )"},
-    {"The rescue sub scene remarks (5)", "chrRnd 27 27", "10404=1", R"(
+    {"rescue: 27 in both picks", "chrRnd 27 27", "10404=1", R"(
         set 10410=1
         playMidi 110 0
         page hero 1
@@ -903,7 +903,7 @@ const vrtest::SceneCase kC1scene04_09a[] = {
         set 10411=1
         mapShow 51 1 0 7 0 0 0 2
     )"},
-    {"The rescue sub scene remarks (6)", "chrRnd 28 28", "10404=1", R"(
+    {"rescue: 28 in both picks", "chrRnd 28 28", "10404=1", R"(
         set 10410=1
         playMidi 110 0
         page hero 1
@@ -922,7 +922,7 @@ const vrtest::SceneCase kC1scene04_09a[] = {
         set 10411=1
         mapShow 51 1 0 7 0 0 0 2
     )"},
-    {"The rescue sub scene remarks (7)", "chrRnd 30 30", "10404=1", R"(
+    {"rescue: 30 in both picks", "chrRnd 30 30", "10404=1", R"(
         set 10410=1
         playMidi 110 0
         page hero 1
@@ -941,7 +941,7 @@ const vrtest::SceneCase kC1scene04_09a[] = {
         set 10411=1
         mapShow 51 1 0 7 0 0 0 2
     )"},
-    {"The rescue sub scene remarks (8)", "chrRnd 31 31", "10404=1", R"(
+    {"rescue: 31 in both picks", "chrRnd 31 31", "10404=1", R"(
         set 10410=1
         playMidi 110 0
         page hero 1
@@ -960,7 +960,7 @@ const vrtest::SceneCase kC1scene04_09a[] = {
         set 10411=1
         mapShow 51 1 0 7 0 0 0 2
     )"},
-    {"The rescue sub scene remarks (9)", "chrRnd 29 29", "10404=1", R"(
+    {"rescue: 29 in both picks, then the hero", "chrRnd 29 29", "10404=1", R"(
         set 10410=1
         playMidi 110 0
         page hero 1
@@ -981,7 +981,7 @@ const vrtest::SceneCase kC1scene04_09a[] = {
         set 10411=1
         mapShow 51 1 0 7 0 0 0 2
     )"},
-    {"The rescue sub scene remarks (10)", "chrRnd -1 -1 | chrRnd 22 22 | chrRnd 26 26 | isAlone 1 1; chrRnd 22 22", "", R"(
+    {"rescue, 26 takes part: her pages for nobody picked", "chrRnd -1 -1 | chrRnd 22 22 | chrRnd 26 26 | isAlone 1 1; chrRnd 22 22", "", R"(
         set 10410=1
         playMidi 110 0
         page hero 1
@@ -1001,7 +1001,7 @@ const vrtest::SceneCase kC1scene04_09a[] = {
         set 10411=1
         mapShow 51 1 0 7 0 0 0 2
     )"},
-    {"The rescue sub scene remarks (11)", "chrRnd -1 -1 | chrRnd 22 22 | chrRnd 26 26 | isAlone 2 2; chrRnd 22 22", "10404=1", R"(
+    {"rescue, 26 silent: nothing for nobody picked", "chrRnd -1 -1 | chrRnd 22 22 | chrRnd 26 26 | isAlone 2 2; chrRnd 22 22", "10404=1", R"(
         set 10410=1
         playMidi 110 0
         page hero 1
@@ -1021,7 +1021,7 @@ const vrtest::SceneCase kC1scene04_09a[] = {
 };
 
 const vrtest::SceneCase kC1scene04_09[] = {
-    {"The remarks before the battle", "chrRnd 21 21 21; battle 0 {650=2}", "", R"(
+    {"21 in every pick, battle lost", "chrRnd 21 21 21; battle 0 {650=2}", "", R"(
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -1039,7 +1039,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         closeEventView
         battle 1003
     )"},
-    {"The remarks before the battle (2)", "chrRnd 23 23 23; battle 0 {650=2}", "", R"(
+    {"23 in every pick, battle lost", "chrRnd 23 23 23; battle 0 {650=2}", "", R"(
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -1060,7 +1060,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         closeEventView
         battle 1003
     )"},
-    {"The remarks before the battle (3)", "chrRnd 24 24 24; battle 0 {650=2}", "", R"(
+    {"24 in every pick, battle lost", "chrRnd 24 24 24; battle 0 {650=2}", "", R"(
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -1084,7 +1084,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         closeEventView
         battle 1003
     )"},
-    {"The remarks before the battle (4)", "chrRnd 25 25 25; battle 0 {650=2}", "", R"(
+    {"25 in every pick, battle lost", "chrRnd 25 25 25; battle 0 {650=2}", "", R"(
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -1102,7 +1102,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         closeEventView
         battle 1003
     )"},
-    {"The remarks before the battle (5)", "chrRnd 27 27 27; battle 0 {650=2}", "", R"(
+    {"27 in every pick, battle lost", "chrRnd 27 27 27; battle 0 {650=2}", "", R"(
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -1120,7 +1120,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         closeEventView
         battle 1003
     )"},
-    {"The remarks before the battle (6)", "chrRnd 28 28 28; battle 0 {650=2}", "", R"(
+    {"28 in every pick, battle lost", "chrRnd 28 28 28; battle 0 {650=2}", "", R"(
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -1138,7 +1138,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         closeEventView
         battle 1003
     )"},
-    {"The remarks before the battle (7)", "chrRnd 28 28 28; battle 0 {650=2}", "10021=1", R"(
+    {"28 in every pick and 21 along, battle lost", "chrRnd 28 28 28; battle 0 {650=2}", "10021=1", R"(
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -1157,7 +1157,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         closeEventView
         battle 1003
     )"},
-    {"The remarks before the battle (8)", "chrRnd 29 29 29; battle 0 {650=2}", "", R"(
+    {"29 in every pick, battle lost", "chrRnd 29 29 29; battle 0 {650=2}", "", R"(
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -1176,7 +1176,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         closeEventView
         battle 1003
     )"},
-    {"The remarks before the battle (9)", "chrRnd 30 30 30; battle 0 {650=2}", "", R"(
+    {"30 in every pick, battle lost", "chrRnd 30 30 30; battle 0 {650=2}", "", R"(
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -1196,7 +1196,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         closeEventView
         battle 1003
     )"},
-    {"The remarks before the battle (10)", "chrRnd 31 31 31; battle 0 {650=2}", "", R"(
+    {"31 in every pick, battle lost", "chrRnd 31 31 31; battle 0 {650=2}", "", R"(
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -1223,7 +1223,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         closeEventView
         battle 1003
     )"},
-    {"The remarks before the battle (11)", "chrRnd -1 -1 -1; battle 0 {650=2} | chrRnd 22 22 22; battle 0 {650=2} | chrRnd 26 26 26; battle 0 {650=2} | isAlone 1; battle 0 {650=2} | isAlone 1; battle 0 {650=3}", "", R"(
+    {"nobody picked, 26 takes part, battle lost", "chrRnd -1 -1 -1; battle 0 {650=2} | chrRnd 22 22 22; battle 0 {650=2} | chrRnd 26 26 26; battle 0 {650=2} | isAlone 1; battle 0 {650=2} | isAlone 1; battle 0 {650=3}", "", R"(
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -1241,7 +1241,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         closeEventView
         battle 1003
     )"},
-    {"The remarks before the battle (12)", "chrRnd -1 -1 -1; battle 0 {650=2} | chrRnd 22 22 22; battle 0 {650=2} | chrRnd 26 26 26; battle 0 {650=2}", "10404=1", R"(
+    {"nobody picked, 26 silent at the third pick, battle lost", "chrRnd -1 -1 -1; battle 0 {650=2} | chrRnd 22 22 22; battle 0 {650=2} | chrRnd 26 26 26; battle 0 {650=2}", "10404=1", R"(
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -1301,7 +1301,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
 };
 
 const vrtest::SceneCase kC1scene04_06[] = {
-    {"Going to her help", "messSelectStart 1; isAlone 1", "", R"(
+    {"going to help, alone", "messSelectStart 1; isAlone 1", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -1344,7 +1344,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         addLove 37 1
         set 701=406
     )"},
-    {"Going to her help (2)", "messSelectStart 1; chrRnd 23 | messSelectStart 1; isAlone 2; chrRnd 23", "", R"(
+    {"going to help, 23 picked", "messSelectStart 1; chrRnd 23 | messSelectStart 1; isAlone 2; chrRnd 23", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -1387,7 +1387,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         addLove 37 1
         set 701=406
     )"},
-    {"Going to her help (3)", "messSelectStart 1; chrRnd 21", "", R"(
+    {"going to help, 21 picked", "messSelectStart 1; chrRnd 21", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -1430,7 +1430,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         addLove 37 1
         set 701=406
     )"},
-    {"Going to her help (4)", "messSelectStart 1; chrRnd 24", "", R"(
+    {"going to help, 24 picked", "messSelectStart 1; chrRnd 24", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -1473,7 +1473,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         addLove 37 1
         set 701=406
     )"},
-    {"Going to her help (5)", "messSelectStart 1; chrRnd 25", "", R"(
+    {"going to help, 25 picked", "messSelectStart 1; chrRnd 25", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -1516,7 +1516,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         addLove 37 1
         set 701=406
     )"},
-    {"Going to her help (6)", "messSelectStart 1; chrRnd 27", "", R"(
+    {"going to help, 27 picked", "messSelectStart 1; chrRnd 27", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -1559,7 +1559,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         addLove 37 1
         set 701=406
     )"},
-    {"Going to her help (7)", "messSelectStart 1; chrRnd 28", "", R"(
+    {"going to help, 28 picked", "messSelectStart 1; chrRnd 28", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -1602,7 +1602,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         addLove 37 1
         set 701=406
     )"},
-    {"Going to her help (8)", "messSelectStart 1; chrRnd 29", "", R"(
+    {"going to help, 29 picked", "messSelectStart 1; chrRnd 29", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -1645,7 +1645,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         addLove 37 1
         set 701=406
     )"},
-    {"Going to her help (9)", "messSelectStart 1; chrRnd 30", "", R"(
+    {"going to help, 30 picked", "messSelectStart 1; chrRnd 30", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -1688,7 +1688,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         addLove 37 1
         set 701=406
     )"},
-    {"Going to her help (10)", "messSelectStart 1; chrRnd 31", "", R"(
+    {"going to help, 31 picked", "messSelectStart 1; chrRnd 31", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -1731,7 +1731,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         addLove 37 1
         set 701=406
     )"},
-    {"Going to her help (11)", "messSelectStart 1; chrRnd -1 | messSelectStart 1; chrRnd 22 | messSelectStart 1; chrRnd 26", "", R"(
+    {"going to help, nobody picked", "messSelectStart 1; chrRnd -1 | messSelectStart 1; chrRnd 22 | messSelectStart 1; chrRnd 26", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -1773,7 +1773,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         addLove 37 1
         set 701=406
     )"},
-    {"Leaving her to her fate", "messSelectStart 2; isAlone 1", "", R"(
+    {"leaving her, alone", "messSelectStart 2; isAlone 1", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -1809,7 +1809,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         subLove 37 1
         set 701=406
     )"},
-    {"Leaving her to her fate (2)", "messSelectStart 2; chrRnd 21", "", R"(
+    {"leaving her, 21 picked", "messSelectStart 2; chrRnd 21", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -1847,7 +1847,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         subLove 37 1
         set 701=406
     )"},
-    {"Leaving her to her fate (3)", "messSelectStart 2; chrRnd 23", "", R"(
+    {"leaving her, 23 picked", "messSelectStart 2; chrRnd 23", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -1885,7 +1885,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         subLove 37 1
         set 701=406
     )"},
-    {"Leaving her to her fate (4)", "messSelectStart 2; chrRnd 24", "", R"(
+    {"leaving her, 24 picked", "messSelectStart 2; chrRnd 24", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -1923,7 +1923,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         subLove 37 1
         set 701=406
     )"},
-    {"Leaving her to her fate (5)", "messSelectStart 2; chrRnd 25", "", R"(
+    {"leaving her, 25 picked", "messSelectStart 2; chrRnd 25", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -1961,7 +1961,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         subLove 37 1
         set 701=406
     )"},
-    {"Leaving her to her fate (6)", "messSelectStart 2; chrRnd 27", "", R"(
+    {"leaving her, 27 picked", "messSelectStart 2; chrRnd 27", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -1999,7 +1999,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         subLove 37 1
         set 701=406
     )"},
-    {"Leaving her to her fate (7)", "messSelectStart 2; chrRnd 28", "", R"(
+    {"leaving her, 28 picked", "messSelectStart 2; chrRnd 28", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -2037,7 +2037,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         subLove 37 1
         set 701=406
     )"},
-    {"Leaving her to her fate (8)", "messSelectStart 2; chrRnd 29", "", R"(
+    {"leaving her, 29 picked", "messSelectStart 2; chrRnd 29", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -2075,7 +2075,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         subLove 37 1
         set 701=406
     )"},
-    {"Leaving her to her fate (9)", "messSelectStart 2; chrRnd 30", "", R"(
+    {"leaving her, 30 picked", "messSelectStart 2; chrRnd 30", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -2113,7 +2113,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         subLove 37 1
         set 701=406
     )"},
-    {"Leaving her to her fate (10)", "messSelectStart 2; chrRnd 31", "", R"(
+    {"leaving her, 31 picked", "messSelectStart 2; chrRnd 31", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -2151,7 +2151,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
         subLove 37 1
         set 701=406
     )"},
-    {"Leaving her to her fate (11)", "messSelectStart 2; chrRnd -1 | messSelectStart 2; chrRnd 22 | messSelectStart 2; chrRnd 26", "", R"(
+    {"leaving her, nobody picked", "messSelectStart 2; chrRnd -1 | messSelectStart 2; chrRnd 22 | messSelectStart 2; chrRnd 26", "", R"(
         mapJump 276 9
         page catGirl 1
         page hero 1
@@ -2211,7 +2211,7 @@ const vrtest::SceneCase kC1scene04_06[] = {
 };
 
 const vrtest::SceneCase kC1scene04_11[] = {
-    {"The farewell ends the scenario", "chrRnd 21 21", "10409=1 10417=1", R"(
+    {"farewell: 21 in both picks", "chrRnd 21 21", "10409=1 10417=1", R"(
         playMidi 3 0
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2240,7 +2240,7 @@ const vrtest::SceneCase kC1scene04_11[] = {
         endScenario 400
         set 701=499
     )"},
-    {"The farewell ends the scenario (2)", "chrRnd 23 23", "10409=1 10417=1", R"(
+    {"farewell: 23 in both picks", "chrRnd 23 23", "10409=1 10417=1", R"(
         playMidi 3 0
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2269,7 +2269,7 @@ const vrtest::SceneCase kC1scene04_11[] = {
         endScenario 400
         set 701=499
     )"},
-    {"The farewell ends the scenario (3)", "chrRnd 24 24", "10409=1 10417=1", R"(
+    {"farewell: 24 in both picks", "chrRnd 24 24", "10409=1 10417=1", R"(
         playMidi 3 0
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2298,7 +2298,7 @@ const vrtest::SceneCase kC1scene04_11[] = {
         endScenario 400
         set 701=499
     )"},
-    {"The farewell ends the scenario (4)", "chrRnd 25 25", "10409=1 10417=1", R"(
+    {"farewell: 25 in both picks", "chrRnd 25 25", "10409=1 10417=1", R"(
         playMidi 3 0
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2327,7 +2327,7 @@ const vrtest::SceneCase kC1scene04_11[] = {
         endScenario 400
         set 701=499
     )"},
-    {"The farewell ends the scenario (5)", "chrRnd 27 27", "10409=1 10417=1", R"(
+    {"farewell: 27 in both picks", "chrRnd 27 27", "10409=1 10417=1", R"(
         playMidi 3 0
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2356,7 +2356,7 @@ const vrtest::SceneCase kC1scene04_11[] = {
         endScenario 400
         set 701=499
     )"},
-    {"The farewell ends the scenario (6)", "chrRnd 28 28", "10409=1 10417=1", R"(
+    {"farewell: 28 in both picks", "chrRnd 28 28", "10409=1 10417=1", R"(
         playMidi 3 0
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2385,7 +2385,7 @@ const vrtest::SceneCase kC1scene04_11[] = {
         endScenario 400
         set 701=499
     )"},
-    {"The farewell ends the scenario (7)", "chrRnd 30 30", "10409=1 10417=1", R"(
+    {"farewell: 30 in both picks", "chrRnd 30 30", "10409=1 10417=1", R"(
         playMidi 3 0
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2414,7 +2414,7 @@ const vrtest::SceneCase kC1scene04_11[] = {
         endScenario 400
         set 701=499
     )"},
-    {"The farewell ends the scenario (8)", "chrRnd 31 31", "10409=1 10417=1", R"(
+    {"farewell: 31 in both picks", "chrRnd 31 31", "10409=1 10417=1", R"(
         playMidi 3 0
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2443,7 +2443,7 @@ const vrtest::SceneCase kC1scene04_11[] = {
         endScenario 400
         set 701=499
     )"},
-    {"The farewell ends the scenario (9)", "chrRnd 29 29", "10409=1 10417=1", R"(
+    {"farewell: 29 in both picks, then the hero", "chrRnd 29 29", "10409=1 10417=1", R"(
         playMidi 3 0
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2474,7 +2474,7 @@ const vrtest::SceneCase kC1scene04_11[] = {
         endScenario 400
         set 701=499
     )"},
-    {"The farewell ends the scenario (10)", "chrRnd -1 -1 | chrRnd 22 22 | chrRnd 26 26", "10027=1 10409=1 10417=1", R"(
+    {"farewell: nobody picked, the way known", "chrRnd -1 -1 | chrRnd 22 22 | chrRnd 26 26", "10027=1 10409=1 10417=1", R"(
         playMidi 3 0
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2503,7 +2503,7 @@ const vrtest::SceneCase kC1scene04_11[] = {
         endScenario 400
         set 701=499
     )"},
-    {"The farewell ends the scenario (11)", "", "10027=1 10409=1", R"(
+    {"asking the way: 27 answers", "", "10027=1 10409=1", R"(
         playMidi 3 0
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2534,7 +2534,7 @@ const vrtest::SceneCase kC1scene04_11[] = {
         endScenario 400
         set 701=499
     )"},
-    {"The farewell ends the scenario (12)", "", "10409=1", R"(
+    {"asking the way: 26 answers", "", "10409=1", R"(
         playMidi 3 0
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2566,7 +2566,7 @@ const vrtest::SceneCase kC1scene04_11[] = {
         endScenario 400
         set 701=499
     )"},
-    {"The farewell ends the scenario (13)", "", "10027=2 10409=1", R"(
+    {"asking the way: 27 at 2 is not along, 26 answers", "", "10027=2 10409=1", R"(
         playMidi 3 0
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2598,22 +2598,22 @@ const vrtest::SceneCase kC1scene04_11[] = {
         endScenario 400
         set 701=499
     )"},
-    {"Runs only after the rescue while character26 takes part", "", "262=1", R"(
+    {"rescue not played: only the state reset", "", "262=1", R"(
         set 262=0
     )"},
-    {"Runs only after the rescue while character26 takes part (2)", "", "262=1 10409=2", R"(
+    {"rescue flag at 2: only the state reset", "", "262=1 10409=2", R"(
         set 262=0
     )"},
-    {"Runs only after the rescue while character26 takes part (3)", "", "262=1 10404=1 10409=1", R"(
+    {"26 does not take part: only the state reset", "", "262=1 10404=1 10409=1", R"(
         set 262=0
     )"},
-    {"Runs only after the rescue while character26 takes part (4)", "", "262=1 10404=-1 10409=1", R"(
+    {"10404 at -1: only the state reset", "", "262=1 10404=-1 10409=1", R"(
         set 262=0
     )"},
 };
 
 const vrtest::SceneCase kC1scene04_05[] = {
-    {"Plays the counts house and runs slot6", "chrRnd 21 21", "", R"(
+    {"21 in both picks", "chrRnd 21 21", "", R"(
         playMidi 3 0
         set 10416=1
         page catGirl 1
@@ -2662,7 +2662,7 @@ const vrtest::SceneCase kC1scene04_05[] = {
         choose 2 [12 12]
         set 701=406
     )"},
-    {"Plays the counts house and runs slot6 (2)", "chrRnd 23 23", "", R"(
+    {"23 in both picks", "chrRnd 23 23", "", R"(
         playMidi 3 0
         set 10416=1
         page catGirl 1
@@ -2711,7 +2711,7 @@ const vrtest::SceneCase kC1scene04_05[] = {
         choose 2 [12 12]
         set 701=406
     )"},
-    {"Plays the counts house and runs slot6 (3)", "chrRnd 24 24", "", R"(
+    {"24 in both picks", "chrRnd 24 24", "", R"(
         playMidi 3 0
         set 10416=1
         page catGirl 1
@@ -2760,7 +2760,7 @@ const vrtest::SceneCase kC1scene04_05[] = {
         choose 2 [12 12]
         set 701=406
     )"},
-    {"Plays the counts house and runs slot6 (4)", "chrRnd 25 25", "", R"(
+    {"25 in both picks", "chrRnd 25 25", "", R"(
         playMidi 3 0
         set 10416=1
         page catGirl 1
@@ -2809,7 +2809,7 @@ const vrtest::SceneCase kC1scene04_05[] = {
         choose 2 [12 12]
         set 701=406
     )"},
-    {"Plays the counts house and runs slot6 (5)", "chrRnd 27 27", "", R"(
+    {"27 in both picks", "chrRnd 27 27", "", R"(
         playMidi 3 0
         set 10416=1
         page catGirl 1
@@ -2858,7 +2858,7 @@ const vrtest::SceneCase kC1scene04_05[] = {
         choose 2 [12 12]
         set 701=406
     )"},
-    {"Plays the counts house and runs slot6 (6)", "chrRnd 28 28", "", R"(
+    {"28 in both picks", "chrRnd 28 28", "", R"(
         playMidi 3 0
         set 10416=1
         page catGirl 1
@@ -2907,7 +2907,7 @@ const vrtest::SceneCase kC1scene04_05[] = {
         choose 2 [12 12]
         set 701=406
     )"},
-    {"Plays the counts house and runs slot6 (7)", "chrRnd 29 29", "", R"(
+    {"29 in both picks", "chrRnd 29 29", "", R"(
         playMidi 3 0
         set 10416=1
         page catGirl 1
@@ -2956,7 +2956,7 @@ const vrtest::SceneCase kC1scene04_05[] = {
         choose 2 [12 12]
         set 701=406
     )"},
-    {"Plays the counts house and runs slot6 (8)", "chrRnd 30 30", "", R"(
+    {"30 in both picks", "chrRnd 30 30", "", R"(
         playMidi 3 0
         set 10416=1
         page catGirl 1
@@ -3005,7 +3005,7 @@ const vrtest::SceneCase kC1scene04_05[] = {
         choose 2 [12 12]
         set 701=406
     )"},
-    {"Plays the counts house and runs slot6 (9)", "chrRnd 31 31", "", R"(
+    {"31 in both picks", "chrRnd 31 31", "", R"(
         playMidi 3 0
         set 10416=1
         page catGirl 1
@@ -3054,7 +3054,7 @@ const vrtest::SceneCase kC1scene04_05[] = {
         choose 2 [12 12]
         set 701=406
     )"},
-    {"Plays the counts house and runs slot6 (10)", "chrRnd -1 -1 | chrRnd 22 22 | chrRnd 26 26", "", R"(
+    {"nobody picked: the hero", "chrRnd -1 -1 | chrRnd 22 22 | chrRnd 26 26", "", R"(
         playMidi 3 0
         set 10416=1
         page catGirl 1
