@@ -1,6 +1,11 @@
 // Scenario 5, slots 14 to 23: every path of the departure, the fruit, the
-// thugs' battle and its aftermath, the delivery and the finding of Noela.
+// thugs' battle and its aftermath, the delivery (with the hero's line that
+// the fighters' flags word) and the finding of Noela.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
 
 #include "chap01_cases.h"
 #include "scene_trace.h"
@@ -8,7 +13,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene05_19[] = {
-    {"Every branch of its picks up to the farewell", "chrRnd 23", "", R"(
+    {"facing the thugs: 23", "chrRnd 23", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -54,7 +59,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (2)", "chrRnd 24", "", R"(
+    {"facing the thugs: 24", "chrRnd 24", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -100,7 +105,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (3)", "chrRnd 26", "", R"(
+    {"facing the thugs: 26", "chrRnd 26", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -146,7 +151,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (4)", "chrRnd 27", "", R"(
+    {"facing the thugs: 27", "chrRnd 27", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -192,7 +197,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (5)", "chrRnd 28", "", R"(
+    {"facing the thugs: 28", "chrRnd 28", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -238,7 +243,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (6)", "chrRnd 29", "", R"(
+    {"facing the thugs: 29", "chrRnd 29", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -284,7 +289,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (7)", "chrRnd 30", "", R"(
+    {"facing the thugs: 30", "chrRnd 30", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -330,7 +335,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (8)", "chrRnd 31", "", R"(
+    {"facing the thugs: 31", "chrRnd 31", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -376,7 +381,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (9)", "chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 0 -1 | chrRnd 0 0 0 21 | chrRnd 0 0 0 22 | chrRnd 0 0 0 25 | chrRnd 0 0 0 99 | chrRnd 0 0 21 | chrRnd 0 0 22 | chrRnd 0 0 25 | chrRnd 0 0 99 | chrRnd 0 21 | chrRnd 0 22 | chrRnd 0 25 | chrRnd 0 99 | chrRnd 21 | chrRnd noBranch", "", R"(
+    {"no pick has a branch", "chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 0 -1 | chrRnd 0 0 0 21 | chrRnd 0 0 0 22 | chrRnd 0 0 0 25 | chrRnd 0 0 0 99 | chrRnd 0 0 21 | chrRnd 0 0 22 | chrRnd 0 0 25 | chrRnd 0 0 99 | chrRnd 0 21 | chrRnd 0 22 | chrRnd 0 25 | chrRnd 0 99 | chrRnd 21 | chrRnd noBranch", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -422,7 +427,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (10)", "chrRnd 0 23", "", R"(
+    {"the demand: 23", "chrRnd 0 23", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -468,7 +473,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (11)", "chrRnd 0 24", "", R"(
+    {"the demand: 24", "chrRnd 0 24", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -514,7 +519,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (12)", "chrRnd 0 26", "", R"(
+    {"the demand: 26", "chrRnd 0 26", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -560,7 +565,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (13)", "chrRnd 0 27", "", R"(
+    {"the demand: 27", "chrRnd 0 27", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -606,7 +611,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (14)", "chrRnd 0 28", "", R"(
+    {"the demand: 28", "chrRnd 0 28", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -652,7 +657,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (15)", "chrRnd 0 29", "", R"(
+    {"the demand: 29", "chrRnd 0 29", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -698,7 +703,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (16)", "chrRnd 0 30", "", R"(
+    {"the demand: 30", "chrRnd 0 30", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -744,7 +749,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (17)", "chrRnd 0 31", "", R"(
+    {"the demand: 31", "chrRnd 0 31", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -790,7 +795,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (18)", "chrRnd 0 0 26", "", R"(
+    {"the refusal: 26", "chrRnd 0 0 26", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -836,7 +841,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (19)", "chrRnd 0 0 27", "", R"(
+    {"the refusal: 27", "chrRnd 0 0 27", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -882,7 +887,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (20)", "chrRnd 0 0 28", "", R"(
+    {"the refusal: 28", "chrRnd 0 0 28", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -928,7 +933,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (21)", "chrRnd 0 0 29", "", R"(
+    {"the refusal: 29", "chrRnd 0 0 29", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -974,7 +979,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (22)", "chrRnd 0 0 30", "", R"(
+    {"the refusal: 30", "chrRnd 0 0 30", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -1020,7 +1025,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (23)", "chrRnd 0 0 23", "", R"(
+    {"the refusal: 23", "chrRnd 0 0 23", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -1067,7 +1072,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (24)", "chrRnd 0 0 24", "", R"(
+    {"the refusal: 24", "chrRnd 0 0 24", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -1114,7 +1119,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (25)", "chrRnd 0 0 31", "", R"(
+    {"the refusal: 31", "chrRnd 0 0 31", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -1162,7 +1167,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (26)", "chrRnd 0 0 0 23", "", R"(
+    {"the thug flees: 23", "chrRnd 0 0 0 23", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -1208,7 +1213,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (27)", "chrRnd 0 0 0 26", "", R"(
+    {"the thug flees: 26", "chrRnd 0 0 0 26", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -1254,7 +1259,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (28)", "chrRnd 0 0 0 28", "", R"(
+    {"the thug flees: 28", "chrRnd 0 0 0 28", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -1300,7 +1305,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (29)", "chrRnd 0 0 0 29", "", R"(
+    {"the thug flees: 29", "chrRnd 0 0 0 29", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -1346,7 +1351,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (30)", "chrRnd 0 0 0 30", "", R"(
+    {"the thug flees: 30", "chrRnd 0 0 0 30", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -1392,7 +1397,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (31)", "chrRnd 0 0 0 24", "", R"(
+    {"the thug flees: 24", "chrRnd 0 0 0 24", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -1440,7 +1445,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (32)", "chrRnd 0 0 0 27", "", R"(
+    {"the thug flees: 27", "chrRnd 0 0 0 27", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -1487,7 +1492,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"Every branch of its picks up to the farewell (33)", "chrRnd 0 0 0 31", "", R"(
+    {"the thug flees: 31", "chrRnd 0 0 0 31", "", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -1534,7 +1539,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"The fighters are recorded for every character in the party", "", "10021=1 10022=1", R"(
+    {"fighters 21 and 22", "", "10021=1 10022=1", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -1582,7 +1587,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"The fighters are recorded for every character in the party (2)", "", "10021=1 10023=1 10024=2 10031=1 10032=1", R"(
+    {"fighters 21, 23 and 31 (24 at 2, 32 outside)", "", "10021=1 10023=1 10024=2 10031=1 10032=1", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -1631,7 +1636,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
         removeParty 2
         set 701=518
     )"},
-    {"The fighters are recorded for every character in the party (3)", "", "10020=1 10025=1", R"(
+    {"fighter 25 alone (20 outside)", "", "10020=1 10025=1", R"(
         charMove 0 0 12 3
         playMidi 9 0
         page 【　ごろつきＡ　】 1
@@ -1705,7 +1710,7 @@ const vrtest::SceneCase kC1scene05_19[] = {
 };
 
 const vrtest::SceneCase kC1scene05_16[] = {
-    {"Every branch of its first three picks", "chrRnd 23", "", R"(
+    {"arrival: 23", "chrRnd 23", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -1766,7 +1771,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (2)", "chrRnd 24", "", R"(
+    {"arrival: 24", "chrRnd 24", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -1827,7 +1832,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (3)", "chrRnd 26", "", R"(
+    {"arrival: 26", "chrRnd 26", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -1888,7 +1893,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (4)", "chrRnd 28", "", R"(
+    {"arrival: 28", "chrRnd 28", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -1949,7 +1954,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (5)", "chrRnd 29", "", R"(
+    {"arrival: 29", "chrRnd 29", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2010,7 +2015,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (6)", "chrRnd 30", "", R"(
+    {"arrival: 30", "chrRnd 30", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2071,7 +2076,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (7)", "chrRnd 31", "", R"(
+    {"arrival: 31", "chrRnd 31", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2132,7 +2137,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (8)", "chrRnd 27", "", R"(
+    {"arrival: 27", "chrRnd 27", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2194,7 +2199,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (9)", "chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 0 -1 | chrRnd 0 0 0 0 -1 | chrRnd 0 0 0 0 21 | chrRnd 0 0 0 0 22 | chrRnd 0 0 0 0 25 | chrRnd 0 0 0 0 99 | chrRnd 0 0 0 21 | chrRnd 0 0 0 22 | chrRnd 0 0 0 25 | chrRnd 0 0 0 99 | chrRnd 0 0 21 | chrRnd 0 0 22 | chrRnd 0 0 25 | chrRnd 0 0 99 | chrRnd 0 21 | chrRnd 0 22 | chrRnd 0 25 | chrRnd 0 99 | chrRnd 21 | chrRnd noBranch | isAlone 0 1 | isAlone 2", "", R"(
+    {"no pick has a branch", "chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 0 -1 | chrRnd 0 0 0 0 -1 | chrRnd 0 0 0 0 21 | chrRnd 0 0 0 0 22 | chrRnd 0 0 0 0 25 | chrRnd 0 0 0 0 99 | chrRnd 0 0 0 21 | chrRnd 0 0 0 22 | chrRnd 0 0 0 25 | chrRnd 0 0 0 99 | chrRnd 0 0 21 | chrRnd 0 0 22 | chrRnd 0 0 25 | chrRnd 0 0 99 | chrRnd 0 21 | chrRnd 0 22 | chrRnd 0 25 | chrRnd 0 99 | chrRnd 21 | chrRnd noBranch | isAlone 0 1 | isAlone 2", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2255,7 +2260,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (10)", "chrRnd 0 23", "", R"(
+    {"she vanishes: 23", "chrRnd 0 23", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2317,7 +2322,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (11)", "chrRnd 0 24", "", R"(
+    {"she vanishes: 24", "chrRnd 0 24", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2379,7 +2384,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (12)", "chrRnd 0 26", "", R"(
+    {"she vanishes: 26", "chrRnd 0 26", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2441,7 +2446,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (13)", "chrRnd 0 27", "", R"(
+    {"she vanishes: 27", "chrRnd 0 27", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2503,7 +2508,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (14)", "chrRnd 0 28", "", R"(
+    {"she vanishes: 28", "chrRnd 0 28", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2565,7 +2570,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (15)", "chrRnd 0 29", "", R"(
+    {"she vanishes: 29", "chrRnd 0 29", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2627,7 +2632,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (16)", "chrRnd 0 30", "", R"(
+    {"she vanishes: 30", "chrRnd 0 30", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2689,7 +2694,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (17)", "chrRnd 0 31", "", R"(
+    {"she vanishes: 31", "chrRnd 0 31", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2751,7 +2756,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (18)", "chrRnd 0 0 23", "", R"(
+    {"eating the fruit: 23", "chrRnd 0 0 23", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2812,7 +2817,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (19)", "chrRnd 0 0 24", "", R"(
+    {"eating the fruit: 24", "chrRnd 0 0 24", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2873,7 +2878,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (20)", "chrRnd 0 0 27", "", R"(
+    {"eating the fruit: 27", "chrRnd 0 0 27", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2934,7 +2939,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (21)", "chrRnd 0 0 29", "", R"(
+    {"eating the fruit: 29", "chrRnd 0 0 29", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2995,7 +3000,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (22)", "chrRnd 0 0 26", "", R"(
+    {"eating the fruit: 26", "chrRnd 0 0 26", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -3058,7 +3063,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (23)", "chrRnd 0 0 28", "", R"(
+    {"eating the fruit: 28", "chrRnd 0 0 28", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -3120,7 +3125,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (24)", "chrRnd 0 0 30", "", R"(
+    {"eating the fruit: 30", "chrRnd 0 0 30", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -3183,7 +3188,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its first three picks (25)", "chrRnd 0 0 31", "", R"(
+    {"eating the fruit: 31", "chrRnd 0 0 31", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -3249,7 +3254,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its last two picks", "chrRnd 0 0 0 23", "", R"(
+    {"the seal: 23", "chrRnd 0 0 0 23", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -3310,7 +3315,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its last two picks (2)", "chrRnd 0 0 0 24", "", R"(
+    {"the seal: 24", "chrRnd 0 0 0 24", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -3371,7 +3376,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its last two picks (3)", "chrRnd 0 0 0 26", "", R"(
+    {"the seal: 26", "chrRnd 0 0 0 26", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -3432,7 +3437,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its last two picks (4)", "chrRnd 0 0 0 27", "", R"(
+    {"the seal: 27", "chrRnd 0 0 0 27", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -3493,7 +3498,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its last two picks (5)", "chrRnd 0 0 0 28", "", R"(
+    {"the seal: 28", "chrRnd 0 0 0 28", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -3554,7 +3559,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its last two picks (6)", "chrRnd 0 0 0 29", "", R"(
+    {"the seal: 29", "chrRnd 0 0 0 29", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -3615,7 +3620,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its last two picks (7)", "chrRnd 0 0 0 30", "", R"(
+    {"the seal: 30", "chrRnd 0 0 0 30", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -3676,7 +3681,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its last two picks (8)", "chrRnd 0 0 0 31", "", R"(
+    {"the seal: 31", "chrRnd 0 0 0 31", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -3737,7 +3742,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its last two picks (9)", "chrRnd 0 0 0 0 23", "", R"(
+    {"the dragon's birthplace: 23", "chrRnd 0 0 0 0 23", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -3798,7 +3803,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its last two picks (10)", "chrRnd 0 0 0 0 24", "", R"(
+    {"the dragon's birthplace: 24", "chrRnd 0 0 0 0 24", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -3859,7 +3864,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its last two picks (11)", "chrRnd 0 0 0 0 26", "", R"(
+    {"the dragon's birthplace: 26", "chrRnd 0 0 0 0 26", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -3920,7 +3925,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its last two picks (12)", "chrRnd 0 0 0 0 27", "", R"(
+    {"the dragon's birthplace: 27", "chrRnd 0 0 0 0 27", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -3981,7 +3986,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its last two picks (13)", "chrRnd 0 0 0 0 28", "", R"(
+    {"the dragon's birthplace: 28", "chrRnd 0 0 0 0 28", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -4042,7 +4047,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its last two picks (14)", "chrRnd 0 0 0 0 29", "", R"(
+    {"the dragon's birthplace: 29", "chrRnd 0 0 0 0 29", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -4103,7 +4108,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its last two picks (15)", "chrRnd 0 0 0 0 30", "", R"(
+    {"the dragon's birthplace: 30", "chrRnd 0 0 0 0 30", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -4164,7 +4169,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Every branch of its last two picks (16)", "chrRnd 0 0 0 0 31", "", R"(
+    {"the dragon's birthplace: 31", "chrRnd 0 0 0 0 31", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -4225,7 +4230,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Alone the hero speaks without a pick and only a character29 of zero leaves the promise to him", "isAlone 1", "", R"(
+    {"the hero alone: no pick as she vanishes", "isAlone 1", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -4285,68 +4290,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Alone the hero speaks without a pick and only a character29 of zero leaves the promise to him (2)", "", "10029=1", R"(
-        playMidi 113 0
-        drawBU 1 1 1 1
-        page 21 1
-        mapJump 75 1
-        chrRnd 23 24 26 27 28 29 30 31
-        page hero 1
-        mapJump 75 2
-        page 21 1
-        clearCG 1
-        playMidi 4 0
-        mapJump 75 3
-        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        chrRnd 23 24 26 27 28 29 30 31
-        page hero 1
-        mapJump 75 4
-        page hero 1
-        mapJump 75 5
-        playMidi 3 0
-        drawBU 1 1 1 1
-        page 21 1
-        page hero 1
-        page 21 2
-        page parameter 1
-        page hero 1
-        page 21 1
-        addItem 101 1
-        isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
-        page hero 1
-        chrRnd 23 24 26 27 28 29 30 31
-        page hero 1
-        recoveryAll
-        page hero 1
-        page 21 1
-        page hero 1
-        page 21 1
-        page hero 1
-        page 21 1
-        chrRnd 23 24 26 27 28 29 30 31
-        page hero 1
-        page 21 1
-        page 29 1
-        page 21 1
-        page hero 1
-        page 21 1
-        chrRnd 23 24 26 27 28 29 30 31
-        page hero 1
-        page 22 1
-        page 21 1
-        page hero 1
-        page 21 1
-        page hero 1
-        clearCG 1
-        set 10520=1
-        mapJump 75 6
-        evtSet 41 1
-        set 701=516
-        mapShow 6 0 1 11 0 0 0 2
-        setDestination 11000
-    )"},
-    {"Alone the hero speaks without a pick and only a character29 of zero leaves the promise to him (3)", "", "10029=2", R"(
+    {"29 in the party gives the promise", "", "10029=1", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -4407,7 +4351,68 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"Character twenty one brings fruit for the hero alone or for the whole party", "", "5=11000 7=1 8=11 10=23 11=24 12=26 13=27 14=28 15=29 16=30 17=31 18=-1 19=-1 233=2 701=516 10520=1", R"(
+    {"10029 at 2: 29 gives the promise", "", "10029=2", R"(
+        playMidi 113 0
+        drawBU 1 1 1 1
+        page 21 1
+        mapJump 75 1
+        chrRnd 23 24 26 27 28 29 30 31
+        page hero 1
+        mapJump 75 2
+        page 21 1
+        clearCG 1
+        playMidi 4 0
+        mapJump 75 3
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 23 24 26 27 28 29 30 31
+        page hero 1
+        mapJump 75 4
+        page hero 1
+        mapJump 75 5
+        playMidi 3 0
+        drawBU 1 1 1 1
+        page 21 1
+        page hero 1
+        page 21 2
+        page parameter 1
+        page hero 1
+        page 21 1
+        addItem 101 1
+        isAlone 23 24 25 26 27 28 29 30 31 (== 1)
+        page 21 2
+        page hero 1
+        chrRnd 23 24 26 27 28 29 30 31
+        page hero 1
+        recoveryAll
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        chrRnd 23 24 26 27 28 29 30 31
+        page hero 1
+        page 21 1
+        page 29 1
+        page 21 1
+        page hero 1
+        page 21 1
+        chrRnd 23 24 26 27 28 29 30 31
+        page hero 1
+        page 22 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        clearCG 1
+        set 10520=1
+        mapJump 75 6
+        evtSet 41 1
+        set 701=516
+        mapShow 6 0 1 11 0 0 0 2
+        setDestination 11000
+    )"},
+    {"run again after a first run", "", "5=11000 7=1 8=11 10=23 11=24 12=26 13=27 14=28 15=29 16=30 17=31 18=-1 19=-1 233=2 701=516 10520=1", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -4527,7 +4532,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
 };
 
 const vrtest::SceneCase kC1scene05_21[] = {
-    {"Every branch of its picks", "chrRnd 23", "10504=1", R"(
+    {"asking the master: 23", "chrRnd 23", "10504=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -4565,7 +4570,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 10504=0
         set 10521=1
     )"},
-    {"Every branch of its picks (2)", "chrRnd 26", "10504=1", R"(
+    {"asking the master: 26", "chrRnd 26", "10504=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -4603,7 +4608,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 10504=0
         set 10521=1
     )"},
-    {"Every branch of its picks (3)", "chrRnd 27", "10504=1", R"(
+    {"asking the master: 27", "chrRnd 27", "10504=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -4641,7 +4646,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 10504=0
         set 10521=1
     )"},
-    {"Every branch of its picks (4)", "chrRnd 28", "10504=1", R"(
+    {"asking the master: 28", "chrRnd 28", "10504=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -4679,7 +4684,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 10504=0
         set 10521=1
     )"},
-    {"Every branch of its picks (5)", "chrRnd 29", "10504=1", R"(
+    {"asking the master: 29", "chrRnd 29", "10504=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -4717,7 +4722,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 10504=0
         set 10521=1
     )"},
-    {"Every branch of its picks (6)", "chrRnd 30", "10504=1", R"(
+    {"asking the master: 30", "chrRnd 30", "10504=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -4755,7 +4760,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 10504=0
         set 10521=1
     )"},
-    {"Every branch of its picks (7)", "chrRnd 31", "10504=1", R"(
+    {"asking the master: 31", "chrRnd 31", "10504=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -4793,7 +4798,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 10504=0
         set 10521=1
     )"},
-    {"Every branch of its picks (8)", "chrRnd 0 -1 | chrRnd 0 21 | chrRnd 0 22 | chrRnd 0 24 | chrRnd 0 25 | chrRnd 0 99 | chrRnd 21 | chrRnd 24 | chrRnd noBranch", "10504=1", R"(
+    {"no pick has a branch", "chrRnd 0 -1 | chrRnd 0 21 | chrRnd 0 22 | chrRnd 0 24 | chrRnd 0 25 | chrRnd 0 99 | chrRnd 21 | chrRnd 24 | chrRnd noBranch", "10504=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -4831,7 +4836,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 10504=0
         set 10521=1
     )"},
-    {"Every branch of its picks (9)", "chrRnd 0 23", "10504=1", R"(
+    {"the chase: 23", "chrRnd 0 23", "10504=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -4869,7 +4874,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 10504=0
         set 10521=1
     )"},
-    {"Every branch of its picks (10)", "chrRnd 0 26", "10504=1", R"(
+    {"the chase: 26", "chrRnd 0 26", "10504=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -4907,7 +4912,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 10504=0
         set 10521=1
     )"},
-    {"Every branch of its picks (11)", "chrRnd 0 27", "10504=1", R"(
+    {"the chase: 27", "chrRnd 0 27", "10504=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -4945,7 +4950,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 10504=0
         set 10521=1
     )"},
-    {"Every branch of its picks (12)", "chrRnd 0 28", "10504=1", R"(
+    {"the chase: 28", "chrRnd 0 28", "10504=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -4983,7 +4988,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 10504=0
         set 10521=1
     )"},
-    {"Every branch of its picks (13)", "chrRnd 0 29", "10504=1", R"(
+    {"the chase: 29", "chrRnd 0 29", "10504=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -5021,7 +5026,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 10504=0
         set 10521=1
     )"},
-    {"Every branch of its picks (14)", "chrRnd 0 30", "10504=1", R"(
+    {"the chase: 30", "chrRnd 0 30", "10504=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -5059,7 +5064,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 10504=0
         set 10521=1
     )"},
-    {"Every branch of its picks (15)", "chrRnd 0 31", "10504=1", R"(
+    {"the chase: 31", "chrRnd 0 31", "10504=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -5097,7 +5102,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 10504=0
         set 10521=1
     )"},
-    {"The hero speaks for the group only when a companion of23 to31 fought the thugs", "", "", R"(
+    {"fighters: none", "", "", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -5134,7 +5139,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 701=520
         set 10521=1
     )"},
-    {"The hero speaks for the group only when a companion of23 to31 fought the thugs (2)", "", "10543=1", R"(
+    {"fighters: 23", "", "10543=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -5171,7 +5176,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 701=520
         set 10521=1
     )"},
-    {"The hero speaks for the group only when a companion of23 to31 fought the thugs (3)", "", "10541=1 10542=1", R"(
+    {"fighters: 21 and 22 only", "", "10541=1 10542=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -5208,7 +5213,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 701=520
         set 10521=1
     )"},
-    {"The hero speaks for the group only when a companion of23 to31 fought the thugs (4)", "", "10540=1 10552=1", R"(
+    {"fighters: flags 10540 and 10552 only", "", "10540=1 10552=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -5245,7 +5250,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 701=520
         set 10521=1
     )"},
-    {"The hero speaks for the group only when a companion of23 to31 fought the thugs (5)", "", "10551=1", R"(
+    {"fighters: 31", "", "10551=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -5282,7 +5287,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         set 701=520
         set 10521=1
     )"},
-    {"The hero speaks for the group only when a companion of23 to31 fought the thugs (6)", "", "10547=1", R"(
+    {"fighters: 27", "", "10547=1", R"(
         playMidi 3 0
         mapJump 38 84
         page hero 1
@@ -5322,7 +5327,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
 };
 
 const vrtest::SceneCase kC1scene05_14[] = {
-    {"Every branch of meeting the dragon", "chrRnd 23", "", R"(
+    {"meeting the dragon: 23", "chrRnd 23", "", R"(
         mapJump 405 22
         playMidi 3 0
         page hero 1
@@ -5353,7 +5358,7 @@ const vrtest::SceneCase kC1scene05_14[] = {
         set 701=512
         setDestination 10300
     )"},
-    {"Every branch of meeting the dragon (2)", "chrRnd 24", "", R"(
+    {"meeting the dragon: 24", "chrRnd 24", "", R"(
         mapJump 405 22
         playMidi 3 0
         page hero 1
@@ -5387,7 +5392,7 @@ const vrtest::SceneCase kC1scene05_14[] = {
         set 701=512
         setDestination 10300
     )"},
-    {"Every branch of meeting the dragon (3)", "chrRnd 26", "", R"(
+    {"meeting the dragon: 26", "chrRnd 26", "", R"(
         mapJump 405 22
         playMidi 3 0
         page hero 1
@@ -5418,7 +5423,7 @@ const vrtest::SceneCase kC1scene05_14[] = {
         set 701=512
         setDestination 10300
     )"},
-    {"Every branch of meeting the dragon (4)", "chrRnd 27", "", R"(
+    {"meeting the dragon: 27", "chrRnd 27", "", R"(
         mapJump 405 22
         playMidi 3 0
         page hero 1
@@ -5449,7 +5454,7 @@ const vrtest::SceneCase kC1scene05_14[] = {
         set 701=512
         setDestination 10300
     )"},
-    {"Every branch of meeting the dragon (5)", "chrRnd 28", "", R"(
+    {"meeting the dragon: 28", "chrRnd 28", "", R"(
         mapJump 405 22
         playMidi 3 0
         page hero 1
@@ -5479,7 +5484,7 @@ const vrtest::SceneCase kC1scene05_14[] = {
         set 701=512
         setDestination 10300
     )"},
-    {"Every branch of meeting the dragon (6)", "chrRnd 29", "", R"(
+    {"meeting the dragon: 29", "chrRnd 29", "", R"(
         mapJump 405 22
         playMidi 3 0
         page hero 1
@@ -5510,7 +5515,7 @@ const vrtest::SceneCase kC1scene05_14[] = {
         set 701=512
         setDestination 10300
     )"},
-    {"Every branch of meeting the dragon (7)", "chrRnd 30", "", R"(
+    {"meeting the dragon: 30", "chrRnd 30", "", R"(
         mapJump 405 22
         playMidi 3 0
         page hero 1
@@ -5548,7 +5553,7 @@ const vrtest::SceneCase kC1scene05_14[] = {
         set 701=512
         setDestination 10300
     )"},
-    {"Every branch of meeting the dragon (8)", "chrRnd 31", "", R"(
+    {"meeting the dragon: 31", "chrRnd 31", "", R"(
         mapJump 405 22
         playMidi 3 0
         page hero 1
@@ -5579,7 +5584,7 @@ const vrtest::SceneCase kC1scene05_14[] = {
         set 701=512
         setDestination 10300
     )"},
-    {"Every branch of meeting the dragon (9)", "chrRnd 21 | chrRnd noBranch", "", R"(
+    {"meeting the dragon: no branch", "chrRnd 21 | chrRnd noBranch", "", R"(
         mapJump 405 22
         playMidi 3 0
         page hero 1
@@ -5610,41 +5615,7 @@ const vrtest::SceneCase kC1scene05_14[] = {
         set 701=512
         setDestination 10300
     )"},
-    {"The town remark by character23 and scenario7", "", "10023=1", R"(
-        mapJump 405 22
-        playMidi 3 0
-        page hero 1
-        page 21 2
-        mapJump 405 11
-        page partyParameter 1
-        addParty 1
-        set 10519=1
-        mapJump 405 12
-        page partyParameter 1
-        addParty 2
-        page hero 1
-        page 21 1
-        page 22 1
-        page 21 1
-        chrRnd 23 24 26 27 28 29 30 31
-        page hero 1
-        page 21 1
-        page hero 1
-        page 21 2
-        page 23 1
-        page 21 1
-        page 23 1
-        page hero 1
-        page 21 1
-        page hero 1
-        page 21 1
-        page hero 1
-        page 21 1
-        page hero 1
-        set 701=512
-        setDestination 10300
-    )"},
-    {"The town remark by character23 and scenario7 (2)", "", "10023=1 10701=1", R"(
+    {"23 in the party: her town remark", "", "10023=1", R"(
         mapJump 405 22
         playMidi 3 0
         page hero 1
@@ -5678,7 +5649,41 @@ const vrtest::SceneCase kC1scene05_14[] = {
         set 701=512
         setDestination 10300
     )"},
-    {"The town remark by character23 and scenario7 (3)", "", "10701=1", R"(
+    {"23 in the party after scenario 7: still hers", "", "10023=1 10701=1", R"(
+        mapJump 405 22
+        playMidi 3 0
+        page hero 1
+        page 21 2
+        mapJump 405 11
+        page partyParameter 1
+        addParty 1
+        set 10519=1
+        mapJump 405 12
+        page partyParameter 1
+        addParty 2
+        page hero 1
+        page 21 1
+        page 22 1
+        page 21 1
+        chrRnd 23 24 26 27 28 29 30 31
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 2
+        page 23 1
+        page 21 1
+        page 23 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        set 701=512
+        setDestination 10300
+    )"},
+    {"scenario 7 done without 23: the hero's remark", "", "10701=1", R"(
         mapJump 405 22
         playMidi 3 0
         page hero 1
@@ -5710,7 +5715,7 @@ const vrtest::SceneCase kC1scene05_14[] = {
         set 701=512
         setDestination 10300
     )"},
-    {"The town remark by character23 and scenario7 (4)", "", "10023=2 10701=1", R"(
+    {"10023 at 2: no remark", "", "10023=2 10701=1", R"(
         mapJump 405 22
         playMidi 3 0
         page hero 1
@@ -5741,7 +5746,7 @@ const vrtest::SceneCase kC1scene05_14[] = {
         set 701=512
         setDestination 10300
     )"},
-    {"The town remark by character23 and scenario7 (5)", "", "10701=2", R"(
+    {"10701 at 2: no remark", "", "10701=2", R"(
         mapJump 405 22
         playMidi 3 0
         page hero 1
@@ -5775,7 +5780,7 @@ const vrtest::SceneCase kC1scene05_14[] = {
 };
 
 const vrtest::SceneCase kC1scene05_23[] = {
-    {"Every branch of the pick", "chrRnd 23", "", R"(
+    {"at her house: 23", "chrRnd 23", "", R"(
         playMidi 9 0
         page hero 1
         page 25 1
@@ -5788,7 +5793,7 @@ const vrtest::SceneCase kC1scene05_23[] = {
         set 701=522
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of the pick (2)", "chrRnd 24", "", R"(
+    {"at her house: 24", "chrRnd 24", "", R"(
         playMidi 9 0
         page hero 1
         page 25 1
@@ -5801,7 +5806,7 @@ const vrtest::SceneCase kC1scene05_23[] = {
         set 701=522
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of the pick (3)", "chrRnd 26", "", R"(
+    {"at her house: 26", "chrRnd 26", "", R"(
         playMidi 9 0
         page hero 1
         page 25 1
@@ -5814,7 +5819,7 @@ const vrtest::SceneCase kC1scene05_23[] = {
         set 701=522
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of the pick (4)", "chrRnd 27", "", R"(
+    {"at her house: 27", "chrRnd 27", "", R"(
         playMidi 9 0
         page hero 1
         page 25 1
@@ -5827,7 +5832,7 @@ const vrtest::SceneCase kC1scene05_23[] = {
         set 701=522
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of the pick (5)", "chrRnd 28", "", R"(
+    {"at her house: 28", "chrRnd 28", "", R"(
         playMidi 9 0
         page hero 1
         page 25 1
@@ -5840,7 +5845,7 @@ const vrtest::SceneCase kC1scene05_23[] = {
         set 701=522
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of the pick (6)", "chrRnd 30", "", R"(
+    {"at her house: 30", "chrRnd 30", "", R"(
         playMidi 9 0
         page hero 1
         page 25 1
@@ -5853,7 +5858,7 @@ const vrtest::SceneCase kC1scene05_23[] = {
         set 701=522
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of the pick (7)", "chrRnd 31", "", R"(
+    {"at her house: 31", "chrRnd 31", "", R"(
         playMidi 9 0
         page hero 1
         page 25 1
@@ -5866,7 +5871,7 @@ const vrtest::SceneCase kC1scene05_23[] = {
         set 701=522
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of the pick (8)", "chrRnd 29", "", R"(
+    {"at her house: 29", "chrRnd 29", "", R"(
         playMidi 9 0
         page hero 1
         page 25 1
@@ -5880,7 +5885,7 @@ const vrtest::SceneCase kC1scene05_23[] = {
         set 701=522
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of the pick (9)", "chrRnd 21 | chrRnd noBranch", "", R"(
+    {"at her house: no branch", "chrRnd 21 | chrRnd noBranch", "", R"(
         playMidi 9 0
         page hero 1
         page 25 1
@@ -5926,6 +5931,32 @@ TEST(Chap01Scenes, c1scene05_14) { vrtest::expectCases(c1scene05_14, kC1scene05_
 TEST(Chap01Scenes, c1scene05_23) { vrtest::expectCases(c1scene05_23, kC1scene05_23, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene05_17) { vrtest::expectCases(c1scene05_17, kC1scene05_17, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene05_20) { vrtest::expectCases(c1scene05_20, kC1scene05_20, chap01test::kForm); }
+
+// When no companion has a line, the hero answers the master for himself
+// alone unless a companion of 23 to 31 fought the thugs (their flags 10543
+// to 10551, not an alone test), so the trace shows no wording for it.
+TEST(Scenario05Slot21, TheHeroSpeaksForTheGroupOnlyWhenACompanionOf23To31FoughtTheThugs)
+{
+    // The first line after the first pick, with the given fighters' flags set.
+    auto heroLine = [](std::initializer_list<int> fought) {
+        vrtest::SceneRig rig;
+        for (int n : fought)
+            rig.reg(n) = 1;
+        const auto run = rig.run(c1scene05_21, vrtest::TraceForm{});
+        const auto named = [](const char* name) { return [name](const auto& call) { return call.name == name; }; };
+        const auto pick = std::find_if(run.calls.begin(), run.calls.end(), named("takeChrRnd"));
+        const auto line = std::find_if(pick, run.calls.end(), named("takeCharaTalkMess"));
+        return line == run.calls.end() ? std::string() : line->strArgs.at(4);
+    };
+    const std::string alone = heroLine({});
+    const std::string group = heroLine({10543});
+    EXPECT_FALSE(alone.empty());
+    EXPECT_NE(alone, group);
+    EXPECT_EQ(heroLine({10541, 10542}), alone);
+    EXPECT_EQ(heroLine({10540, 10552}), alone);
+    EXPECT_EQ(heroLine({10551}), group);
+    EXPECT_EQ(heroLine({10547}), group);
+}
 
 TEST(Scenario05Slots14To24, TheSubSceneSweeps)
 {

@@ -1,14 +1,19 @@
 // Scenario 5, slot 2: the new waitress, traced path by path - the three
 // flirting choices, the companions' picks, the offer of choice 4 with its
-// witnesses, and the start of the scenario with its first destination.
+// witnesses, and the start of the scenario with its first destination - and
+// its choice texts in full-width characters only.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "chap01_cases.h"
+#include "platform/text.h"
+#include "vr/VrRegisterNumbers.h"
 
 namespace {
 
 const vrtest::SceneCase kC1scene05_02[] = {
-    {"Offering to keep her", "chrRnd 0 0 0 0 23 23 23 23 23 23; messSelectStart 0 0 0 2 | chrRnd 0 0 0 0 23 23 23 23 23 23; messSelectStart 0 0 0 2; isAlone 2", "", R"(
+    {"mistress offer, the alone test not 1: no first remark, 23 after", "chrRnd 0 0 0 0 23 23 23 23 23 23; messSelectStart 0 0 0 2 | chrRnd 0 0 0 0 23 23 23 23 23 23; messSelectStart 0 0 0 2; isAlone 2", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -159,7 +164,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"Offering to keep her (2)", "chrRnd 0 0 0 0 23 23 23 23 23 23 23; messSelectStart 0 0 0 2; isAlone 1", "", R"(
+    {"mistress offer: 23 at every pick", "chrRnd 0 0 0 0 23 23 23 23 23 23 23; messSelectStart 0 0 0 2; isAlone 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -312,7 +317,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"Offering to keep her (3)", "chrRnd 0 0 0 0 24 24 24 24 24 24 24; messSelectStart 0 0 0 2; isAlone 1", "", R"(
+    {"mistress offer: 24 at every pick", "chrRnd 0 0 0 0 24 24 24 24 24 24 24; messSelectStart 0 0 0 2; isAlone 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -464,7 +469,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"Offering to keep her (4)", "chrRnd 0 0 0 0 26 26 26 26 26 26 26; messSelectStart 0 0 0 2; isAlone 1", "", R"(
+    {"mistress offer: 26 at every pick", "chrRnd 0 0 0 0 26 26 26 26 26 26 26; messSelectStart 0 0 0 2; isAlone 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -617,7 +622,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"Offering to keep her (5)", "chrRnd 0 0 0 0 27 27 27 27 27 27 27; messSelectStart 0 0 0 2; isAlone 1", "", R"(
+    {"mistress offer: 27 at every pick", "chrRnd 0 0 0 0 27 27 27 27 27 27 27; messSelectStart 0 0 0 2; isAlone 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -770,7 +775,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"Offering to keep her (6)", "chrRnd 0 0 0 0 28 28 28 28 28 28 28; messSelectStart 0 0 0 2; isAlone 1", "", R"(
+    {"mistress offer: 28 at every pick", "chrRnd 0 0 0 0 28 28 28 28 28 28 28; messSelectStart 0 0 0 2; isAlone 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -923,7 +928,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"Offering to keep her (7)", "chrRnd 0 0 0 0 29 29 29 29 29 29 29; messSelectStart 0 0 0 2; isAlone 1", "", R"(
+    {"mistress offer: 29 at every pick", "chrRnd 0 0 0 0 29 29 29 29 29 29 29; messSelectStart 0 0 0 2; isAlone 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -1076,7 +1081,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"Offering to keep her (8)", "chrRnd 0 0 0 0 30 30 30 30 30 30 30; messSelectStart 0 0 0 2; isAlone 1", "", R"(
+    {"mistress offer: 30 at every pick", "chrRnd 0 0 0 0 30 30 30 30 30 30 30; messSelectStart 0 0 0 2; isAlone 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -1229,7 +1234,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"Offering to keep her (9)", "chrRnd 0 0 0 0 31 31 31 31 31 31 31; messSelectStart 0 0 0 2; isAlone 1", "", R"(
+    {"mistress offer: 31 at every pick", "chrRnd 0 0 0 0 31 31 31 31 31 31 31; messSelectStart 0 0 0 2; isAlone 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -1382,7 +1387,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"Offering to keep her (10)", "chrRnd 0 0 0 0 -1 -1 -1 -1 -1 -1 -1; messSelectStart 0 0 0 2; isAlone 1 | chrRnd 0 0 0 0 22 22 22 22 22 22 22; messSelectStart 0 0 0 2; isAlone 1 | chrRnd 0 0 0 0 25 25 25 25 25 25 25; messSelectStart 0 0 0 2; isAlone 1", "", R"(
+    {"mistress offer: no pick has a branch", "chrRnd 0 0 0 0 -1 -1 -1 -1 -1 -1 -1; messSelectStart 0 0 0 2; isAlone 1 | chrRnd 0 0 0 0 22 22 22 22 22 22 22; messSelectStart 0 0 0 2; isAlone 1 | chrRnd 0 0 0 0 25 25 25 25 25 25 25; messSelectStart 0 0 0 2; isAlone 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -1532,7 +1537,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The remark after the owner boasts", "messSelectStart 0 0 2; isAlone 1", "", R"(
+    {"owner boasts, the hero alone: the master remarks", "messSelectStart 0 0 2; isAlone 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -1635,7 +1640,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The remark after the owner boasts (2)", "chrRnd 0 21; messSelectStart 0 0 2 | chrRnd 0 21; messSelectStart 0 0 2; isAlone 2", "", R"(
+    {"owner boasts: 21 and 22 remark", "chrRnd 0 21; messSelectStart 0 0 2 | chrRnd 0 21; messSelectStart 0 0 2; isAlone 2", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -1740,7 +1745,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The remark after the owner boasts (3)", "chrRnd 0 23; messSelectStart 0 0 2", "", R"(
+    {"owner boasts: 23 remarks", "chrRnd 0 23; messSelectStart 0 0 2", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -1844,7 +1849,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The remark after the owner boasts (4)", "chrRnd 0 24; messSelectStart 0 0 2", "", R"(
+    {"owner boasts: 24 remarks", "chrRnd 0 24; messSelectStart 0 0 2", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -1948,7 +1953,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The remark after the owner boasts (5)", "chrRnd 0 26; messSelectStart 0 0 2", "", R"(
+    {"owner boasts: 26 remarks", "chrRnd 0 26; messSelectStart 0 0 2", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -2052,7 +2057,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The remark after the owner boasts (6)", "chrRnd 0 27; messSelectStart 0 0 2", "", R"(
+    {"owner boasts: 27 remarks", "chrRnd 0 27; messSelectStart 0 0 2", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -2156,7 +2161,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The remark after the owner boasts (7)", "chrRnd 0 28; messSelectStart 0 0 2", "", R"(
+    {"owner boasts: 28 remarks", "chrRnd 0 28; messSelectStart 0 0 2", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -2260,7 +2265,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The remark after the owner boasts (8)", "chrRnd 0 29; messSelectStart 0 0 2", "", R"(
+    {"owner boasts: 29 remarks", "chrRnd 0 29; messSelectStart 0 0 2", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -2364,7 +2369,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The remark after the owner boasts (9)", "chrRnd 0 30; messSelectStart 0 0 2", "", R"(
+    {"owner boasts: 30 remarks", "chrRnd 0 30; messSelectStart 0 0 2", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -2468,7 +2473,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The remark after the owner boasts (10)", "chrRnd 0 31; messSelectStart 0 0 2", "", R"(
+    {"owner boasts: 31 remarks", "chrRnd 0 31; messSelectStart 0 0 2", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -2572,7 +2577,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The remark after the owner boasts (11)", "chrRnd 0 -1; messSelectStart 0 0 2 | chrRnd 0 22; messSelectStart 0 0 2 | chrRnd 0 25; messSelectStart 0 0 2", "", R"(
+    {"owner boasts: no pick has a branch", "chrRnd 0 -1; messSelectStart 0 0 2 | chrRnd 0 22; messSelectStart 0 0 2 | chrRnd 0 25; messSelectStart 0 0 2", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -2675,7 +2680,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"Begging the master to help her", "chrRnd 0 0 0 0 23; messSelectStart 0 0 0 1", "", R"(
+    {"begging the master: 23 after", "chrRnd 0 0 0 0 23; messSelectStart 0 0 0 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -2785,7 +2790,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"Begging the master to help her (2)", "chrRnd 0 0 0 0 26; messSelectStart 0 0 0 1", "", R"(
+    {"begging the master: 26 after", "chrRnd 0 0 0 0 26; messSelectStart 0 0 0 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -2895,7 +2900,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"Begging the master to help her (3)", "chrRnd 0 0 0 0 27; messSelectStart 0 0 0 1", "", R"(
+    {"begging the master: 27 after", "chrRnd 0 0 0 0 27; messSelectStart 0 0 0 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -3005,7 +3010,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"Begging the master to help her (4)", "chrRnd 0 0 0 0 28; messSelectStart 0 0 0 1", "", R"(
+    {"begging the master: 28 after", "chrRnd 0 0 0 0 28; messSelectStart 0 0 0 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -3115,7 +3120,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"Begging the master to help her (5)", "chrRnd 0 0 0 0 29; messSelectStart 0 0 0 1", "", R"(
+    {"begging the master: 29 after", "chrRnd 0 0 0 0 29; messSelectStart 0 0 0 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -3225,7 +3230,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"Begging the master to help her (6)", "chrRnd 0 0 0 0 30; messSelectStart 0 0 0 1", "", R"(
+    {"begging the master: 30 after", "chrRnd 0 0 0 0 30; messSelectStart 0 0 0 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -3335,7 +3340,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"Begging the master to help her (7)", "chrRnd 0 0 0 0 31; messSelectStart 0 0 0 1", "", R"(
+    {"begging the master: 31 after", "chrRnd 0 0 0 0 31; messSelectStart 0 0 0 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -3445,7 +3450,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"Begging the master to help her (8)", "chrRnd 0 0 0 0 -1; messSelectStart 0 0 0 1 | chrRnd 0 0 0 0 24; messSelectStart 0 0 0 1 | chrRnd 0 0 0 0 25; messSelectStart 0 0 0 1", "", R"(
+    {"begging the master: no pick has a branch", "chrRnd 0 0 0 0 -1; messSelectStart 0 0 0 1 | chrRnd 0 0 0 0 24; messSelectStart 0 0 0 1 | chrRnd 0 0 0 0 25; messSelectStart 0 0 0 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -3556,7 +3561,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The companions remarks before the offer", "chrRnd 23 23 23 23", "", R"(
+    {"23 at every pick before the offer", "chrRnd 23 23 23 23", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -3641,7 +3646,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The companions remarks before the offer (2)", "chrRnd 24 24 24 24", "", R"(
+    {"24 at every pick before the offer", "chrRnd 24 24 24 24", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -3727,7 +3732,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The companions remarks before the offer (3)", "chrRnd 26 26 26 26", "", R"(
+    {"26 at every pick before the offer", "chrRnd 26 26 26 26", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -3812,7 +3817,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The companions remarks before the offer (4)", "chrRnd 27 27 27 27", "", R"(
+    {"27 at every pick before the offer", "chrRnd 27 27 27 27", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -3898,7 +3903,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The companions remarks before the offer (5)", "chrRnd 28 28 28 28", "", R"(
+    {"28 at every pick before the offer", "chrRnd 28 28 28 28", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -3983,7 +3988,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The companions remarks before the offer (6)", "chrRnd 29 29 29 29", "", R"(
+    {"29 at every pick before the offer", "chrRnd 29 29 29 29", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -4069,7 +4074,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The companions remarks before the offer (7)", "chrRnd 30 30 30 30", "", R"(
+    {"30 at every pick before the offer", "chrRnd 30 30 30 30", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -4153,7 +4158,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The companions remarks before the offer (8)", "chrRnd 31 31 31 31", "", R"(
+    {"31 at every pick before the offer", "chrRnd 31 31 31 31", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -4243,7 +4248,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The companions remarks before the offer (9)", " | chrRnd -1 -1 -1 -1 | chrRnd 21 21 21 21 | chrRnd 25 25 25 25 | messSelectStart 4 4 4", "", R"(
+    {"no pick or choice answered", " | chrRnd -1 -1 -1 -1 | chrRnd 21 21 21 21 | chrRnd 25 25 25 25 | messSelectStart 4 4 4", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -4325,7 +4330,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The witnesses of the offer", "messSelectStart 0 0 0 2", "10023=1 10026=1 10028=1 10030=1", R"(
+    {"witnesses 23, 26, 28 and 30", "messSelectStart 0 0 0 2", "10023=1 10026=1 10028=1 10030=1", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -4478,7 +4483,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The witnesses of the offer (2)", "messSelectStart 0 0 0 2", "10024=1 10027=1 10029=1 10206=1", R"(
+    {"witnesses 24, 27, 29 and the scenario-2 flag", "messSelectStart 0 0 0 2", "10024=1 10027=1 10029=1 10206=1", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -4631,7 +4636,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The witnesses of the offer (3)", "messSelectStart 0 0 0 2", "10021=1 10023=2 10025=1 10030=-1 10031=1 10206=2", R"(
+    {"no source at exactly 1: no witness", "messSelectStart 0 0 0 2", "10021=1 10023=2 10025=1 10030=-1 10031=1 10206=2", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -4780,7 +4785,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The witnesses of the offer (4)", "messSelectStart 0 0 0 2", "10563=1 10571=1", R"(
+    {"witnesses set before stay set", "messSelectStart 0 0 0 2", "10563=1 10571=1", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -4929,7 +4934,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The first three choices", "messSelectStart 1 1 1", "", R"(
+    {"flirting choices answered 1", "messSelectStart 1 1 1", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -5038,7 +5043,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The first three choices (2)", "messSelectStart 2 2 2", "", R"(
+    {"flirting choices answered 2", "messSelectStart 2 2 2", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -5155,7 +5160,7 @@ const vrtest::SceneCase kC1scene05_02[] = {
         set 701=500
         setDestination 11000
     )"},
-    {"The first three choices (3)", "messSelectStart 3 3 3", "", R"(
+    {"flirting choices answered 3", "messSelectStart 3 3 3", "", R"(
         playMidi 108 0
         page hero 1
         page tavernMaster 1
@@ -5350,5 +5355,27 @@ const vrtest::SceneCase kC1scene05_02[] = {
 };
 
 TEST(Chap01Scenes, c1scene05_02) { vrtest::expectCases(c1scene05_02, kC1scene05_02, chap01test::kForm); }
+
+// The trace gives each choice's entries in bytes; that they hold full-width
+// characters only, so that the widths are 20, 22, 19 and 23 characters, it
+// cannot show.
+TEST(Scenario05Slot02, TheChoiceTextsAreFullWidthOnly)
+{
+    vrtest::SceneRig rig;
+    const auto run = rig.run(c1scene05_02, vrtest::TraceForm{});
+    int choices = 0;
+    for (const auto& call : run.calls) {
+        if (call.name != "takeMessSelectStart")
+            continue;
+        ++choices;
+        for (int i = 1; i <= call.intArgs.at(REG_CHOICE_COUNT); ++i) {
+            const std::string& text = call.strArgs.at(21 + i);
+            for (std::size_t at = 0; at < text.size(); at += 2)
+                EXPECT_TRUE(IsDBCSLeadByte(static_cast<BYTE>(text[at])) && at + 1 < text.size())
+                    << "choice " << choices << ", entry " << i << ", byte " << at;
+        }
+    }
+    EXPECT_EQ(choices, 4);
+}
 
 } // namespace

@@ -1,13 +1,19 @@
 // Scenario 5, slots 25 to 29: the tavern talk and its chain into the
-// doctor's house, every way of dealing with the doctor, and the close.
+// doctor's house, every way of dealing with the doctor (and the padding of
+// the choice texts), and the close with the hero's four wordings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "chap01_cases.h"
+#include "platform/text.h"
+#include "vr/VrRegisterNumbers.h"
 
 namespace {
 
 const vrtest::SceneCase kC1scene05_25[] = {
-    {"Every branch of its last three picks then the doctors house", "chrRnd 0 0 0 23", "262=1", R"(
+    {"fourth pick: 23", "chrRnd 0 0 0 23", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -116,7 +122,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (2)", "chrRnd 0 0 0 24", "262=1", R"(
+    {"fourth pick: 24", "chrRnd 0 0 0 24", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -225,7 +231,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (3)", "chrRnd 0 0 0 27", "262=1", R"(
+    {"fourth pick: 27", "chrRnd 0 0 0 27", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -334,7 +340,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its first three picks then the doctors house", "chrRnd 23", "262=1", R"(
+    {"first pick: 23", "chrRnd 23", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -443,7 +449,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (4)", "chrRnd 0 0 0 28", "262=1", R"(
+    {"fourth pick: 28", "chrRnd 0 0 0 28", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -552,7 +558,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (5)", "chrRnd 0 0 0 30", "262=1", R"(
+    {"fourth pick: 30", "chrRnd 0 0 0 30", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -661,7 +667,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its first three picks then the doctors house (2)", "chrRnd 26", "262=1", R"(
+    {"first pick: 26", "chrRnd 26", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -770,7 +776,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (6)", "chrRnd 0 0 0 31", "262=1", R"(
+    {"fourth pick: 31", "chrRnd 0 0 0 31", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -879,7 +885,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its first three picks then the doctors house (3)", "chrRnd 27", "262=1", R"(
+    {"first pick: 27", "chrRnd 27", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -988,7 +994,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (7)", "chrRnd -1 | chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 0 0 -1 | chrRnd 0 0 0 0 0 -1 | chrRnd 0 0 0 0 0 21 | chrRnd 0 0 0 0 0 22 | chrRnd 0 0 0 0 0 25 | chrRnd 0 0 0 0 0 99 | chrRnd 0 0 0 0 22 | chrRnd 0 0 0 0 24 | chrRnd 0 0 0 0 25 | chrRnd 0 0 0 0 99 | chrRnd 0 0 0 21 | chrRnd 0 0 0 26 | chrRnd 0 0 0 29 | chrRnd 0 0 0 noBranch | chrRnd 0 0 22 | chrRnd 0 0 25 | chrRnd 0 0 26 | chrRnd 0 0 99 | chrRnd 0 21 | chrRnd 0 22 | chrRnd 0 24 | chrRnd 0 25 | chrRnd 0 26 | chrRnd 0 29 | chrRnd 0 99 | chrRnd 21 | chrRnd 22 | chrRnd 24 | chrRnd 25 | chrRnd 99", "262=1", R"(
+    {"no pick has a branch", "chrRnd -1 | chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 0 0 -1 | chrRnd 0 0 0 0 0 -1 | chrRnd 0 0 0 0 0 21 | chrRnd 0 0 0 0 0 22 | chrRnd 0 0 0 0 0 25 | chrRnd 0 0 0 0 0 99 | chrRnd 0 0 0 0 22 | chrRnd 0 0 0 0 24 | chrRnd 0 0 0 0 25 | chrRnd 0 0 0 0 99 | chrRnd 0 0 0 21 | chrRnd 0 0 0 26 | chrRnd 0 0 0 29 | chrRnd 0 0 0 noBranch | chrRnd 0 0 22 | chrRnd 0 0 25 | chrRnd 0 0 26 | chrRnd 0 0 99 | chrRnd 0 21 | chrRnd 0 22 | chrRnd 0 24 | chrRnd 0 25 | chrRnd 0 26 | chrRnd 0 29 | chrRnd 0 99 | chrRnd 21 | chrRnd 22 | chrRnd 24 | chrRnd 25 | chrRnd 99", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -1097,7 +1103,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its first three picks then the doctors house (4)", "chrRnd 28", "262=1", R"(
+    {"first pick: 28", "chrRnd 28", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -1206,7 +1212,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its first three picks then the doctors house (5)", "chrRnd 29", "262=1", R"(
+    {"first pick: 29", "chrRnd 29", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -1315,7 +1321,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its first three picks then the doctors house (6)", "chrRnd 30", "262=1", R"(
+    {"first pick: 30", "chrRnd 30", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -1424,7 +1430,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its first three picks then the doctors house (7)", "chrRnd 31", "262=1", R"(
+    {"first pick: 31", "chrRnd 31", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -1533,7 +1539,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (8)", "chrRnd 0 0 0 0 23", "262=1", R"(
+    {"fifth pick: 23", "chrRnd 0 0 0 0 23", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -1641,7 +1647,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (9)", "chrRnd 0 0 0 0 26", "262=1", R"(
+    {"fifth pick: 26", "chrRnd 0 0 0 0 26", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -1749,7 +1755,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (10)", "chrRnd 0 0 0 0 27", "262=1", R"(
+    {"fifth pick: 27", "chrRnd 0 0 0 0 27", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -1857,7 +1863,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its first three picks then the doctors house (8)", "chrRnd 0 23", "262=1", R"(
+    {"second pick: 23", "chrRnd 0 23", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -1966,7 +1972,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (11)", "chrRnd 0 0 0 0 28", "262=1", R"(
+    {"fifth pick: 28", "chrRnd 0 0 0 0 28", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -2074,7 +2080,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its first three picks then the doctors house (9)", "chrRnd 0 27", "262=1", R"(
+    {"second pick: 27", "chrRnd 0 27", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -2183,7 +2189,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its first three picks then the doctors house (10)", "chrRnd 0 28", "262=1", R"(
+    {"second pick: 28", "chrRnd 0 28", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -2292,7 +2298,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (12)", "chrRnd 0 0 0 0 29", "262=1", R"(
+    {"fifth pick: 29", "chrRnd 0 0 0 0 29", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -2400,7 +2406,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (13)", "chrRnd 0 0 0 0 30", "262=1", R"(
+    {"fifth pick: 30", "chrRnd 0 0 0 0 30", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -2508,7 +2514,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its first three picks then the doctors house (11)", "chrRnd 0 30", "262=1", R"(
+    {"second pick: 30", "chrRnd 0 30", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -2617,7 +2623,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its first three picks then the doctors house (12)", "chrRnd 0 31", "262=1", R"(
+    {"second pick: 31", "chrRnd 0 31", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -2726,7 +2732,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (14)", "chrRnd 0 0 0 0 31", "262=1", R"(
+    {"fifth pick: 31", "chrRnd 0 0 0 0 31", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -2834,7 +2840,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (15)", "chrRnd 0 0 0 0 0 23", "262=1", R"(
+    {"sixth pick: 23", "chrRnd 0 0 0 0 0 23", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -2943,7 +2949,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (16)", "chrRnd 0 0 0 0 0 26", "262=1", R"(
+    {"sixth pick: 26", "chrRnd 0 0 0 0 0 26", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -3052,7 +3058,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (17)", "chrRnd 0 0 0 0 0 27", "262=1", R"(
+    {"sixth pick: 27", "chrRnd 0 0 0 0 0 27", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -3161,7 +3167,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (18)", "chrRnd 0 0 0 0 0 28", "262=1", R"(
+    {"sixth pick: 28", "chrRnd 0 0 0 0 0 28", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -3270,7 +3276,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its first three picks then the doctors house (13)", "chrRnd 0 0 23", "262=1", R"(
+    {"third pick: 23", "chrRnd 0 0 23", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -3379,7 +3385,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (19)", "chrRnd 0 0 0 0 0 29", "262=1", R"(
+    {"sixth pick: 29", "chrRnd 0 0 0 0 0 29", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -3488,7 +3494,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its first three picks then the doctors house (14)", "chrRnd 0 0 27", "262=1", R"(
+    {"third pick: 27", "chrRnd 0 0 27", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -3597,7 +3603,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (20)", "chrRnd 0 0 0 0 0 30", "262=1", R"(
+    {"sixth pick: 30", "chrRnd 0 0 0 0 0 30", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -3706,7 +3712,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its first three picks then the doctors house (15)", "chrRnd 0 0 28", "262=1", R"(
+    {"third pick: 28", "chrRnd 0 0 28", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -3815,7 +3821,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its first three picks then the doctors house (16)", "chrRnd 0 0 30", "262=1", R"(
+    {"third pick: 30", "chrRnd 0 0 30", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -3924,7 +3930,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (21)", "chrRnd 0 0 0 0 0 31", "262=1", R"(
+    {"sixth pick: 31", "chrRnd 0 0 0 0 0 31", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -4033,7 +4039,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its first three picks then the doctors house (17)", "chrRnd 0 0 31", "262=1", R"(
+    {"third pick: 31", "chrRnd 0 0 31", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -4142,7 +4148,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of its last three picks then the doctors house (22)", "chrRnd 0 0 0 0 0 24", "262=1", R"(
+    {"sixth pick: 24", "chrRnd 0 0 0 0 0 24", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -4312,7 +4318,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
 };
 
 const vrtest::SceneCase kC1scene05_27[] = {
-    {"Every branch of the picks before the choice", "chrRnd 21", "", R"(
+    {"overheard by 21", "chrRnd 21", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -4366,7 +4372,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (2)", "chrRnd 23", "", R"(
+    {"overheard by 23", "chrRnd 23", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -4420,7 +4426,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (3)", "chrRnd 26", "", R"(
+    {"overheard by 26", "chrRnd 26", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -4474,7 +4480,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (4)", "chrRnd 27", "", R"(
+    {"overheard by 27", "chrRnd 27", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -4528,7 +4534,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (5)", "chrRnd 28", "", R"(
+    {"overheard by 28", "chrRnd 28", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -4582,7 +4588,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (6)", "chrRnd 29", "", R"(
+    {"overheard by 29", "chrRnd 29", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -4636,7 +4642,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (7)", "chrRnd 30", "", R"(
+    {"overheard by 30", "chrRnd 30", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -4690,7 +4696,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (8)", "chrRnd 31", "", R"(
+    {"overheard by 31", "chrRnd 31", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -4744,7 +4750,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (9)", "chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 22 | chrRnd 0 0 25 | chrRnd 0 0 99 | chrRnd 0 22 | chrRnd 0 25 | chrRnd 0 99 | chrRnd 24 | chrRnd noBranch | messSelectStart -1 | messSelectStart 4", "", R"(
+    {"no pick has a branch, no choice text picked", "chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 22 | chrRnd 0 0 25 | chrRnd 0 0 99 | chrRnd 0 22 | chrRnd 0 25 | chrRnd 0 99 | chrRnd 24 | chrRnd noBranch | messSelectStart -1 | messSelectStart 4", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -4797,7 +4803,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (10)", "chrRnd 0 23", "", R"(
+    {"the demand: 23", "chrRnd 0 23", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -4850,7 +4856,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (11)", "chrRnd 0 26", "", R"(
+    {"the demand: 26", "chrRnd 0 26", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -4903,7 +4909,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (12)", "chrRnd 0 27", "", R"(
+    {"the demand: 27", "chrRnd 0 27", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -4956,7 +4962,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (13)", "chrRnd 0 28", "", R"(
+    {"the demand: 28", "chrRnd 0 28", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5009,7 +5015,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (14)", "chrRnd 0 29", "", R"(
+    {"the demand: 29", "chrRnd 0 29", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5062,7 +5068,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (15)", "chrRnd 0 30", "", R"(
+    {"the demand: 30", "chrRnd 0 30", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5115,7 +5121,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (16)", "chrRnd 0 31", "", R"(
+    {"the demand: 31", "chrRnd 0 31", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5168,7 +5174,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (17)", "chrRnd 0 21", "", R"(
+    {"the demand: 21", "chrRnd 0 21", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5222,7 +5228,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (18)", "chrRnd 0 24", "", R"(
+    {"the demand: 24", "chrRnd 0 24", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5278,7 +5284,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (19)", "chrRnd 0 0 21", "", R"(
+    {"the henchman gives up: 21", "chrRnd 0 0 21", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5331,7 +5337,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (20)", "chrRnd 0 0 23", "", R"(
+    {"the henchman gives up: 23", "chrRnd 0 0 23", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5384,7 +5390,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (21)", "chrRnd 0 0 26", "", R"(
+    {"the henchman gives up: 26", "chrRnd 0 0 26", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5437,7 +5443,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (22)", "chrRnd 0 0 27", "", R"(
+    {"the henchman gives up: 27", "chrRnd 0 0 27", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5490,7 +5496,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (23)", "chrRnd 0 0 30", "", R"(
+    {"the henchman gives up: 30", "chrRnd 0 0 30", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5543,7 +5549,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (24)", "chrRnd 0 0 31", "", R"(
+    {"the henchman gives up: 31", "chrRnd 0 0 31", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5596,7 +5602,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (25)", "chrRnd 0 0 24", "", R"(
+    {"the henchman gives up: 24", "chrRnd 0 0 24", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5651,7 +5657,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (26)", "chrRnd 0 0 28", "", R"(
+    {"the henchman gives up: 28", "chrRnd 0 0 28", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5706,7 +5712,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every branch of the picks before the choice (27)", "chrRnd 0 0 29", "", R"(
+    {"the henchman gives up: 29", "chrRnd 0 0 29", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5763,7 +5769,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first", "chrRnd 0 0 0 21; messSelectStart 3", "", R"(
+    {"fruit first, the doctor faints: 21", "chrRnd 0 0 0 21; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5836,7 +5842,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first (2)", "chrRnd 0 0 0 23; messSelectStart 3", "", R"(
+    {"fruit first, the doctor faints: 23", "chrRnd 0 0 0 23; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5909,7 +5915,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first (3)", "chrRnd 0 0 0 24; messSelectStart 3", "", R"(
+    {"fruit first, the doctor faints: 24", "chrRnd 0 0 0 24; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -5982,7 +5988,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first (4)", "chrRnd 0 0 0 26; messSelectStart 3", "", R"(
+    {"fruit first, the doctor faints: 26", "chrRnd 0 0 0 26; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -6055,7 +6061,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first (5)", "chrRnd 0 0 0 27; messSelectStart 3", "", R"(
+    {"fruit first, the doctor faints: 27", "chrRnd 0 0 0 27; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -6128,7 +6134,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first (6)", "chrRnd 0 0 0 28; messSelectStart 3", "", R"(
+    {"fruit first, the doctor faints: 28", "chrRnd 0 0 0 28; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -6201,7 +6207,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first (7)", "chrRnd 0 0 0 29; messSelectStart 3", "", R"(
+    {"fruit first, the doctor faints: 29", "chrRnd 0 0 0 29; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -6274,7 +6280,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first (8)", "chrRnd 0 0 0 30; messSelectStart 3", "", R"(
+    {"fruit first, the doctor faints: 30", "chrRnd 0 0 0 30; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -6347,7 +6353,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first (9)", "chrRnd 0 0 0 31; messSelectStart 3", "", R"(
+    {"fruit first, the doctor faints: 31", "chrRnd 0 0 0 31; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -6420,7 +6426,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first (10)", "chrRnd 0 0 0 0 -1; messSelectStart 3 | chrRnd 0 0 0 0 22; messSelectStart 3 | chrRnd 0 0 0 0 24; messSelectStart 3 | chrRnd 0 0 0 0 25; messSelectStart 3 | chrRnd 0 0 0 0 99; messSelectStart 3 | chrRnd 0 0 0 noBranch; messSelectStart 3", "", R"(
+    {"fruit first: no pick has a branch", "chrRnd 0 0 0 0 -1; messSelectStart 3 | chrRnd 0 0 0 0 22; messSelectStart 3 | chrRnd 0 0 0 0 24; messSelectStart 3 | chrRnd 0 0 0 0 25; messSelectStart 3 | chrRnd 0 0 0 0 99; messSelectStart 3 | chrRnd 0 0 0 noBranch; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -6493,7 +6499,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first (11)", "chrRnd 0 0 0 0 21; messSelectStart 3", "", R"(
+    {"fruit first, afterwards: 21", "chrRnd 0 0 0 0 21; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -6567,7 +6573,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first (12)", "chrRnd 0 0 0 0 23; messSelectStart 3", "", R"(
+    {"fruit first, afterwards: 23", "chrRnd 0 0 0 0 23; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -6641,7 +6647,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first (13)", "chrRnd 0 0 0 0 26; messSelectStart 3", "", R"(
+    {"fruit first, afterwards: 26", "chrRnd 0 0 0 0 26; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -6715,7 +6721,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first (14)", "chrRnd 0 0 0 0 27; messSelectStart 3", "", R"(
+    {"fruit first, afterwards: 27", "chrRnd 0 0 0 0 27; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -6789,7 +6795,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first (15)", "chrRnd 0 0 0 0 28; messSelectStart 3", "", R"(
+    {"fruit first, afterwards: 28", "chrRnd 0 0 0 0 28; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -6863,7 +6869,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first (16)", "chrRnd 0 0 0 0 30; messSelectStart 3", "", R"(
+    {"fruit first, afterwards: 30", "chrRnd 0 0 0 0 30; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -6937,7 +6943,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first (17)", "chrRnd 0 0 0 0 31; messSelectStart 3", "", R"(
+    {"fruit first, afterwards: 31", "chrRnd 0 0 0 0 31; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -7011,7 +7017,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Taking the fruit first (18)", "chrRnd 0 0 0 0 29; messSelectStart 3", "", R"(
+    {"fruit first, afterwards: 29", "chrRnd 0 0 0 0 29; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -7086,7 +7092,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Punishing the doctor", "isAlone 1; chrRnd 0 0 23; messSelectStart 2", "", R"(
+    {"punished: 23 sees the beating", "isAlone 1; chrRnd 0 0 23; messSelectStart 2", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -7166,7 +7172,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Punishing the doctor (2)", "isAlone 1; chrRnd 0 0 24; messSelectStart 2", "", R"(
+    {"punished: 24 sees the beating", "isAlone 1; chrRnd 0 0 24; messSelectStart 2", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -7246,7 +7252,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Punishing the doctor (3)", "isAlone 1; chrRnd 0 0 26; messSelectStart 2", "", R"(
+    {"punished: 26 sees the beating", "isAlone 1; chrRnd 0 0 26; messSelectStart 2", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -7326,7 +7332,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Punishing the doctor (4)", "isAlone 1; chrRnd 0 0 28; messSelectStart 2", "", R"(
+    {"punished: 28 sees the beating", "isAlone 1; chrRnd 0 0 28; messSelectStart 2", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -7406,7 +7412,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Punishing the doctor (5)", "isAlone 1; chrRnd 0 0 27; messSelectStart 2", "", R"(
+    {"punished: 27 sees the beating", "isAlone 1; chrRnd 0 0 27; messSelectStart 2", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -7485,7 +7491,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Punishing the doctor (6)", "isAlone 1; chrRnd 0 0 29; messSelectStart 2", "", R"(
+    {"punished: 29 sees the beating", "isAlone 1; chrRnd 0 0 29; messSelectStart 2", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -7564,7 +7570,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Punishing the doctor (7)", "isAlone 1; chrRnd 0 0 21; messSelectStart 2", "", R"(
+    {"punished: 21 sees the beating", "isAlone 1; chrRnd 0 0 21; messSelectStart 2", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -7645,7 +7651,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Punishing the doctor (8)", "isAlone 1; chrRnd 0 0 30; messSelectStart 2", "", R"(
+    {"punished: 30 sees the beating", "isAlone 1; chrRnd 0 0 30; messSelectStart 2", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -7726,7 +7732,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Punishing the doctor (9)", "isAlone 1; chrRnd 0 0 31; messSelectStart 2", "", R"(
+    {"punished: 31 sees the beating", "isAlone 1; chrRnd 0 0 31; messSelectStart 2", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -7809,7 +7815,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Punishing the doctor (10)", "isAlone 1; chrRnd 0 0 noBranch; messSelectStart 2", "", R"(
+    {"punished: nobody sees the beating", "isAlone 1; chrRnd 0 0 noBranch; messSelectStart 2", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -7887,7 +7893,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Punishing the doctor (11)", "messSelectStart 2", "10029=1", R"(
+    {"punished with 29 in the party", "messSelectStart 2", "10029=1", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -7968,7 +7974,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Punishing the doctor (12)", "messSelectStart 2", "10029=2", R"(
+    {"punished, 10029 at 2", "messSelectStart 2", "10029=2", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -8047,7 +8053,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Forgiving the doctor alone or with each companion", "isAlone 0 0 1; messSelectStart 1", "", R"(
+    {"forgiven, the hero alone", "isAlone 0 0 1; messSelectStart 1", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -8111,7 +8117,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Forgiving the doctor alone or with each companion (2)", "chrRnd 0 0 0 21; messSelectStart 1", "", R"(
+    {"forgiven: 21 speaks", "chrRnd 0 0 0 21; messSelectStart 1", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -8174,7 +8180,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Forgiving the doctor alone or with each companion (3)", "chrRnd 0 0 0 23; messSelectStart 1", "", R"(
+    {"forgiven: 23 speaks", "chrRnd 0 0 0 23; messSelectStart 1", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -8237,7 +8243,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Forgiving the doctor alone or with each companion (4)", "chrRnd 0 0 0 24; messSelectStart 1", "", R"(
+    {"forgiven: 24 speaks", "chrRnd 0 0 0 24; messSelectStart 1", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -8300,7 +8306,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Forgiving the doctor alone or with each companion (5)", "chrRnd 0 0 0 26; messSelectStart 1", "", R"(
+    {"forgiven: 26 speaks", "chrRnd 0 0 0 26; messSelectStart 1", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -8363,7 +8369,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Forgiving the doctor alone or with each companion (6)", "chrRnd 0 0 0 27; messSelectStart 1", "", R"(
+    {"forgiven: 27 speaks", "chrRnd 0 0 0 27; messSelectStart 1", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -8426,7 +8432,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"The joke is remembered by the first witness still in the party", "", "10023=1 10563=1", R"(
+    {"no joke (10537 unset): nothing", "", "10023=1 10563=1", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -8479,7 +8485,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Forgiving the doctor alone or with each companion (7)", "chrRnd 0 0 0 28; messSelectStart 1", "", R"(
+    {"forgiven: 28 speaks", "chrRnd 0 0 0 28; messSelectStart 1", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -8542,7 +8548,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"The joke is remembered by the first witness still in the party (2)", "", "10023=1 10537=2 10563=1", R"(
+    {"10537 at 2: nothing", "", "10023=1 10537=2 10563=1", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -8595,7 +8601,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Forgiving the doctor alone or with each companion (8)", "chrRnd 0 0 0 30; messSelectStart 1", "", R"(
+    {"forgiven: 30 speaks", "chrRnd 0 0 0 30; messSelectStart 1", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -8658,7 +8664,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"The joke is remembered by the first witness still in the party (3)", "", "10537=1", R"(
+    {"joke, no witness in the party: the hero", "", "10537=1", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -8712,7 +8718,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Forgiving the doctor alone or with each companion (9)", "chrRnd 0 0 0 31; messSelectStart 1", "", R"(
+    {"forgiven: 31 speaks", "chrRnd 0 0 0 31; messSelectStart 1", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -8775,7 +8781,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"The joke is remembered by the first witness still in the party (4)", "", "10023=1 10024=1 10537=1 10563=1 10564=1", R"(
+    {"joke, 23 and 24 witnessed: only 23", "", "10023=1 10024=1 10537=1 10563=1 10564=1", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -8830,7 +8836,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Forgiving the doctor alone or with each companion (10)", "chrRnd 0 0 0 29; messSelectStart 1", "", R"(
+    {"forgiven: 29 speaks", "chrRnd 0 0 0 29; messSelectStart 1", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -8896,7 +8902,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"The joke is remembered by the first witness still in the party (5)", "", "10024=1 10537=1 10563=1 10564=1", R"(
+    {"joke, 23 witnessed but left: 24", "", "10024=1 10537=1 10563=1 10564=1", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -8951,7 +8957,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Forgiving the doctor alone or with each companion (11)", "chrRnd 0 0 0 noBranch; messSelectStart 1", "", R"(
+    {"forgiven: no pick has a branch", "chrRnd 0 0 0 noBranch; messSelectStart 1", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -9013,7 +9019,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"The joke is remembered by the first witness still in the party (6)", "", "10023=2 10537=1 10563=1", R"(
+    {"joke, 10023 at 2: the hero", "", "10023=2 10537=1 10563=1", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -9067,7 +9073,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"The joke is remembered by the first witness still in the party (7)", "", "10025=1 10537=1 10565=1", R"(
+    {"joke, 25 never counts: the hero", "", "10025=1 10537=1 10565=1", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -9121,7 +9127,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"The joke is remembered by the first witness still in the party (8)", "", "10026=1 10537=1 10566=1", R"(
+    {"joke remembered by 26", "", "10026=1 10537=1 10566=1", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -9176,7 +9182,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"The joke is remembered by the first witness still in the party (9)", "", "10027=1 10537=1 10567=1", R"(
+    {"joke remembered by 27", "", "10027=1 10537=1 10567=1", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -9231,7 +9237,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"The joke is remembered by the first witness still in the party (10)", "", "10028=1 10537=1 10568=1", R"(
+    {"joke remembered by 28", "", "10028=1 10537=1 10568=1", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -9286,7 +9292,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"The joke is remembered by the first witness still in the party (11)", "", "10029=1 10030=1 10537=1 10569=1 10570=1", R"(
+    {"joke, 29 and 30 witnessed: only 29", "", "10029=1 10030=1 10537=1 10569=1 10570=1", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -9341,7 +9347,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"The joke is remembered by the first witness still in the party (12)", "", "10030=1 10537=1 10570=1", R"(
+    {"joke remembered by 30", "", "10030=1 10537=1 10570=1", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -9397,7 +9403,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"The joke is remembered by the first witness still in the party (13)", "", "10031=1 10537=1 10571=1", R"(
+    {"joke remembered by 31 (scenario-2 flag)", "", "10031=1 10537=1 10571=1", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -9453,7 +9459,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Every choice result", "messSelectStart 2", "", R"(
+    {"punished, nothing else answered", "messSelectStart 2", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -9532,7 +9538,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Character twenty one pleads only when in the party", "", "10021=1", R"(
+    {"21 in the party pleads", "", "10021=1", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -9586,7 +9592,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"Character twenty one pleads only when in the party (2)", "", "10021=2", R"(
+    {"10021 at 2: the hero speaks", "", "10021=2", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -9695,7 +9701,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
 };
 
 const vrtest::SceneCase kC1scene05_29[] = {
-    {"Every branch of its picks", "chrRnd 21", "", R"(
+    {"first pick: 21", "chrRnd 21", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -9733,7 +9739,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (2)", "chrRnd 23", "", R"(
+    {"first pick: 23", "chrRnd 23", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -9771,7 +9777,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (3)", "chrRnd 24", "", R"(
+    {"first pick: 24", "chrRnd 24", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -9809,7 +9815,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (4)", "chrRnd 26", "", R"(
+    {"first pick: 26", "chrRnd 26", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -9847,7 +9853,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (5)", "chrRnd 27", "", R"(
+    {"first pick: 27", "chrRnd 27", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -9885,7 +9891,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (6)", "chrRnd 28", "", R"(
+    {"first pick: 28", "chrRnd 28", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -9923,7 +9929,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (7)", "chrRnd 29", "", R"(
+    {"first pick: 29", "chrRnd 29", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -9961,7 +9967,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (8)", "chrRnd 30", "", R"(
+    {"first pick: 30", "chrRnd 30", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -9999,7 +10005,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (9)", "chrRnd 31", "", R"(
+    {"first pick: 31", "chrRnd 31", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -10037,7 +10043,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (10)", "chrRnd 0 -1 | chrRnd 0 22 | chrRnd 0 25 | chrRnd 0 99 | chrRnd noBranch | isAlone 1 | isAlone 2", "", R"(
+    {"no pick has a branch", "chrRnd 0 -1 | chrRnd 0 22 | chrRnd 0 25 | chrRnd 0 99 | chrRnd noBranch | isAlone 1 | isAlone 2", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -10075,7 +10081,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (11)", "chrRnd 0 21", "", R"(
+    {"second pick: 21", "chrRnd 0 21", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -10113,7 +10119,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (12)", "chrRnd 0 23", "", R"(
+    {"second pick: 23", "chrRnd 0 23", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -10151,7 +10157,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (13)", "chrRnd 0 24", "", R"(
+    {"second pick: 24", "chrRnd 0 24", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -10189,7 +10195,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (14)", "chrRnd 0 26", "", R"(
+    {"second pick: 26", "chrRnd 0 26", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -10227,7 +10233,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (15)", "chrRnd 0 27", "", R"(
+    {"second pick: 27", "chrRnd 0 27", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -10265,7 +10271,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (16)", "chrRnd 0 28", "", R"(
+    {"second pick: 28", "chrRnd 0 28", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -10303,7 +10309,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (17)", "chrRnd 0 29", "", R"(
+    {"second pick: 29", "chrRnd 0 29", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -10341,7 +10347,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (18)", "chrRnd 0 30", "", R"(
+    {"second pick: 30", "chrRnd 0 30", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -10379,7 +10385,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Every branch of its picks (19)", "chrRnd 0 31", "", R"(
+    {"second pick: 31", "chrRnd 0 31", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -10417,7 +10423,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"The heros page has four wordings by alone and the beaten doctor", " | isAlone 1", "10524=1", R"(
+    {"the doctor beaten before", " | isAlone 1", "10524=1", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -10455,7 +10461,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"The heros page has four wordings by alone and the beaten doctor (2)", "isAlone 1", "10524=2", R"(
+    {"10524 at 2, the hero alone", "isAlone 1", "10524=2", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -10556,5 +10562,51 @@ TEST(Chap01Scenes, c1scene05_25) { vrtest::expectCases(c1scene05_25, kC1scene05_
 TEST(Chap01Scenes, c1scene05_27) { vrtest::expectCases(c1scene05_27, kC1scene05_27, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene05_29) { vrtest::expectCases(c1scene05_29, kC1scene05_29, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene05_26) { vrtest::expectCases(c1scene05_26, kC1scene05_26, chap01test::kForm); }
+
+// The trace gives the entries' bytes; that each is 20 full-width characters,
+// padded with full-width spaces, it cannot show.
+TEST(Scenario05Slot27, EachChoiceTextIsTwentyFullWidthCharacters)
+{
+    vrtest::SceneRig rig;
+    const auto run = rig.run(c1scene05_27, vrtest::TraceForm{});
+    const auto choice = std::find_if(run.calls.begin(), run.calls.end(),
+                                     [](const auto& call) { return call.name == "takeMessSelectStart"; });
+    ASSERT_NE(choice, run.calls.end());
+    for (int n : {22, 23, 24}) {
+        const std::string& text = choice->strArgs.at(n);
+        for (std::size_t at = 0; at < text.size(); at += 2)
+            EXPECT_TRUE(IsDBCSLeadByte(static_cast<BYTE>(text[at])) && at + 1 < text.size()) << n << ", byte " << at;
+        EXPECT_TRUE(text.ends_with("　")) << n;
+    }
+}
+
+// The hero's page after the first pick has four wordings: by the alone test
+// and by whether the doctor was beaten (register 10524 at 1). The trace
+// shows neither: the wording follows a register, and the page is not worded
+// through the kit.
+TEST(Scenario05Slot29, TheHerosPageHasFourWordingsByAloneAndTheBeatenDoctor)
+{
+    // The first line after the alone test, for its answer and register 10524.
+    auto line = [](int alone, int beaten) {
+        vrtest::SceneRig rig;
+        rig.reg(10524) = beaten;
+        vrtest::ResidentAnswer answer;
+        answer.result = alone;
+        vrtest::RecordingResident::script("takeIsAlone", answer);
+        const auto run = rig.run(c1scene05_29, vrtest::TraceForm{});
+        const auto named = [](const char* name) { return [name](const auto& call) { return call.name == name; }; };
+        const auto test = std::find_if(run.calls.begin(), run.calls.end(), named("takeIsAlone"));
+        const auto next = std::find_if(test, run.calls.end(), named("takeCharaTalkMess"));
+        return next == run.calls.end() ? std::string() : next->strArgs.at(4);
+    };
+    const std::string texts[] = {line(1, 0), line(1, 1), line(0, 0), line(0, 1)};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(texts[i].empty()) << i;
+        for (int j = i + 1; j < 4; ++j)
+            EXPECT_NE(texts[i], texts[j]) << i << " " << j;
+    }
+    EXPECT_EQ(line(2, 0), texts[2]);  // only 1 is alone
+    EXPECT_EQ(line(1, 2), texts[0]);  // only 1 is the beaten doctor
+}
 
 } // namespace

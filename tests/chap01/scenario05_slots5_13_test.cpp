@@ -1,13 +1,18 @@
-// Scenario 5, slots 5 to 13: the doctor, the church, the priest warrior
-// and the news for character 25, traced path by path.
+// Scenario 5, slots 5 to 13: the doctor, where to ask next, the church, the
+// priest warrior (and her choice texts in full-width characters only) and
+// the news for character 25, traced path by path.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "chap01_cases.h"
+#include "platform/text.h"
+#include "vr/VrRegisterNumbers.h"
 
 namespace {
 
 const vrtest::SceneCase kC1scene05_08[] = {
-    {"The introductions", "", "10030=1", R"(
+    {"30 in the party", "", "10030=1", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -77,7 +82,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The introductions (2)", "", "10030=2", R"(
+    {"10030 at 2 counts as present", "", "10030=2", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -147,7 +152,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The introductions (3)", "", "10030=-1", R"(
+    {"10030 at -1 counts as present", "", "10030=-1", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -217,7 +222,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The introductions (4)", "", "10023=1", R"(
+    {"23 introduced", "", "10023=1", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -287,7 +292,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The introductions (5)", "", "10027=1", R"(
+    {"27 introduced", "", "10027=1", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -357,7 +362,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The introductions (6)", "", "10026=1", R"(
+    {"26 introduced", "", "10026=1", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -427,7 +432,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The introductions (7)", "", "10028=1", R"(
+    {"28 introduced", "", "10028=1", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -497,7 +502,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The introductions (8)", "", "10031=1", R"(
+    {"31 introduced", "", "10031=1", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -568,7 +573,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The introductions (9)", "", "10029=1", R"(
+    {"29 introduced", "", "10029=1", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -639,7 +644,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The introductions (10)", "", "10024=1", R"(
+    {"24 introduced", "", "10024=1", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -709,7 +714,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The introductions (11)", "", "10023=2 10024=-1 10031=2", R"(
+    {"introductions need exactly 1", "", "10023=2 10024=-1 10031=2", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -778,7 +783,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The introductions (12)", "", "10023=1 10024=1 10026=1 10027=1 10028=1 10029=1 10030=1 10031=1", R"(
+    {"everyone introduced, in order", "", "10023=1 10024=1 10026=1 10027=1 10028=1 10029=1 10030=1 10031=1", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -857,7 +862,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The companions remarks", "chrRnd 23 23 23 23", "", R"(
+    {"23 at every pick", "chrRnd 23 23 23 23", "", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -927,7 +932,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The companions remarks (2)", "chrRnd 24 24 24 24", "", R"(
+    {"24 at every pick", "chrRnd 24 24 24 24", "", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -999,7 +1004,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The companions remarks (3)", "chrRnd 26 26 26 26", "", R"(
+    {"26 at every pick", "chrRnd 26 26 26 26", "", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1070,7 +1075,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The companions remarks (4)", "chrRnd 27 27 27 27", "", R"(
+    {"27 at every pick", "chrRnd 27 27 27 27", "", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1141,7 +1146,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The companions remarks (5)", "chrRnd 28 28 28 28", "", R"(
+    {"28 at every pick", "chrRnd 28 28 28 28", "", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1212,7 +1217,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The companions remarks (6)", "chrRnd 29 29 29 29", "", R"(
+    {"29 at every pick", "chrRnd 29 29 29 29", "", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1283,7 +1288,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The companions remarks (7)", "chrRnd 30 30 30 30", "", R"(
+    {"30 at every pick", "chrRnd 30 30 30 30", "", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1354,7 +1359,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The companions remarks (8)", "chrRnd 31 31 31 31", "", R"(
+    {"31 at every pick", "chrRnd 31 31 31 31", "", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1425,7 +1430,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The companions remarks (9)", " | chrRnd -1 -1 -1 -1 | chrRnd 21 21 21 21 | chrRnd 25 25 25 25", "", R"(
+    {"nothing answered: every default", " | chrRnd -1 -1 -1 -1 | chrRnd 21 21 21 21 | chrRnd 25 25 25 25", "", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1494,7 +1499,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The two choices", "messSelectStart 1 1; isAlone 1 1 1 1 1", "", R"(
+    {"both choices answered 1, the hero alone", "messSelectStart 1 1; isAlone 1 1 1 1 1", "", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1572,7 +1577,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The two choices (2)", "messSelectStart 2 2; isAlone 1 1 1 1", "", R"(
+    {"both choices answered 2, the hero alone", "messSelectStart 2 2; isAlone 1 1 1 1", "", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1659,7 +1664,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The two choices (3)", "messSelectStart 3 3; isAlone 1 1 1 1 1", "", R"(
+    {"both choices answered 3, the hero alone", "messSelectStart 3 3; isAlone 1 1 1 1 1", "", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1760,7 +1765,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"The two choices (4)", "isAlone 1 1 1 1 | messSelectStart 4 4; isAlone 1 1 1 1", "", R"(
+    {"no choice text picked, the hero alone", "isAlone 1 1 1 1 | messSelectStart 4 4; isAlone 1 1 1 1", "", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1832,7 +1837,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
 };
 
 const vrtest::SceneCase kC1scene05_05[] = {
-    {"The doctor explains the illness", "chrRnd 23 23 23 23", "", R"(
+    {"23 at every pick", "chrRnd 23 23 23 23", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page doctor 1 (group)
@@ -1864,7 +1869,7 @@ const vrtest::SceneCase kC1scene05_05[] = {
         set 701=502
         set 10510=1
     )"},
-    {"The doctor explains the illness (2)", " | chrRnd -1 -1 -1 -1 | chrRnd 21 21 21 21 | chrRnd 24 24 24 24 | chrRnd 25 25 25 25 | isAlone 2", "", R"(
+    {"no pick has a branch", " | chrRnd -1 -1 -1 -1 | chrRnd 21 21 21 21 | chrRnd 24 24 24 24 | chrRnd 25 25 25 25 | isAlone 2", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page doctor 1 (group)
@@ -1895,7 +1900,7 @@ const vrtest::SceneCase kC1scene05_05[] = {
         set 701=502
         set 10510=1
     )"},
-    {"The doctor explains the illness (3)", "chrRnd 26 26 26 26", "", R"(
+    {"26 at every pick", "chrRnd 26 26 26 26", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page doctor 1 (group)
@@ -1927,7 +1932,7 @@ const vrtest::SceneCase kC1scene05_05[] = {
         set 701=502
         set 10510=1
     )"},
-    {"The doctor explains the illness (4)", "chrRnd 27 27 27 27", "", R"(
+    {"27 at every pick", "chrRnd 27 27 27 27", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page doctor 1 (group)
@@ -1958,7 +1963,7 @@ const vrtest::SceneCase kC1scene05_05[] = {
         set 701=502
         set 10510=1
     )"},
-    {"The doctor explains the illness (5)", "chrRnd 28 28 28 28", "", R"(
+    {"28 at every pick", "chrRnd 28 28 28 28", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page doctor 1 (group)
@@ -1991,7 +1996,7 @@ const vrtest::SceneCase kC1scene05_05[] = {
         set 701=502
         set 10510=1
     )"},
-    {"The doctor explains the illness (6)", "chrRnd 29 29 29 29", "", R"(
+    {"29 at every pick", "chrRnd 29 29 29 29", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page doctor 1 (group)
@@ -2024,7 +2029,7 @@ const vrtest::SceneCase kC1scene05_05[] = {
         set 701=502
         set 10510=1
     )"},
-    {"The doctor explains the illness (7)", "chrRnd 30 30 30 30", "", R"(
+    {"30 at every pick", "chrRnd 30 30 30 30", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page doctor 1 (group)
@@ -2055,7 +2060,7 @@ const vrtest::SceneCase kC1scene05_05[] = {
         set 701=502
         set 10510=1
     )"},
-    {"The doctor explains the illness (8)", "chrRnd 31 31 31 31", "", R"(
+    {"31 at every pick", "chrRnd 31 31 31 31", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page doctor 1 (group)
@@ -2095,7 +2100,7 @@ const vrtest::SceneCase kC1scene05_05[] = {
         set 701=502
         set 10510=1
     )"},
-    {"The doctors greeting has an alone and a group wording", "isAlone 1", "", R"(
+    {"the hero alone: the greeting for one", "isAlone 1", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page doctor 1 (alone)
@@ -2129,7 +2134,7 @@ const vrtest::SceneCase kC1scene05_05[] = {
 };
 
 const vrtest::SceneCase kC1scene05_07[] = {
-    {"The church plays one page for every pick", "chrRnd 23", "", R"(
+    {"23 remarks", "chrRnd 23", "", R"(
         playMidi 106 0
         page 【　神父　】 1
         page 【　神父　】 1
@@ -2142,7 +2147,7 @@ const vrtest::SceneCase kC1scene05_07[] = {
         page hero 1
         set 10515=1
     )"},
-    {"The church plays one page for every pick (2)", "chrRnd 24", "", R"(
+    {"24 remarks", "chrRnd 24", "", R"(
         playMidi 106 0
         page 【　神父　】 1
         page 【　神父　】 1
@@ -2155,7 +2160,7 @@ const vrtest::SceneCase kC1scene05_07[] = {
         page hero 1
         set 10515=1
     )"},
-    {"The church plays one page for every pick (3)", "chrRnd 26", "", R"(
+    {"26 remarks", "chrRnd 26", "", R"(
         playMidi 106 0
         page 【　神父　】 1
         page 【　神父　】 1
@@ -2168,7 +2173,7 @@ const vrtest::SceneCase kC1scene05_07[] = {
         page hero 1
         set 10515=1
     )"},
-    {"The church plays one page for every pick (4)", "chrRnd 27", "", R"(
+    {"27 remarks", "chrRnd 27", "", R"(
         playMidi 106 0
         page 【　神父　】 1
         page 【　神父　】 1
@@ -2181,7 +2186,7 @@ const vrtest::SceneCase kC1scene05_07[] = {
         page hero 1
         set 10515=1
     )"},
-    {"The church plays one page for every pick (5)", "chrRnd 28", "", R"(
+    {"28 remarks", "chrRnd 28", "", R"(
         playMidi 106 0
         page 【　神父　】 1
         page 【　神父　】 1
@@ -2194,7 +2199,7 @@ const vrtest::SceneCase kC1scene05_07[] = {
         page hero 1
         set 10515=1
     )"},
-    {"The church plays one page for every pick (6)", "chrRnd 29", "", R"(
+    {"29 remarks", "chrRnd 29", "", R"(
         playMidi 106 0
         page 【　神父　】 1
         page 【　神父　】 1
@@ -2207,7 +2212,7 @@ const vrtest::SceneCase kC1scene05_07[] = {
         page hero 1
         set 10515=1
     )"},
-    {"The church plays one page for every pick (7)", "chrRnd 30", "", R"(
+    {"30 remarks", "chrRnd 30", "", R"(
         playMidi 106 0
         page 【　神父　】 1
         page 【　神父　】 1
@@ -2220,7 +2225,7 @@ const vrtest::SceneCase kC1scene05_07[] = {
         page hero 1
         set 10515=1
     )"},
-    {"The church plays one page for every pick (8)", "chrRnd 31", "", R"(
+    {"31 remarks", "chrRnd 31", "", R"(
         playMidi 106 0
         page 【　神父　】 1
         page 【　神父　】 1
@@ -2233,7 +2238,7 @@ const vrtest::SceneCase kC1scene05_07[] = {
         page hero 1
         set 10515=1
     )"},
-    {"The church plays one page for every pick (9)", "chrRnd -1 | chrRnd 21 | chrRnd 25", "", R"(
+    {"no branch: the hero's page", "chrRnd -1 | chrRnd 21 | chrRnd 25", "", R"(
         playMidi 106 0
         page 【　神父　】 1
         page 【　神父　】 1
@@ -2249,7 +2254,7 @@ const vrtest::SceneCase kC1scene05_07[] = {
 };
 
 const vrtest::SceneCase kC1scene05_06[] = {
-    {"Where to ask next", "isAlone 1", "", R"(
+    {"the hero alone: his own page", "isAlone 1", "", R"(
         playMidi 103 0
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -2257,7 +2262,7 @@ const vrtest::SceneCase kC1scene05_06[] = {
         set 701=504
         set 10593=1
     )"},
-    {"Where to ask next (2)", "chrRnd 30 | isAlone 2; chrRnd 30", "", R"(
+    {"30 picked", "chrRnd 30 | isAlone 2; chrRnd 30", "", R"(
         playMidi 103 0
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -2268,7 +2273,7 @@ const vrtest::SceneCase kC1scene05_06[] = {
         set 701=504
         set 10593=1
     )"},
-    {"Where to ask next (3)", "chrRnd 23", "", R"(
+    {"23 picked", "chrRnd 23", "", R"(
         playMidi 103 0
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -2277,7 +2282,7 @@ const vrtest::SceneCase kC1scene05_06[] = {
         set 701=504
         set 10593=1
     )"},
-    {"Where to ask next (4)", "chrRnd 24", "", R"(
+    {"24 picked", "chrRnd 24", "", R"(
         playMidi 103 0
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -2287,7 +2292,7 @@ const vrtest::SceneCase kC1scene05_06[] = {
         set 701=504
         set 10593=1
     )"},
-    {"Where to ask next (5)", "chrRnd 26", "", R"(
+    {"26 picked", "chrRnd 26", "", R"(
         playMidi 103 0
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -2298,7 +2303,7 @@ const vrtest::SceneCase kC1scene05_06[] = {
         set 701=504
         set 10593=1
     )"},
-    {"Where to ask next (6)", "chrRnd 27", "", R"(
+    {"27 picked", "chrRnd 27", "", R"(
         playMidi 103 0
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -2310,7 +2315,7 @@ const vrtest::SceneCase kC1scene05_06[] = {
         set 701=504
         set 10593=1
     )"},
-    {"Where to ask next (7)", "chrRnd 28", "", R"(
+    {"28 picked", "chrRnd 28", "", R"(
         playMidi 103 0
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -2319,7 +2324,7 @@ const vrtest::SceneCase kC1scene05_06[] = {
         set 701=504
         set 10593=1
     )"},
-    {"Where to ask next (8)", "chrRnd 29", "", R"(
+    {"29 picked", "chrRnd 29", "", R"(
         playMidi 103 0
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -2332,7 +2337,7 @@ const vrtest::SceneCase kC1scene05_06[] = {
         set 701=504
         set 10593=1
     )"},
-    {"Where to ask next (9)", "chrRnd 31", "", R"(
+    {"31 picked", "chrRnd 31", "", R"(
         playMidi 103 0
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -2342,7 +2347,7 @@ const vrtest::SceneCase kC1scene05_06[] = {
         set 701=504
         set 10593=1
     )"},
-    {"Where to ask next (10)", "chrRnd -1 | chrRnd 21 | chrRnd 25", "", R"(
+    {"no branch: no page", "chrRnd -1 | chrRnd 21 | chrRnd 25", "", R"(
         playMidi 103 0
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -2353,7 +2358,7 @@ const vrtest::SceneCase kC1scene05_06[] = {
 };
 
 const vrtest::SceneCase kC1scene05_10[] = {
-    {"The news for character25", "", "", R"(
+    {"first talk, before slot 12", "", "", R"(
         mapJump 38 261
         playMidi 3 0
         page hero 1
@@ -2371,7 +2376,7 @@ const vrtest::SceneCase kC1scene05_10[] = {
         set 10511=1
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The news for character25 (2)", "", "10518=1", R"(
+    {"first talk after slot 12: 10511 stays unset", "", "10518=1", R"(
         mapJump 38 261
         playMidi 3 0
         page hero 1
@@ -2388,7 +2393,7 @@ const vrtest::SceneCase kC1scene05_10[] = {
         set 10509=1
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The news for character25 (3)", "", "10519=1", R"(
+    {"after 21 joined: the second talk", "", "10519=1", R"(
         mapJump 38 261
         playMidi 3 0
         page hero 1
@@ -2407,13 +2412,13 @@ const vrtest::SceneCase kC1scene05_10[] = {
         set 10509=1
         set 10525=1
     )"},
-    {"The news for character25 (4)", "", "10519=2", R"(
+    {"10519 at 2: only the map jump", "", "10519=2", R"(
         mapJump 38 261
     )"},
-    {"The news for character25 (5)", "", "10519=-1", R"(
+    {"10519 at -1: only the map jump", "", "10519=-1", R"(
         mapJump 38 261
     )"},
-    {"Records the step and shows the map", "", "5=62 6=8 7=20 8=1 233=2 701=510 10518=1", R"(
+    {"first talk after slot 12 ran in the same game", "", "5=62 6=8 7=20 8=1 233=2 701=510 10518=1", R"(
         mapJump 38 261
         playMidi 3 0
         page hero 1
@@ -2446,5 +2451,27 @@ TEST(Chap01Scenes, c1scene05_07) { vrtest::expectCases(c1scene05_07, kC1scene05_
 TEST(Chap01Scenes, c1scene05_06) { vrtest::expectCases(c1scene05_06, kC1scene05_06, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene05_10) { vrtest::expectCases(c1scene05_10, kC1scene05_10, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene05_12) { vrtest::expectCases(c1scene05_12, kC1scene05_12, chap01test::kForm); }
+
+// The trace gives each choice's entries in bytes; that they hold full-width
+// characters only, so that the widths are 19 and 18 characters, it cannot
+// show.
+TEST(Scenario05Slot08, TheChoiceTextsAreFullWidthOnly)
+{
+    vrtest::SceneRig rig;
+    const auto run = rig.run(c1scene05_08, vrtest::TraceForm{});
+    int choices = 0;
+    for (const auto& call : run.calls) {
+        if (call.name != "takeMessSelectStart")
+            continue;
+        ++choices;
+        for (int i = 1; i <= call.intArgs.at(REG_CHOICE_COUNT); ++i) {
+            const std::string& text = call.strArgs.at(21 + i);
+            for (std::size_t at = 0; at < text.size(); at += 2)
+                EXPECT_TRUE(IsDBCSLeadByte(static_cast<BYTE>(text[at])) && at + 1 < text.size())
+                    << "choice " << choices << ", entry " << i << ", byte " << at;
+        }
+    }
+    EXPECT_EQ(choices, 2);
+}
 
 } // namespace

@@ -7,7 +7,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene06_04[] = {
-    {"Trusting the warriors skill", "chrRnd 0 0 0 21; messSelectStart 1", "", R"(
+    {"trusting her, first pick: 21", "chrRnd 0 0 0 21; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -63,7 +63,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (2)", "chrRnd 0 0 0 23; messSelectStart 1", "", R"(
+    {"trusting her, first pick: 23", "chrRnd 0 0 0 23; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -119,7 +119,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (3)", "chrRnd 0 0 0 24; messSelectStart 1", "", R"(
+    {"trusting her, first pick: 24", "chrRnd 0 0 0 24; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -175,7 +175,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (4)", "chrRnd 0 0 0 25; messSelectStart 1", "", R"(
+    {"trusting her, first pick: 25", "chrRnd 0 0 0 25; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -231,7 +231,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (5)", "chrRnd 0 0 0 26; messSelectStart 1", "", R"(
+    {"trusting her, first pick: 26", "chrRnd 0 0 0 26; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -287,7 +287,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (6)", "chrRnd 0 0 0 27; messSelectStart 1", "", R"(
+    {"trusting her, first pick: 27", "chrRnd 0 0 0 27; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -343,7 +343,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (7)", "chrRnd 0 0 0 28; messSelectStart 1", "", R"(
+    {"trusting her, first pick: 28", "chrRnd 0 0 0 28; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -399,7 +399,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (8)", "chrRnd 0 0 0 30; messSelectStart 1", "", R"(
+    {"trusting her, first pick: 30", "chrRnd 0 0 0 30; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -455,7 +455,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (9)", "chrRnd 0 0 0 31; messSelectStart 1", "", R"(
+    {"trusting her, first pick: 31", "chrRnd 0 0 0 31; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -511,7 +511,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (10)", "chrRnd 0 0 0 -1; messSelectStart 1 | chrRnd 0 0 0 0 -1; messSelectStart 1 | chrRnd 0 0 0 0 0 -1; messSelectStart 1 | chrRnd 0 0 0 0 0 20; messSelectStart 1 | chrRnd 0 0 0 0 0 22; messSelectStart 1 | chrRnd 0 0 0 0 0 29; messSelectStart 1 | chrRnd 0 0 0 0 0 32; messSelectStart 1 | chrRnd 0 0 0 0 20; messSelectStart 1 | chrRnd 0 0 0 0 22; messSelectStart 1 | chrRnd 0 0 0 0 29; messSelectStart 1 | chrRnd 0 0 0 0 32; messSelectStart 1 | chrRnd 0 0 0 20; messSelectStart 1 | chrRnd 0 0 0 22; messSelectStart 1 | chrRnd 0 0 0 29; messSelectStart 1 | chrRnd 0 0 0 32; messSelectStart 1 | messSelectStart 1", "", R"(
+    {"trusting her: no pick has a branch", "chrRnd 0 0 0 -1; messSelectStart 1 | chrRnd 0 0 0 0 -1; messSelectStart 1 | chrRnd 0 0 0 0 0 -1; messSelectStart 1 | chrRnd 0 0 0 0 0 20; messSelectStart 1 | chrRnd 0 0 0 0 0 22; messSelectStart 1 | chrRnd 0 0 0 0 0 29; messSelectStart 1 | chrRnd 0 0 0 0 0 32; messSelectStart 1 | chrRnd 0 0 0 0 20; messSelectStart 1 | chrRnd 0 0 0 0 22; messSelectStart 1 | chrRnd 0 0 0 0 29; messSelectStart 1 | chrRnd 0 0 0 0 32; messSelectStart 1 | chrRnd 0 0 0 20; messSelectStart 1 | chrRnd 0 0 0 22; messSelectStart 1 | chrRnd 0 0 0 29; messSelectStart 1 | chrRnd 0 0 0 32; messSelectStart 1 | messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -566,7 +566,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (11)", "chrRnd 0 0 0 0 23; messSelectStart 1", "", R"(
+    {"trusting her, second pick: 23", "chrRnd 0 0 0 0 23; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -624,7 +624,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (12)", "chrRnd 0 0 0 0 24; messSelectStart 1", "", R"(
+    {"trusting her, second pick: 24", "chrRnd 0 0 0 0 24; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -682,7 +682,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (13)", "chrRnd 0 0 0 0 25; messSelectStart 1", "", R"(
+    {"trusting her, second pick: 25", "chrRnd 0 0 0 0 25; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -740,7 +740,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (14)", "chrRnd 0 0 0 0 26; messSelectStart 1", "", R"(
+    {"trusting her, second pick: 26", "chrRnd 0 0 0 0 26; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -798,7 +798,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (15)", "chrRnd 0 0 0 0 28; messSelectStart 1", "", R"(
+    {"trusting her, second pick: 28", "chrRnd 0 0 0 0 28; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -856,7 +856,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (16)", "chrRnd 0 0 0 0 30; messSelectStart 1", "", R"(
+    {"trusting her, second pick: 30", "chrRnd 0 0 0 0 30; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -914,7 +914,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (17)", "chrRnd 0 0 0 0 21; messSelectStart 1", "", R"(
+    {"trusting her, second pick: 21", "chrRnd 0 0 0 0 21; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -973,7 +973,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (18)", "chrRnd 0 0 0 0 27; messSelectStart 1", "", R"(
+    {"trusting her, second pick: 27", "chrRnd 0 0 0 0 27; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1032,7 +1032,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (19)", "chrRnd 0 0 0 0 31; messSelectStart 1", "", R"(
+    {"trusting her, second pick: 31", "chrRnd 0 0 0 0 31; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1092,7 +1092,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (20)", "chrRnd 0 0 0 0 0 21; messSelectStart 1", "", R"(
+    {"trusting her, third pick: 21", "chrRnd 0 0 0 0 0 21; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1148,7 +1148,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (21)", "chrRnd 0 0 0 0 0 23; messSelectStart 1", "", R"(
+    {"trusting her, third pick: 23", "chrRnd 0 0 0 0 0 23; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1204,7 +1204,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (22)", "chrRnd 0 0 0 0 0 24; messSelectStart 1", "", R"(
+    {"trusting her, third pick: 24", "chrRnd 0 0 0 0 0 24; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1260,7 +1260,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (23)", "chrRnd 0 0 0 0 0 25; messSelectStart 1", "", R"(
+    {"trusting her, third pick: 25", "chrRnd 0 0 0 0 0 25; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1316,7 +1316,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (24)", "chrRnd 0 0 0 0 0 26; messSelectStart 1", "", R"(
+    {"trusting her, third pick: 26", "chrRnd 0 0 0 0 0 26; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1372,7 +1372,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (25)", "chrRnd 0 0 0 0 0 27; messSelectStart 1", "", R"(
+    {"trusting her, third pick: 27", "chrRnd 0 0 0 0 0 27; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1428,7 +1428,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (26)", "chrRnd 0 0 0 0 0 28; messSelectStart 1", "", R"(
+    {"trusting her, third pick: 28", "chrRnd 0 0 0 0 0 28; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1484,7 +1484,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (27)", "chrRnd 0 0 0 0 0 30; messSelectStart 1", "", R"(
+    {"trusting her, third pick: 30", "chrRnd 0 0 0 0 0 30; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1540,7 +1540,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (28)", "chrRnd 0 0 0 0 0 31; messSelectStart 1", "", R"(
+    {"trusting her, third pick: 31", "chrRnd 0 0 0 0 0 31; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1596,7 +1596,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (29)", "messSelectStart 1", "10031=1", R"(
+    {"trusting her, 31 in the party", "messSelectStart 1", "10031=1", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1651,7 +1651,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Trusting the warriors skill (30)", "messSelectStart 1", "10031=2", R"(
+    {"trusting her, 10031 at 2", "messSelectStart 1", "10031=2", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1706,7 +1706,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"Every branch of the picks before the choice", "chrRnd 21", "", R"(
+    {"the downcast chief: 21", "chrRnd 21", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1737,7 +1737,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (2)", "chrRnd 23", "", R"(
+    {"the downcast chief: 23", "chrRnd 23", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1768,7 +1768,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (3)", "chrRnd 25", "", R"(
+    {"the downcast chief: 25", "chrRnd 25", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1799,7 +1799,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (4)", "chrRnd 27", "", R"(
+    {"the downcast chief: 27", "chrRnd 27", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1830,7 +1830,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (5)", "chrRnd 28", "", R"(
+    {"the downcast chief: 28", "chrRnd 28", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1861,7 +1861,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (6)", "chrRnd 24", "", R"(
+    {"the downcast chief: 24", "chrRnd 24", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1894,7 +1894,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (7)", "chrRnd 26", "", R"(
+    {"the downcast chief: 26", "chrRnd 26", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1926,7 +1926,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (8)", "chrRnd 30", "", R"(
+    {"the downcast chief: 30", "chrRnd 30", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1958,7 +1958,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (9)", "chrRnd 31", "", R"(
+    {"the downcast chief: 31", "chrRnd 31", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -1996,7 +1996,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (10)", " | chrRnd -1 | chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 20 | chrRnd 0 0 22 | chrRnd 0 0 29 | chrRnd 0 0 32 | chrRnd 0 20 | chrRnd 0 22 | chrRnd 0 29 | chrRnd 0 32 | chrRnd 20 | chrRnd 22 | chrRnd 29 | chrRnd 32 | isAlone 0 0 0 1 | isAlone 0 0 0 2 | isAlone 2 | messSelectStart 3", "", R"(
+    {"no pick has a branch, no choice text picked", " | chrRnd -1 | chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 20 | chrRnd 0 0 22 | chrRnd 0 0 29 | chrRnd 0 0 32 | chrRnd 0 20 | chrRnd 0 22 | chrRnd 0 29 | chrRnd 0 32 | chrRnd 20 | chrRnd 22 | chrRnd 29 | chrRnd 32 | isAlone 0 0 0 1 | isAlone 0 0 0 2 | isAlone 2 | messSelectStart 3", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2025,7 +2025,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (11)", "chrRnd 0 21", "", R"(
+    {"the bandits: 21", "chrRnd 0 21", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2055,7 +2055,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (12)", "chrRnd 0 24", "", R"(
+    {"the bandits: 24", "chrRnd 0 24", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2085,7 +2085,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (13)", "chrRnd 0 25", "", R"(
+    {"the bandits: 25", "chrRnd 0 25", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2115,7 +2115,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (14)", "chrRnd 0 26", "", R"(
+    {"the bandits: 26", "chrRnd 0 26", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2145,7 +2145,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (15)", "chrRnd 0 27", "", R"(
+    {"the bandits: 27", "chrRnd 0 27", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2175,7 +2175,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (16)", "chrRnd 0 28", "", R"(
+    {"the bandits: 28", "chrRnd 0 28", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2205,7 +2205,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (17)", "chrRnd 0 23", "", R"(
+    {"the bandits: 23", "chrRnd 0 23", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2236,7 +2236,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (18)", "chrRnd 0 30", "", R"(
+    {"the bandits: 30", "chrRnd 0 30", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2269,7 +2269,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (19)", "chrRnd 0 31", "", R"(
+    {"the bandits: 31", "chrRnd 0 31", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2300,7 +2300,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (20)", "chrRnd 0 0 21", "", R"(
+    {"the warrior: 21", "chrRnd 0 0 21", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2330,7 +2330,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (21)", "chrRnd 0 0 23", "", R"(
+    {"the warrior: 23", "chrRnd 0 0 23", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2360,7 +2360,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (22)", "chrRnd 0 0 24", "", R"(
+    {"the warrior: 24", "chrRnd 0 0 24", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2390,7 +2390,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (23)", "chrRnd 0 0 25", "", R"(
+    {"the warrior: 25", "chrRnd 0 0 25", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2420,7 +2420,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (24)", "chrRnd 0 0 26", "", R"(
+    {"the warrior: 26", "chrRnd 0 0 26", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2450,7 +2450,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (25)", "chrRnd 0 0 27", "", R"(
+    {"the warrior: 27", "chrRnd 0 0 27", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2480,7 +2480,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (26)", "chrRnd 0 0 28", "", R"(
+    {"the warrior: 28", "chrRnd 0 0 28", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2510,7 +2510,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (27)", "chrRnd 0 0 30", "", R"(
+    {"the warrior: 30", "chrRnd 0 0 30", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2540,7 +2540,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Every branch of the picks before the choice (28)", "chrRnd 0 0 31", "", R"(
+    {"the warrior: 31", "chrRnd 0 0 31", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2570,7 +2570,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"Leaving it to the hero", "chrRnd 0 0 0 21; messSelectStart 2", "", R"(
+    {"leaving it to him: 21", "chrRnd 0 0 0 21; messSelectStart 2", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2626,7 +2626,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         set 701=602
         set 10615=1
     )"},
-    {"Leaving it to the hero (2)", "chrRnd 0 0 0 23; messSelectStart 2", "", R"(
+    {"leaving it to him: 23", "chrRnd 0 0 0 23; messSelectStart 2", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2682,7 +2682,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         set 701=602
         set 10615=1
     )"},
-    {"Leaving it to the hero (3)", "chrRnd 0 0 0 25; messSelectStart 2", "", R"(
+    {"leaving it to him: 25", "chrRnd 0 0 0 25; messSelectStart 2", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2738,7 +2738,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         set 701=602
         set 10615=1
     )"},
-    {"Leaving it to the hero (4)", "chrRnd 0 0 0 28; messSelectStart 2", "", R"(
+    {"leaving it to him: 28", "chrRnd 0 0 0 28; messSelectStart 2", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2794,7 +2794,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         set 701=602
         set 10615=1
     )"},
-    {"Leaving it to the hero (5)", "chrRnd 0 0 0 30; messSelectStart 2", "", R"(
+    {"leaving it to him: 30", "chrRnd 0 0 0 30; messSelectStart 2", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2850,7 +2850,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         set 701=602
         set 10615=1
     )"},
-    {"Leaving it to the hero (6)", "chrRnd 0 0 0 24; messSelectStart 2", "", R"(
+    {"leaving it to him: 24", "chrRnd 0 0 0 24; messSelectStart 2", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2908,7 +2908,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         set 701=602
         set 10615=1
     )"},
-    {"Leaving it to the hero (7)", "chrRnd 0 0 0 26; messSelectStart 2", "", R"(
+    {"leaving it to him: 26", "chrRnd 0 0 0 26; messSelectStart 2", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2968,7 +2968,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         set 701=602
         set 10615=1
     )"},
-    {"Leaving it to the hero (8)", "chrRnd 0 0 0 27; messSelectStart 2", "", R"(
+    {"leaving it to him: 27", "chrRnd 0 0 0 27; messSelectStart 2", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -3027,7 +3027,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         set 701=602
         set 10615=1
     )"},
-    {"Leaving it to the hero (9)", "chrRnd 0 0 0 31; messSelectStart 2", "", R"(
+    {"leaving it to him: 31", "chrRnd 0 0 0 31; messSelectStart 2", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -3085,7 +3085,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         set 701=602
         set 10615=1
     )"},
-    {"Leaving it to the hero (10)", "chrRnd 0 0 0 -1; messSelectStart 2 | chrRnd 0 0 0 20; messSelectStart 2 | chrRnd 0 0 0 22; messSelectStart 2 | chrRnd 0 0 0 29; messSelectStart 2 | chrRnd 0 0 0 32; messSelectStart 2 | isAlone 0 0 0 0 -1; messSelectStart 2 | messSelectStart 2", "", R"(
+    {"leaving it to him: no pick has a branch", "chrRnd 0 0 0 -1; messSelectStart 2 | chrRnd 0 0 0 20; messSelectStart 2 | chrRnd 0 0 0 22; messSelectStart 2 | chrRnd 0 0 0 29; messSelectStart 2 | chrRnd 0 0 0 32; messSelectStart 2 | isAlone 0 0 0 0 -1; messSelectStart 2 | messSelectStart 2", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -3140,7 +3140,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         set 701=602
         set 10615=1
     )"},
-    {"The alone branches", "isAlone 1", "", R"(
+    {"alone at the downcast chief", "isAlone 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -3170,7 +3170,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"The alone branches (2)", "isAlone 0 1", "", R"(
+    {"alone at the bandits", "isAlone 0 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -3198,7 +3198,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"The alone branches (3)", "isAlone 0 0 1", "", R"(
+    {"alone at the warrior", "isAlone 0 0 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -3227,7 +3227,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         choose 2 [42 42]
         set 701=602
     )"},
-    {"The alone branches (4)", "isAlone 0 0 0 0 1; messSelectStart 1", "", R"(
+    {"trusting her, alone at the first pick", "isAlone 0 0 0 0 1; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -3282,7 +3282,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"The alone branches (5)", "isAlone 0 0 0 0 0 1; messSelectStart 1", "", R"(
+    {"trusting her, alone at the second pick", "isAlone 0 0 0 0 0 1; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -3337,7 +3337,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"The alone branches (6)", "isAlone 0 0 0 0 0 0 1; messSelectStart 1", "", R"(
+    {"trusting her, alone at the third pick", "isAlone 0 0 0 0 0 0 1; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -3392,7 +3392,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"The alone branches (7)", "isAlone 0 0 0 0 1; messSelectStart 2", "", R"(
+    {"leaving it to him, alone", "isAlone 0 0 0 0 1; messSelectStart 2", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1

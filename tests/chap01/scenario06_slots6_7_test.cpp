@@ -1,5 +1,5 @@
 // Scenario 6, slot 6 and its after-battle scene: the traces of every choice,
-// the arms of the companion picks, the alone wording, the lost and the won
+// the arms of the companion picks, the alone tests, the lost and the won
 // battle, the party test, and the join with its flags and destination.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene06_06[] = {
-    {"The picks inside the watching and the joking branches", "chrRnd 0 0 21 23; messSelectStart 1; battle 0 {650=2}", "", R"(
+    {"watching: 21, then 23", "chrRnd 0 0 21 23; messSelectStart 1; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -77,7 +77,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks inside the watching and the joking branches (2)", "chrRnd 0 0 23 21; messSelectStart 1; battle 0 {650=2}", "", R"(
+    {"watching: 23, then 21", "chrRnd 0 0 23 21; messSelectStart 1; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -137,7 +137,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks inside the watching and the joking branches (3)", "chrRnd 0 0 24 31; messSelectStart 1; battle 0 {650=2}", "", R"(
+    {"watching: 24, then 31", "chrRnd 0 0 24 31; messSelectStart 1; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -195,7 +195,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks inside the watching and the joking branches (4)", "chrRnd 0 0 25 29; messSelectStart 1; battle 0 {650=2}", "", R"(
+    {"watching: 25, then 29", "chrRnd 0 0 25 29; messSelectStart 1; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -256,7 +256,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks inside the watching and the joking branches (5)", "chrRnd 0 0 26 30; messSelectStart 1; battle 0 {650=2}", "", R"(
+    {"watching: 26, then 30", "chrRnd 0 0 26 30; messSelectStart 1; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -316,7 +316,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks inside the watching and the joking branches (6)", "chrRnd 0 0 27 22; messSelectStart 1; battle 0 {650=2}", "", R"(
+    {"watching: 27, then 22", "chrRnd 0 0 27 22; messSelectStart 1; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -374,7 +374,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks inside the watching and the joking branches (7)", "chrRnd 0 0 28 24; messSelectStart 1; battle 0 {650=2}", "", R"(
+    {"watching: 28, then 24", "chrRnd 0 0 28 24; messSelectStart 1; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -432,7 +432,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks inside the watching and the joking branches (8)", "chrRnd 0 0 31 28; messSelectStart 1; battle 0 {650=2}", "", R"(
+    {"watching: 31, then 28", "chrRnd 0 0 31 28; messSelectStart 1; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -490,7 +490,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks inside the watching and the joking branches (9)", "chrRnd 0 0 30; messSelectStart 1; battle 0 {650=2}", "", R"(
+    {"watching: 30, then no branch", "chrRnd 0 0 30; messSelectStart 1; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -550,7 +550,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks inside the watching and the joking branches (10)", "chrRnd 0 0 22; messSelectStart 1; battle 0 {650=2} | messSelectStart 1; battle 0 {650=2}", "", R"(
+    {"watching: no pick has a branch", "chrRnd 0 0 22; messSelectStart 1; battle 0 {650=2} | messSelectStart 1; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -605,7 +605,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks inside the watching and the joking branches (11)", "chrRnd 0 0 21 23; messSelectStart 3; battle 0 {650=2}", "", R"(
+    {"joking: 21, then 23", "chrRnd 0 0 21 23; messSelectStart 3; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -663,7 +663,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks inside the watching and the joking branches (12)", "chrRnd 0 0 28 31; messSelectStart 3; battle 0 {650=2}", "", R"(
+    {"joking: 28, then 31", "chrRnd 0 0 28 31; messSelectStart 3; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -721,7 +721,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks inside the watching and the joking branches (13)", "chrRnd 0 0 23 22; messSelectStart 3; battle 0 {650=2}", "", R"(
+    {"joking: 23, then 22", "chrRnd 0 0 23 22; messSelectStart 3; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -781,7 +781,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks inside the watching and the joking branches (14)", "chrRnd 0 0 27 30; messSelectStart 3; battle 0 {650=2}", "", R"(
+    {"joking: 27, then 30", "chrRnd 0 0 27 30; messSelectStart 3; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -841,7 +841,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks inside the watching and the joking branches (15)", "chrRnd 0 0 24 21; messSelectStart 3; battle 0 {650=2}", "", R"(
+    {"joking: 24, then 21", "chrRnd 0 0 24 21; messSelectStart 3; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -902,7 +902,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks inside the watching and the joking branches (16)", "chrRnd 0 0 30; messSelectStart 3; battle 0 {650=2}", "", R"(
+    {"joking: 30, then no branch", "chrRnd 0 0 30; messSelectStart 3; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -959,7 +959,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks inside the watching and the joking branches (17)", "chrRnd 0 0 31; messSelectStart 3; battle 0 {650=2}", "", R"(
+    {"joking: 31, then no branch", "chrRnd 0 0 31; messSelectStart 3; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -1016,7 +1016,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks inside the watching and the joking branches (18)", "chrRnd 0 0 29 29; messSelectStart 3; battle 0 {650=2} | messSelectStart 3; battle 0 {650=2}", "", R"(
+    {"joking: no pick has a branch", "chrRnd 0 0 29 29; messSelectStart 3; battle 0 {650=2} | messSelectStart 3; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -1071,7 +1071,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks and the alone tests", "isAlone 1 1 1; messSelectStart 2; battle 0 {650=2}", "", R"(
+    {"alone all through", "isAlone 1 1 1; messSelectStart 2; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1106,7 +1106,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks and the alone tests (2)", "isAlone 2 2 2; chrRnd 23 0 25 26; messSelectStart 2; battle 0 {650=2}", "", R"(
+    {"an alone answer of 2 is not alone", "isAlone 2 2 2; chrRnd 23 0 25 26; messSelectStart 2; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -1144,7 +1144,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks and the alone tests (3)", "chrRnd 30 31 22 24; messSelectStart 2; battle 0 {650=2}", "", R"(
+    {"the two-page arms", "chrRnd 30 31 22 24; messSelectStart 2; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -1187,7 +1187,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks and the alone tests (4)", "chrRnd 29 22 30 29; messSelectStart 2; battle 0 {650=2} | messSelectStart 2; battle 0 {650=2}", "", R"(
+    {"ids without an arm", "chrRnd 29 22 30 29; messSelectStart 2; battle 0 {650=2} | messSelectStart 2; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -1222,7 +1222,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The picks and the alone tests (5)", "chrRnd 31 0 28 31; messSelectStart 2; battle 0 {650=2}", "", R"(
+    {"the last pick's other one-page arms", "chrRnd 31 0 28 31; messSelectStart 2; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -1261,7 +1261,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"Each choice up to the lost battle", "battle 0 {650=2} | messSelectStart 4; battle 0 {650=2}", "", R"(
+    {"no choice text picked, battle lost", "battle 0 {650=2} | messSelectStart 4; battle 0 {650=2}", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -1295,7 +1295,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         closeEventView
         battle 1005
     )"},
-    {"The choices have their widths", "", "", R"(
+    {"battle won: the rescue and the join", "", "", R"(
         playMidi 9 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 30 31
@@ -1366,7 +1366,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
 };
 
 const vrtest::SceneCase kC1scene06_06a[] = {
-    {"Each choice of the three", "messSelectStart 1 1 1", "", R"(
+    {"rescue choices answered 1", "messSelectStart 1 1 1", "", R"(
         set 10603=1
         playMidi 3 0
         page hero 1
@@ -1430,7 +1430,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         set 10604=1
         setDestination 24200
     )"},
-    {"Each choice of the three (2)", "messSelectStart 2 2 2", "", R"(
+    {"rescue choices answered 2", "messSelectStart 2 2 2", "", R"(
         set 10603=1
         playMidi 3 0
         page hero 1
@@ -1493,7 +1493,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         set 10604=1
         setDestination 24200
     )"},
-    {"Each choice of the three (3)", "messSelectStart 3 3 3", "", R"(
+    {"rescue choices answered 3", "messSelectStart 3 3 3", "", R"(
         set 10603=1
         playMidi 3 0
         page hero 1
@@ -1557,7 +1557,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         set 10604=1
         setDestination 24200
     )"},
-    {"Each choice of the three (4)", "chrRnd 22 | messSelectStart 0 4 -1", "", R"(
+    {"no rescue choice text picked", "chrRnd 22 | messSelectStart 0 4 -1", "", R"(
         set 10603=1
         playMidi 3 0
         page hero 1
@@ -1590,7 +1590,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         set 10604=1
         setDestination 24200
     )"},
-    {"The healer and the pick", "chrRnd 21", "10021=1", R"(
+    {"21 in the party heals, 21 picked", "chrRnd 21", "10021=1", R"(
         set 10603=1
         playMidi 3 0
         page hero 1
@@ -1625,7 +1625,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         set 10604=1
         setDestination 24200
     )"},
-    {"The healer and the pick (2)", "chrRnd 30", "10021=2", R"(
+    {"10021 at 2: no healer, 30 picked", "chrRnd 30", "10021=2", R"(
         set 10603=1
         playMidi 3 0
         page hero 1
@@ -1658,7 +1658,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         set 10604=1
         setDestination 24200
     )"},
-    {"The healer and the pick (3)", "chrRnd 31", "", R"(
+    {"no healer, 31 picked", "chrRnd 31", "", R"(
         set 10603=1
         playMidi 3 0
         page hero 1
@@ -1695,7 +1695,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         set 10604=1
         setDestination 24200
     )"},
-    {"The healer and the pick (4)", "chrRnd 29", "10021=1", R"(
+    {"21 heals, 29 has no branch", "chrRnd 29", "10021=1", R"(
         set 10603=1
         playMidi 3 0
         page hero 1

@@ -9,7 +9,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene06_10[] = {
-    {"The boss exchange for every pick", "chrRnd 0 21; battle 0 {650=2}", "", R"(
+    {"battle lost, the boss exchange: 21", "chrRnd 0 21; battle 0 {650=2}", "", R"(
         mapJump 74 11
         page thiefBoss 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -34,7 +34,7 @@ const vrtest::SceneCase kC1scene06_10[] = {
         closeEventView
         battle 1008
     )"},
-    {"The boss exchange for every pick (2)", "chrRnd 0 23; battle 0 {650=2}", "", R"(
+    {"battle lost, the boss exchange: 23", "chrRnd 0 23; battle 0 {650=2}", "", R"(
         mapJump 74 11
         page thiefBoss 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -61,7 +61,7 @@ const vrtest::SceneCase kC1scene06_10[] = {
         closeEventView
         battle 1008
     )"},
-    {"The boss exchange for every pick (3)", "chrRnd 0 24; battle 0 {650=2}", "", R"(
+    {"battle lost, the boss exchange: 24", "chrRnd 0 24; battle 0 {650=2}", "", R"(
         mapJump 74 11
         page thiefBoss 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -91,7 +91,7 @@ const vrtest::SceneCase kC1scene06_10[] = {
         closeEventView
         battle 1008
     )"},
-    {"The boss exchange for every pick (4)", "chrRnd 0 25; battle 0 {650=2}", "", R"(
+    {"battle lost, the boss exchange: 25", "chrRnd 0 25; battle 0 {650=2}", "", R"(
         mapJump 74 11
         page thiefBoss 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -117,7 +117,7 @@ const vrtest::SceneCase kC1scene06_10[] = {
         closeEventView
         battle 1008
     )"},
-    {"The boss exchange for every pick (5)", "chrRnd 0 26; battle 0 {650=2}", "", R"(
+    {"battle lost, the boss exchange: 26", "chrRnd 0 26; battle 0 {650=2}", "", R"(
         mapJump 74 11
         page thiefBoss 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -144,7 +144,7 @@ const vrtest::SceneCase kC1scene06_10[] = {
         closeEventView
         battle 1008
     )"},
-    {"The boss exchange for every pick (6)", "chrRnd 0 27; battle 0 {650=2}", "", R"(
+    {"battle lost, the boss exchange: 27", "chrRnd 0 27; battle 0 {650=2}", "", R"(
         mapJump 74 11
         page thiefBoss 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -170,7 +170,7 @@ const vrtest::SceneCase kC1scene06_10[] = {
         closeEventView
         battle 1008
     )"},
-    {"The boss exchange for every pick (7)", "chrRnd 0 28; battle 0 {650=2}", "", R"(
+    {"battle lost, the boss exchange: 28", "chrRnd 0 28; battle 0 {650=2}", "", R"(
         mapJump 74 11
         page thiefBoss 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -198,7 +198,7 @@ const vrtest::SceneCase kC1scene06_10[] = {
         closeEventView
         battle 1008
     )"},
-    {"The boss exchange for every pick (8)", "chrRnd 0 29; battle 0 {650=2}", "", R"(
+    {"battle lost, the boss exchange: 29", "chrRnd 0 29; battle 0 {650=2}", "", R"(
         mapJump 74 11
         page thiefBoss 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -222,7 +222,7 @@ const vrtest::SceneCase kC1scene06_10[] = {
         closeEventView
         battle 1008
     )"},
-    {"The boss exchange for every pick (9)", "chrRnd 0 30; battle 0 {650=2}", "", R"(
+    {"battle lost, the boss exchange: 30", "chrRnd 0 30; battle 0 {650=2}", "", R"(
         mapJump 74 11
         page thiefBoss 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -246,7 +246,7 @@ const vrtest::SceneCase kC1scene06_10[] = {
         closeEventView
         battle 1008
     )"},
-    {"The boss exchange for every pick (10)", "chrRnd 0 31; battle 0 {650=2}", "", R"(
+    {"battle lost, the boss exchange: 31", "chrRnd 0 31; battle 0 {650=2}", "", R"(
         mapJump 74 11
         page thiefBoss 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -275,7 +275,7 @@ const vrtest::SceneCase kC1scene06_10[] = {
         closeEventView
         battle 1008
     )"},
-    {"The boss exchange for every pick (11)", "chrRnd 0 -1; battle 0 {650=2} | chrRnd 0 22; battle 0 {650=2}", "", R"(
+    {"battle lost, the boss exchange: no branch", "chrRnd 0 -1; battle 0 {650=2} | chrRnd 0 22; battle 0 {650=2}", "", R"(
         mapJump 74 11
         page thiefBoss 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -299,7 +299,7 @@ const vrtest::SceneCase kC1scene06_10[] = {
         closeEventView
         battle 1008
     )"},
-    {"The first pick and the won battle", "chrRnd 24", "", R"(
+    {"24 at the first pick, battle won", "chrRnd 24", "", R"(
         mapJump 74 11
         page thiefBoss 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -338,13 +338,13 @@ const vrtest::SceneCase kC1scene06_10[] = {
         evtSet 42 1
         mapShow 4 0 1 13 0 0 0 2
     )"},
-    {"The first pick and the won battle (2)", "", "5=4 7=1 8=13 10=21 11=23 12=24 13=25 14=26 15=27 16=28 17=29 18=30 19=31 233=2 10609=1 10610=1", R"(
+    {"the boss beaten before: nothing", "", "5=4 7=1 8=13 10=21 11=23 12=24 13=25 14=26 15=27 16=28 17=29 18=30 19=31 233=2 10609=1 10610=1", R"(
 
     )"},
 };
 
 const vrtest::SceneCase kC1scene06_12[] = {
-    {"The parting for every pick", "isAlone 2; chrRnd 21", "", R"(
+    {"the parting: 21", "isAlone 2; chrRnd 21", "", R"(
         mapJump 4 6
         page 29 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
@@ -366,7 +366,7 @@ const vrtest::SceneCase kC1scene06_12[] = {
         endScenario 600
         set 701=699
     )"},
-    {"The parting for every pick (2)", "isAlone 2; chrRnd 23", "", R"(
+    {"the parting: 23", "isAlone 2; chrRnd 23", "", R"(
         mapJump 4 6
         page 29 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
@@ -390,7 +390,7 @@ const vrtest::SceneCase kC1scene06_12[] = {
         endScenario 600
         set 701=699
     )"},
-    {"The parting for every pick (3)", "isAlone 2; chrRnd 24", "", R"(
+    {"the parting: 24", "isAlone 2; chrRnd 24", "", R"(
         mapJump 4 6
         page 29 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
@@ -412,7 +412,7 @@ const vrtest::SceneCase kC1scene06_12[] = {
         endScenario 600
         set 701=699
     )"},
-    {"The parting for every pick (4)", "isAlone 2; chrRnd 25", "", R"(
+    {"the parting: 25", "isAlone 2; chrRnd 25", "", R"(
         mapJump 4 6
         page 29 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
@@ -433,7 +433,7 @@ const vrtest::SceneCase kC1scene06_12[] = {
         endScenario 600
         set 701=699
     )"},
-    {"The parting for every pick (5)", "isAlone 2; chrRnd 26", "", R"(
+    {"the parting: 26", "isAlone 2; chrRnd 26", "", R"(
         mapJump 4 6
         page 29 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
@@ -456,7 +456,7 @@ const vrtest::SceneCase kC1scene06_12[] = {
         endScenario 600
         set 701=699
     )"},
-    {"The parting for every pick (6)", "isAlone 2; chrRnd 27", "", R"(
+    {"the parting: 27", "isAlone 2; chrRnd 27", "", R"(
         mapJump 4 6
         page 29 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
@@ -478,7 +478,7 @@ const vrtest::SceneCase kC1scene06_12[] = {
         endScenario 600
         set 701=699
     )"},
-    {"The parting for every pick (7)", "isAlone 2; chrRnd 28", "", R"(
+    {"the parting: 28", "isAlone 2; chrRnd 28", "", R"(
         mapJump 4 6
         page 29 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
@@ -499,7 +499,7 @@ const vrtest::SceneCase kC1scene06_12[] = {
         endScenario 600
         set 701=699
     )"},
-    {"The parting for every pick (8)", "isAlone 2; chrRnd 30", "", R"(
+    {"the parting: 30", "isAlone 2; chrRnd 30", "", R"(
         mapJump 4 6
         page 29 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
@@ -523,7 +523,7 @@ const vrtest::SceneCase kC1scene06_12[] = {
         endScenario 600
         set 701=699
     )"},
-    {"The parting for every pick (9)", "isAlone 2; chrRnd 31", "", R"(
+    {"the parting: 31", "isAlone 2; chrRnd 31", "", R"(
         mapJump 4 6
         page 29 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
@@ -547,7 +547,7 @@ const vrtest::SceneCase kC1scene06_12[] = {
         endScenario 600
         set 701=699
     )"},
-    {"The parting for every pick (10)", "isAlone 2; chrRnd 22 | isAlone 2; chrRnd 29", "", R"(
+    {"the parting: no branch", "isAlone 2; chrRnd 22 | isAlone 2; chrRnd 29", "", R"(
         mapJump 4 6
         page 29 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
@@ -589,7 +589,7 @@ const vrtest::SceneCase kC1scene06_12[] = {
 };
 
 const vrtest::SceneCase kC1scene06_08[] = {
-    {"Picks and the alone test up to the lost battle", "battle 0 {650=2}", "", R"(
+    {"battle lost, nothing answered", "battle 0 {650=2}", "", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -620,7 +620,7 @@ const vrtest::SceneCase kC1scene06_08[] = {
         closeEventView
         battle 1006
     )"},
-    {"Picks and the alone test up to the lost battle (2)", "chrRnd 22; isAlone 1; battle 0 {650=3}", "", R"(
+    {"battle lost, alone as the bandits show", "chrRnd 22; isAlone 1; battle 0 {650=3}", "", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -650,7 +650,7 @@ const vrtest::SceneCase kC1scene06_08[] = {
         closeEventView
         battle 1006
     )"},
-    {"Picks and the alone test up to the lost battle (3)", "chrRnd 21 21 21; isAlone 2; battle 0 {650=2}", "", R"(
+    {"battle lost, 21 at every pick, the alone test at 2", "chrRnd 21 21 21; isAlone 2; battle 0 {650=2}", "", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -683,7 +683,7 @@ const vrtest::SceneCase kC1scene06_08[] = {
         closeEventView
         battle 1006
     )"},
-    {"Picks and the alone test up to the lost battle (4)", "chrRnd 23 23 24; battle 0 {650=3}", "", R"(
+    {"battle lost: 23, 23 and 24 picked", "chrRnd 23 23 24; battle 0 {650=3}", "", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -716,7 +716,7 @@ const vrtest::SceneCase kC1scene06_08[] = {
         closeEventView
         battle 1006
     )"},
-    {"Picks and the alone test up to the lost battle (5)", "chrRnd 30 25 31; battle 0 {650=2}", "", R"(
+    {"battle lost: 30, 25 and 31 picked", "chrRnd 30 25 31; battle 0 {650=2}", "", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -752,7 +752,7 @@ const vrtest::SceneCase kC1scene06_08[] = {
         closeEventView
         battle 1006
     )"},
-    {"Picks and the alone test up to the lost battle (6)", "chrRnd 29 30 29; battle 0 {650=3}", "", R"(
+    {"battle lost: 29, 30 and 29 picked", "chrRnd 29 30 29; battle 0 {650=3}", "", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -785,7 +785,7 @@ const vrtest::SceneCase kC1scene06_08[] = {
         closeEventView
         battle 1006
     )"},
-    {"Picks and the alone test up to the lost battle (7)", "chrRnd 26 28 30; battle 0 {650=2}", "", R"(
+    {"battle lost: 26, 28 and 30 picked", "chrRnd 26 28 30; battle 0 {650=2}", "", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -817,7 +817,7 @@ const vrtest::SceneCase kC1scene06_08[] = {
         closeEventView
         battle 1006
     )"},
-    {"A won battle runs its scene every time", "", "", R"(
+    {"battle won", "", "", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -857,7 +857,7 @@ const vrtest::SceneCase kC1scene06_08[] = {
         page hero 1
         set 10605=1
     )"},
-    {"A won battle runs its scene every time (2)", "", "5=115 10=21 11=23 12=24 13=25 14=26 15=27 16=28 17=29 18=30 19=31 10605=1", R"(
+    {"battle won again, the flag already set", "", "5=115 10=21 11=23 12=24 13=25 14=26 15=27 16=28 17=29 18=30 19=31 10605=1", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -899,7 +899,7 @@ const vrtest::SceneCase kC1scene06_08[] = {
 };
 
 const vrtest::SceneCase kC1scene06_09[] = {
-    {"Picks up to the lost battle", "battle 0 {650=2}", "", R"(
+    {"battle lost, nothing answered", "battle 0 {650=2}", "", R"(
         playMidi 12 0
         page 【　盗賊剣士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -917,7 +917,7 @@ const vrtest::SceneCase kC1scene06_09[] = {
         closeEventView
         battle 1007
     )"},
-    {"Picks up to the lost battle (2)", "chrRnd 21 29; battle 0 {650=2}", "", R"(
+    {"battle lost: 21, then 29", "chrRnd 21 29; battle 0 {650=2}", "", R"(
         playMidi 12 0
         page 【　盗賊剣士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -935,7 +935,7 @@ const vrtest::SceneCase kC1scene06_09[] = {
         closeEventView
         battle 1007
     )"},
-    {"Picks up to the lost battle (3)", "chrRnd 23 23; battle 0 {650=2}", "", R"(
+    {"battle lost: 23, then 23", "chrRnd 23 23; battle 0 {650=2}", "", R"(
         playMidi 12 0
         page 【　盗賊剣士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -954,7 +954,7 @@ const vrtest::SceneCase kC1scene06_09[] = {
         closeEventView
         battle 1007
     )"},
-    {"Picks up to the lost battle (4)", "chrRnd 25 31; battle 0 {650=2}", "", R"(
+    {"battle lost: 25, then 31", "chrRnd 25 31; battle 0 {650=2}", "", R"(
         playMidi 12 0
         page 【　盗賊剣士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -973,7 +973,7 @@ const vrtest::SceneCase kC1scene06_09[] = {
         closeEventView
         battle 1007
     )"},
-    {"Picks up to the lost battle (5)", "chrRnd 26 22; battle 0 {650=2}", "", R"(
+    {"battle lost: 26, then 22", "chrRnd 26 22; battle 0 {650=2}", "", R"(
         playMidi 12 0
         page 【　盗賊剣士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -992,7 +992,7 @@ const vrtest::SceneCase kC1scene06_09[] = {
         closeEventView
         battle 1007
     )"},
-    {"Picks up to the lost battle (6)", "chrRnd 22 30; battle 0 {650=2}", "", R"(
+    {"battle lost: 22, then 30", "chrRnd 22 30; battle 0 {650=2}", "", R"(
         playMidi 12 0
         page 【　盗賊剣士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -1010,7 +1010,7 @@ const vrtest::SceneCase kC1scene06_09[] = {
         closeEventView
         battle 1007
     )"},
-    {"A won battle ends the fighter for good", "", "", R"(
+    {"battle won", "", "", R"(
         playMidi 12 0
         page 【　盗賊剣士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
@@ -1037,7 +1037,7 @@ const vrtest::SceneCase kC1scene06_09[] = {
         deleteChar 41 2
         evtSet 41 1
     )"},
-    {"A won battle ends the fighter for good (2)", "", "5=41 6=1 10=21 11=23 12=24 13=25 14=26 15=27 16=28 17=29 18=30 19=31 10608=1", R"(
+    {"the fighter beaten before: only the music", "", "5=41 6=1 10=21 11=23 12=24 13=25 14=26 15=27 16=28 17=29 18=30 19=31 10608=1", R"(
         playMidi 12 0
     )"},
     {"An abort before the after battle scene leaves the fighter standing", "viewBattleAfter 0 {650=1}", "", R"(
@@ -1064,7 +1064,7 @@ const vrtest::SceneCase kC1scene06_09[] = {
 };
 
 const vrtest::SceneCase kC1scene06_08a[] = {
-    {"The after battle pick", "chrRnd 21", "", R"(
+    {"after the battle: 21", "chrRnd 21", "", R"(
         playMidi 115 0
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1073,7 +1073,7 @@ const vrtest::SceneCase kC1scene06_08a[] = {
         page hero 1
         set 10605=1
     )"},
-    {"The after battle pick (2)", "chrRnd 31", "", R"(
+    {"after the battle: 31", "chrRnd 31", "", R"(
         playMidi 115 0
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1082,7 +1082,7 @@ const vrtest::SceneCase kC1scene06_08a[] = {
         page hero 1
         set 10605=1
     )"},
-    {"The after battle pick (3)", "chrRnd 23", "", R"(
+    {"after the battle: 23", "chrRnd 23", "", R"(
         playMidi 115 0
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1092,7 +1092,7 @@ const vrtest::SceneCase kC1scene06_08a[] = {
         page hero 1
         set 10605=1
     )"},
-    {"The after battle pick (4)", "chrRnd 29", "", R"(
+    {"after the battle: 29", "chrRnd 29", "", R"(
         playMidi 115 0
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1100,7 +1100,7 @@ const vrtest::SceneCase kC1scene06_08a[] = {
         page hero 1
         set 10605=1
     )"},
-    {"The after battle pick (5)", "chrRnd 30", "", R"(
+    {"after the battle: 30", "chrRnd 30", "", R"(
         playMidi 115 0
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1111,7 +1111,7 @@ const vrtest::SceneCase kC1scene06_08a[] = {
         page hero 1
         set 10605=1
     )"},
-    {"The after battle pick (6)", "chrRnd 22", "", R"(
+    {"after the battle: 22 has no branch", "chrRnd 22", "", R"(
         playMidi 115 0
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1122,7 +1122,7 @@ const vrtest::SceneCase kC1scene06_08a[] = {
 };
 
 const vrtest::SceneCase kC1scene06_10a[] = {
-    {"The after battle scene", "chrRnd 21 26", "", R"(
+    {"21, then 26 picked", "chrRnd 21 26", "", R"(
         set 10609=1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
         page thiefBoss 1 (group)
@@ -1138,7 +1138,7 @@ const vrtest::SceneCase kC1scene06_10a[] = {
         evtSet 42 1
         mapShow 4 0 1 13 0 0 0 2
     )"},
-    {"The after battle scene (2)", "isAlone 0 2; chrRnd 31 22", "", R"(
+    {"31 picked; the alone test at 2, 22 picked", "isAlone 0 2; chrRnd 31 22", "", R"(
         set 10609=1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
         page thiefBoss 1 (group)
@@ -1154,7 +1154,7 @@ const vrtest::SceneCase kC1scene06_10a[] = {
         evtSet 42 1
         mapShow 4 0 1 13 0 0 0 2
     )"},
-    {"The after battle scene (3)", "isAlone 1 1; chrRnd 30", "", R"(
+    {"the hero alone, 30 picked", "isAlone 1 1; chrRnd 30", "", R"(
         set 10609=1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
         page thiefBoss 1 (alone)
@@ -1168,7 +1168,7 @@ const vrtest::SceneCase kC1scene06_10a[] = {
         evtSet 42 1
         mapShow 4 0 1 13 0 0 0 2
     )"},
-    {"The after battle scene (4)", "chrRnd 22 29", "", R"(
+    {"22 has no branch, then 29", "chrRnd 22 29", "", R"(
         set 10609=1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
         page thiefBoss 1 (group)
