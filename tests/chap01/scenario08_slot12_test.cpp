@@ -2955,7 +2955,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"no answers or entries out of range, 27 or 22 picked (no page)", " | messSelectStart 4 4 4; chrRnd 27 | messSelectStart 4 4 4; isAlone 2 2; chrRnd 22", "262=1", R"(
+    {"nothing answered, or entries out of range and 27 or 22 picked", " | messSelectStart 4 4 4; chrRnd 27 | messSelectStart 4 4 4; isAlone 2 2; chrRnd 22", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
