@@ -1,7 +1,8 @@
 // Scenario 9, slots 18 to 31: the flight, the party formed again, the
 // ambush with battle 1011 won and lost, the choice after the arrest and the
 // two closing scenes - and the companions leaving and coming back across
-// the scenario.
+// the scenario (each scene's case starting from the registers the scene
+// before it left).
 #include <gtest/gtest.h>
 
 #include "chap01_cases.h"
