@@ -1,15 +1,19 @@
-// Scenario 7, slots 1 to 8: the tavern master's offer and its reminder, the
-// two meetings with the client and her hiring (every choice, the pick, the
-// party test, the abort inside the continuation), the frontier town, the
-// guide's hiring at the inn (every choice) and her directions.
+// Scenario 7, slots 1 to 8: the tavern master's offer (the hero's line worded by
+// whether he has met the client) and its reminder, the two meetings with the
+// client and her hiring (every choice, the pick, the party test, the abort
+// inside the continuation), the frontier town, the guide's hiring at the inn
+// (every choice) and her directions.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "chap01_cases.h"
 
 namespace {
 
 const vrtest::SceneCase kC1scene07_02[] = {
-    {"The client speaks first", "messSelectStart 1; chrRnd 21", "", R"(
+    {"listens gladly, 21 picked", "messSelectStart 1; chrRnd 21", "", R"(
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page 【　見知らぬ女性　】 1
@@ -30,7 +34,7 @@ const vrtest::SceneCase kC1scene07_02[] = {
         choose 2 [16 16]
         set 10705=1
     )"},
-    {"The client speaks first (2)", "messSelectStart 1; chrRnd 25", "", R"(
+    {"listens gladly, 25 picked", "messSelectStart 1; chrRnd 25", "", R"(
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page 【　見知らぬ女性　】 1
@@ -52,7 +56,7 @@ const vrtest::SceneCase kC1scene07_02[] = {
         choose 2 [16 16]
         set 10705=1
     )"},
-    {"The client speaks first (3)", "messSelectStart 1; chrRnd 26", "", R"(
+    {"listens gladly, 26 picked", "messSelectStart 1; chrRnd 26", "", R"(
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page 【　見知らぬ女性　】 1
@@ -71,7 +75,7 @@ const vrtest::SceneCase kC1scene07_02[] = {
         choose 2 [16 16]
         set 10705=1
     )"},
-    {"The client speaks first (4)", "messSelectStart 1; chrRnd 31", "", R"(
+    {"listens gladly, 31 picked", "messSelectStart 1; chrRnd 31", "", R"(
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page 【　見知らぬ女性　】 1
@@ -90,7 +94,7 @@ const vrtest::SceneCase kC1scene07_02[] = {
         choose 2 [16 16]
         set 10705=1
     )"},
-    {"The client speaks first (5)", "messSelectStart 1; chrRnd 23 | messSelectStart 1; chrRnd 24", "", R"(
+    {"listens gladly, nobody with a page picked", "messSelectStart 1; chrRnd 23 | messSelectStart 1; chrRnd 24", "", R"(
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page 【　見知らぬ女性　】 1
@@ -108,7 +112,7 @@ const vrtest::SceneCase kC1scene07_02[] = {
         choose 2 [16 16]
         set 10705=1
     )"},
-    {"The client speaks first (6)", "messSelectStart 2", "", R"(
+    {"listens warily", "messSelectStart 2", "", R"(
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page 【　見知らぬ女性　】 1
@@ -126,7 +130,7 @@ const vrtest::SceneCase kC1scene07_02[] = {
         choose 2 [16 16]
         set 10705=1
     )"},
-    {"The client speaks first (7)", "messSelectStart 3", "", R"(
+    {"refuses to listen", "messSelectStart 3", "", R"(
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page 【　見知らぬ女性　】 1
@@ -136,7 +140,7 @@ const vrtest::SceneCase kC1scene07_02[] = {
         page 【　見知らぬ女性　】 1
         set 10705=1
     )"},
-    {"The client speaks first (8)", " | messSelectStart 5", "", R"(
+    {"no answer or out of range: only the flag", " | messSelectStart 5", "", R"(
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page 【　見知らぬ女性　】 1
@@ -191,7 +195,7 @@ const vrtest::SceneCase kC1scene07_02[] = {
 };
 
 const vrtest::SceneCase kC1scene07_06[] = {
-    {"Hiring the guide for each choice", "messSelectStart 1 1 1", "", R"(
+    {"the first answer to each choice", "messSelectStart 1 1 1", "", R"(
         playMidi 109 0
         page 33 1
         page 33 1
@@ -288,7 +292,7 @@ const vrtest::SceneCase kC1scene07_06[] = {
         set 10710=1
         setDestination 22800
     )"},
-    {"Hiring the guide for each choice (2)", "messSelectStart 2 2 2", "", R"(
+    {"the second answer to each choice", "messSelectStart 2 2 2", "", R"(
         playMidi 109 0
         page 33 1
         page 33 1
@@ -384,7 +388,7 @@ const vrtest::SceneCase kC1scene07_06[] = {
         set 10710=1
         setDestination 22800
     )"},
-    {"Hiring the guide for each choice (3)", "messSelectStart 3 3 3", "", R"(
+    {"the third answer to each choice", "messSelectStart 3 3 3", "", R"(
         playMidi 109 0
         page 33 1
         page 33 1
@@ -484,7 +488,7 @@ const vrtest::SceneCase kC1scene07_06[] = {
         set 10710=1
         setDestination 22800
     )"},
-    {"Hiring the guide for each choice (4)", "messSelectStart 0 4 -1", "", R"(
+    {"answers out of range: no pages of the choices", "messSelectStart 0 4 -1", "", R"(
         playMidi 109 0
         page 33 1
         page 33 1
@@ -569,7 +573,7 @@ const vrtest::SceneCase kC1scene07_06[] = {
 };
 
 const vrtest::SceneCase kC1scene07_03[] = {
-    {"Each answer and the party test", "messSelectStart 1", "10021=1", R"(
+    {"accepted, 21 in the party: her last page", "messSelectStart 1", "10021=1", R"(
         page hero 1
         page 33 1
         page hero 1
@@ -589,7 +593,7 @@ const vrtest::SceneCase kC1scene07_03[] = {
         set 701=700
         setDestination 10300
     )"},
-    {"Each answer and the party test (2)", "messSelectStart 1", "", R"(
+    {"accepted without 21: the client's last page", "messSelectStart 1", "", R"(
         page hero 1
         page 33 1
         page hero 1
@@ -609,7 +613,7 @@ const vrtest::SceneCase kC1scene07_03[] = {
         set 701=700
         setDestination 10300
     )"},
-    {"Each answer and the party test (3)", "messSelectStart 1", "10021=2", R"(
+    {"accepted, 21's register 2: the client's last page", "messSelectStart 1", "10021=2", R"(
         page hero 1
         page 33 1
         page hero 1
@@ -629,7 +633,7 @@ const vrtest::SceneCase kC1scene07_03[] = {
         set 701=700
         setDestination 10300
     )"},
-    {"Each answer and the party test (4)", "messSelectStart 2", "10021=1", R"(
+    {"declined: he wants time to think", "messSelectStart 2", "10021=1", R"(
         page hero 1
         page 33 1
         page hero 1
@@ -640,7 +644,7 @@ const vrtest::SceneCase kC1scene07_03[] = {
         page hero 1
         page 33 1
     )"},
-    {"Each answer and the party test (5)", "messSelectStart 3", "10021=1", R"(
+    {"answer out of range: nothing after the choice", "messSelectStart 3", "10021=1", R"(
         page hero 1
         page 33 1
         page hero 1
@@ -649,7 +653,7 @@ const vrtest::SceneCase kC1scene07_03[] = {
         set 10706=1
         choose 2 [16 16]
     )"},
-    {"Each answer and the party test (6)", "", "", R"(
+    {"no answer: nothing after the choice", "", "", R"(
         page hero 1
         page 33 1
         page hero 1
@@ -661,7 +665,7 @@ const vrtest::SceneCase kC1scene07_03[] = {
 };
 
 const vrtest::SceneCase kC1scene07_05[] = {
-    {"The frontier town", "chrRnd 24 25", "", R"(
+    {"24 then 25 picked", "chrRnd 24 25", "", R"(
         page 33 1
         page 33 1
         page hero 1
@@ -674,7 +678,7 @@ const vrtest::SceneCase kC1scene07_05[] = {
         page hero 1
         set 10707=1
     )"},
-    {"The frontier town (2)", "chrRnd 21 24", "", R"(
+    {"21 then 24 picked: the hero's page second", "chrRnd 21 24", "", R"(
         page 33 1
         page 33 1
         page hero 1
@@ -687,7 +691,7 @@ const vrtest::SceneCase kC1scene07_05[] = {
         page hero 1
         set 10707=1
     )"},
-    {"The frontier town (3)", "chrRnd 31 31", "", R"(
+    {"31 picked twice", "chrRnd 31 31", "", R"(
         page 33 1
         page 33 1
         page hero 1
@@ -700,7 +704,7 @@ const vrtest::SceneCase kC1scene07_05[] = {
         page hero 1
         set 10707=1
     )"},
-    {"The frontier town (4)", "chrRnd 23", "", R"(
+    {"23 then nobody picked: the hero's pages", "chrRnd 23", "", R"(
         page 33 1
         page 33 1
         page hero 1
@@ -714,7 +718,7 @@ const vrtest::SceneCase kC1scene07_05[] = {
         page hero 1
         set 10707=1
     )"},
-    {"The frontier town (5)", "chrRnd 0 21", "", R"(
+    {"nobody then 21 picked", "chrRnd 0 21", "", R"(
         page 33 1
         page 33 1
         page hero 1
@@ -731,7 +735,7 @@ const vrtest::SceneCase kC1scene07_05[] = {
 };
 
 const vrtest::SceneCase kC1scene07_07[] = {
-    {"The guides directions", "chrRnd 21", "", R"(
+    {"21 picked: she and the guide", "chrRnd 21", "", R"(
         page 23 1
         page hero 1
         page 23 1
@@ -743,7 +747,7 @@ const vrtest::SceneCase kC1scene07_07[] = {
         page 23 1
         set 10713=1
     )"},
-    {"The guides directions (2)", "chrRnd 29", "", R"(
+    {"29 picked: she and the hero", "chrRnd 29", "", R"(
         page 23 1
         page hero 1
         page 23 1
@@ -755,7 +759,7 @@ const vrtest::SceneCase kC1scene07_07[] = {
         page 23 1
         set 10713=1
     )"},
-    {"The guides directions (3)", "chrRnd 25", "", R"(
+    {"25 picked", "chrRnd 25", "", R"(
         page 23 1
         page hero 1
         page 23 1
@@ -766,7 +770,7 @@ const vrtest::SceneCase kC1scene07_07[] = {
         page 23 1
         set 10713=1
     )"},
-    {"The guides directions (4)", "chrRnd 30", "", R"(
+    {"30 picked", "chrRnd 30", "", R"(
         page 23 1
         page hero 1
         page 23 1
@@ -777,7 +781,7 @@ const vrtest::SceneCase kC1scene07_07[] = {
         page 23 1
         set 10713=1
     )"},
-    {"The guides directions (5)", " | chrRnd 24", "", R"(
+    {"nobody or 24 picked: the hero's page", " | chrRnd 24", "", R"(
         page 23 1
         page hero 1
         page 23 1
@@ -791,19 +795,19 @@ const vrtest::SceneCase kC1scene07_07[] = {
 };
 
 const vrtest::SceneCase kC1scene07_01[] = {
-    {"The offer once then the reminder", "", "10702=1", R"(
+    {"the offer heard: the reminder", "", "10702=1", R"(
         playMidi 108 0
         page tavernMaster 1
     )"},
-    {"The offer once then the reminder (2)", "", "10702=2", R"(
+    {"flag 2: the reminder", "", "10702=2", R"(
         playMidi 108 0
         page tavernMaster 1
     )"},
-    {"The offer once then the reminder (3)", "", "10702=-1", R"(
+    {"flag -1: the reminder", "", "10702=-1", R"(
         playMidi 108 0
         page tavernMaster 1
     )"},
-    {"The offer once then the reminder (4)", "", "", R"(
+    {"the offer, the client not met yet", "", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page tavernMaster 1
@@ -814,7 +818,7 @@ const vrtest::SceneCase kC1scene07_01[] = {
         page tavernMaster 1
         set 10702=1
     )"},
-    {"The offer once then the reminder (5)", "", "10706=1", R"(
+    {"the offer, the client met", "", "10706=1", R"(
         playMidi 108 0
         page tavernMaster 1
         page tavernMaster 1
@@ -833,5 +837,24 @@ TEST(Chap01Scenes, c1scene07_03) { vrtest::expectCases(c1scene07_03, kC1scene07_
 TEST(Chap01Scenes, c1scene07_05) { vrtest::expectCases(c1scene07_05, kC1scene07_05, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene07_07) { vrtest::expectCases(c1scene07_07, kC1scene07_07, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene07_01) { vrtest::expectCases(c1scene07_01, kC1scene07_01, chap01test::kForm); }
+
+// The hero's second line of the offer is worded by register 10706 (has he
+// met the client?), not by an alone test, so the trace cannot show which
+// wording he took: the two runs must differ in that line and no other.
+TEST(Scenario07Slot1, TheHerosQuestionIsWordedByWhetherHeHasMetTheClient)
+{
+    std::vector<std::string> lines[2];
+    for (int met : {0, 1}) {
+        vrtest::SceneRig rig;
+        rig.reg(10706) = met;
+        for (const vrtest::ResidentCall& call : rig.run(c1scene07_01, vrtest::TraceForm{}).calls)
+            if (call.name == "takeCharaTalkMess")
+                lines[met].push_back(call.strArgs.at(4));
+    }
+    ASSERT_EQ(lines[0].size(), 7u);
+    ASSERT_EQ(lines[1].size(), 7u);
+    for (std::size_t n = 0; n < 7; ++n)
+        EXPECT_EQ(lines[0][n] != lines[1][n], n == 5) << "line " << n;
+}
 
 } // namespace

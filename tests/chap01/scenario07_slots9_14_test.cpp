@@ -8,7 +8,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene07_14[] = {
-    {"The requests outcomes", "chrRnd 0 0 0 0 0 21; messSelectStart 1; getEpty 2", "262=1", R"(
+    {"taken in with room for two, 21 picked", "chrRnd 0 0 0 0 0 21; messSelectStart 1; getEpty 2", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -73,7 +73,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"The requests outcomes (2)", "chrRnd 0 0 0 0 0 24; messSelectStart 1; getEpty 1", "262=1", R"(
+    {"taken in, 24 picked", "chrRnd 0 0 0 0 0 24; messSelectStart 1; getEpty 1", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -138,7 +138,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"The requests outcomes (3)", "chrRnd 0 0 0 0 0 25; messSelectStart 1; getEpty 1", "262=1", R"(
+    {"taken in, 25 picked", "chrRnd 0 0 0 0 0 25; messSelectStart 1; getEpty 1", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -203,7 +203,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"The requests outcomes (4)", "chrRnd 0 0 0 0 0 26; messSelectStart 1; getEpty 1", "262=1", R"(
+    {"taken in, 26 picked", "chrRnd 0 0 0 0 0 26; messSelectStart 1; getEpty 1", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -268,7 +268,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"The requests outcomes (5)", "chrRnd 0 0 0 0 0 27; messSelectStart 1; getEpty 1", "262=1", R"(
+    {"taken in, 27 picked", "chrRnd 0 0 0 0 0 27; messSelectStart 1; getEpty 1", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -333,7 +333,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"The requests outcomes (6)", "chrRnd 0 0 0 0 0 28; messSelectStart 1; getEpty 1", "262=1", R"(
+    {"taken in, 28 picked", "chrRnd 0 0 0 0 0 28; messSelectStart 1; getEpty 1", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -398,7 +398,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"The requests outcomes (7)", "chrRnd 0 0 0 0 0 29; messSelectStart 1; getEpty 1", "262=1", R"(
+    {"taken in, 29 picked: she and the guide", "chrRnd 0 0 0 0 0 29; messSelectStart 1; getEpty 1", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -464,7 +464,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"The requests outcomes (8)", "chrRnd 0 0 0 0 0 30; messSelectStart 1; getEpty 1", "262=1", R"(
+    {"taken in, 30 picked", "chrRnd 0 0 0 0 0 30; messSelectStart 1; getEpty 1", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -529,7 +529,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"The requests outcomes (9)", "chrRnd 0 0 0 0 0 31; messSelectStart 1; getEpty 1", "262=1", R"(
+    {"taken in, 31 picked", "chrRnd 0 0 0 0 0 31; messSelectStart 1; getEpty 1", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -594,7 +594,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"The requests outcomes (10)", "chrRnd 0 0 0 0 0 23; messSelectStart 1; getEpty 3 | messSelectStart 1; getEpty 1; isAlone 1", "262=1", R"(
+    {"taken in, 23 picked or the hero alone: the guide and her father", "chrRnd 0 0 0 0 0 23; messSelectStart 1; getEpty 3 | messSelectStart 1; getEpty 1; isAlone 1", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -661,7 +661,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"The requests outcomes (11)", "messSelectStart 1 | messSelectStart 1; getEpty -1", "262=1", R"(
+    {"taken in without room in the party", "messSelectStart 1 | messSelectStart 1; getEpty -1", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -718,7 +718,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"The requests outcomes (12)", " | messSelectStart 2 | messSelectStart 3", "262=1", R"(
+    {"refused, no answer or out of range", " | messSelectStart 2 | messSelectStart 3", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -774,7 +774,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"Each pick plays its pages", "chrRnd 25 21 21 21 21; messSelectStart 2", "262=1", R"(
+    {"25, 21, 21, 21, 21 picked; refused", "chrRnd 25 21 21 21 21; messSelectStart 2", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -830,7 +830,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"Each pick plays its pages (2)", "chrRnd 26 25 24 25 24; messSelectStart 2", "262=1", R"(
+    {"26, 25, 24, 25, 24 picked; refused", "chrRnd 26 25 24 25 24; messSelectStart 2", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -886,7 +886,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"Each pick plays its pages (3)", "chrRnd 27 27 26 26 25; messSelectStart 2", "262=1", R"(
+    {"27, 27, 26, 26, 25 picked; refused", "chrRnd 27 27 26 26 25; messSelectStart 2", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -945,7 +945,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"Each pick plays its pages (4)", "chrRnd 28 30 27 30 27; messSelectStart 2", "262=1", R"(
+    {"28, 30, 27, 30, 27 picked; refused", "chrRnd 28 30 27 30 27; messSelectStart 2", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -1001,7 +1001,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"Each pick plays its pages (5)", "chrRnd 21 31 29 23 28; messSelectStart 2", "262=1", R"(
+    {"21, 31, 29, 23, 28 picked; refused", "chrRnd 21 31 29 23 28; messSelectStart 2", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -1058,7 +1058,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"Each pick plays its pages (6)", "chrRnd 0 24 25 0 29; messSelectStart 2", "262=1", R"(
+    {"nobody, 24, 25, nobody, 29 picked; refused", "chrRnd 0 24 25 0 29; messSelectStart 2", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -1114,7 +1114,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"Each pick plays its pages (7)", "chrRnd 22 0 0 27 30; messSelectStart 2", "262=1", R"(
+    {"22, nobody, nobody, 27, 30 picked; refused", "chrRnd 22 0 0 27 30; messSelectStart 2", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -1170,7 +1170,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"Each pick plays its pages (8)", "chrRnd 25 21 21 21 31; messSelectStart 2", "262=1", R"(
+    {"25, 21, 21, 21, 31 picked; refused", "chrRnd 25 21 21 21 31; messSelectStart 2", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -1226,7 +1226,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"Each pick plays its pages (9)", "chrRnd 25 21 21 21 26; messSelectStart 2", "262=1", R"(
+    {"25, 21, 21, 21, 26 picked (the hero's page last); refused", "chrRnd 25 21 21 21 26; messSelectStart 2", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -1285,7 +1285,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
 };
 
 const vrtest::SceneCase kC1scene07_09[] = {
-    {"Each pick plays its pages and a lost battle ends the chain", "chrRnd 21 21 21; battle 0 {650=2}", "", R"(
+    {"21 picked thrice, the battle lost", "chrRnd 21 21 21; battle 0 {650=2}", "", R"(
         playMidi 117 0
         mapJump 76 3
         mapJump 76 1
@@ -1340,7 +1340,7 @@ const vrtest::SceneCase kC1scene07_09[] = {
         battle 1009
         set 262=0
     )"},
-    {"Each pick plays its pages and a lost battle ends the chain (2)", "chrRnd 25 24 25; battle 0 {650=2}", "", R"(
+    {"25, 24, 25 picked, the battle lost", "chrRnd 25 24 25; battle 0 {650=2}", "", R"(
         playMidi 117 0
         mapJump 76 3
         mapJump 76 1
@@ -1395,7 +1395,7 @@ const vrtest::SceneCase kC1scene07_09[] = {
         battle 1009
         set 262=0
     )"},
-    {"Each pick plays its pages and a lost battle ends the chain (3)", "chrRnd 26 25 26; battle 0 {650=2}", "", R"(
+    {"26, 25, 26 picked, the battle lost", "chrRnd 26 25 26; battle 0 {650=2}", "", R"(
         playMidi 117 0
         mapJump 76 3
         mapJump 76 1
@@ -1450,7 +1450,7 @@ const vrtest::SceneCase kC1scene07_09[] = {
         battle 1009
         set 262=0
     )"},
-    {"Each pick plays its pages and a lost battle ends the chain (4)", "chrRnd 27 26 27; battle 0 {650=2}", "", R"(
+    {"27, 26, 27 picked, the battle lost", "chrRnd 27 26 27; battle 0 {650=2}", "", R"(
         playMidi 117 0
         mapJump 76 3
         mapJump 76 1
@@ -1506,7 +1506,7 @@ const vrtest::SceneCase kC1scene07_09[] = {
         battle 1009
         set 262=0
     )"},
-    {"Each pick plays its pages and a lost battle ends the chain (5)", "chrRnd 28 27 28; battle 0 {650=2}", "", R"(
+    {"28, 27, 28 picked, the battle lost", "chrRnd 28 27 28; battle 0 {650=2}", "", R"(
         playMidi 117 0
         mapJump 76 3
         mapJump 76 1
@@ -1561,7 +1561,7 @@ const vrtest::SceneCase kC1scene07_09[] = {
         battle 1009
         set 262=0
     )"},
-    {"Each pick plays its pages and a lost battle ends the chain (6)", "chrRnd 29 28 29; battle 0 {650=2}", "", R"(
+    {"29, 28, 29 picked, the battle lost", "chrRnd 29 28 29; battle 0 {650=2}", "", R"(
         playMidi 117 0
         mapJump 76 3
         mapJump 76 1
@@ -1616,7 +1616,7 @@ const vrtest::SceneCase kC1scene07_09[] = {
         battle 1009
         set 262=0
     )"},
-    {"Each pick plays its pages and a lost battle ends the chain (7)", "chrRnd 30 29 30; battle 0 {650=2}", "", R"(
+    {"30, 29, 30 picked, the battle lost", "chrRnd 30 29 30; battle 0 {650=2}", "", R"(
         playMidi 117 0
         mapJump 76 3
         mapJump 76 1
@@ -1672,7 +1672,7 @@ const vrtest::SceneCase kC1scene07_09[] = {
         battle 1009
         set 262=0
     )"},
-    {"Each pick plays its pages and a lost battle ends the chain (8)", "chrRnd 31 30 31; battle 0 {650=2}", "", R"(
+    {"31, 30, 31 picked, the battle lost", "chrRnd 31 30 31; battle 0 {650=2}", "", R"(
         playMidi 117 0
         mapJump 76 3
         mapJump 76 1
@@ -1729,7 +1729,7 @@ const vrtest::SceneCase kC1scene07_09[] = {
         battle 1009
         set 262=0
     )"},
-    {"Each pick plays its pages and a lost battle ends the chain (9)", "chrRnd 24 31 22; battle 0 {650=2}", "", R"(
+    {"24, 31, 22 picked, the battle lost", "chrRnd 24 31 22; battle 0 {650=2}", "", R"(
         playMidi 117 0
         mapJump 76 3
         mapJump 76 1
@@ -1786,7 +1786,7 @@ const vrtest::SceneCase kC1scene07_09[] = {
         battle 1009
         set 262=0
     )"},
-    {"Each pick plays its pages and a lost battle ends the chain (10)", "chrRnd 0 23 -1; battle 0 {650=2}", "", R"(
+    {"nobody, 23, nobody picked, the battle lost", "chrRnd 0 23 -1; battle 0 {650=2}", "", R"(
         playMidi 117 0
         mapJump 76 3
         mapJump 76 1
@@ -1841,7 +1841,7 @@ const vrtest::SceneCase kC1scene07_09[] = {
         battle 1009
         set 262=0
     )"},
-    {"The battle won leads through slots11 and12", "", "", R"(
+    {"nobody picked, the battle won: on through slots 11 and 12", "", "", R"(
         playMidi 117 0
         mapJump 76 3
         mapJump 76 1
@@ -1920,7 +1920,7 @@ const vrtest::SceneCase kC1scene07_09[] = {
 };
 
 const vrtest::SceneCase kC1scene07_12[] = {
-    {"Party and pick branches", "chrRnd 21", "262=1 10021=1", R"(
+    {"21 in the party and picked", "chrRnd 21", "262=1 10021=1", R"(
         playMidi 10 0
         set 262=0
         page 33 1
@@ -1938,7 +1938,7 @@ const vrtest::SceneCase kC1scene07_12[] = {
         set 10721=1
         mapJump 76 11
     )"},
-    {"Party and pick branches (2)", "chrRnd 24", "262=1", R"(
+    {"24 picked", "chrRnd 24", "262=1", R"(
         playMidi 10 0
         set 262=0
         page 33 1
@@ -1955,7 +1955,7 @@ const vrtest::SceneCase kC1scene07_12[] = {
         set 10721=1
         mapJump 76 11
     )"},
-    {"Party and pick branches (3)", "chrRnd 25", "262=1 10021=1", R"(
+    {"21 in the party, 25 picked", "chrRnd 25", "262=1 10021=1", R"(
         playMidi 10 0
         set 262=0
         page 33 1
@@ -1973,7 +1973,7 @@ const vrtest::SceneCase kC1scene07_12[] = {
         set 10721=1
         mapJump 76 11
     )"},
-    {"Party and pick branches (4)", "chrRnd 26", "262=1", R"(
+    {"26 picked", "chrRnd 26", "262=1", R"(
         playMidi 10 0
         set 262=0
         page 33 1
@@ -1990,7 +1990,7 @@ const vrtest::SceneCase kC1scene07_12[] = {
         set 10721=1
         mapJump 76 11
     )"},
-    {"Party and pick branches (5)", "chrRnd 27", "262=1", R"(
+    {"27 picked", "chrRnd 27", "262=1", R"(
         playMidi 10 0
         set 262=0
         page 33 1
@@ -2007,7 +2007,7 @@ const vrtest::SceneCase kC1scene07_12[] = {
         set 10721=1
         mapJump 76 11
     )"},
-    {"Party and pick branches (6)", "chrRnd 28", "262=1", R"(
+    {"28 picked", "chrRnd 28", "262=1", R"(
         playMidi 10 0
         set 262=0
         page 33 1
@@ -2024,7 +2024,7 @@ const vrtest::SceneCase kC1scene07_12[] = {
         set 10721=1
         mapJump 76 11
     )"},
-    {"Party and pick branches (7)", "chrRnd 29", "262=1", R"(
+    {"29 picked", "chrRnd 29", "262=1", R"(
         playMidi 10 0
         set 262=0
         page 33 1
@@ -2041,7 +2041,7 @@ const vrtest::SceneCase kC1scene07_12[] = {
         set 10721=1
         mapJump 76 11
     )"},
-    {"Party and pick branches (8)", "chrRnd 30", "262=1", R"(
+    {"30 picked", "chrRnd 30", "262=1", R"(
         playMidi 10 0
         set 262=0
         page 33 1
@@ -2058,7 +2058,7 @@ const vrtest::SceneCase kC1scene07_12[] = {
         set 10721=1
         mapJump 76 11
     )"},
-    {"Party and pick branches (9)", "chrRnd 31", "262=1", R"(
+    {"31 picked", "chrRnd 31", "262=1", R"(
         playMidi 10 0
         set 262=0
         page 33 1
@@ -2075,7 +2075,7 @@ const vrtest::SceneCase kC1scene07_12[] = {
         set 10721=1
         mapJump 76 11
     )"},
-    {"Party and pick branches (10)", "", "262=1", R"(
+    {"nobody picked", "", "262=1", R"(
         playMidi 10 0
         set 262=0
         page 33 1
@@ -2092,7 +2092,7 @@ const vrtest::SceneCase kC1scene07_12[] = {
         set 10721=1
         mapJump 76 11
     )"},
-    {"Party and pick branches (11)", "chrRnd 23", "262=1 10021=1", R"(
+    {"21 in the party, 23 picked (no page)", "chrRnd 23", "262=1 10021=1", R"(
         playMidi 10 0
         set 262=0
         page 33 1
@@ -2110,7 +2110,7 @@ const vrtest::SceneCase kC1scene07_12[] = {
         set 10721=1
         mapJump 76 11
     )"},
-    {"Party and pick branches (12)", "chrRnd 22", "262=1 10021=2", R"(
+    {"21's register 2, 22 picked (no page)", "chrRnd 22", "262=1 10021=2", R"(
         playMidi 10 0
         set 262=0
         page 33 1

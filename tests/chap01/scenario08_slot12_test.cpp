@@ -8,7 +8,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene08_12[] = {
-    {"Every choice and pick result", "messSelectStart 1 1 1; isAlone 1 1", "262=1", R"(
+    {"all first entries, the hero alone", "messSelectStart 1 1 1; isAlone 1 1", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -85,7 +85,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (2)", "messSelectStart 1 1 1; chrRnd 21", "262=1", R"(
+    {"all first entries, 21 picked", "messSelectStart 1 1 1; chrRnd 21", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -163,7 +163,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (3)", "messSelectStart 1 1 1; chrRnd 27 | messSelectStart 1 1 1; isAlone 2 2; chrRnd 22", "262=1", R"(
+    {"all first entries, 27 or 22 picked (no page)", "messSelectStart 1 1 1; chrRnd 27 | messSelectStart 1 1 1; isAlone 2 2; chrRnd 22", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -240,7 +240,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (4)", "messSelectStart 1 1 1; chrRnd 23", "262=1", R"(
+    {"all first entries, 23 picked", "messSelectStart 1 1 1; chrRnd 23", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -318,7 +318,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (5)", "messSelectStart 1 1 1; isAlone 2 2; chrRnd 24", "262=1", R"(
+    {"all first entries, 24 picked", "messSelectStart 1 1 1; isAlone 2 2; chrRnd 24", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -397,7 +397,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (6)", "messSelectStart 1 1 1; chrRnd 25", "262=1", R"(
+    {"all first entries, 25 picked", "messSelectStart 1 1 1; chrRnd 25", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -475,7 +475,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (7)", "messSelectStart 1 1 1; isAlone 2 2; chrRnd 26", "262=1", R"(
+    {"all first entries, 26 picked", "messSelectStart 1 1 1; isAlone 2 2; chrRnd 26", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -553,7 +553,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (8)", "messSelectStart 1 1 1; isAlone 2 2; chrRnd 28", "262=1", R"(
+    {"all first entries, 28 picked", "messSelectStart 1 1 1; isAlone 2 2; chrRnd 28", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -631,7 +631,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (9)", "messSelectStart 1 1 1; chrRnd 29", "262=1", R"(
+    {"all first entries, 29 picked", "messSelectStart 1 1 1; chrRnd 29", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -713,7 +713,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (10)", "messSelectStart 1 1 1; isAlone 2 2; chrRnd 30", "262=1", R"(
+    {"all first entries, 30 picked", "messSelectStart 1 1 1; isAlone 2 2; chrRnd 30", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -795,7 +795,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (11)", "messSelectStart 1 1 1; chrRnd 31", "262=1", R"(
+    {"all first entries, 31 picked", "messSelectStart 1 1 1; chrRnd 31", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -873,7 +873,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (12)", "messSelectStart 2 2 2; isAlone 1 1 1 1 1", "262=1", R"(
+    {"all second entries, the hero alone", "messSelectStart 2 2 2; isAlone 1 1 1 1 1", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -954,7 +954,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (13)", "messSelectStart 2 2 2; chrRnd 21 21", "262=1", R"(
+    {"all second entries, 21 picked", "messSelectStart 2 2 2; chrRnd 21 21", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -1036,7 +1036,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (14)", "messSelectStart 2 2 2; chrRnd 27 27 | messSelectStart 2 2 2; isAlone 2 2 2 2 2; chrRnd 22 22", "262=1", R"(
+    {"all second entries, 27 or 22 picked (no page)", "messSelectStart 2 2 2; chrRnd 27 27 | messSelectStart 2 2 2; isAlone 2 2 2 2 2; chrRnd 22 22", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -1117,7 +1117,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (15)", "messSelectStart 2 2 2; chrRnd 23 23", "262=1", R"(
+    {"all second entries, 23 picked", "messSelectStart 2 2 2; chrRnd 23 23", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -1201,7 +1201,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (16)", "messSelectStart 2 2 2; isAlone 2 2 2 2 2; chrRnd 24 24", "262=1", R"(
+    {"all second entries, 24 picked", "messSelectStart 2 2 2; isAlone 2 2 2 2 2; chrRnd 24 24", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -1284,7 +1284,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (17)", "messSelectStart 2 2 2; chrRnd 25 25", "262=1", R"(
+    {"all second entries, 25 picked", "messSelectStart 2 2 2; chrRnd 25 25", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -1370,7 +1370,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (18)", "messSelectStart 2 2 2; isAlone 2 2 2 2 2; chrRnd 26 26", "262=1", R"(
+    {"all second entries, 26 picked", "messSelectStart 2 2 2; isAlone 2 2 2 2 2; chrRnd 26 26", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -1459,7 +1459,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (19)", "messSelectStart 2 2 2; isAlone 2 2 2 2 2; chrRnd 28 28", "262=1", R"(
+    {"all second entries, 28 picked", "messSelectStart 2 2 2; isAlone 2 2 2 2 2; chrRnd 28 28", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -1545,7 +1545,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (20)", "messSelectStart 2 2 2; chrRnd 29 29", "262=1", R"(
+    {"all second entries, 29 picked", "messSelectStart 2 2 2; chrRnd 29 29", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -1638,7 +1638,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (21)", "messSelectStart 2 2 2; isAlone 2 2 2 2 2; chrRnd 30 30", "262=1", R"(
+    {"all second entries, 30 picked", "messSelectStart 2 2 2; isAlone 2 2 2 2 2; chrRnd 30 30", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -1726,7 +1726,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (22)", "messSelectStart 2 2 2; chrRnd 31 31", "262=1", R"(
+    {"all second entries, 31 picked", "messSelectStart 2 2 2; chrRnd 31 31", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -1817,7 +1817,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (23)", "messSelectStart 3 3 3; isAlone 1 1 1 1 1", "262=1", R"(
+    {"all third entries, the hero alone", "messSelectStart 3 3 3; isAlone 1 1 1 1 1", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -1912,7 +1912,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (24)", "messSelectStart 3 3 3; chrRnd 21 21 21", "262=1", R"(
+    {"all third entries, 21 picked", "messSelectStart 3 3 3; chrRnd 21 21 21", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -2003,7 +2003,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (25)", "messSelectStart 3 3 3; chrRnd 27 27 27 | messSelectStart 3 3 3; isAlone 2 2 2 2 2; chrRnd 22 22 22", "262=1", R"(
+    {"all third entries, 27 or 22 picked (no page)", "messSelectStart 3 3 3; chrRnd 27 27 27 | messSelectStart 3 3 3; isAlone 2 2 2 2 2; chrRnd 22 22 22", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -2092,7 +2092,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (26)", "messSelectStart 3 3 3; chrRnd 23 23 23", "262=1", R"(
+    {"all third entries, 23 picked", "messSelectStart 3 3 3; chrRnd 23 23 23", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -2188,7 +2188,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (27)", "messSelectStart 3 3 3; isAlone 2 2 2 2 2; chrRnd 24 24 24", "262=1", R"(
+    {"all third entries, 24 picked", "messSelectStart 3 3 3; isAlone 2 2 2 2 2; chrRnd 24 24 24", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -2280,7 +2280,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (28)", "messSelectStart 3 3 3; chrRnd 25 25 25", "262=1", R"(
+    {"all third entries, 25 picked", "messSelectStart 3 3 3; chrRnd 25 25 25", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -2377,7 +2377,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (29)", "messSelectStart 3 3 3; isAlone 2 2 2 2 2; chrRnd 26 26 26", "262=1", R"(
+    {"all third entries, 26 picked", "messSelectStart 3 3 3; isAlone 2 2 2 2 2; chrRnd 26 26 26", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -2473,7 +2473,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (30)", "messSelectStart 3 3 3; isAlone 2 2 2 2 2; chrRnd 28 28 28", "262=1", R"(
+    {"all third entries, 28 picked", "messSelectStart 3 3 3; isAlone 2 2 2 2 2; chrRnd 28 28 28", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -2568,7 +2568,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (31)", "messSelectStart 3 3 3; chrRnd 29 29 29", "262=1", R"(
+    {"all third entries, 29 picked", "messSelectStart 3 3 3; chrRnd 29 29 29", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -2668,7 +2668,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (32)", "messSelectStart 3 3 3; isAlone 2 2 2 2 2; chrRnd 30 30 30", "262=1", R"(
+    {"all third entries, 30 picked", "messSelectStart 3 3 3; isAlone 2 2 2 2 2; chrRnd 30 30 30", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -2766,7 +2766,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (33)", "messSelectStart 3 3 3; chrRnd 31 31 31", "262=1", R"(
+    {"all third entries, 31 picked", "messSelectStart 3 3 3; chrRnd 31 31 31", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -2860,7 +2860,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (34)", "messSelectStart 4 4 4; isAlone 1 1", "262=1", R"(
+    {"entries out of range, the hero alone", "messSelectStart 4 4 4; isAlone 1 1", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -2907,7 +2907,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (35)", "messSelectStart 4 4 4; chrRnd 21", "262=1", R"(
+    {"entries out of range, 21 picked", "messSelectStart 4 4 4; chrRnd 21", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -2955,7 +2955,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (36)", " | messSelectStart 4 4 4; chrRnd 27 | messSelectStart 4 4 4; isAlone 2 2; chrRnd 22", "262=1", R"(
+    {"nothing answered, or entries out of range and 27 or 22 picked", " | messSelectStart 4 4 4; chrRnd 27 | messSelectStart 4 4 4; isAlone 2 2; chrRnd 22", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -3002,7 +3002,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (37)", "messSelectStart 4 4 4; chrRnd 23", "262=1", R"(
+    {"entries out of range, 23 picked", "messSelectStart 4 4 4; chrRnd 23", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -3050,7 +3050,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (38)", "messSelectStart 4 4 4; isAlone 2 2; chrRnd 24", "262=1", R"(
+    {"entries out of range, 24 picked", "messSelectStart 4 4 4; isAlone 2 2; chrRnd 24", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -3099,7 +3099,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (39)", "messSelectStart 4 4 4; chrRnd 25", "262=1", R"(
+    {"entries out of range, 25 picked", "messSelectStart 4 4 4; chrRnd 25", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -3147,7 +3147,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (40)", "messSelectStart 4 4 4; isAlone 2 2; chrRnd 26", "262=1", R"(
+    {"entries out of range, 26 picked", "messSelectStart 4 4 4; isAlone 2 2; chrRnd 26", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -3195,7 +3195,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (41)", "messSelectStart 4 4 4; isAlone 2 2; chrRnd 28", "262=1", R"(
+    {"entries out of range, 28 picked", "messSelectStart 4 4 4; isAlone 2 2; chrRnd 28", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -3243,7 +3243,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (42)", "messSelectStart 4 4 4; chrRnd 29", "262=1", R"(
+    {"entries out of range, 29 picked", "messSelectStart 4 4 4; chrRnd 29", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -3295,7 +3295,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (43)", "messSelectStart 4 4 4; isAlone 2 2; chrRnd 30", "262=1", R"(
+    {"entries out of range, 30 picked", "messSelectStart 4 4 4; isAlone 2 2; chrRnd 30", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -3347,7 +3347,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Every choice and pick result (44)", "messSelectStart 4 4 4; chrRnd 31", "262=1", R"(
+    {"entries out of range, 31 picked", "messSelectStart 4 4 4; chrRnd 31", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -3395,7 +3395,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Who tends her", "", "262=1 10021=1", R"(
+    {"21 tends her", "", "262=1 10021=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -3448,7 +3448,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Who tends her (2)", "", "262=1 10021=1 10024=1", R"(
+    {"21 and 24 with the hero: 21 tends her", "", "262=1 10021=1 10024=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -3501,7 +3501,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Who tends her (3)", "", "262=1 10024=1", R"(
+    {"24 tends her", "", "262=1 10024=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -3557,7 +3557,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Who tends her (4)", "cmdItem 1 1", "262=1", R"(
+    {"item 1 used", "cmdItem 1 1", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -3604,7 +3604,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Who tends her (5)", "cmdItem 0 1 0 1", "262=1", R"(
+    {"items 2 and 3 held: item 2 used", "cmdItem 0 1 0 1", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -3653,7 +3653,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Who tends her (6)", "cmdItem 0 0 1 0 0 1", "262=1", R"(
+    {"item 3 used", "cmdItem 0 0 1 0 0 1", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -3704,7 +3704,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Who tends her (7)", "cmdItem 1", "262=1", R"(
+    {"item 1 gone when asked again: none used", "cmdItem 1", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -3752,7 +3752,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Who tends her (8)", "", "262=1 10021=2", R"(
+    {"21's register 2: no item asked, the first choice", "", "262=1 10021=2", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -3796,7 +3796,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"Who tends her (9)", "", "262=1 10024=2", R"(
+    {"24's register 2: no item asked, the first choice", "", "262=1 10024=2", R"(
         playMidi 10 0
         set 262=0
         page hero 1

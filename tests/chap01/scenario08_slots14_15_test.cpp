@@ -1,8 +1,10 @@
 // Scenario 8, slot 14: the flag tests, the battle lost and won, and the
 // questioning after it - every choice, every pick result (the hero alone,
-// each companion, an id without a branch) and the two party tests inside
-// character 30's branches.
+// each companion, an id without a branch), the two party tests inside
+// character 30's branches, and the padding of the choice's entries.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "chap01_cases.h"
 #include "scene_trace.h"
@@ -10,7 +12,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene08_14a[] = {
-    {"Every choice and pick result", "isAlone 1 1 1 1; messSelectStart 1", "", R"(
+    {"thieves let go, the hero alone", "isAlone 1 1 1 1; messSelectStart 1", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -67,7 +69,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (2)", "chrRnd 21 21 21 21; messSelectStart 1", "", R"(
+    {"thieves let go, 21 picked", "chrRnd 21 21 21 21; messSelectStart 1", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -131,7 +133,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (3)", "chrRnd 27 27 27 27; messSelectStart 1 | isAlone 2 2 2 2; chrRnd 22 22 22 22; messSelectStart 1", "", R"(
+    {"thieves let go, 27 or 22 picked (no pages)", "chrRnd 27 27 27 27; messSelectStart 1 | isAlone 2 2 2 2; chrRnd 22 22 22 22; messSelectStart 1", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -189,7 +191,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (4)", "chrRnd 23 23 23 23; messSelectStart 1", "", R"(
+    {"thieves let go, 23 picked", "chrRnd 23 23 23 23; messSelectStart 1", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -255,7 +257,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (5)", "isAlone 2 2 2 2; chrRnd 24 24 24 24; messSelectStart 1", "", R"(
+    {"thieves let go, 24 picked", "isAlone 2 2 2 2; chrRnd 24 24 24 24; messSelectStart 1", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -318,7 +320,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (6)", "chrRnd 25 25 25 25; messSelectStart 1", "", R"(
+    {"thieves let go, 25 picked", "chrRnd 25 25 25 25; messSelectStart 1", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -385,7 +387,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (7)", "isAlone 2 2 2 2; chrRnd 26 26 26 26; messSelectStart 1", "", R"(
+    {"thieves let go, 26 picked", "isAlone 2 2 2 2; chrRnd 26 26 26 26; messSelectStart 1", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -448,7 +450,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (8)", "isAlone 2 2 2 2; chrRnd 28 28 28 28; messSelectStart 1", "", R"(
+    {"thieves let go, 28 picked", "isAlone 2 2 2 2; chrRnd 28 28 28 28; messSelectStart 1", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -516,7 +518,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (9)", "chrRnd 29 29 29 29; messSelectStart 1", "", R"(
+    {"thieves let go, 29 picked", "chrRnd 29 29 29 29; messSelectStart 1", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -581,7 +583,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (10)", "isAlone 2 2 2 2; chrRnd 30 30 30 30; messSelectStart 1", "", R"(
+    {"thieves let go, 30 picked", "isAlone 2 2 2 2; chrRnd 30 30 30 30; messSelectStart 1", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -646,7 +648,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (11)", "chrRnd 31 31 31 31; messSelectStart 1", "", R"(
+    {"thieves let go, 31 picked", "chrRnd 31 31 31 31; messSelectStart 1", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -713,7 +715,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (12)", "isAlone 1 1 1; messSelectStart 2", "", R"(
+    {"questioned gently, the hero alone", "isAlone 1 1 1; messSelectStart 2", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -756,7 +758,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (13)", "chrRnd 21 21 21; messSelectStart 2", "", R"(
+    {"questioned gently, 21 picked", "chrRnd 21 21 21; messSelectStart 2", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -805,7 +807,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (14)", "chrRnd 27 27 27; messSelectStart 2 | isAlone 2 2 2; chrRnd 22 22 22; messSelectStart 2", "", R"(
+    {"questioned gently, 27 or 22 picked (no pages)", "chrRnd 27 27 27; messSelectStart 2 | isAlone 2 2 2; chrRnd 22 22 22; messSelectStart 2", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -848,7 +850,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (15)", "chrRnd 23 23 23; messSelectStart 2", "", R"(
+    {"questioned gently, 23 picked", "chrRnd 23 23 23; messSelectStart 2", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -896,7 +898,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (16)", "isAlone 2 2 2; chrRnd 24 24 24; messSelectStart 2", "", R"(
+    {"questioned gently, 24 picked", "isAlone 2 2 2; chrRnd 24 24 24; messSelectStart 2", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -943,7 +945,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (17)", "chrRnd 25 25 25; messSelectStart 2", "", R"(
+    {"questioned gently, 25 picked", "chrRnd 25 25 25; messSelectStart 2", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -992,7 +994,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (18)", "isAlone 2 2 2; chrRnd 26 26 26; messSelectStart 2", "", R"(
+    {"questioned gently, 26 picked", "isAlone 2 2 2; chrRnd 26 26 26; messSelectStart 2", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1038,7 +1040,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (19)", "isAlone 2 2 2; chrRnd 28 28 28; messSelectStart 2", "", R"(
+    {"questioned gently, 28 picked", "isAlone 2 2 2; chrRnd 28 28 28; messSelectStart 2", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1087,7 +1089,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (20)", "chrRnd 29 29 29; messSelectStart 2", "", R"(
+    {"questioned gently, 29 picked", "chrRnd 29 29 29; messSelectStart 2", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1133,7 +1135,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (21)", "isAlone 2 2 2; chrRnd 30 30 30; messSelectStart 2", "", R"(
+    {"questioned gently, 30 picked", "isAlone 2 2 2; chrRnd 30 30 30; messSelectStart 2", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1180,7 +1182,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (22)", "chrRnd 31 31 31; messSelectStart 2", "", R"(
+    {"questioned gently, 31 picked", "chrRnd 31 31 31; messSelectStart 2", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1231,7 +1233,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (23)", "isAlone 1 1 1 1; messSelectStart 3", "", R"(
+    {"questioned fearsomely, the hero alone", "isAlone 1 1 1 1; messSelectStart 3", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1287,7 +1289,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (24)", "chrRnd 21 21 21 21; messSelectStart 3", "", R"(
+    {"questioned fearsomely, 21 picked", "chrRnd 21 21 21 21; messSelectStart 3", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1350,7 +1352,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (25)", "chrRnd 27 27 27 27; messSelectStart 3 | isAlone 2 2 2 2; chrRnd 22 22 22 22; messSelectStart 3", "", R"(
+    {"questioned fearsomely, 27 or 22 picked (no pages)", "chrRnd 27 27 27 27; messSelectStart 3 | isAlone 2 2 2 2; chrRnd 22 22 22 22; messSelectStart 3", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1406,7 +1408,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (26)", "chrRnd 23 23 23 23; messSelectStart 3", "", R"(
+    {"questioned fearsomely, 23 picked", "chrRnd 23 23 23 23; messSelectStart 3", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1467,7 +1469,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (27)", "isAlone 2 2 2 2; chrRnd 24 24 24 24; messSelectStart 3", "", R"(
+    {"questioned fearsomely, 24 picked", "isAlone 2 2 2 2; chrRnd 24 24 24 24; messSelectStart 3", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1528,7 +1530,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (28)", "chrRnd 25 25 25 25; messSelectStart 3", "", R"(
+    {"questioned fearsomely, 25 picked", "chrRnd 25 25 25 25; messSelectStart 3", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1589,7 +1591,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (29)", "isAlone 2 2 2 2; chrRnd 26 26 26 26; messSelectStart 3", "", R"(
+    {"questioned fearsomely, 26 picked", "isAlone 2 2 2 2; chrRnd 26 26 26 26; messSelectStart 3", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1650,7 +1652,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (30)", "isAlone 2 2 2 2; chrRnd 28 28 28 28; messSelectStart 3", "", R"(
+    {"questioned fearsomely, 28 picked", "isAlone 2 2 2 2; chrRnd 28 28 28 28; messSelectStart 3", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1714,7 +1716,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (31)", "chrRnd 29 29 29 29; messSelectStart 3", "", R"(
+    {"questioned fearsomely, 29 picked", "chrRnd 29 29 29 29; messSelectStart 3", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1776,7 +1778,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (32)", "isAlone 2 2 2 2; chrRnd 30 30 30 30; messSelectStart 3", "", R"(
+    {"questioned fearsomely, 30 picked", "isAlone 2 2 2 2; chrRnd 30 30 30 30; messSelectStart 3", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1841,7 +1843,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (33)", "chrRnd 31 31 31 31; messSelectStart 3", "", R"(
+    {"questioned fearsomely, 31 picked", "chrRnd 31 31 31 31; messSelectStart 3", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1903,7 +1905,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (34)", "isAlone 1 1; messSelectStart 4", "", R"(
+    {"answer out of range, the hero alone", "isAlone 1 1; messSelectStart 4", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1938,7 +1940,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (35)", "chrRnd 21 21; messSelectStart 4", "", R"(
+    {"answer out of range, 21 picked", "chrRnd 21 21; messSelectStart 4", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -1975,7 +1977,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (36)", "chrRnd 27 27; messSelectStart 4 | isAlone 2 2; chrRnd 22 22; messSelectStart 4", "", R"(
+    {"answer out of range, 27 or 22 picked (no pages)", "chrRnd 27 27; messSelectStart 4 | isAlone 2 2; chrRnd 22 22; messSelectStart 4", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -2010,7 +2012,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (37)", "chrRnd 23 23; messSelectStart 4", "", R"(
+    {"answer out of range, 23 picked", "chrRnd 23 23; messSelectStart 4", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -2047,7 +2049,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (38)", "isAlone 2 2; chrRnd 24 24; messSelectStart 4", "", R"(
+    {"answer out of range, 24 picked", "isAlone 2 2; chrRnd 24 24; messSelectStart 4", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -2084,7 +2086,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (39)", "chrRnd 25 25; messSelectStart 4", "", R"(
+    {"answer out of range, 25 picked", "chrRnd 25 25; messSelectStart 4", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -2121,7 +2123,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (40)", "isAlone 2 2; chrRnd 26 26; messSelectStart 4", "", R"(
+    {"answer out of range, 26 picked", "isAlone 2 2; chrRnd 26 26; messSelectStart 4", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -2158,7 +2160,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (41)", "isAlone 2 2; chrRnd 28 28; messSelectStart 4", "", R"(
+    {"answer out of range, 28 picked", "isAlone 2 2; chrRnd 28 28; messSelectStart 4", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -2198,7 +2200,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (42)", "chrRnd 29 29; messSelectStart 4", "", R"(
+    {"answer out of range, 29 picked", "chrRnd 29 29; messSelectStart 4", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -2235,7 +2237,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (43)", "isAlone 2 2; chrRnd 30 30; messSelectStart 4", "", R"(
+    {"answer out of range, 30 picked", "isAlone 2 2; chrRnd 30 30; messSelectStart 4", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -2272,7 +2274,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (44)", "chrRnd 31 31; messSelectStart 4", "", R"(
+    {"answer out of range, 31 picked", "chrRnd 31 31; messSelectStart 4", "", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -2311,7 +2313,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (45)", "isAlone 2 2 2 2; chrRnd 30 30 30 30; messSelectStart 1", "10028=1", R"(
+    {"thieves let go, 30 picked, 28 in the party", "isAlone 2 2 2 2; chrRnd 30 30 30 30; messSelectStart 1", "10028=1", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -2377,7 +2379,7 @@ const vrtest::SceneCase kC1scene08_14a[] = {
         set 701=814
         mapShow 60 0 1 0 0 0 0 2
     )"},
-    {"Every choice and pick result (46)", "isAlone 2 2 2 2; chrRnd 30 30 30 30; messSelectStart 3", "10029=1", R"(
+    {"questioned fearsomely, 30 picked, 29 in the party", "isAlone 2 2 2 2; chrRnd 30 30 30 30; messSelectStart 3", "10029=1", R"(
         playMidi 114 0
         mapJump 36 19
         page 【　盗賊Ａ　】 1
@@ -2446,19 +2448,19 @@ const vrtest::SceneCase kC1scene08_14a[] = {
 };
 
 const vrtest::SceneCase kC1scene08_14[] = {
-    {"Plays only its music until the flags allow", "", "", R"(
+    {"the elf not joined yet", "", "", R"(
         playMidi 114 0
     )"},
-    {"Plays only its music until the flags allow (2)", "", "10806=2", R"(
+    {"the join flag 2", "", "10806=2", R"(
         playMidi 114 0
     )"},
-    {"Plays only its music until the flags allow (3)", "", "10806=1 10811=1", R"(
+    {"already played", "", "10806=1 10811=1", R"(
         playMidi 114 0
     )"},
-    {"Plays only its music until the flags allow (4)", "", "10806=1 10811=-1", R"(
+    {"the played flag -1", "", "10806=1 10811=-1", R"(
         playMidi 114 0
     )"},
-    {"A lost battle ends the scene before the questioning", "battle 0 {650=3}", "701=810 10806=1", R"(
+    {"the battle lost", "battle 0 {650=3}", "701=810 10806=1", R"(
         playMidi 114 0
         page 【　盗賊Ａ　】 1
         page 【　盗賊Ｂ　】 1
@@ -2480,7 +2482,7 @@ const vrtest::SceneCase kC1scene08_14[] = {
         closeEventView
         battle 1010
     )"},
-    {"A battle won leads into the questioning", "", "10806=1", R"(
+    {"the battle won, no answer to the choice", "", "10806=1", R"(
         playMidi 114 0
         page 【　盗賊Ａ　】 1
         page 【　盗賊Ｂ　】 1
@@ -2542,6 +2544,27 @@ const vrtest::SceneCase kC1scene08_14[] = {
 
 TEST(Chap01Scenes, c1scene08_14a) { vrtest::expectCases(c1scene08_14a, kC1scene08_14a, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene08_14) { vrtest::expectCases(c1scene08_14, kC1scene08_14, chap01test::kForm); }
+
+// The first two entries of the questioning's choice are padded at their end
+// with ideographic spaces; the trace shows only the entries' byte widths.
+TEST(Scenario08Slot14, TheFirstTwoEntriesEndInIdeographicSpaces)
+{
+    vrtest::SceneRig rig;
+    rig.reg(10806) = 1;
+    const std::string wideSpace = "　";
+    int menus = 0;
+    for (const vrtest::ResidentCall& call : rig.run(c1scene08_14, vrtest::TraceForm{}).calls) {
+        if (call.name != "takeMessSelectStart")
+            continue;
+        ++menus;
+        for (int n : {22, 23}) {
+            const std::string& entry = call.strArgs.at(n);
+            ASSERT_GE(entry.size(), wideSpace.size());
+            EXPECT_EQ(entry.substr(entry.size() - wideSpace.size()), wideSpace) << "entry " << n - 21;
+        }
+    }
+    EXPECT_EQ(menus, 1);
+}
 
 TEST(Scenario08Slot14a, Sweeps)
 {

@@ -7,7 +7,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene08_17[] = {
-    {"Every branch of the pick then the way in", "isAlone 1", "", R"(
+    {"the hero alone", "isAlone 1", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -19,7 +19,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (2)", "chrRnd 21 | isAlone 2; chrRnd 21", "", R"(
+    {"21 picked", "chrRnd 21 | isAlone 2; chrRnd 21", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -31,7 +31,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (3)", "chrRnd 23", "", R"(
+    {"23 picked", "chrRnd 23", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -43,7 +43,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (4)", "chrRnd 24", "", R"(
+    {"24 picked", "chrRnd 24", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -57,7 +57,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (5)", "chrRnd 25", "", R"(
+    {"25 picked", "chrRnd 25", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -69,7 +69,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (6)", "chrRnd 28", "", R"(
+    {"28 picked", "chrRnd 28", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -82,7 +82,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (7)", "chrRnd 30", "", R"(
+    {"30 picked", "chrRnd 30", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -95,7 +95,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (8)", "chrRnd 31", "", R"(
+    {"31 picked", "chrRnd 31", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -108,7 +108,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (9)", " | chrRnd 22 | chrRnd 27", "", R"(
+    {"nobody, 22 or 27 picked (no pages)", " | chrRnd 22 | chrRnd 27", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -118,7 +118,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (10)", "chrRnd 26 21", "", R"(
+    {"26 then 21 picked", "chrRnd 26 21", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -133,7 +133,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (11)", "chrRnd 26 23", "", R"(
+    {"26 then 23 picked", "chrRnd 26 23", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -146,7 +146,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (12)", "chrRnd 26 24", "", R"(
+    {"26 then 24 picked", "chrRnd 26 24", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -160,7 +160,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (13)", "chrRnd 26 25", "", R"(
+    {"26 then 25 picked", "chrRnd 26 25", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -174,7 +174,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (14)", "chrRnd 26 28", "", R"(
+    {"26 then 28 picked", "chrRnd 26 28", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -188,7 +188,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (15)", "chrRnd 26 29", "", R"(
+    {"26 then 29 picked", "chrRnd 26 29", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -207,7 +207,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (16)", "chrRnd 26 30", "", R"(
+    {"26 then 30 picked", "chrRnd 26 30", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -222,7 +222,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (17)", "chrRnd 26 31", "", R"(
+    {"26 then 31 picked", "chrRnd 26 31", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -236,7 +236,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (18)", "chrRnd 26 26", "", R"(
+    {"26 picked, then 26 again", "chrRnd 26 26", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -251,7 +251,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (19)", "chrRnd 29 21", "", R"(
+    {"29 then 21 picked", "chrRnd 29 21", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -267,7 +267,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (20)", "chrRnd 29 23", "", R"(
+    {"29 then 23 picked", "chrRnd 29 23", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -285,7 +285,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (21)", "chrRnd 29 24", "", R"(
+    {"29 then 24 picked", "chrRnd 29 24", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -303,7 +303,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (22)", "chrRnd 29 25", "", R"(
+    {"29 then 25 picked", "chrRnd 29 25", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -321,7 +321,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (23)", "chrRnd 29 26", "", R"(
+    {"29 then 26 picked", "chrRnd 29 26", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -342,7 +342,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (24)", "chrRnd 29 28", "", R"(
+    {"29 then 28 picked", "chrRnd 29 28", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -357,7 +357,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (25)", "chrRnd 29 30", "", R"(
+    {"29 then 30 picked", "chrRnd 29 30", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -372,7 +372,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (26)", "chrRnd 29 31", "", R"(
+    {"29 then 31 picked", "chrRnd 29 31", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -388,7 +388,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Every branch of the pick then the way in (27)", "chrRnd 29 29", "", R"(
+    {"29 picked, then 29 again", "chrRnd 29 29", "", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -405,7 +405,7 @@ const vrtest::SceneCase kC1scene08_17[] = {
         set 701=816
         mapShow 60 2 1 1 0 0 0 2
     )"},
-    {"Play again in full the flags are never tested", "isAlone 1", "10812=1 10813=1", R"(
+    {"played again in full: the flags are never tested", "isAlone 1", "10812=1 10813=1", R"(
         playMidi 102 0
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
@@ -419,14 +419,14 @@ const vrtest::SceneCase kC1scene08_17[] = {
 };
 
 const vrtest::SceneCase kC1scene08_19[] = {
-    {"Every branch of the pick then the flag", "isAlone 1", "", R"(
+    {"the hero alone", "isAlone 1", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         page hero 1
         page 27 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (2)", "chrRnd 21", "", R"(
+    {"21 picked", "chrRnd 21", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -434,7 +434,7 @@ const vrtest::SceneCase kC1scene08_19[] = {
         page 27 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (3)", "chrRnd 23", "", R"(
+    {"23 picked", "chrRnd 23", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -442,7 +442,7 @@ const vrtest::SceneCase kC1scene08_19[] = {
         page 27 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (4)", "chrRnd 24", "", R"(
+    {"24 picked", "chrRnd 24", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -450,7 +450,7 @@ const vrtest::SceneCase kC1scene08_19[] = {
         page 27 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (5)", "chrRnd 25", "", R"(
+    {"25 picked", "chrRnd 25", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -461,7 +461,7 @@ const vrtest::SceneCase kC1scene08_19[] = {
         page hero 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (6)", "chrRnd 28", "", R"(
+    {"28 picked", "chrRnd 28", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -470,7 +470,7 @@ const vrtest::SceneCase kC1scene08_19[] = {
         page hero 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (7)", "chrRnd 29", "", R"(
+    {"29 picked", "chrRnd 29", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -479,7 +479,7 @@ const vrtest::SceneCase kC1scene08_19[] = {
         page 27 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (8)", "chrRnd 30", "", R"(
+    {"30 picked", "chrRnd 30", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -488,7 +488,7 @@ const vrtest::SceneCase kC1scene08_19[] = {
         page 27 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (9)", "chrRnd 31", "", R"(
+    {"31 picked", "chrRnd 31", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -497,13 +497,13 @@ const vrtest::SceneCase kC1scene08_19[] = {
         page 27 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (10)", "chrRnd 27", "", R"(
+    {"27 picked (no pages)", "chrRnd 27", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (11)", "isAlone 0 1; chrRnd 26", "", R"(
+    {"26 picked, nobody else with the hero", "isAlone 0 1; chrRnd 26", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -514,7 +514,7 @@ const vrtest::SceneCase kC1scene08_19[] = {
         page 26 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (12)", "chrRnd 26 21 | isAlone 2 2; chrRnd 26 21", "", R"(
+    {"26 then 21 picked", "chrRnd 26 21 | isAlone 2 2; chrRnd 26 21", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -526,7 +526,7 @@ const vrtest::SceneCase kC1scene08_19[] = {
         page 21 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (13)", "chrRnd 26 23", "", R"(
+    {"26 then 23 picked", "chrRnd 26 23", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -538,7 +538,7 @@ const vrtest::SceneCase kC1scene08_19[] = {
         page 23 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (14)", "chrRnd 26 24", "", R"(
+    {"26 then 24 picked", "chrRnd 26 24", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -551,7 +551,7 @@ const vrtest::SceneCase kC1scene08_19[] = {
         page hero 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (15)", "chrRnd 26 25", "", R"(
+    {"26 then 25 picked", "chrRnd 26 25", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -563,7 +563,7 @@ const vrtest::SceneCase kC1scene08_19[] = {
         page 25 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (16)", "chrRnd 26 28", "", R"(
+    {"26 then 28 picked", "chrRnd 26 28", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -575,7 +575,7 @@ const vrtest::SceneCase kC1scene08_19[] = {
         page 28 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (17)", "chrRnd 26 29", "", R"(
+    {"26 then 29 picked", "chrRnd 26 29", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -588,7 +588,7 @@ const vrtest::SceneCase kC1scene08_19[] = {
         page 26 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (18)", "chrRnd 26 30", "", R"(
+    {"26 then 30 picked", "chrRnd 26 30", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -600,7 +600,7 @@ const vrtest::SceneCase kC1scene08_19[] = {
         page 30 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (19)", "chrRnd 26 31", "", R"(
+    {"26 then 31 picked", "chrRnd 26 31", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -612,7 +612,7 @@ const vrtest::SceneCase kC1scene08_19[] = {
         page 31 1
         set 10813=1
     )"},
-    {"Every branch of the pick then the flag (20)", "chrRnd 26 26", "", R"(
+    {"26 picked, then 26 again", "chrRnd 26 26", "", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
@@ -623,7 +623,7 @@ const vrtest::SceneCase kC1scene08_19[] = {
         chrRnd 21 23 24 25 28 29 30 31
         set 10813=1
     )"},
-    {"Play again in full the flags are never tested", "isAlone 1", "10812=1 10813=1", R"(
+    {"played again in full: the flags are never tested", "isAlone 1", "10812=1 10813=1", R"(
         playMidi 107 0
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         page hero 1

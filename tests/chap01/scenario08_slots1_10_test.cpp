@@ -8,7 +8,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene08_06[] = {
-    {"Every pick result in both party ways running into slot8", "isAlone 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1", "10800=1", R"(
+    {"without 21, the hero alone", "isAlone 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1", "10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -115,7 +115,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (2)", "chrRnd 21 21 21 21 21 21 21 21 21", "10800=1", R"(
+    {"without 21, 21 at every pick", "chrRnd 21 21 21 21 21 21 21 21 21", "10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -229,7 +229,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (3)", "chrRnd 27 27 27 27 27 27 27 27 27 | isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 22 22 22 22 22 22 22 22 22", "10800=1", R"(
+    {"without 21, 27 or 22 at every pick (no pages)", "chrRnd 27 27 27 27 27 27 27 27 27 | isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 22 22 22 22 22 22 22 22 22", "10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -335,7 +335,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (4)", "chrRnd 23 23 23 23 23 23 23 23 23", "10800=1", R"(
+    {"without 21, 23 at every pick", "chrRnd 23 23 23 23 23 23 23 23 23", "10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -452,7 +452,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (5)", "isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 24 24 24 24 24 24 24 24 24", "10800=1", R"(
+    {"without 21, 24 at every pick", "isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 24 24 24 24 24 24 24 24 24", "10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -571,7 +571,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (6)", "chrRnd 25 25 25 25 25 25 25 25 25", "10800=1", R"(
+    {"without 21, 25 at every pick", "chrRnd 25 25 25 25 25 25 25 25 25", "10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -687,7 +687,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (7)", "isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 26 26 26 26 26 26 26 26 26", "10800=1", R"(
+    {"without 21, 26 at every pick", "isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 26 26 26 26 26 26 26 26 26", "10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -804,7 +804,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (8)", "isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 28 28 28 28 28 28 28 28 28", "10800=1", R"(
+    {"without 21, 28 at every pick", "isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 28 28 28 28 28 28 28 28 28", "10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -923,7 +923,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (9)", "chrRnd 29 29 29 29 29 29 29 29 29", "10800=1", R"(
+    {"without 21, 29 at every pick", "chrRnd 29 29 29 29 29 29 29 29 29", "10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -1044,7 +1044,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (10)", "isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 30 30 30 30 30 30 30 30 30", "10800=1", R"(
+    {"without 21, 30 at every pick", "isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 30 30 30 30 30 30 30 30 30", "10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -1163,7 +1163,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (11)", "chrRnd 31 31 31 31 31 31 31 31 31", "10800=1", R"(
+    {"without 21, 31 at every pick", "chrRnd 31 31 31 31 31 31 31 31 31", "10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -1285,7 +1285,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (12)", "isAlone 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1", "10021=1 10800=1", R"(
+    {"21 with the hero, the hero alone", "isAlone 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1", "10021=1 10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -1394,7 +1394,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (13)", "chrRnd 21 21 21 21 21 21 21 21 21", "10021=1 10800=1", R"(
+    {"21 with the hero, 21 at every pick", "chrRnd 21 21 21 21 21 21 21 21 21", "10021=1 10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -1516,7 +1516,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (14)", "chrRnd 27 27 27 27 27 27 27 27 27 | isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 22 22 22 22 22 22 22 22 22", "10021=1 10800=1", R"(
+    {"21 with the hero, 27 or 22 at every pick (no pages)", "chrRnd 27 27 27 27 27 27 27 27 27 | isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 22 22 22 22 22 22 22 22 22", "10021=1 10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -1630,7 +1630,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (15)", "chrRnd 23 23 23 23 23 23 23 23 23", "10021=1 10800=1", R"(
+    {"21 with the hero, 23 at every pick", "chrRnd 23 23 23 23 23 23 23 23 23", "10021=1 10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -1755,7 +1755,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (16)", "isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 24 24 24 24 24 24 24 24 24", "10021=1 10800=1", R"(
+    {"21 with the hero, 24 at every pick", "isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 24 24 24 24 24 24 24 24 24", "10021=1 10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -1882,7 +1882,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (17)", "chrRnd 25 25 25 25 25 25 25 25 25", "10021=1 10800=1", R"(
+    {"21 with the hero, 25 at every pick", "chrRnd 25 25 25 25 25 25 25 25 25", "10021=1 10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -2006,7 +2006,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (18)", "isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 26 26 26 26 26 26 26 26 26", "10021=1 10800=1", R"(
+    {"21 with the hero, 26 at every pick", "isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 26 26 26 26 26 26 26 26 26", "10021=1 10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -2130,7 +2130,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (19)", "isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 28 28 28 28 28 28 28 28 28", "10021=1 10800=1", R"(
+    {"21 with the hero, 28 at every pick", "isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 28 28 28 28 28 28 28 28 28", "10021=1 10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -2256,7 +2256,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (20)", "chrRnd 29 29 29 29 29 29 29 29 29", "10021=1 10800=1", R"(
+    {"21 with the hero, 29 at every pick", "chrRnd 29 29 29 29 29 29 29 29 29", "10021=1 10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -2385,7 +2385,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (21)", "isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 30 30 30 30 30 30 30 30 30", "10021=1 10800=1", R"(
+    {"21 with the hero, 30 at every pick", "isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 30 30 30 30 30 30 30 30 30", "10021=1 10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -2515,7 +2515,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Every pick result in both party ways running into slot8 (22)", "chrRnd 31 31 31 31 31 31 31 31 31", "10021=1 10800=1", R"(
+    {"21 with the hero, 31 at every pick", "chrRnd 31 31 31 31 31 31 31 31 31", "10021=1 10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -2644,44 +2644,44 @@ const vrtest::SceneCase kC1scene08_06[] = {
         mapJump 377 13
         set 701=808
     )"},
-    {"Plays only its music until the flags allow", "", "701=802", R"(
+    {"the scenario not started", "", "701=802", R"(
         playMidi 114 0
     )"},
-    {"Plays only its music until the flags allow (2)", "", "701=802 10800=2", R"(
+    {"the scenario flag 2", "", "701=802 10800=2", R"(
         playMidi 114 0
     )"},
-    {"Plays only its music until the flags allow (3)", "", "701=802 10800=1 10803=1", R"(
+    {"the fruit tree already played", "", "701=802 10800=1 10803=1", R"(
         playMidi 114 0
     )"},
-    {"Plays only its music until the flags allow (4)", "", "701=802 10800=1 10803=-1", R"(
+    {"the fruit tree flag -1", "", "701=802 10800=1 10803=-1", R"(
         playMidi 114 0
     )"},
 };
 
 const vrtest::SceneCase kC1scene08_10[] = {
-    {"The raid plays once after slot8", "", "10804=1", R"(
+    {"after the village: the raid", "", "10804=1", R"(
         playMidi 10 0
         set 262=1
         page hero 1
         page elfWarrior 1
         set 10805=1
     )"},
-    {"The raid plays once after slot8 (2)", "", "", R"(
+    {"before the village", "", "", R"(
         playMidi 10 0
     )"},
-    {"The raid plays once after slot8 (3)", "", "10804=2", R"(
+    {"the village flag 2", "", "10804=2", R"(
         playMidi 10 0
     )"},
-    {"The raid plays once after slot8 (4)", "", "10804=1 10805=1", R"(
+    {"the raid already played", "", "10804=1 10805=1", R"(
         playMidi 10 0
     )"},
-    {"The raid plays once after slot8 (5)", "", "10804=1 10805=5", R"(
+    {"the raid flag 5", "", "10804=1 10805=5", R"(
         playMidi 10 0
     )"},
 };
 
 const vrtest::SceneCase kC1scene08_08[] = {
-    {"With21 alone otherwise", "isAlone 0 1 1 1 1 1 1 1 1", "10021=1", R"(
+    {"21 with the hero, every later alone test alone", "isAlone 0 1 1 1 1 1 1 1 1", "10021=1", R"(
         playMidi 108 0
         mapJump 377 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)

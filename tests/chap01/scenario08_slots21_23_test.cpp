@@ -1,14 +1,21 @@
 // Scenario 8, slots 21 and 23: the hideout's picks and the rescue, and the
 // end of the scenario in the village with character 27 leaving the party
-// and joining it again on the player's choice.
+// and joining it again on the player's choice; the line the closing pages
+// of the chief's thanks share, and the padding of that choice's entries.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "../frame/frame_test_support.h"
 #include "chap01_cases.h"
+#include "frame/cast.h"
+#include "vr/VrRegisterNumbers.h"
 
 namespace {
 
 const vrtest::SceneCase kC1scene08_21[] = {
-    {"The first pick", "isAlone 1", "", R"(
+    {"the hero alone at the first pick", "isAlone 1", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         page hero 1
         page hero 1
@@ -115,7 +122,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The first pick (2)", "chrRnd 21", "10030=1", R"(
+    {"21 picked, 30 in the party", "chrRnd 21", "10030=1", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 22 1
@@ -224,7 +231,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The first pick (3)", "chrRnd 21", "", R"(
+    {"21 picked without 30", "chrRnd 21", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 22 1
@@ -333,7 +340,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The first pick (4)", "chrRnd 21", "10030=2", R"(
+    {"21 picked, 30's register 2", "chrRnd 21", "10030=2", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 22 1
@@ -442,7 +449,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The first pick (5)", "chrRnd 23 | isAlone 2; chrRnd 23", "", R"(
+    {"23 picked", "chrRnd 23 | isAlone 2; chrRnd 23", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 23 1
@@ -549,7 +556,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The first pick (6)", "chrRnd 25", "", R"(
+    {"25 picked", "chrRnd 25", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 25 1
@@ -657,7 +664,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The first pick (7)", "chrRnd 26", "", R"(
+    {"26 picked", "chrRnd 26", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 26 1
@@ -764,7 +771,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The first pick (8)", "chrRnd 28", "", R"(
+    {"28 picked", "chrRnd 28", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 28 1
@@ -872,7 +879,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The first pick (9)", "chrRnd 29", "", R"(
+    {"29 picked", "chrRnd 29", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 29 1
@@ -979,7 +986,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The first pick (10)", "chrRnd 30", "", R"(
+    {"30 picked", "chrRnd 30", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 30 1
@@ -1086,7 +1093,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The first pick (11)", "chrRnd 31", "", R"(
+    {"31 picked", "chrRnd 31", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 31 1
@@ -1193,7 +1200,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The first pick (12)", "chrRnd 0 0 0 0 0 0 27 | chrRnd 0 0 0 0 0 0 30 | chrRnd 0 0 0 0 0 27 | chrRnd 27", "", R"(
+    {"nobody with a page picked anywhere", "chrRnd 0 0 0 0 0 0 27 | chrRnd 0 0 0 0 0 0 30 | chrRnd 0 0 0 0 0 27 | chrRnd 27", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -1298,7 +1305,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The first pick (13)", "chrRnd 24 26", "10026=1", R"(
+    {"24 then 26 picked, 26 in the party", "chrRnd 24 26", "10026=1", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 24 1
@@ -1413,7 +1420,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The first pick (14)", "chrRnd 24 21", "", R"(
+    {"24 then 21 picked", "chrRnd 24 21", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 24 1
@@ -1526,7 +1533,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The first pick (15)", "chrRnd 24 31", "", R"(
+    {"24 then 31 picked", "chrRnd 24 31", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 24 1
@@ -1639,7 +1646,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The first pick (16)", "chrRnd 24 24", "", R"(
+    {"24 picked, then 24 again", "chrRnd 24 24", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 24 1
@@ -1752,7 +1759,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The one line picks and pick o", "isAlone 0 1", "", R"(
+    {"the hero alone at the second pick", "isAlone 0 1", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -1857,7 +1864,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The one line picks and pick o (2)", "isAlone 0 0 1", "", R"(
+    {"the hero alone at the third pick", "isAlone 0 0 1", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -1962,7 +1969,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The one line picks and pick o (3)", "isAlone 0 0 0 1", "", R"(
+    {"the hero alone at the fourth pick", "isAlone 0 0 0 1", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -2067,7 +2074,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The one line picks and pick o (4)", "isAlone 0 0 0 0 1", "", R"(
+    {"the hero alone at the fifth pick", "isAlone 0 0 0 0 1", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -2172,7 +2179,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The one line picks and pick o (5)", "isAlone 0 0 0 0 0 1", "", R"(
+    {"the hero alone at the sixth pick", "isAlone 0 0 0 0 0 1", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -2277,7 +2284,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The one line picks and pick o (6)", "chrRnd 0 23", "", R"(
+    {"23 picked at the second pick", "chrRnd 0 23", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -2383,7 +2390,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The one line picks and pick o (7)", "chrRnd 0 0 28", "", R"(
+    {"28 picked at the third pick", "chrRnd 0 0 28", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -2489,7 +2496,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The one line picks and pick o (8)", "chrRnd 0 0 0 30", "", R"(
+    {"30 picked at the fourth pick", "chrRnd 0 0 0 30", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -2595,7 +2602,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The one line picks and pick o (9)", "chrRnd 0 0 0 0 30", "", R"(
+    {"30 picked at the fifth pick: she and the hero", "chrRnd 0 0 0 0 30", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -2702,7 +2709,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The one line picks and pick o (10)", "chrRnd 0 0 0 0 21", "", R"(
+    {"21 picked at the fifth pick", "chrRnd 0 0 0 0 21", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -2808,7 +2815,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"The one line picks and pick o (11)", "chrRnd 0 0 0 0 0 31", "", R"(
+    {"31 picked at the sixth pick", "chrRnd 0 0 0 0 0 31", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -2914,7 +2921,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"Pick q", "chrRnd 0 0 0 0 0 0 21", "", R"(
+    {"21 picked at the last pick", "chrRnd 0 0 0 0 0 0 21", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -3018,7 +3025,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"Pick q (2)", "chrRnd 0 0 0 0 0 0 23", "", R"(
+    {"23 picked at the last pick", "chrRnd 0 0 0 0 0 0 23", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -3124,7 +3131,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"Pick q (3)", "chrRnd 0 0 0 0 0 0 24", "", R"(
+    {"24 picked at the last pick", "chrRnd 0 0 0 0 0 0 24", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -3228,7 +3235,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"Pick q (4)", "chrRnd 0 0 0 0 0 0 25", "", R"(
+    {"25 picked at the last pick", "chrRnd 0 0 0 0 0 0 25", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -3333,7 +3340,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"Pick q (5)", "chrRnd 0 0 0 0 0 0 26", "", R"(
+    {"26 picked at the last pick", "chrRnd 0 0 0 0 0 0 26", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -3437,7 +3444,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"Pick q (6)", "chrRnd 0 0 0 0 0 0 28", "", R"(
+    {"28 picked at the last pick", "chrRnd 0 0 0 0 0 0 28", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -3542,7 +3549,7 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"Pick q (7)", "chrRnd 0 0 0 0 0 0 29", "", R"(
+    {"29 picked at the last pick", "chrRnd 0 0 0 0 0 0 29", "", R"(
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         mapJump 223 1
@@ -3649,13 +3656,13 @@ const vrtest::SceneCase kC1scene08_21[] = {
         mapJump 223 13
         set 701=818
     )"},
-    {"Plays only while its flag is clear", "", "10814=1", R"(
+    {"already played: nothing", "", "10814=1", R"(
 
     )"},
 };
 
 const vrtest::SceneCase kC1scene08_23[] = {
-    {"Pick s", "isAlone 0 0 1", "", R"(
+    {"the hero alone at the second pick", "isAlone 0 0 1", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -3735,7 +3742,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick s (2)", "chrRnd 0 21", "", R"(
+    {"21 picked at the second pick", "chrRnd 0 21", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -3816,7 +3823,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick s (3)", "chrRnd 0 30", "", R"(
+    {"30 picked at the second pick", "chrRnd 0 30", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -3897,7 +3904,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick s (4)", "chrRnd 0 24", "", R"(
+    {"24 picked at the second pick", "chrRnd 0 24", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -3977,7 +3984,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick s (5)", " | chrRnd 0 0 22 | chrRnd 0 27 | chrRnd 27 | getEpty -1", "", R"(
+    {"nobody with a page picked, no room for 27", " | chrRnd 0 0 22 | chrRnd 0 27 | chrRnd 27 | getEpty -1", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -4056,7 +4063,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick s (6)", "chrRnd 0 28", "", R"(
+    {"28 picked at the second pick, without 26", "chrRnd 0 28", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -4138,7 +4145,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick s (7)", "chrRnd 0 28 25", "10026=1", R"(
+    {"28 picked, 26 in the party, then 25", "chrRnd 0 28 25", "10026=1", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -4225,7 +4232,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick s (8)", "isAlone 0 0 0 1; chrRnd 0 28", "10026=1", R"(
+    {"28 picked, 26 in the party, nobody else", "isAlone 0 0 0 1; chrRnd 0 28", "10026=1", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -4311,7 +4318,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick s (9)", "chrRnd 0 28", "10026=2", R"(
+    {"28 picked, 26's register 2", "chrRnd 0 28", "10026=2", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -4393,7 +4400,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick s (10)", "chrRnd 0 28 28", "10026=1", R"(
+    {"28 picked, 26 in the party, then 28 again", "chrRnd 0 28 28", "10026=1", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -4479,7 +4486,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick r", "chrRnd 21", "", R"(
+    {"21 picked at the first pick", "chrRnd 21", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -4562,7 +4569,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick r (2)", "chrRnd 23", "", R"(
+    {"23 picked at the first pick", "chrRnd 23", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -4646,7 +4653,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick r (3)", "chrRnd 31", "", R"(
+    {"31 picked at the first pick", "chrRnd 31", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -4728,7 +4735,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick r (4)", "chrRnd 24 | isAlone 2 2; chrRnd 24", "", R"(
+    {"24 picked at the first pick", "chrRnd 24 | isAlone 2 2; chrRnd 24", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -4809,7 +4816,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick r (5)", "chrRnd 28", "", R"(
+    {"28 picked at the first pick", "chrRnd 28", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -4890,7 +4897,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick r (6)", "isAlone 0 1", "", R"(
+    {"the hero alone at the first pick", "isAlone 0 1", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -4969,7 +4976,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Character27 joins only with room and the first entry", "getEpty 1; messSelectStart 1", "", R"(
+    {"room in the party, 27 taken in", "getEpty 1; messSelectStart 1", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -5050,7 +5057,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Character27 joins only with room and the first entry (2)", "getEpty 1; messSelectStart 2 | getEpty 2; messSelectStart 2", "", R"(
+    {"room in the party, not now", "getEpty 1; messSelectStart 2 | getEpty 2; messSelectStart 2", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -5130,7 +5137,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick t", "isAlone 0 0 0 1", "", R"(
+    {"the hero alone at the last pick", "isAlone 0 0 0 1", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -5208,7 +5215,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Character27 joins only with room and the first entry (3)", "getEpty 1", "", R"(
+    {"room in the party, no entry chosen", "getEpty 1", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -5287,7 +5294,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick t (2)", "chrRnd 0 0 25", "", R"(
+    {"25 picked at the last pick", "chrRnd 0 0 25", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -5366,7 +5373,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"Pick t (3)", "chrRnd 0 0 28", "", R"(
+    {"28 picked at the last pick", "chrRnd 0 0 28", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
@@ -5449,5 +5456,47 @@ const vrtest::SceneCase kC1scene08_23[] = {
 
 TEST(Chap01Scenes, c1scene08_21) { vrtest::expectCases(c1scene08_21, kC1scene08_21, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene08_23) { vrtest::expectCases(c1scene08_23, kC1scene08_23, chap01test::kForm); }
+
+// The hero's closing page after the pick of the chief's thanks ends on the
+// same line whichever way the pick went (the hero alone, 23 picked, 27 with
+// no branch); the trace shows the page's line count, not its text.
+TEST(Scenario08Slot23, TheClosingPagesOfTheFirstPickShareTheirSecondLine)
+{
+    const std::string hero = vrkit::cast(vrkit::Role::hero);
+    // The second line of the hero's first two-line page.
+    auto closingLine = [&](const char* exportName, std::initializer_list<int> results) {
+        vrtest::SceneRig rig;
+        for (int result : results)
+            vrtest::RecordingResident::script(exportName, frametest::returns(result));
+        const std::vector<vrtest::ResidentCall> calls = rig.run(c1scene08_23, vrtest::TraceForm{}).calls;
+        for (std::size_t i = 0; i + 3 < calls.size(); ++i)
+            if (calls[i].name == "takeCharaTalkName" && calls[i].strArgs.at(SREG_SPEAKER) == hero &&
+                calls[i + 2].name == "takeCharaTalkMess" && calls[i + 3].name == "takeEventHitret")
+                return calls[i + 2].strArgs.at(SREG_MESSAGE);
+        return std::string();
+    };
+    const std::string alone = closingLine("takeIsAlone", {0, 1});
+    ASSERT_FALSE(alone.empty());
+    EXPECT_EQ(closingLine("takeChrRnd", {23}), alone);
+    EXPECT_EQ(closingLine("takeChrRnd", {27}), alone);
+}
+
+// The second entry of the choice on taking 27 back is padded at its end with
+// two ideographic spaces; the trace shows only the entries' byte widths.
+TEST(Scenario08Slot23, TheSecondEntryEndsInTwoIdeographicSpaces)
+{
+    vrtest::SceneRig rig;
+    vrtest::RecordingResident::script("takeGetEpty", frametest::returns(1));
+    int menus = 0;
+    for (const vrtest::ResidentCall& call : rig.run(c1scene08_23, vrtest::TraceForm{}).calls) {
+        if (call.name != "takeMessSelectStart")
+            continue;
+        ++menus;
+        const std::string& second = call.strArgs.at(SREG_CHOICE_BASE + 2);
+        ASSERT_EQ(second.size(), 16u);
+        EXPECT_EQ(second.substr(12), "\x81\x40\x81\x40");
+    }
+    EXPECT_EQ(menus, 1);
+}
 
 } // namespace

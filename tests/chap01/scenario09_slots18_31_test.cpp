@@ -1,7 +1,8 @@
 // Scenario 9, slots 18 to 31: the flight, the party formed again, the
 // ambush with battle 1011 won and lost, the choice after the arrest and the
 // two closing scenes - and the companions leaving and coming back across
-// the scenario.
+// the scenario (each scene's case starting from the registers the scene
+// before it left).
 #include <gtest/gtest.h>
 
 #include "chap01_cases.h"
@@ -10,7 +11,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene09_24[] = {
-    {"The picks before the battle", "chrRnd 21; isAlone 1; battle 0 {650=2}", "", R"(
+    {"21 picked, the hero alone, the battle lost", "chrRnd 21; isAlone 1; battle 0 {650=2}", "", R"(
         playMidi 103 0
         mapJump 41 67
         page countess 1
@@ -49,7 +50,7 @@ const vrtest::SceneCase kC1scene09_24[] = {
         closeEventView
         battle 1011
     )"},
-    {"The picks before the battle (2)", "chrRnd 23; isAlone 1; battle 0 {650=2}", "", R"(
+    {"23 picked, the hero alone, the battle lost", "chrRnd 23; isAlone 1; battle 0 {650=2}", "", R"(
         playMidi 103 0
         mapJump 41 67
         page countess 1
@@ -87,7 +88,7 @@ const vrtest::SceneCase kC1scene09_24[] = {
         closeEventView
         battle 1011
     )"},
-    {"The picks before the battle (3)", "chrRnd 31; isAlone 1; battle 0 {650=2}", "", R"(
+    {"31 picked, the hero alone, the battle lost", "chrRnd 31; isAlone 1; battle 0 {650=2}", "", R"(
         playMidi 103 0
         mapJump 41 67
         page countess 1
@@ -125,7 +126,7 @@ const vrtest::SceneCase kC1scene09_24[] = {
         closeEventView
         battle 1011
     )"},
-    {"The picks before the battle (4)", "chrRnd 25; isAlone 1; battle 0 {650=2} | chrRnd 28; isAlone 1; battle 0 {650=2}", "", R"(
+    {"25 or 28 picked (no page), the hero alone, the battle lost", "chrRnd 25; isAlone 1; battle 0 {650=2} | chrRnd 28; isAlone 1; battle 0 {650=2}", "", R"(
         playMidi 103 0
         mapJump 41 67
         page countess 1
@@ -163,7 +164,7 @@ const vrtest::SceneCase kC1scene09_24[] = {
         closeEventView
         battle 1011
     )"},
-    {"The picks before the battle (5)", "chrRnd 24 21; battle 0 {650=2}", "", R"(
+    {"24 then 21 picked, the battle lost", "chrRnd 24 21; battle 0 {650=2}", "", R"(
         playMidi 103 0
         mapJump 41 67
         page countess 1
@@ -204,7 +205,7 @@ const vrtest::SceneCase kC1scene09_24[] = {
         closeEventView
         battle 1011
     )"},
-    {"The picks before the battle (6)", "chrRnd 24 23; battle 0 {650=2}", "", R"(
+    {"24 then 23 picked, the battle lost", "chrRnd 24 23; battle 0 {650=2}", "", R"(
         playMidi 103 0
         mapJump 41 67
         page countess 1
@@ -246,7 +247,7 @@ const vrtest::SceneCase kC1scene09_24[] = {
         closeEventView
         battle 1011
     )"},
-    {"The picks before the battle (7)", "chrRnd 24 29; battle 0 {650=2}", "", R"(
+    {"24 then 29 picked, the battle lost", "chrRnd 24 29; battle 0 {650=2}", "", R"(
         playMidi 103 0
         mapJump 41 67
         page countess 1
@@ -286,7 +287,7 @@ const vrtest::SceneCase kC1scene09_24[] = {
         closeEventView
         battle 1011
     )"},
-    {"The picks before the battle (8)", "chrRnd 24 25; battle 0 {650=2}", "", R"(
+    {"24 then 25 picked, the battle lost", "chrRnd 24 25; battle 0 {650=2}", "", R"(
         playMidi 103 0
         mapJump 41 67
         page countess 1
@@ -325,7 +326,7 @@ const vrtest::SceneCase kC1scene09_24[] = {
         closeEventView
         battle 1011
     )"},
-    {"The picks before the battle (9)", "chrRnd 24 30; battle 0 {650=2}", "", R"(
+    {"24 then 30 picked, the battle lost", "chrRnd 24 30; battle 0 {650=2}", "", R"(
         playMidi 103 0
         mapJump 41 67
         page countess 1
@@ -364,7 +365,7 @@ const vrtest::SceneCase kC1scene09_24[] = {
         closeEventView
         battle 1011
     )"},
-    {"The picks before the battle (10)", "chrRnd 24 28; battle 0 {650=2}", "", R"(
+    {"24 then 28 picked (no page), the battle lost", "chrRnd 24 28; battle 0 {650=2}", "", R"(
         playMidi 103 0
         mapJump 41 67
         page countess 1
@@ -402,7 +403,7 @@ const vrtest::SceneCase kC1scene09_24[] = {
         closeEventView
         battle 1011
     )"},
-    {"A battle won runs the arrest", "chrRnd 0 21; isAlone 1", "", R"(
+    {"the battle won, 21 picked at the arrest", "chrRnd 0 21; isAlone 1", "", R"(
         playMidi 103 0
         mapJump 41 67
         page countess 1
@@ -477,7 +478,7 @@ const vrtest::SceneCase kC1scene09_24[] = {
         set 701=922
         set 10909=1
     )"},
-    {"A battle won runs the arrest (2)", "chrRnd 0 27; isAlone 1", "", R"(
+    {"the battle won, 27 picked at the arrest", "chrRnd 0 27; isAlone 1", "", R"(
         playMidi 103 0
         mapJump 41 67
         page countess 1
@@ -552,7 +553,7 @@ const vrtest::SceneCase kC1scene09_24[] = {
         set 701=922
         set 10909=1
     )"},
-    {"A battle won runs the arrest (3)", "chrRnd 0 31; isAlone 1", "", R"(
+    {"the battle won, 31 picked at the arrest", "chrRnd 0 31; isAlone 1", "", R"(
         playMidi 103 0
         mapJump 41 67
         page countess 1
@@ -627,7 +628,7 @@ const vrtest::SceneCase kC1scene09_24[] = {
         set 701=922
         set 10909=1
     )"},
-    {"A battle won runs the arrest (4)", "chrRnd 0 22; isAlone 1 | chrRnd 0 28; isAlone 1 | isAlone 1", "", R"(
+    {"the battle won, nobody with a page picked at the arrest", "chrRnd 0 22; isAlone 1 | chrRnd 0 28; isAlone 1 | isAlone 1", "", R"(
         playMidi 103 0
         mapJump 41 67
         page countess 1
@@ -702,7 +703,7 @@ const vrtest::SceneCase kC1scene09_24[] = {
         set 701=922
         set 10909=1
     )"},
-    {"A battle lost leaves character28 in the party and nothing written", "battle 0 {650=2} | battle 0 {650=3}", "701=920 10028=1", R"(
+    {"the battle lost: 28 stays, nothing written", "battle 0 {650=2} | battle 0 {650=3}", "701=920 10028=1", R"(
         playMidi 103 0
         mapJump 41 67
         page countess 1
@@ -740,7 +741,7 @@ const vrtest::SceneCase kC1scene09_24[] = {
         closeEventView
         battle 1011
     )"},
-    {"The companions leave with the job and come back before the festival", "removeParty 0 {10028=0}", "5=8 7=1 8=1 10=21 11=23 12=24 13=25 14=26 15=27 16=29 17=-1 18=-1 19=-1 45=3 701=918 10021=1 10024=1 10027=1 10028=1 10050=5 10900=1 10908=1", R"(
+    {"the battle won: 28 leaves for the festival, the companions stay", "removeParty 0 {10028=0}", "5=8 7=1 8=1 10=21 11=23 12=24 13=25 14=26 15=27 16=29 17=-1 18=-1 19=-1 45=3 701=918 10021=1 10024=1 10027=1 10028=1 10050=5 10900=1 10908=1", R"(
         playMidi 103 0
         mapJump 41 67
         page countess 1
@@ -818,7 +819,7 @@ const vrtest::SceneCase kC1scene09_24[] = {
 };
 
 const vrtest::SceneCase kC1scene09_29[] = {
-    {"Character twenty fives pages when she is not in the party", "", "10504=1", R"(
+    {"25 away, flag 10504 set: her two pages", "", "10504=1", R"(
         playMidi 3 0
         page tavernMaster 1
         page hero 1
@@ -852,7 +853,7 @@ const vrtest::SceneCase kC1scene09_29[] = {
         endScenario 900
         set 701=999
     )"},
-    {"Character twenty fives pages when she is not in the party (2)", "isAlone 1", "10504=1", R"(
+    {"25 away, flag 10504 set, nobody else along: her second page only", "isAlone 1", "10504=1", R"(
         playMidi 3 0
         page tavernMaster 1
         page hero 1
@@ -885,7 +886,7 @@ const vrtest::SceneCase kC1scene09_29[] = {
         endScenario 900
         set 701=999
     )"},
-    {"Character twenty fives pages when she is not in the party (3)", "", "10025=1 10504=1", R"(
+    {"25 in the party: none of her pages", "", "10025=1 10504=1", R"(
         playMidi 3 0
         page tavernMaster 1
         page hero 1
@@ -916,7 +917,7 @@ const vrtest::SceneCase kC1scene09_29[] = {
         endScenario 900
         set 701=999
     )"},
-    {"Character twenty fives pages when she is not in the party (4)", "", "10025=2 10504=1", R"(
+    {"25's register 2: none of her pages", "", "10025=2 10504=1", R"(
         playMidi 3 0
         page tavernMaster 1
         page hero 1
@@ -947,7 +948,7 @@ const vrtest::SceneCase kC1scene09_29[] = {
         endScenario 900
         set 701=999
     )"},
-    {"Character twenty fives pages when she is not in the party (5)", " | chrRnd 28 22", "", R"(
+    {"flag 10504 clear: none of her pages", " | chrRnd 28 22", "", R"(
         playMidi 3 0
         page tavernMaster 1
         page hero 1
@@ -978,7 +979,7 @@ const vrtest::SceneCase kC1scene09_29[] = {
         endScenario 900
         set 701=999
     )"},
-    {"Character twenty fives pages when she is not in the party (6)", "", "10504=2", R"(
+    {"flag 10504 at 2: none of her pages", "", "10504=2", R"(
         playMidi 3 0
         page tavernMaster 1
         page hero 1
@@ -1009,7 +1010,7 @@ const vrtest::SceneCase kC1scene09_29[] = {
         endScenario 900
         set 701=999
     )"},
-    {"Every pick branch", "chrRnd 21 21", "", R"(
+    {"21 picked twice", "chrRnd 21 21", "", R"(
         playMidi 3 0
         page tavernMaster 1
         page hero 1
@@ -1043,7 +1044,7 @@ const vrtest::SceneCase kC1scene09_29[] = {
         endScenario 900
         set 701=999
     )"},
-    {"Every pick branch (2)", "chrRnd 23 31", "", R"(
+    {"23 then 31 picked", "chrRnd 23 31", "", R"(
         playMidi 3 0
         page tavernMaster 1
         page hero 1
@@ -1078,7 +1079,7 @@ const vrtest::SceneCase kC1scene09_29[] = {
         endScenario 900
         set 701=999
     )"},
-    {"Every pick branch (3)", "chrRnd 24 23", "", R"(
+    {"24 then 23 picked", "chrRnd 24 23", "", R"(
         playMidi 3 0
         page tavernMaster 1
         page hero 1
@@ -1107,7 +1108,7 @@ const vrtest::SceneCase kC1scene09_29[] = {
         endScenario 900
         set 701=999
     )"},
-    {"Every pick branch (4)", "chrRnd 30 30", "", R"(
+    {"30 picked twice", "chrRnd 30 30", "", R"(
         playMidi 3 0
         page tavernMaster 1
         page hero 1
@@ -1136,7 +1137,7 @@ const vrtest::SceneCase kC1scene09_29[] = {
         endScenario 900
         set 701=999
     )"},
-    {"Every pick branch (5)", "chrRnd 29 24", "", R"(
+    {"29 then 24 picked", "chrRnd 29 24", "", R"(
         playMidi 3 0
         page tavernMaster 1
         page hero 1
@@ -1167,7 +1168,7 @@ const vrtest::SceneCase kC1scene09_29[] = {
         endScenario 900
         set 701=999
     )"},
-    {"Every pick branch (6)", "chrRnd 31 28", "", R"(
+    {"31 then 28 picked", "chrRnd 31 28", "", R"(
         playMidi 3 0
         page tavernMaster 1
         page hero 1
@@ -1201,7 +1202,7 @@ const vrtest::SceneCase kC1scene09_29[] = {
 };
 
 const vrtest::SceneCase kC1scene09_31[] = {
-    {"Every pick branch", "", "", R"(
+    {"nobody picked", "", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -1245,7 +1246,7 @@ const vrtest::SceneCase kC1scene09_31[] = {
         endScenario 900
         set 701=999
     )"},
-    {"Every pick branch (2)", "chrRnd 24 23 21 27 21", "", R"(
+    {"24, 23, 21, 27, 21 picked", "chrRnd 24 23 21 27 21", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -1290,7 +1291,7 @@ const vrtest::SceneCase kC1scene09_31[] = {
         endScenario 900
         set 701=999
     )"},
-    {"Every pick branch (3)", "chrRnd 26 21 31 31 31", "", R"(
+    {"26, 21, 31, 31, 31 picked", "chrRnd 26 21 31 31 31", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -1339,7 +1340,7 @@ const vrtest::SceneCase kC1scene09_31[] = {
         endScenario 900
         set 701=999
     )"},
-    {"Every pick branch (4)", "chrRnd 31 31 30 29 30", "", R"(
+    {"31, 31, 30, 29, 30 picked", "chrRnd 31 31 30 29 30", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -1382,7 +1383,7 @@ const vrtest::SceneCase kC1scene09_31[] = {
         endScenario 900
         set 701=999
     )"},
-    {"Every pick branch (5)", "chrRnd 29 26 23 22 24", "", R"(
+    {"29, 26, 23, 22, 24 picked", "chrRnd 29 26 23 22 24", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -1425,7 +1426,7 @@ const vrtest::SceneCase kC1scene09_31[] = {
         endScenario 900
         set 701=999
     )"},
-    {"Every pick branch (6)", "chrRnd 23 30 26 28 28", "", R"(
+    {"23, 30, 26, 28, 28 picked", "chrRnd 23 30 26 28 28", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -1470,7 +1471,7 @@ const vrtest::SceneCase kC1scene09_31[] = {
 };
 
 const vrtest::SceneCase kC1scene09_25[] = {
-    {"Before the choice and each entry", "isAlone 1 1; messSelectStart 1", "", R"(
+    {"the hero alone, leaves as things are", "isAlone 1 1; messSelectStart 1", "", R"(
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
         page hero 1
@@ -1481,7 +1482,7 @@ const vrtest::SceneCase kC1scene09_25[] = {
         set 701=924
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Before the choice and each entry (2)", "chrRnd 21 26; messSelectStart 1", "", R"(
+    {"21 then 26 picked, leaves as things are", "chrRnd 21 26; messSelectStart 1", "", R"(
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 29 30 31
         page 21 1
@@ -1495,7 +1496,7 @@ const vrtest::SceneCase kC1scene09_25[] = {
         set 701=924
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Before the choice and each entry (3)", "chrRnd 24 28; messSelectStart 1", "", R"(
+    {"24 then 28 picked, leaves as things are", "chrRnd 24 28; messSelectStart 1", "", R"(
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 29 30 31
         page 24 1
@@ -1510,7 +1511,7 @@ const vrtest::SceneCase kC1scene09_25[] = {
         set 701=924
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"Before the choice and each entry (4)", "chrRnd 31; messSelectStart 2", "", R"(
+    {"31 picked, goes back after all", "chrRnd 31; messSelectStart 2", "", R"(
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 29 30 31
         page 31 1
@@ -1519,7 +1520,7 @@ const vrtest::SceneCase kC1scene09_25[] = {
         choose 2 [16 16]
         mapJump 41 27
     )"},
-    {"Before the choice and each entry (5)", "chrRnd 22", "", R"(
+    {"22 picked, no entry", "chrRnd 22", "", R"(
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 29 30 31
         choose 2 [16 16]
@@ -1527,20 +1528,20 @@ const vrtest::SceneCase kC1scene09_25[] = {
 };
 
 const vrtest::SceneCase kC1scene09_23[] = {
-    {"The short scenes", "", "", R"(
+    {"the progress code only", "", "", R"(
         set 701=920
     )"},
 };
 
 const vrtest::SceneCase kC1scene09_26[] = {
-    {"The short scenes", "", "", R"(
+    {"the map show in mode 4", "", "", R"(
         set 268=4
         mapShow 76 9 1 1 0 0 0 2
     )"},
 };
 
 const vrtest::SceneCase kC1scene09_27[] = {
-    {"The short scenes", "", "", R"(
+    {"the song, the views kept open", "", "", R"(
         drawEV 100 1 1
         s278so001 1
         clearCG 1
@@ -1550,7 +1551,7 @@ const vrtest::SceneCase kC1scene09_27[] = {
 };
 
 const vrtest::SceneCase kC1scene09_04[] = {
-    {"Alone the hero keeps nobody away and nobody comes back", "isAlone 1", "10023=1", R"(
+    {"the hero alone: nobody leaves, the scenario starts", "isAlone 1", "10023=1", R"(
         playMidi 3 0
         page tavernMaster 1
         page hero 1
@@ -1626,7 +1627,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"The companions leave with the job and come back before the festival", "removeParty 0 {10021=0} 0 {10024=0} 0 {10027=0}", "10021=1 10024=1 10027=1 10050=5", R"(
+    {"the companions leave with the job, another mark of 30 kept", "removeParty 0 {10021=0} 0 {10024=0} 0 {10027=0}", "10021=1 10024=1 10027=1 10050=5", R"(
         playMidi 3 0
         page tavernMaster 1
         page hero 1
@@ -1720,7 +1721,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
 };
 
 const vrtest::SceneCase kC1scene09_20[] = {
-    {"Alone the hero keeps nobody away and nobody comes back", "addParty 0 {10028=1}", "5=263 6=1 7=1 8=1 10=21 11=23 12=24 13=25 14=26 15=27 16=29 17=30 18=31 19=-1 45=3 701=900 10023=1 10900=1", R"(
+    {"nobody marked away: only 28 joins", "addParty 0 {10028=1}", "5=263 6=1 7=1 8=1 10=21 11=23 12=24 13=25 14=26 15=27 16=29 17=30 18=31 19=-1 45=3 701=900 10023=1 10900=1", R"(
         playMidi 108 0
         page 28 1
         page hero 1
@@ -1759,7 +1760,7 @@ const vrtest::SceneCase kC1scene09_20[] = {
         addParty 8
         set 701=918
     )"},
-    {"The companions come back before character28 joins", "", "10041=1 10047=1 10051=1", R"(
+    {"21, 27 and 31 come back before 28 joins", "", "10041=1 10047=1 10051=1", R"(
         playMidi 108 0
         page 28 1
         page hero 1
@@ -1804,7 +1805,7 @@ const vrtest::SceneCase kC1scene09_20[] = {
         addParty 8
         set 701=918
     )"},
-    {"The companions leave with the job and come back before the festival", "addParty 0 {10021=1} 0 {10024=1} 0 {10027=1} 0 {10028=1}", "5=263 6=1 7=1 8=1 10=21 11=23 12=24 13=25 14=26 15=27 16=29 17=-1 18=-1 19=-1 45=3 701=900 10041=1 10044=1 10047=1 10050=5 10900=1", R"(
+    {"21, 24 and 27 come back, another mark of 30 kept", "addParty 0 {10021=1} 0 {10024=1} 0 {10027=1} 0 {10028=1}", "5=263 6=1 7=1 8=1 10=21 11=23 12=24 13=25 14=26 15=27 16=29 17=-1 18=-1 19=-1 45=3 701=900 10041=1 10044=1 10047=1 10050=5 10900=1", R"(
         playMidi 108 0
         page 28 1
         page hero 1
@@ -1852,13 +1853,13 @@ const vrtest::SceneCase kC1scene09_20[] = {
 };
 
 const vrtest::SceneCase kC1scene09_05[] = {
-    {"The companions leave with the job and come back before the festival", "", "5=263 6=1 7=1 8=1 10=21 11=23 12=24 13=25 14=26 15=27 16=29 17=-1 18=-1 19=-1 45=3 701=900 10041=1 10044=1 10047=1 10050=5 10900=1", R"(
+    {"run again after they left: nobody to take out", "", "5=263 6=1 7=1 8=1 10=21 11=23 12=24 13=25 14=26 15=27 16=29 17=-1 18=-1 19=-1 45=3 701=900 10041=1 10044=1 10047=1 10050=5 10900=1", R"(
 
     )"},
 };
 
 const vrtest::SceneCase kC1scene09_21[] = {
-    {"The companions leave with the job and come back before the festival", "", "5=8 7=1 8=1 10=21 11=23 12=24 13=25 14=26 15=27 16=29 17=-1 18=-1 19=-1 45=3 701=918 10021=1 10024=1 10027=1 10028=1 10050=5 10900=1 10908=1", R"(
+    {"run again after they came back: nobody to put back", "", "5=8 7=1 8=1 10=21 11=23 12=24 13=25 14=26 15=27 16=29 17=-1 18=-1 19=-1 45=3 701=918 10021=1 10024=1 10027=1 10028=1 10050=5 10900=1 10908=1", R"(
 
     )"},
     {"Puts back exactly those marked away", "", "10042=1 10043=2 10044=-1 10045=1 10048=1 10050=1", R"(

@@ -8,7 +8,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene09_04[] = {
-    {"Each entry of the first choice", "messSelectStart 1", "262=1", R"(
+    {"first choice: is she a famous musician", "messSelectStart 1", "262=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -100,7 +100,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"Each entry of the first choice (2)", "messSelectStart 2", "262=1", R"(
+    {"first choice: may amateurs take part", "messSelectStart 2", "262=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -192,7 +192,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"Each entry of the first choice (3)", "messSelectStart 3; isAlone 1", "262=1", R"(
+    {"first choice: may he take part, the hero alone", "messSelectStart 3; isAlone 1", "262=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -307,7 +307,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"Each entry of the first choice (4)", "messSelectStart 3; chrRnd 24", "262=1", R"(
+    {"first choice: may he take part, 24 picked", "messSelectStart 3; chrRnd 24", "262=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -424,7 +424,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"Each entry of the first choice (5)", "messSelectStart 3; chrRnd 26", "262=1", R"(
+    {"first choice: may he take part, 26 picked", "messSelectStart 3; chrRnd 26", "262=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -540,7 +540,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"Each entry of the first choice (6)", "messSelectStart 3; chrRnd 31", "262=1", R"(
+    {"first choice: may he take part, 31 picked", "messSelectStart 3; chrRnd 31", "262=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -656,7 +656,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"Each entry of the first choice (7)", "messSelectStart 3; chrRnd 28", "262=1", R"(
+    {"first choice: may he take part, 28 picked (no page)", "messSelectStart 3; chrRnd 28", "262=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -771,7 +771,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"Each entry of the first choice (8)", " | chrRnd 0 0 0 22 | chrRnd 0 0 0 28 | messSelectStart 4", "262=1", R"(
+    {"nothing answered or the first choice out of range", " | chrRnd 0 0 0 22 | chrRnd 0 0 0 28 | messSelectStart 4", "262=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -857,7 +857,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"Each entry of the second choice", "messSelectStart 0 1", "262=1", R"(
+    {"second choice: she must be worried sick", "messSelectStart 0 1", "262=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -947,7 +947,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"The pick after the masters word", "chrRnd 0 0 0 31", "262=1", R"(
+    {"31 picked after the master's word", "chrRnd 0 0 0 31", "262=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -1034,7 +1034,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"The pick after the masters word (2)", "chrRnd 0 0 0 21", "262=1", R"(
+    {"21 picked after the master's word", "chrRnd 0 0 0 21", "262=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -1120,7 +1120,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"The pick after the masters word (3)", "chrRnd 0 0 0 27", "262=1", R"(
+    {"27 picked after the master's word", "chrRnd 0 0 0 27", "262=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -1206,7 +1206,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"The pick after the masters word (4)", "chrRnd 0 0 0 30", "262=1", R"(
+    {"30 picked after the master's word", "chrRnd 0 0 0 30", "262=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -1292,7 +1292,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"Each entry of the second choice (2)", "messSelectStart 0 2", "262=1", R"(
+    {"second choice: any hope of getting it back", "messSelectStart 0 2", "262=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -1383,7 +1383,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"Each entry of the second choice (3)", "messSelectStart 0 3", "262=1", R"(
+    {"second choice: is it so precious", "messSelectStart 0 3", "262=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -1473,7 +1473,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"With companions they leave the party and are marked away", "chrRnd 0 0 0 0 23 27", "262=1 10021=1 10022=1 10027=1 10028=1", R"(
+    {"the companions leave: 23 then 27 picked", "chrRnd 0 0 0 0 23 27", "262=1 10021=1 10022=1 10027=1 10028=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -1566,7 +1566,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"With companions they leave the party and are marked away (2)", "chrRnd 0 0 0 0 29 29; isAlone 0 1", "262=1 10021=1 10022=1 10027=1 10028=1", R"(
+    {"the companions leave: 29 picked twice, the only companion", "chrRnd 0 0 0 0 29 29; isAlone 0 1", "262=1 10021=1 10022=1 10027=1 10028=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -1660,7 +1660,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"With companions they leave the party and are marked away (3)", "chrRnd 0 0 0 0 29 30", "262=1 10021=1 10022=1 10027=1 10028=1", R"(
+    {"the companions leave: 29 then 30 picked", "chrRnd 0 0 0 0 29 30", "262=1 10021=1 10022=1 10027=1 10028=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -1754,7 +1754,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"With companions they leave the party and are marked away (4)", "chrRnd 0 0 0 0 28 31", "262=1 10021=1 10022=1 10027=1 10028=1", R"(
+    {"the companions leave: 28 then 31 picked (no pages of theirs)", "chrRnd 0 0 0 0 28 31", "262=1 10021=1 10022=1 10027=1 10028=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -1846,7 +1846,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"Character thirty one in the party adds two pages", "", "262=1 10031=1", R"(
+    {"31 in the party: her two pages", "", "262=1 10031=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -1936,7 +1936,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"Character thirty one in the party adds two pages (2)", "", "262=1 10031=2", R"(
+    {"31's register 2: no pages of hers", "", "262=1 10031=2", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -2022,7 +2022,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"The three picks are drawn one by one", "chrRnd 21 25", "262=1", R"(
+    {"the three picks: 21, 25, nobody", "chrRnd 21 25", "262=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -2108,7 +2108,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         set 701=900
         mapJump 38 263
     )"},
-    {"The three picks are drawn one by one (2)", "chrRnd 25 23 21", "262=1", R"(
+    {"the three picks: 25, 23, 21", "chrRnd 25 23 21", "262=1", R"(
         playMidi 3 0
         set 262=0
         page tavernMaster 1
@@ -2359,7 +2359,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
 };
 
 const vrtest::SceneCase kC1scene09_01[] = {
-    {"The lone test and every pick branch", "isAlone 1", "", R"(
+    {"the hero alone", "isAlone 1", "", R"(
         playMidi 103 0
         page hero 1
         mapJump 37 35
@@ -2391,7 +2391,7 @@ const vrtest::SceneCase kC1scene09_01[] = {
         set 10902=1
         mapJump 37 39
     )"},
-    {"The lone test and every pick branch (2)", "chrRnd 21", "", R"(
+    {"21 picked", "chrRnd 21", "", R"(
         playMidi 103 0
         page hero 1
         mapJump 37 35
@@ -2425,7 +2425,7 @@ const vrtest::SceneCase kC1scene09_01[] = {
         set 10902=1
         mapJump 37 39
     )"},
-    {"The lone test and every pick branch (3)", "chrRnd 23", "", R"(
+    {"23 picked", "chrRnd 23", "", R"(
         playMidi 103 0
         page hero 1
         mapJump 37 35
@@ -2458,7 +2458,7 @@ const vrtest::SceneCase kC1scene09_01[] = {
         set 10902=1
         mapJump 37 39
     )"},
-    {"The lone test and every pick branch (4)", "chrRnd 25", "", R"(
+    {"25 picked", "chrRnd 25", "", R"(
         playMidi 103 0
         page hero 1
         mapJump 37 35
@@ -2491,7 +2491,7 @@ const vrtest::SceneCase kC1scene09_01[] = {
         set 10902=1
         mapJump 37 39
     )"},
-    {"The lone test and every pick branch (5)", "chrRnd 26", "", R"(
+    {"26 picked", "chrRnd 26", "", R"(
         playMidi 103 0
         page hero 1
         mapJump 37 35
@@ -2524,7 +2524,7 @@ const vrtest::SceneCase kC1scene09_01[] = {
         set 10902=1
         mapJump 37 39
     )"},
-    {"The lone test and every pick branch (6)", "chrRnd 29", "", R"(
+    {"29 picked", "chrRnd 29", "", R"(
         playMidi 103 0
         page hero 1
         mapJump 37 35
@@ -2557,7 +2557,7 @@ const vrtest::SceneCase kC1scene09_01[] = {
         set 10902=1
         mapJump 37 39
     )"},
-    {"The lone test and every pick branch (7)", "chrRnd 31", "", R"(
+    {"31 picked", "chrRnd 31", "", R"(
         playMidi 103 0
         page hero 1
         mapJump 37 35
@@ -2590,7 +2590,7 @@ const vrtest::SceneCase kC1scene09_01[] = {
         set 10902=1
         mapJump 37 39
     )"},
-    {"The lone test and every pick branch (8)", "chrRnd 24", "", R"(
+    {"24 picked", "chrRnd 24", "", R"(
         playMidi 103 0
         page hero 1
         mapJump 37 35
@@ -2625,7 +2625,7 @@ const vrtest::SceneCase kC1scene09_01[] = {
         set 10902=1
         mapJump 37 39
     )"},
-    {"The lone test and every pick branch (9)", "chrRnd 27", "", R"(
+    {"27 picked", "chrRnd 27", "", R"(
         playMidi 103 0
         page hero 1
         mapJump 37 35
@@ -2660,7 +2660,7 @@ const vrtest::SceneCase kC1scene09_01[] = {
         set 10902=1
         mapJump 37 39
     )"},
-    {"The lone test and every pick branch (10)", "chrRnd 30", "", R"(
+    {"30 picked", "chrRnd 30", "", R"(
         playMidi 103 0
         page hero 1
         mapJump 37 35
@@ -2695,7 +2695,7 @@ const vrtest::SceneCase kC1scene09_01[] = {
         set 10902=1
         mapJump 37 39
     )"},
-    {"The lone test and every pick branch (11)", "chrRnd 22 | chrRnd 28", "", R"(
+    {"22 or 28 picked: no pages", "chrRnd 22 | chrRnd 28", "", R"(
         playMidi 103 0
         page hero 1
         mapJump 37 35
@@ -2727,7 +2727,7 @@ const vrtest::SceneCase kC1scene09_01[] = {
         set 10902=1
         mapJump 37 39
     )"},
-    {"Flag ten nine oh three chooses the pages before the last talk", "isAlone 1", "10903=1", R"(
+    {"the hero alone, flag 10903 set: 31's pages", "isAlone 1", "10903=1", R"(
         playMidi 103 0
         page hero 1
         mapJump 37 35
@@ -2761,7 +2761,7 @@ const vrtest::SceneCase kC1scene09_01[] = {
         set 10902=1
         mapJump 37 39
     )"},
-    {"Flag ten nine oh three chooses the pages before the last talk (2)", "isAlone 1", "10903=2", R"(
+    {"the hero alone, flag 10903 at 2: no pages", "isAlone 1", "10903=2", R"(
         playMidi 103 0
         page hero 1
         mapJump 37 35
@@ -2792,7 +2792,7 @@ const vrtest::SceneCase kC1scene09_01[] = {
         set 10902=1
         mapJump 37 39
     )"},
-    {"Flag ten nine oh three chooses the pages before the last talk (3)", "isAlone 1", "10903=-1", R"(
+    {"the hero alone, flag 10903 at -1: no pages", "isAlone 1", "10903=-1", R"(
         playMidi 103 0
         page hero 1
         mapJump 37 35
@@ -2826,7 +2826,7 @@ const vrtest::SceneCase kC1scene09_01[] = {
 };
 
 const vrtest::SceneCase kC1scene09_06[] = {
-    {"The straight scenes", "", "", R"(
+    {"runs the map show of slot 7", "", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
@@ -2847,7 +2847,7 @@ const vrtest::SceneCase kC1scene09_06[] = {
 };
 
 const vrtest::SceneCase kC1scene09_08[] = {
-    {"The straight scenes", "", "10904=1", R"(
+    {"10904 set, 10905 clear: runs slot 9", "", "10904=1", R"(
         page hero 1
         mapJump 41 1
         page hero 1
@@ -2857,26 +2857,26 @@ const vrtest::SceneCase kC1scene09_08[] = {
         set 701=906
         mapShow 76 3 4 1 0 0 0 2
     )"},
-    {"The straight scenes (2)", "", "", R"(
+    {"10904 clear: nothing", "", "", R"(
 
     )"},
-    {"The straight scenes (3)", "", "10904=2", R"(
+    {"10904 at 2: nothing", "", "10904=2", R"(
 
     )"},
-    {"The straight scenes (4)", "", "10904=1 10905=1", R"(
+    {"10905 set: nothing", "", "10904=1 10905=1", R"(
 
     )"},
 };
 
 const vrtest::SceneCase kC1scene09_09[] = {
-    {"The straight scenes", "", "", R"(
+    {"played alone", "", "", R"(
         set 701=906
         mapShow 76 3 4 1 0 0 0 2
     )"},
 };
 
 const vrtest::SceneCase kC1scene09_11[] = {
-    {"The straight scenes", "", "", R"(
+    {"voices behind a door", "", "", R"(
         playMidi 110 0
         page hero 1
         mapJump 271 1
@@ -2893,7 +2893,7 @@ const vrtest::SceneCase kC1scene09_11[] = {
 };
 
 const vrtest::SceneCase kC1scene09_13[] = {
-    {"The straight scenes", "", "", R"(
+    {"the room of stolen treasures", "", "", R"(
         playMidi 110 0
         mapJump 271 3
         page hero 1
@@ -2910,7 +2910,7 @@ const vrtest::SceneCase kC1scene09_13[] = {
 };
 
 const vrtest::SceneCase kC1scene09_15[] = {
-    {"The straight scenes", "", "", R"(
+    {"the countess tries the instrument", "", "", R"(
         playMidi 110 0
         mapJump 271 7
         page countess 1
@@ -2937,7 +2937,7 @@ const vrtest::SceneCase kC1scene09_15[] = {
 };
 
 const vrtest::SceneCase kC1scene09_16[] = {
-    {"The straight scenes", "", "", R"(
+    {"the hero discovered: runs the map show of slot 17", "", "", R"(
         playMidi 110 0
         mapJump 271 11
         page hero 1

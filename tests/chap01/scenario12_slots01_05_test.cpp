@@ -1,13 +1,17 @@
 // Scenario 12, slots 1 to 5: the news, the talk about money, the shop and
-// the bidding that picks one of the four endings.
+// the bidding that picks one of the four endings; the user-defined character
+// that ends the money choice's second entry.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "chap01_cases.h"
+#include "vr/VrRegisterNumbers.h"
 
 namespace {
 
 const vrtest::SceneCase kC1scene12_05[] = {
-    {"The bids bounds and the ending each path runs", "getGold 3001; messSelectStart 1", "", R"(
+    {"gold 3001, gives up at the first bid", "getGold 3001; messSelectStart 1", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -304,7 +308,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The bids bounds and the ending each path runs (2)", "getGold 3000 3000; messSelectStart 3", "", R"(
+    {"gold 3000, all his gold at the first bid", "getGold 3000 3000; messSelectStart 3", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -511,7 +515,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The bids bounds and the ending each path runs (3)", "getGold 2999; messSelectStart 1", "", R"(
+    {"gold 2999, gives up at the first bid", "getGold 2999; messSelectStart 1", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -808,7 +812,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The bids bounds and the ending each path runs (4)", "getGold 2501 2501; messSelectStart 2 | getGold 2999 2999; messSelectStart 2 | getGold 2999 5000; messSelectStart 2", "", R"(
+    {"gold 2501 to 2999, all his gold at the first bid", "getGold 2501 2501; messSelectStart 2 | getGold 2999 2999; messSelectStart 2 | getGold 2999 5000; messSelectStart 2", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -1015,7 +1019,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The bids bounds and the ending each path runs (5)", " | chrRnd 0 32 | chrRnd 22 | getGold 2500", "", R"(
+    {"gold 2500 or less, nobody with a page picked: too little gold", " | chrRnd 0 32 | chrRnd 22 | getGold 2500", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -1287,7 +1291,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The bids bounds and the ending each path runs (6)", "getGold 3000 3000; messSelectStart 2 | getGold 3500 3500; messSelectStart 2", "", R"(
+    {"offers 3000 with 3000 to 3500 gold: too little gold", "getGold 3000 3000; messSelectStart 2 | getGold 3500 3500; messSelectStart 2", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -1564,7 +1568,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The bids bounds and the ending each path runs (7)", "getGold 3501 3501; messSelectStart 2 1", "", R"(
+    {"offers 3000, gold 3501, gives up at the second bid", "getGold 3501 3501; messSelectStart 2 1", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -1841,7 +1845,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The bids bounds and the ending each path runs (8)", "getGold 3999 3999 3999; messSelectStart 2 2", "", R"(
+    {"offers 3000, gold 3999, all his gold at the second bid", "getGold 3999 3999 3999; messSelectStart 2 2", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -2053,7 +2057,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The bids bounds and the ending each path runs (9)", "getGold 4000 4000; messSelectStart 2 1", "", R"(
+    {"offers 3000, gold 4000, gives up at the second bid", "getGold 4000 4000; messSelectStart 2 1", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -2330,7 +2334,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The bids bounds and the ending each path runs (10)", "getGold 4001 4001 4001; messSelectStart 2 3", "", R"(
+    {"offers 3000, gold 4001, all his gold at the second bid", "getGold 4001 4001 4001; messSelectStart 2 3", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -2542,7 +2546,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The bids bounds and the ending each path runs (11)", "getGold 3000 4000 4999; messSelectStart 2 2 | getGold 4000 4000 4000; messSelectStart 2 2 | getGold 4999 4999 4999; messSelectStart 2 2", "", R"(
+    {"offers 3000 and 4000 with 4999 gold at most: too little gold", "getGold 3000 4000 4999; messSelectStart 2 2 | getGold 4000 4000 4000; messSelectStart 2 2 | getGold 4999 4999 4999; messSelectStart 2 2", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -2824,7 +2828,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The bids bounds and the ending each path runs (12)", "getGold 5000 5000 5000; messSelectStart 2 2 1", "", R"(
+    {"offers 3000 and 4000, gold 5000, gives up at the third bid", "getGold 5000 5000 5000; messSelectStart 2 2 1", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -3106,7 +3110,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The bids bounds and the ending each path runs (13)", "getGold 5001 5001 5001 5001; messSelectStart 2 2 2", "", R"(
+    {"offers 3000 and 4000, gold 5001, all his gold at the third bid", "getGold 5001 5001 5001 5001; messSelectStart 2 2 2", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -3323,7 +3327,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The bids bounds and the ending each path runs (14)", "getGold 3000", "", R"(
+    {"gold 3000, no entry taken: no outcome", "getGold 3000", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -3360,7 +3364,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         getGold
         choose 3 [28 28 28]
     )"},
-    {"The bids bounds and the ending each path runs (15)", "getGold 2501; messSelectStart 3", "", R"(
+    {"gold 2501, an entry not offered: no outcome", "getGold 2501; messSelectStart 3", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -3397,7 +3401,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         getGold
         choose 2 [28 28]
     )"},
-    {"The bids bounds and the ending each path runs (16)", "getGold 4000 4000; messSelectStart 2 4", "", R"(
+    {"offers 3000, gold 4000, an entry not offered: no outcome", "getGold 4000 4000; messSelectStart 2 4", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -3439,7 +3443,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         getGold
         choose 3 [28 28 28]
     )"},
-    {"Each pick has its pages", "chrRnd 21 23", "", R"(
+    {"21 then 23 picked", "chrRnd 21 23", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -3711,7 +3715,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Each pick has its pages (2)", "chrRnd 31 30", "", R"(
+    {"31 then 30 picked", "chrRnd 31 30", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -3983,7 +3987,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Each pick has its pages (3)", "chrRnd 26 24", "", R"(
+    {"26 then 24 picked", "chrRnd 26 24", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -4257,7 +4261,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Each pick has its pages (4)", "chrRnd 27 31", "", R"(
+    {"27 then 31 picked", "chrRnd 27 31", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -4531,7 +4535,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The bid menus hold fourteen full width characters an entry", "getGold 5000 5000 5000; messSelectStart 2 2", "", R"(
+    {"gold 5000, offers 3000 and 4000, no entry at the third bid", "getGold 5000 5000 5000; messSelectStart 2 2", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -4581,7 +4585,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
 };
 
 const vrtest::SceneCase kC1scene12_02[] = {
-    {"Each answer has its talk and the flag is set whatever", "messSelectStart 1", "", R"(
+    {"accepts he must manage alone", "messSelectStart 1", "", R"(
         page tavernMaster 1
         choose 2 [28 28]
         page hero 1
@@ -4589,7 +4593,7 @@ const vrtest::SceneCase kC1scene12_02[] = {
         page tavernMaster 1
         set 11292=1
     )"},
-    {"Each answer has its talk and the flag is set whatever (2)", "messSelectStart 2", "", R"(
+    {"begs for a little money", "messSelectStart 2", "", R"(
         page tavernMaster 1
         choose 2 [28 28]
         page hero 1
@@ -4603,7 +4607,7 @@ const vrtest::SceneCase kC1scene12_02[] = {
         page hero 1
         set 11292=1
     )"},
-    {"Each answer has its talk and the flag is set whatever (3)", " | messSelectStart 3", "", R"(
+    {"no answer or out of range: only the flag", " | messSelectStart 3", "", R"(
         page tavernMaster 1
         choose 2 [28 28]
         set 11292=1
@@ -4634,6 +4638,24 @@ const vrtest::SceneCase kC1scene12_01[] = {
 
 TEST(Chap01Scenes, c1scene12_05) { vrtest::expectCases(c1scene12_05, kC1scene12_05, chap01test::kFourLineForm); }
 TEST(Chap01Scenes, c1scene12_02) { vrtest::expectCases(c1scene12_02, kC1scene12_02, chap01test::kForm); }
+
+// The money choice's second entry ends in a user-defined character of the
+// code page (lead byte 0xF0 to 0xF9); the trace shows only its byte width.
+TEST(Scenario12Money, TheSecondEntryEndsInAUserDefinedCharacter)
+{
+    vrtest::SceneRig rig;
+    int menus = 0;
+    for (const vrtest::ResidentCall& call : rig.run(c1scene12_02, vrtest::TraceForm{}).calls) {
+        if (call.name != "takeMessSelectStart")
+            continue;
+        ++menus;
+        const std::string& second = call.strArgs.at(SREG_CHOICE_BASE + 2);
+        ASSERT_EQ(second.size(), 28u);
+        const auto lead = static_cast<unsigned char>(second[26]);
+        EXPECT_TRUE(lead >= 0xF0 && lead <= 0xF9) << std::hex << int(lead);
+    }
+    EXPECT_EQ(menus, 1);
+}
 TEST(Chap01Scenes, c1scene12_01) { vrtest::expectCases(c1scene12_01, kC1scene12_01, chap01test::kForm); }
 
 } // namespace

@@ -1,12 +1,18 @@
-// Scenario 12, slots 6 to 8: buying the gem with all the gold.
+// Scenario 12, slots 6 to 8: buying the gem with all the gold, the gold
+// shown in full-width digits, and the price talk with each companion.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "../frame/frame_test_support.h"
 #include "chap01_cases.h"
+#include "vr/VrRegisterNumbers.h"
 
 namespace {
 
 const vrtest::SceneCase kC1scene12_08[] = {
-    {"The price talk alone or with each companion then the scenario ends", "isAlone 1", "", R"(
+    {"the hero alone", "isAlone 1", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -161,7 +167,7 @@ const vrtest::SceneCase kC1scene12_08[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The price talk alone or with each companion then the scenario ends (2)", "chrRnd 21", "", R"(
+    {"21 picked", "chrRnd 21", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -320,7 +326,7 @@ const vrtest::SceneCase kC1scene12_08[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The price talk alone or with each companion then the scenario ends (3)", "chrRnd 23", "", R"(
+    {"23 picked", "chrRnd 23", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -480,7 +486,7 @@ const vrtest::SceneCase kC1scene12_08[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The price talk alone or with each companion then the scenario ends (4)", "chrRnd 24", "", R"(
+    {"24 picked", "chrRnd 24", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -639,7 +645,7 @@ const vrtest::SceneCase kC1scene12_08[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The price talk alone or with each companion then the scenario ends (5)", "chrRnd 25", "", R"(
+    {"25 picked", "chrRnd 25", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -799,7 +805,7 @@ const vrtest::SceneCase kC1scene12_08[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The price talk alone or with each companion then the scenario ends (6)", "chrRnd 26", "", R"(
+    {"26 picked", "chrRnd 26", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -962,7 +968,7 @@ const vrtest::SceneCase kC1scene12_08[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The price talk alone or with each companion then the scenario ends (7)", "chrRnd 27", "", R"(
+    {"27 picked", "chrRnd 27", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1122,7 +1128,7 @@ const vrtest::SceneCase kC1scene12_08[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The price talk alone or with each companion then the scenario ends (8)", "chrRnd 28", "", R"(
+    {"28 picked", "chrRnd 28", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1284,7 +1290,7 @@ const vrtest::SceneCase kC1scene12_08[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The price talk alone or with each companion then the scenario ends (9)", "chrRnd 29", "", R"(
+    {"29 picked", "chrRnd 29", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1446,7 +1452,7 @@ const vrtest::SceneCase kC1scene12_08[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The price talk alone or with each companion then the scenario ends (10)", "chrRnd 30", "", R"(
+    {"30 picked", "chrRnd 30", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1608,7 +1614,7 @@ const vrtest::SceneCase kC1scene12_08[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The price talk alone or with each companion then the scenario ends (11)", "chrRnd 31", "", R"(
+    {"31 picked", "chrRnd 31", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1771,7 +1777,7 @@ const vrtest::SceneCase kC1scene12_08[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The price talk alone or with each companion then the scenario ends (12)", " | chrRnd 22 | isAlone 2", "", R"(
+    {"nobody or 22 picked: the hero", " | chrRnd 22 | isAlone 2", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1930,7 +1936,7 @@ const vrtest::SceneCase kC1scene12_08[] = {
 };
 
 const vrtest::SceneCase kC1scene12_06[] = {
-    {"Both pages show the gold in full width digits", " | getGold 12345 | getGold 3000 | getGold 3500", "", R"(
+    {"the gold in both pages, whatever the sum", " | getGold 12345 | getGold 3000 | getGold 3500", "", R"(
         playMidi 109 0
         getGold
         page hero 4
@@ -2269,5 +2275,28 @@ const vrtest::SceneCase kC1scene12_07[] = {
 TEST(Chap01Scenes, c1scene12_08) { vrtest::expectCases(c1scene12_08, kC1scene12_08, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene12_06) { vrtest::expectCases(c1scene12_06, kC1scene12_06, chap01test::kFourLineForm); }
 TEST(Chap01Scenes, c1scene12_07) { vrtest::expectCases(c1scene12_07, kC1scene12_07, chap01test::kForm); }
+
+// The hero's gold, read when the scene begins, shows in full-width digits as
+// the second piece of the hero's page and the third of the shopkeeper's; the
+// trace shows how many pieces a page has, not what they say.
+TEST(Scenario12AllTheGold, BothPagesShowTheGoldInFullWidthDigits)
+{
+    struct Row {
+        int gold;
+        const char* shown;
+    };
+    const Row rows[] = {{3500, "３５００"}, {3000, "３０００"}, {12345, "１２３４５"}, {0, "０"}};
+    for (const Row& row : rows) {
+        vrtest::SceneRig rig;
+        vrtest::RecordingResident::script("takeGetGold", frametest::returns(row.gold));
+        std::vector<std::string> pieces;
+        for (const vrtest::ResidentCall& call : rig.run(c1scene12_06, vrtest::TraceForm{4}).calls)
+            if (call.name == "takeCharaTalkMess")
+                pieces.push_back(call.strArgs.at(SREG_MESSAGE));
+        ASSERT_GE(pieces.size(), 8u) << row.gold;
+        EXPECT_EQ(pieces[1], row.shown) << row.gold;
+        EXPECT_EQ(pieces[7], row.shown) << row.gold;
+    }
+}
 
 } // namespace

@@ -7,7 +7,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene12_16[] = {
-    {"Outside alone or with each companion then the scenario ends", "isAlone 1", "", R"(
+    {"the hero alone", "isAlone 1", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -161,7 +161,7 @@ const vrtest::SceneCase kC1scene12_16[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (2)", "chrRnd 21", "", R"(
+    {"21 picked", "chrRnd 21", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -319,7 +319,7 @@ const vrtest::SceneCase kC1scene12_16[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (3)", "chrRnd 23", "", R"(
+    {"23 picked", "chrRnd 23", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -479,7 +479,7 @@ const vrtest::SceneCase kC1scene12_16[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (4)", "chrRnd 24", "", R"(
+    {"24 picked", "chrRnd 24", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -640,7 +640,7 @@ const vrtest::SceneCase kC1scene12_16[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (5)", "chrRnd 25", "", R"(
+    {"25 picked", "chrRnd 25", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -801,7 +801,7 @@ const vrtest::SceneCase kC1scene12_16[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (6)", "chrRnd 27", "", R"(
+    {"27 picked", "chrRnd 27", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -962,7 +962,7 @@ const vrtest::SceneCase kC1scene12_16[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (7)", "chrRnd 28", "", R"(
+    {"28 picked", "chrRnd 28", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1123,7 +1123,7 @@ const vrtest::SceneCase kC1scene12_16[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (8)", "chrRnd 26", "", R"(
+    {"26 picked", "chrRnd 26", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1283,7 +1283,7 @@ const vrtest::SceneCase kC1scene12_16[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (9)", "chrRnd 29", "", R"(
+    {"29 picked", "chrRnd 29", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1440,7 +1440,7 @@ const vrtest::SceneCase kC1scene12_16[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (10)", "chrRnd 30", "", R"(
+    {"30 picked", "chrRnd 30", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1599,7 +1599,7 @@ const vrtest::SceneCase kC1scene12_16[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (11)", "chrRnd 31", "", R"(
+    {"31 picked", "chrRnd 31", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1763,7 +1763,7 @@ const vrtest::SceneCase kC1scene12_16[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (12)", " | chrRnd 22", "", R"(
+    {"nobody or 22 picked", " | chrRnd 22", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1922,7 +1922,7 @@ const vrtest::SceneCase kC1scene12_16[] = {
 };
 
 const vrtest::SceneCase kC1scene12_09[] = {
-    {"Giving up with each pick then leaving the shop", "chrRnd 21", "", R"(
+    {"21 picked", "chrRnd 21", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -2185,7 +2185,7 @@ const vrtest::SceneCase kC1scene12_09[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Giving up with each pick then leaving the shop (2)", "chrRnd 29", "", R"(
+    {"29 picked", "chrRnd 29", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -2448,7 +2448,7 @@ const vrtest::SceneCase kC1scene12_09[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Giving up with each pick then leaving the shop (3)", "chrRnd 31", "", R"(
+    {"31 picked", "chrRnd 31", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -2711,7 +2711,7 @@ const vrtest::SceneCase kC1scene12_09[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Giving up with each pick then leaving the shop (4)", "chrRnd 30", "", R"(
+    {"30 picked", "chrRnd 30", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -2976,7 +2976,7 @@ const vrtest::SceneCase kC1scene12_09[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Giving up with each pick then leaving the shop (5)", " | chrRnd 22", "", R"(
+    {"nobody or 22 picked", " | chrRnd 22", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -3241,7 +3241,7 @@ const vrtest::SceneCase kC1scene12_09[] = {
 };
 
 const vrtest::SceneCase kC1scene12_11[] = {
-    {"With companions six picks each made anew", "chrRnd 21 23 24 25 30 26", "", R"(
+    {"21, 23, 24, 25, 30, 26 picked", "chrRnd 21 23 24 25 30 26", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -3497,7 +3497,7 @@ const vrtest::SceneCase kC1scene12_11[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"With companions six picks each made anew (2)", "chrRnd 0 22 0 0 31", "", R"(
+    {"31 picked fifth, nobody with a page otherwise", "chrRnd 0 22 0 0 31", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -3747,7 +3747,7 @@ const vrtest::SceneCase kC1scene12_11[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"With companions six picks each made anew (3)", "chrRnd 31 30 29 22 29 31", "", R"(
+    {"31, 30, 29, 22, 29, 31 picked", "chrRnd 31 30 29 22 29 31", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -3999,7 +3999,7 @@ const vrtest::SceneCase kC1scene12_11[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"With companions six picks each made anew (4)", "chrRnd 27 28 0 31 23", "", R"(
+    {"27, 28, nobody, 31, 23, nobody picked", "chrRnd 27 28 0 31 23", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -4489,7 +4489,7 @@ const vrtest::SceneCase kC1scene12_11[] = {
 };
 
 const vrtest::SceneCase kC1scene12_14[] = {
-    {"The haggle with each pick then leaving with the gem", "chrRnd 25", "", R"(
+    {"25 picked", "chrRnd 25", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -4704,7 +4704,7 @@ const vrtest::SceneCase kC1scene12_14[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The haggle with each pick then leaving with the gem (2)", "chrRnd 21", "", R"(
+    {"21 picked", "chrRnd 21", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -4919,7 +4919,7 @@ const vrtest::SceneCase kC1scene12_14[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The haggle with each pick then leaving with the gem (3)", " | chrRnd 22", "", R"(
+    {"nobody or 22 picked", " | chrRnd 22", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1

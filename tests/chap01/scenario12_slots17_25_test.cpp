@@ -7,7 +7,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene12_24[] = {
-    {"Outside alone or with each companion then the scenario ends", "isAlone 1", "", R"(
+    {"the hero alone", "isAlone 1", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -161,7 +161,7 @@ const vrtest::SceneCase kC1scene12_24[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (2)", "chrRnd 21", "", R"(
+    {"21 picked", "chrRnd 21", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -317,7 +317,7 @@ const vrtest::SceneCase kC1scene12_24[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (3)", "chrRnd 24", "", R"(
+    {"24 picked", "chrRnd 24", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -473,7 +473,7 @@ const vrtest::SceneCase kC1scene12_24[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (4)", "chrRnd 25", "", R"(
+    {"25 picked", "chrRnd 25", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -629,7 +629,7 @@ const vrtest::SceneCase kC1scene12_24[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (5)", "chrRnd 26", "", R"(
+    {"26 picked", "chrRnd 26", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -785,7 +785,7 @@ const vrtest::SceneCase kC1scene12_24[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (6)", "chrRnd 28", "", R"(
+    {"28 picked", "chrRnd 28", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -941,7 +941,7 @@ const vrtest::SceneCase kC1scene12_24[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (7)", "chrRnd 23", "", R"(
+    {"23 picked", "chrRnd 23", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1099,7 +1099,7 @@ const vrtest::SceneCase kC1scene12_24[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (8)", "chrRnd 27", "", R"(
+    {"27 picked", "chrRnd 27", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1257,7 +1257,7 @@ const vrtest::SceneCase kC1scene12_24[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (9)", "chrRnd 30", "", R"(
+    {"30 picked", "chrRnd 30", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1415,7 +1415,7 @@ const vrtest::SceneCase kC1scene12_24[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (10)", "chrRnd 29", "", R"(
+    {"29 picked", "chrRnd 29", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1572,7 +1572,7 @@ const vrtest::SceneCase kC1scene12_24[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (11)", "chrRnd 31", "", R"(
+    {"31 picked", "chrRnd 31", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1733,7 +1733,7 @@ const vrtest::SceneCase kC1scene12_24[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Outside alone or with each companion then the scenario ends (12)", " | chrRnd 22", "", R"(
+    {"nobody or 22 picked", " | chrRnd 22", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1891,7 +1891,7 @@ const vrtest::SceneCase kC1scene12_24[] = {
 };
 
 const vrtest::SceneCase kC1scene12_19[] = {
-    {"With companions six picks each made anew", "chrRnd 21 21 23 24 30 25", "", R"(
+    {"21, 21, 23, 24, 30, 25 picked", "chrRnd 21 21 23 24 30 25", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -2129,7 +2129,7 @@ const vrtest::SceneCase kC1scene12_19[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"With companions six picks each made anew (2)", "chrRnd 24 23 0 22 31", "", R"(
+    {"24, 23, nobody, 22, 31, nobody picked", "chrRnd 24 23 0 22 31", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -2361,7 +2361,7 @@ const vrtest::SceneCase kC1scene12_19[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"With companions six picks each made anew (3)", "chrRnd 28 26 31 30 21 29", "", R"(
+    {"28, 26, 31, 30, 21, 29 picked", "chrRnd 28 26 31 30 21 29", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -2599,7 +2599,7 @@ const vrtest::SceneCase kC1scene12_19[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"With companions six picks each made anew (4)", "chrRnd 29 28 0 0 29", "", R"(
+    {"29, 28, nobody, nobody, 29, nobody picked", "chrRnd 29 28 0 0 29", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -2834,7 +2834,7 @@ const vrtest::SceneCase kC1scene12_19[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"With companions six picks each made anew (5)", "chrRnd 30 31 25 26 23 28", "", R"(
+    {"30, 31, 25, 26, 23, 28 picked", "chrRnd 30 31 25 26 23 28", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -3072,7 +3072,7 @@ const vrtest::SceneCase kC1scene12_19[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"With companions six picks each made anew (6)", "chrRnd 31 29", "", R"(
+    {"31 then 29 picked, nobody after", "chrRnd 31 29", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -3305,7 +3305,7 @@ const vrtest::SceneCase kC1scene12_19[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"With companions six picks each made anew (7)", "chrRnd 25 30", "", R"(
+    {"25 then 30 picked, nobody after", "chrRnd 25 30", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -3535,7 +3535,7 @@ const vrtest::SceneCase kC1scene12_19[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"With companions six picks each made anew (8)", "chrRnd 23 27", "", R"(
+    {"23 then 27 picked, nobody after", "chrRnd 23 27", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -3769,7 +3769,7 @@ const vrtest::SceneCase kC1scene12_19[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"With companions six picks each made anew (9)", "", "", R"(
+    {"nobody picked", "", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -4220,7 +4220,7 @@ const vrtest::SceneCase kC1scene12_19[] = {
 };
 
 const vrtest::SceneCase kC1scene12_22[] = {
-    {"The purchase with the party and each pick", "chrRnd 27", "10021=1 10025=1 10031=1", R"(
+    {"21, 25 and 31 along, 27 picked", "chrRnd 27", "10021=1 10025=1 10031=1", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -4423,7 +4423,7 @@ const vrtest::SceneCase kC1scene12_22[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The purchase with the party and each pick (2)", "", "10023=2 10024=-1 10026=1", R"(
+    {"26 along (23's register 2, 24's -1), nobody picked", "", "10023=2 10024=-1 10026=1", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -4623,7 +4623,7 @@ const vrtest::SceneCase kC1scene12_22[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The purchase with the party and each pick (3)", "chrRnd 22", "10023=1 10024=1 10027=1 10028=1 10029=1 10030=1", R"(
+    {"23, 24 and 27 to 30 along, 22 picked", "chrRnd 22", "10023=1 10024=1 10027=1 10028=1 10029=1 10030=1", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -4835,7 +4835,7 @@ const vrtest::SceneCase kC1scene12_22[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The purchase with the party and each pick (4)", "chrRnd 21", "", R"(
+    {"nobody along, 21 picked", "chrRnd 21", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -5037,7 +5037,7 @@ const vrtest::SceneCase kC1scene12_22[] = {
 };
 
 const vrtest::SceneCase kC1scene12_17[] = {
-    {"Both ways of losing the bid leave the same state and leave the shop", "", "", R"(
+    {"gave up at a later bid", "", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 3
@@ -5277,7 +5277,7 @@ const vrtest::SceneCase kC1scene12_17[] = {
 };
 
 const vrtest::SceneCase kC1scene12_25[] = {
-    {"Both ways of losing the bid leave the same state and leave the shop", "", "", R"(
+    {"too little gold", "", "", R"(
         playMidi 109 0
         page hero 1
         page gemShopKeeper 1
@@ -5723,7 +5723,7 @@ const vrtest::SceneCase kC1scene12_21[] = {
 };
 
 const vrtest::SceneCase kC1scene12_18[] = {
-    {"Leaving the shop plays in full while aborted", "isAlone 1", "650=1", R"(
+    {"abort register 1: plays in full", "isAlone 1", "650=1", R"(
         mapJump 341 5
         mapShow 58 0 1 1 1 0 0 2
         openEventView
@@ -5740,7 +5740,7 @@ const vrtest::SceneCase kC1scene12_18[] = {
         set 701=1220
         set 11291=1
     )"},
-    {"Leaving the shop plays in full while aborted (2)", "isAlone 1", "650=3", R"(
+    {"abort register 3: plays in full", "isAlone 1", "650=3", R"(
         mapJump 341 5
         mapShow 58 0 1 1 1 0 0 2
         openEventView

@@ -8,7 +8,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene13_02a[] = {
-    {"Every branch of its first three picks", "chrRnd 21", "", R"(
+    {"21 picked at the first pick", "chrRnd 21", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -107,7 +107,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (2)", "chrRnd 23", "", R"(
+    {"23 picked at the first pick", "chrRnd 23", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -206,7 +206,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (3)", "chrRnd 24", "", R"(
+    {"24 picked at the first pick", "chrRnd 24", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -305,7 +305,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (4)", "chrRnd 25", "", R"(
+    {"25 picked at the first pick", "chrRnd 25", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -404,7 +404,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (5)", "chrRnd 26", "", R"(
+    {"26 picked at the first pick", "chrRnd 26", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -503,7 +503,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (6)", "chrRnd 27", "", R"(
+    {"27 picked at the first pick", "chrRnd 27", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -602,7 +602,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (7)", "chrRnd 28", "", R"(
+    {"28 picked at the first pick", "chrRnd 28", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -701,7 +701,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (8)", "chrRnd 30", "", R"(
+    {"30 picked at the first pick", "chrRnd 30", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -800,7 +800,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (9)", "chrRnd 31", "", R"(
+    {"31 picked at the first pick", "chrRnd 31", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -899,7 +899,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (10)", "chrRnd 29", "", R"(
+    {"29 picked at the first pick", "chrRnd 29", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -999,7 +999,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (11)", " | chrRnd -1 | chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 0 -1 | chrRnd 0 0 0 0 -1 | chrRnd 0 0 0 0 22 | chrRnd 0 0 0 0 28 | chrRnd 0 0 0 0 32 | chrRnd 0 0 0 20 | chrRnd 0 0 0 22 | chrRnd 0 0 0 32 | chrRnd 0 0 20 | chrRnd 0 0 22 | chrRnd 0 0 32 | chrRnd 0 20 | chrRnd 0 22 | chrRnd 0 32 | chrRnd 20 | chrRnd 22 | chrRnd 32", "", R"(
+    {"nobody with a page picked anywhere", " | chrRnd -1 | chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 0 -1 | chrRnd 0 0 0 0 -1 | chrRnd 0 0 0 0 22 | chrRnd 0 0 0 0 28 | chrRnd 0 0 0 0 32 | chrRnd 0 0 0 20 | chrRnd 0 0 0 22 | chrRnd 0 0 0 32 | chrRnd 0 0 20 | chrRnd 0 0 22 | chrRnd 0 0 32 | chrRnd 0 20 | chrRnd 0 22 | chrRnd 0 32 | chrRnd 20 | chrRnd 22 | chrRnd 32", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -1098,7 +1098,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (12)", "chrRnd 0 21", "", R"(
+    {"21 picked at the second pick", "chrRnd 0 21", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -1197,7 +1197,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (13)", "chrRnd 0 23", "", R"(
+    {"23 picked at the second pick", "chrRnd 0 23", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -1296,7 +1296,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (14)", "chrRnd 0 24", "", R"(
+    {"24 picked at the second pick", "chrRnd 0 24", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -1395,7 +1395,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (15)", "chrRnd 0 25", "", R"(
+    {"25 picked at the second pick", "chrRnd 0 25", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -1494,7 +1494,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (16)", "chrRnd 0 26", "", R"(
+    {"26 picked at the second pick", "chrRnd 0 26", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -1593,7 +1593,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (17)", "chrRnd 0 27", "", R"(
+    {"27 picked at the second pick", "chrRnd 0 27", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -1692,7 +1692,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (18)", "chrRnd 0 28", "", R"(
+    {"28 picked at the second pick", "chrRnd 0 28", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -1791,7 +1791,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (19)", "chrRnd 0 29", "", R"(
+    {"29 picked at the second pick", "chrRnd 0 29", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -1890,7 +1890,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (20)", "chrRnd 0 30", "", R"(
+    {"30 picked at the second pick", "chrRnd 0 30", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -1989,7 +1989,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (21)", "chrRnd 0 31", "", R"(
+    {"31 picked at the second pick", "chrRnd 0 31", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -2088,7 +2088,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (22)", "chrRnd 0 0 21", "", R"(
+    {"21 picked at the third pick", "chrRnd 0 0 21", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -2187,7 +2187,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (23)", "chrRnd 0 0 23", "", R"(
+    {"23 picked at the third pick", "chrRnd 0 0 23", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -2286,7 +2286,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (24)", "chrRnd 0 0 24", "", R"(
+    {"24 picked at the third pick", "chrRnd 0 0 24", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -2385,7 +2385,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (25)", "chrRnd 0 0 25", "", R"(
+    {"25 picked at the third pick", "chrRnd 0 0 25", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -2484,7 +2484,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (26)", "chrRnd 0 0 26", "", R"(
+    {"26 picked at the third pick", "chrRnd 0 0 26", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -2583,7 +2583,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (27)", "chrRnd 0 0 27", "", R"(
+    {"27 picked at the third pick", "chrRnd 0 0 27", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -2682,7 +2682,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (28)", "chrRnd 0 0 28", "", R"(
+    {"28 picked at the third pick", "chrRnd 0 0 28", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -2781,7 +2781,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (29)", "chrRnd 0 0 29", "", R"(
+    {"29 picked at the third pick", "chrRnd 0 0 29", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -2880,7 +2880,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (30)", "chrRnd 0 0 30", "", R"(
+    {"30 picked at the third pick", "chrRnd 0 0 30", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -2979,7 +2979,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first three picks (31)", "chrRnd 0 0 31", "", R"(
+    {"31 picked at the third pick", "chrRnd 0 0 31", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -3078,7 +3078,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks", "chrRnd 0 0 0 21", "", R"(
+    {"21 picked at the fourth pick", "chrRnd 0 0 0 21", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -3177,7 +3177,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (2)", "chrRnd 0 0 0 23", "", R"(
+    {"23 picked at the fourth pick", "chrRnd 0 0 0 23", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -3276,7 +3276,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (3)", "chrRnd 0 0 0 24", "", R"(
+    {"24 picked at the fourth pick", "chrRnd 0 0 0 24", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -3375,7 +3375,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (4)", "chrRnd 0 0 0 25", "", R"(
+    {"25 picked at the fourth pick", "chrRnd 0 0 0 25", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -3474,7 +3474,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (5)", "chrRnd 0 0 0 26", "", R"(
+    {"26 picked at the fourth pick", "chrRnd 0 0 0 26", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -3573,7 +3573,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (6)", "chrRnd 0 0 0 27", "", R"(
+    {"27 picked at the fourth pick", "chrRnd 0 0 0 27", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -3672,7 +3672,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (7)", "chrRnd 0 0 0 28", "", R"(
+    {"28 picked at the fourth pick", "chrRnd 0 0 0 28", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -3771,7 +3771,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (8)", "chrRnd 0 0 0 29", "", R"(
+    {"29 picked at the fourth pick", "chrRnd 0 0 0 29", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -3870,7 +3870,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (9)", "chrRnd 0 0 0 30", "", R"(
+    {"30 picked at the fourth pick", "chrRnd 0 0 0 30", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -3969,7 +3969,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (10)", "chrRnd 0 0 0 31", "", R"(
+    {"31 picked at the fourth pick", "chrRnd 0 0 0 31", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -4068,7 +4068,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (11)", "chrRnd 0 0 0 0 21", "", R"(
+    {"21 picked at the fifth pick", "chrRnd 0 0 0 0 21", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -4168,7 +4168,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (12)", "chrRnd 0 0 0 0 23", "", R"(
+    {"23 picked at the fifth pick", "chrRnd 0 0 0 0 23", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -4268,7 +4268,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (13)", "chrRnd 0 0 0 0 27", "", R"(
+    {"27 picked at the fifth pick", "chrRnd 0 0 0 0 27", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -4368,7 +4368,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (14)", "chrRnd 0 0 0 0 24", "", R"(
+    {"24 picked at the fifth pick", "chrRnd 0 0 0 0 24", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -4469,7 +4469,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (15)", "chrRnd 0 0 0 0 25", "", R"(
+    {"25 picked at the fifth pick", "chrRnd 0 0 0 0 25", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -4570,7 +4570,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (16)", "chrRnd 0 0 0 0 30", "", R"(
+    {"30 picked at the fifth pick", "chrRnd 0 0 0 0 30", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -4671,7 +4671,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (17)", "chrRnd 0 0 0 0 31", "", R"(
+    {"31 picked at the fifth pick", "chrRnd 0 0 0 0 31", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -4772,7 +4772,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (18)", "chrRnd 0 0 0 0 26", "", R"(
+    {"26 picked at the fifth pick", "chrRnd 0 0 0 0 26", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -4875,7 +4875,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its last two picks (19)", "chrRnd 0 0 0 0 29", "", R"(
+    {"29 picked at the fifth pick", "chrRnd 0 0 0 0 29", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -4979,7 +4979,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Alone and character28", "isAlone 0 0 0 0 1", "", R"(
+    {"the hero alone at the end, 28 not along", "isAlone 0 0 0 0 1", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -5078,7 +5078,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Alone and character28 (2)", "isAlone 0 0 0 0 1", "10028=1", R"(
+    {"the hero alone at the end, 28 along: her talk", "isAlone 0 0 0 0 1", "10028=1", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -5184,7 +5184,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Alone and character28 (3)", "", "10028=1", R"(
+    {"28 along: her talk", "", "10028=1", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -5290,7 +5290,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Alone and character28 (4)", "isAlone 0 0 0 0 2", "10028=2", R"(
+    {"28's register 2: none of her talk", "isAlone 0 0 0 0 2", "10028=2", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
@@ -5392,7 +5392,7 @@ const vrtest::SceneCase kC1scene13_02a[] = {
 };
 
 const vrtest::SceneCase kC1scene13_02[] = {
-    {"Every branch of its first two picks", "chrRnd 21", "", R"(
+    {"21 picked at the first pick", "chrRnd 21", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -5539,7 +5539,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (2)", "chrRnd 23", "", R"(
+    {"23 picked at the first pick", "chrRnd 23", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -5686,7 +5686,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (3)", "chrRnd 24", "", R"(
+    {"24 picked at the first pick", "chrRnd 24", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -5833,7 +5833,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (4)", "chrRnd 25", "", R"(
+    {"25 picked at the first pick", "chrRnd 25", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -5980,7 +5980,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (5)", "chrRnd 26", "", R"(
+    {"26 picked at the first pick", "chrRnd 26", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -6127,7 +6127,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (6)", "chrRnd 27", "", R"(
+    {"27 picked at the first pick", "chrRnd 27", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -6274,7 +6274,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (7)", "chrRnd 28", "", R"(
+    {"28 picked at the first pick", "chrRnd 28", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -6421,7 +6421,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (8)", "chrRnd 29", "", R"(
+    {"29 picked at the first pick", "chrRnd 29", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -6568,7 +6568,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (9)", "chrRnd 30", "", R"(
+    {"30 picked at the first pick", "chrRnd 30", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -6715,7 +6715,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (10)", "chrRnd 31", "", R"(
+    {"31 picked at the first pick", "chrRnd 31", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -6862,7 +6862,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (11)", " | chrRnd -1 | chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 20 | chrRnd 0 0 22 | chrRnd 0 0 32 | chrRnd 0 20 | chrRnd 0 22 | chrRnd 0 32 | chrRnd 20 | chrRnd 22 | chrRnd 32 | isAlone 2 2", "", R"(
+    {"nobody with a page picked anywhere", " | chrRnd -1 | chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 20 | chrRnd 0 0 22 | chrRnd 0 0 32 | chrRnd 0 20 | chrRnd 0 22 | chrRnd 0 32 | chrRnd 20 | chrRnd 22 | chrRnd 32 | isAlone 2 2", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -7009,7 +7009,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (12)", "chrRnd 0 21", "", R"(
+    {"21 picked at the second pick", "chrRnd 0 21", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -7161,7 +7161,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (13)", "chrRnd 0 23", "", R"(
+    {"23 picked at the second pick", "chrRnd 0 23", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -7312,7 +7312,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (14)", "chrRnd 0 24", "", R"(
+    {"24 picked at the second pick", "chrRnd 0 24", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -7460,7 +7460,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (15)", "chrRnd 0 25", "", R"(
+    {"25 picked at the second pick", "chrRnd 0 25", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -7608,7 +7608,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (16)", "chrRnd 0 26", "", R"(
+    {"26 picked at the second pick", "chrRnd 0 26", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -7755,7 +7755,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (17)", "chrRnd 0 27", "", R"(
+    {"27 picked at the second pick", "chrRnd 0 27", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -7906,7 +7906,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (18)", "chrRnd 0 28", "", R"(
+    {"28 picked at the second pick", "chrRnd 0 28", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -8055,7 +8055,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (19)", "chrRnd 0 29", "", R"(
+    {"29 picked at the second pick", "chrRnd 0 29", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -8205,7 +8205,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (20)", "chrRnd 0 30", "", R"(
+    {"30 picked at the second pick", "chrRnd 0 30", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -8357,7 +8357,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of its first two picks (21)", "chrRnd 0 31", "", R"(
+    {"31 picked at the second pick", "chrRnd 0 31", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -8509,7 +8509,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of the thugs pick", "chrRnd 0 0 21", "", R"(
+    {"21 picked against the thug", "chrRnd 0 0 21", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -8657,7 +8657,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of the thugs pick (2)", "chrRnd 0 0 23", "", R"(
+    {"23 picked against the thug", "chrRnd 0 0 23", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -8805,7 +8805,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of the thugs pick (3)", "chrRnd 0 0 24", "", R"(
+    {"24 picked against the thug", "chrRnd 0 0 24", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -8953,7 +8953,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of the thugs pick (4)", "chrRnd 0 0 25", "", R"(
+    {"25 picked against the thug", "chrRnd 0 0 25", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -9101,7 +9101,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of the thugs pick (5)", "chrRnd 0 0 26", "", R"(
+    {"26 picked against the thug", "chrRnd 0 0 26", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -9249,7 +9249,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of the thugs pick (6)", "chrRnd 0 0 27", "", R"(
+    {"27 picked against the thug", "chrRnd 0 0 27", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -9397,7 +9397,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of the thugs pick (7)", "chrRnd 0 0 28", "", R"(
+    {"28 picked against the thug", "chrRnd 0 0 28", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -9545,7 +9545,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of the thugs pick (8)", "chrRnd 0 0 29", "", R"(
+    {"29 picked against the thug", "chrRnd 0 0 29", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -9693,7 +9693,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of the thugs pick (9)", "chrRnd 0 0 30", "", R"(
+    {"30 picked against the thug", "chrRnd 0 0 30", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -9841,7 +9841,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every branch of the thugs pick (10)", "chrRnd 0 0 31", "", R"(
+    {"31 picked against the thug", "chrRnd 0 0 31", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -9989,7 +9989,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"The strangers lone tests speak to the hero alone or to the group", "isAlone 1 1", "", R"(
+    {"the hero alone for the stranger's words", "isAlone 1 1", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -10136,7 +10136,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Alone the thug and the hero speak instead of a pick", "isAlone 0 0 1", "", R"(
+    {"the hero alone against the thug", "isAlone 0 0 1", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -10284,7 +10284,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"A lost battle leaves the scenario started and runs nothing after it", "battle 0 {650=2} | battle 0 {650=3}", "", R"(
+    {"the battle lost: the scenario stays started", "battle 0 {650=2} | battle 0 {650=3}", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -10334,7 +10334,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
 };
 
 const vrtest::SceneCase kC1scene13_01[] = {
-    {"Either slot plays on to the hand over to chapter2", "", "", R"(
+    {"plays on to the hand-over to chapter 2", "", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1

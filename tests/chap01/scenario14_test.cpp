@@ -1,13 +1,17 @@
 // Scenario 14: the gem shown at the tavern and given to Claire, every
-// answer to her thanks, and the hand-over to chapter 2.
+// answer to her thanks, and the hand-over to chapter 2 (in story play and
+// from the scene test's last slot).
 #include <gtest/gtest.h>
 
+#include "chap01.h"
 #include "chap01_cases.h"
+#include "vr/VrRegisterNumbers.h"
+#include "vr/VrScenario.h"
 
 namespace {
 
 const vrtest::SceneCase kC1scene14_05[] = {
-    {"Every answer to claires thanks", "messSelectStart 1", "", R"(
+    {"her thanks answered with the first entry", "messSelectStart 1", "", R"(
         playMidi 16 0
         page hero 1
         page 37 1
@@ -63,7 +67,7 @@ const vrtest::SceneCase kC1scene14_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every answer to claires thanks (2)", "messSelectStart 2", "", R"(
+    {"her thanks answered with the second entry", "messSelectStart 2", "", R"(
         playMidi 16 0
         page hero 1
         page 37 1
@@ -112,7 +116,7 @@ const vrtest::SceneCase kC1scene14_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every answer to claires thanks (3)", "messSelectStart 3", "", R"(
+    {"her thanks answered with the third entry", "messSelectStart 3", "", R"(
         playMidi 16 0
         page hero 1
         page 37 1
@@ -174,7 +178,7 @@ const vrtest::SceneCase kC1scene14_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Every answer to claires thanks (4)", " | messSelectStart -1 | messSelectStart 4", "", R"(
+    {"no answer or out of range: no affection change", " | messSelectStart -1 | messSelectStart 4", "", R"(
         playMidi 16 0
         page hero 1
         page 37 1
@@ -252,7 +256,7 @@ const vrtest::SceneCase kC1scene14_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Plays whole whatever the abort register holds", "", "650=1", R"(
+    {"abort register 1: plays whole", "", "650=1", R"(
         playMidi 16 0
         page hero 1
         page 37 1
@@ -291,7 +295,7 @@ const vrtest::SceneCase kC1scene14_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Plays whole whatever the abort register holds (2)", "", "650=2", R"(
+    {"abort register 2: plays whole", "", "650=2", R"(
         playMidi 16 0
         page hero 1
         page 37 1
@@ -330,7 +334,7 @@ const vrtest::SceneCase kC1scene14_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"Plays whole whatever the abort register holds (3)", "", "650=3", R"(
+    {"abort register 3: plays whole", "", "650=3", R"(
         playMidi 16 0
         page hero 1
         page 37 1
@@ -596,5 +600,23 @@ TEST(Chap01Scenes, c1scene14_01) { vrtest::expectCases(c1scene14_01, kC1scene14_
 TEST(Chap01Scenes, c1scene14_02) { vrtest::expectCases(c1scene14_02, kC1scene14_02, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene14_03) { vrtest::expectCases(c1scene14_03, kC1scene14_03, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene14_04) { vrtest::expectCases(c1scene14_04, kC1scene14_04, chap01test::kForm); }
+
+// Run as the scene test's last slot, slot 5 hands the menu mode back
+// (register 4 = 1, the deck view cleared) and the scene-test loop leaves for
+// chapter 2: what the launcher does after the scene, which no trace holds.
+TEST(Scenario14Slot5, TheSceneTestGoesOnInChapter2)
+{
+    vrtest::SceneRig rig;
+    rig.reg(REG_SCENE_TEST_MODE) = 2;
+    rig.reg(REG_CHAPTER_TARGET) = 1;
+    rig.reg(REG_SCENARIO) = 14;
+    rig.reg(REG_SCENE_ID) = 5;
+    rig.reg(REG_DECK_VIEW_SET) = 3;
+    SceneLaunchChap01(rig.context());
+    EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), 1);
+    EXPECT_EQ(rig.reg(REG_DECK_VIEW_SET), 0);
+    EXPECT_STREQ(rig.context()->nextFunctionName.text(), "Chap02Entrance");
+    EXPECT_STREQ(rig.context()->nextLibraryName.text(), "dll\\Chap02.dll");
+}
 
 } // namespace
