@@ -167,7 +167,7 @@ const vrtest::SceneCase kC1scene01_02[] = {
         page 【　若い冒険者　】 1
         set 10194=1
     )"},
-    {"hero busy, talked before: one page", "", "5=108 702=0 10194=1", R"(
+    {"hero busy, talked before: one page", "", "702=0 10194=1", R"(
         playMidi 108 0
         page 【　学院の魔術師　】 1
     )"},
@@ -586,7 +586,7 @@ const vrtest::SceneCase kC1scene01_01[] = {
         page tavernMaster 2
         set 10102=1
     )"},
-    {"talked before: one page", "", "5=108 10102=1", R"(
+    {"talked before: one page", "", "10102=1", R"(
         playMidi 108 0
         page tavernMaster 1
     )"},

@@ -645,7 +645,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"asked before, accepted, 21 picked", "messSelectStart 1; chrRnd 21", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 21 picked", "messSelectStart 1; chrRnd 21", "10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -680,7 +680,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"asked before, accepted, no companion's word", "messSelectStart 1 | messSelectStart 1; chrRnd -1 | messSelectStart 1; chrRnd 22 | messSelectStart 1; chrRnd 24", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, no companion's word", "messSelectStart 1 | messSelectStart 1; chrRnd -1 | messSelectStart 1; chrRnd 22 | messSelectStart 1; chrRnd 24", "10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -715,7 +715,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"asked before, accepted, 23 picked", "messSelectStart 1; chrRnd 23", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 23 picked", "messSelectStart 1; chrRnd 23", "10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -751,7 +751,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"asked before, accepted, 25 picked", "messSelectStart 1; chrRnd 25", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 25 picked", "messSelectStart 1; chrRnd 25", "10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -787,7 +787,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"asked before, accepted, 26 picked", "messSelectStart 1; chrRnd 26", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 26 picked", "messSelectStart 1; chrRnd 26", "10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -823,7 +823,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"asked before, accepted, 27 picked", "messSelectStart 1; chrRnd 27", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 27 picked", "messSelectStart 1; chrRnd 27", "10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -859,7 +859,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"asked before, accepted, 28 picked", "messSelectStart 1; chrRnd 28", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 28 picked", "messSelectStart 1; chrRnd 28", "10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -895,7 +895,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"asked before, accepted, 29 picked", "messSelectStart 1; chrRnd 29", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 29 picked", "messSelectStart 1; chrRnd 29", "10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -931,7 +931,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page merchant 1
         addHurt 0 1
     )"},
-    {"asked before, accepted, 30 picked", "messSelectStart 1; chrRnd 30", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 30 picked", "messSelectStart 1; chrRnd 30", "10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -951,7 +951,7 @@ const vrtest::SceneCase kC1scene03_02[] = {
         set 701=300
         setDestination 11500
     )"},
-    {"asked before, accepted, 31 picked", "messSelectStart 1; chrRnd 31", "6=1 10=21 11=23 12=25 13=26 14=27 15=28 16=29 17=30 18=31 19=-1 45=2 10302=1 10304=1", R"(
+    {"asked before, accepted, 31 picked", "messSelectStart 1; chrRnd 31", "10302=1 10304=1", R"(
         playMidi 109 0
         page merchant 1
         choose 2 [24 24]
@@ -993,7 +993,7 @@ const vrtest::SceneCase kC1scene03_01[] = {
         page tavernMaster 2
         set 10302=1
     )"},
-    {"heard before: one page", "", "5=108 6=-1 10302=1", R"(
+    {"heard before: one page", "", "10302=1", R"(
         playMidi 108 -1
         page tavernMaster 1
     )"},
@@ -1006,31 +1006,31 @@ const vrtest::SceneCase kDestinationScene11500[] = {
 };
 
 const vrtest::SceneCase kMapShowScene69_6_20_1_0[] = {
-    {"Destination and map shows", "", "5=11500", R"(
+    {"Destination and map shows", "", "", R"(
         mapShow 69 6 20 1 0 0 0 2
     )"},
 };
 
 const vrtest::SceneCase kMapShowScene70_6_22_1_0[] = {
-    {"Destination and map shows", "", "5=69 6=6 7=20 8=1 233=2", R"(
+    {"Destination and map shows", "", "", R"(
         mapShow 70 6 22 1 0 0 0 2
     )"},
 };
 
 const vrtest::SceneCase kMapShowScene70_0_1_5_0[] = {
-    {"Destination and map shows", "", "5=70 6=6 7=22 8=1 233=2", R"(
+    {"Destination and map shows", "", "", R"(
         mapShow 70 0 1 5 0 0 0 2
     )"},
 };
 
 const vrtest::SceneCase kMapShowScene115_0_4_0_0[] = {
-    {"Destination and map shows", "", "5=70 7=1 8=5 233=2", R"(
+    {"Destination and map shows", "", "", R"(
         mapShow 115 0 4 0 0 0 0 2
     )"},
 };
 
 const vrtest::SceneCase kDestinationScene10100[] = {
-    {"Destination and map shows", "", "5=115 7=4 233=2", R"(
+    {"Destination and map shows", "", "", R"(
         setDestination 10100
     )"},
 };

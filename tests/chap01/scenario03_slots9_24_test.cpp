@@ -724,7 +724,7 @@ const vrtest::SceneCase kC1scene03_24[] = {
         set 701=399
         mapJump 245 20
     )"},
-    {"after the search left 21 and 30: only they come back", "", "5=70 7=1 8=5 45=2 233=2 262=1 701=306 10023=1 10024=1 10041=1 10050=1 10307=1", R"(
+    {"after the search left 21 and 30: only they come back", "", "262=1 701=306 10023=1 10024=1 10041=1 10050=1 10307=1", R"(
         addParty 1
         set 10041=0
         addParty 10

@@ -4412,7 +4412,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"run again after a first run", "", "5=11000 7=1 8=11 10=23 11=24 12=26 13=27 14=28 15=29 16=30 17=31 18=-1 19=-1 233=2 701=516 10520=1", R"(
+    {"run again after a first run", "", "701=516 10520=1", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1

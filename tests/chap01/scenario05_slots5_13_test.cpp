@@ -2418,7 +2418,7 @@ const vrtest::SceneCase kC1scene05_10[] = {
     {"10519 at -1: only the map jump", "", "10519=-1", R"(
         mapJump 38 261
     )"},
-    {"first talk after slot 12 ran in the same game", "", "5=62 6=8 7=20 8=1 233=2 701=510 10518=1", R"(
+    {"first talk after slot 12 ran in the same game", "", "701=510 10518=1", R"(
         mapJump 38 261
         playMidi 3 0
         page hero 1

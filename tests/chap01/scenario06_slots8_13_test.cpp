@@ -338,7 +338,7 @@ const vrtest::SceneCase kC1scene06_10[] = {
         evtSet 42 1
         mapShow 4 0 1 13 0 0 0 2
     )"},
-    {"the boss beaten before: nothing", "", "5=4 7=1 8=13 10=21 11=23 12=24 13=25 14=26 15=27 16=28 17=29 18=30 19=31 233=2 10609=1 10610=1", R"(
+    {"the boss beaten before: nothing", "", "10609=1 10610=1", R"(
 
     )"},
 };
@@ -857,7 +857,7 @@ const vrtest::SceneCase kC1scene06_08[] = {
         page hero 1
         set 10605=1
     )"},
-    {"battle won again, the flag already set", "", "5=115 10=21 11=23 12=24 13=25 14=26 15=27 16=28 17=29 18=30 19=31 10605=1", R"(
+    {"battle won again, the flag already set", "", "10605=1", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -1037,7 +1037,7 @@ const vrtest::SceneCase kC1scene06_09[] = {
         deleteChar 41 2
         evtSet 41 1
     )"},
-    {"the fighter beaten before: only the music", "", "5=41 6=1 10=21 11=23 12=24 13=25 14=26 15=27 16=28 17=29 18=30 19=31 10608=1", R"(
+    {"the fighter beaten before: only the music", "", "10608=1", R"(
         playMidi 12 0
     )"},
     {"An abort before the after battle scene leaves the fighter standing", "viewBattleAfter 0 {650=1}", "", R"(

@@ -741,7 +741,7 @@ const vrtest::SceneCase kC1scene09_24[] = {
         closeEventView
         battle 1011
     )"},
-    {"the battle won: 28 leaves for the festival, the companions stay", "removeParty 0 {10028=0}", "5=8 7=1 8=1 10=21 11=23 12=24 13=25 14=26 15=27 16=29 17=-1 18=-1 19=-1 45=3 701=918 10021=1 10024=1 10027=1 10028=1 10050=5 10900=1 10908=1", R"(
+    {"the battle won: 28 leaves for the festival, the companions stay", "removeParty 0 {10028=0}", "701=918 10021=1 10024=1 10027=1 10028=1 10050=5 10900=1 10908=1", R"(
         playMidi 103 0
         mapJump 41 67
         page countess 1
@@ -1721,7 +1721,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
 };
 
 const vrtest::SceneCase kC1scene09_20[] = {
-    {"nobody marked away: only 28 joins", "addParty 0 {10028=1}", "5=263 6=1 7=1 8=1 10=21 11=23 12=24 13=25 14=26 15=27 16=29 17=30 18=31 19=-1 45=3 701=900 10023=1 10900=1", R"(
+    {"nobody marked away: only 28 joins", "addParty 0 {10028=1}", "701=900 10023=1 10900=1", R"(
         playMidi 108 0
         page 28 1
         page hero 1
@@ -1805,7 +1805,7 @@ const vrtest::SceneCase kC1scene09_20[] = {
         addParty 8
         set 701=918
     )"},
-    {"21, 24 and 27 come back, another mark of 30 kept", "addParty 0 {10021=1} 0 {10024=1} 0 {10027=1} 0 {10028=1}", "5=263 6=1 7=1 8=1 10=21 11=23 12=24 13=25 14=26 15=27 16=29 17=-1 18=-1 19=-1 45=3 701=900 10041=1 10044=1 10047=1 10050=5 10900=1", R"(
+    {"21, 24 and 27 come back, another mark of 30 kept", "addParty 0 {10021=1} 0 {10024=1} 0 {10027=1} 0 {10028=1}", "701=900 10041=1 10044=1 10047=1 10050=5 10900=1", R"(
         playMidi 108 0
         page 28 1
         page hero 1
@@ -1853,13 +1853,13 @@ const vrtest::SceneCase kC1scene09_20[] = {
 };
 
 const vrtest::SceneCase kC1scene09_05[] = {
-    {"run again after they left: nobody to take out", "", "5=263 6=1 7=1 8=1 10=21 11=23 12=24 13=25 14=26 15=27 16=29 17=-1 18=-1 19=-1 45=3 701=900 10041=1 10044=1 10047=1 10050=5 10900=1", R"(
+    {"run again after they left: nobody to take out", "", "701=900 10041=1 10044=1 10047=1 10050=5 10900=1", R"(
 
     )"},
 };
 
 const vrtest::SceneCase kC1scene09_21[] = {
-    {"run again after they came back: nobody to put back", "", "5=8 7=1 8=1 10=21 11=23 12=24 13=25 14=26 15=27 16=29 17=-1 18=-1 19=-1 45=3 701=918 10021=1 10024=1 10027=1 10028=1 10050=5 10900=1 10908=1", R"(
+    {"run again after they came back: nobody to put back", "", "701=918 10021=1 10024=1 10027=1 10028=1 10050=5 10900=1 10908=1", R"(
 
     )"},
     {"Puts back exactly those marked away", "", "10042=1 10043=2 10044=-1 10045=1 10048=1 10050=1", R"(
