@@ -5942,11 +5942,7 @@ TEST(Scenario05Slot21, TheHeroSpeaksForTheGroupOnlyWhenACompanionOf23To31FoughtT
         vrtest::SceneRig rig;
         for (int n : fought)
             rig.reg(n) = 1;
-        const auto run = rig.run(c1scene05_21, vrtest::TraceForm{});
-        const auto named = [](const char* name) { return [name](const auto& call) { return call.name == name; }; };
-        const auto pick = std::find_if(run.calls.begin(), run.calls.end(), named("takeChrRnd"));
-        const auto line = std::find_if(pick, run.calls.end(), named("takeCharaTalkMess"));
-        return line == run.calls.end() ? std::string() : line->strArgs.at(4);
+        return vrtest::firstLineAfter(rig.run(c1scene05_21, vrtest::TraceForm{}).calls, "takeChrRnd");
     };
     const std::string alone = heroLine({});
     const std::string group = heroLine({10543});

@@ -10568,15 +10568,12 @@ TEST(Chap01Scenes, c1scene05_26) { vrtest::expectCases(c1scene05_26, kC1scene05_
 TEST(Scenario05Slot27, EachChoiceTextIsTwentyFullWidthCharacters)
 {
     vrtest::SceneRig rig;
-    const auto run = rig.run(c1scene05_27, vrtest::TraceForm{});
-    const auto choice = std::find_if(run.calls.begin(), run.calls.end(),
-                                     [](const auto& call) { return call.name == "takeMessSelectStart"; });
-    ASSERT_NE(choice, run.calls.end());
-    for (int n : {22, 23, 24}) {
-        const std::string& text = choice->strArgs.at(n);
-        for (std::size_t at = 0; at < text.size(); at += 2)
-            EXPECT_TRUE(IsDBCSLeadByte(static_cast<BYTE>(text[at])) && at + 1 < text.size()) << n << ", byte " << at;
-        EXPECT_TRUE(text.ends_with("　")) << n;
+    const auto choices = vrtest::choiceEntries(rig.run(c1scene05_27, vrtest::TraceForm{}).calls);
+    ASSERT_FALSE(choices.empty());
+    ASSERT_EQ(choices[0].size(), 3u);
+    for (const std::string& text : choices[0]) {
+        EXPECT_TRUE(vrtest::fullWidthOnly(text)) << platform::cp932ToUtf8(text);
+        EXPECT_TRUE(text.ends_with("　")) << platform::cp932ToUtf8(text);
     }
 }
 
@@ -10593,11 +10590,7 @@ TEST(Scenario05Slot29, TheHerosPageHasFourWordingsByAloneAndTheBeatenDoctor)
         vrtest::ResidentAnswer answer;
         answer.result = alone;
         vrtest::RecordingResident::script("takeIsAlone", answer);
-        const auto run = rig.run(c1scene05_29, vrtest::TraceForm{});
-        const auto named = [](const char* name) { return [name](const auto& call) { return call.name == name; }; };
-        const auto test = std::find_if(run.calls.begin(), run.calls.end(), named("takeIsAlone"));
-        const auto next = std::find_if(test, run.calls.end(), named("takeCharaTalkMess"));
-        return next == run.calls.end() ? std::string() : next->strArgs.at(4);
+        return vrtest::firstLineAfter(rig.run(c1scene05_29, vrtest::TraceForm{}).calls, "takeIsAlone");
     };
     const std::string texts[] = {line(1, 0), line(1, 1), line(0, 0), line(0, 1)};
     for (int i = 0; i < 4; ++i) {

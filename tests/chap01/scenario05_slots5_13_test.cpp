@@ -2458,20 +2458,11 @@ TEST(Chap01Scenes, c1scene05_12) { vrtest::expectCases(c1scene05_12, kC1scene05_
 TEST(Scenario05Slot08, TheChoiceTextsAreFullWidthOnly)
 {
     vrtest::SceneRig rig;
-    const auto run = rig.run(c1scene05_08, vrtest::TraceForm{});
-    int choices = 0;
-    for (const auto& call : run.calls) {
-        if (call.name != "takeMessSelectStart")
-            continue;
-        ++choices;
-        for (int i = 1; i <= call.intArgs.at(REG_CHOICE_COUNT); ++i) {
-            const std::string& text = call.strArgs.at(21 + i);
-            for (std::size_t at = 0; at < text.size(); at += 2)
-                EXPECT_TRUE(IsDBCSLeadByte(static_cast<BYTE>(text[at])) && at + 1 < text.size())
-                    << "choice " << choices << ", entry " << i << ", byte " << at;
-        }
-    }
-    EXPECT_EQ(choices, 2);
+    const auto choices = vrtest::choiceEntries(rig.run(c1scene05_08, vrtest::TraceForm{}).calls);
+    EXPECT_EQ(choices.size(), 2u);
+    for (std::size_t n = 0; n < choices.size(); ++n)
+        for (std::size_t i = 0; i < choices[n].size(); ++i)
+            EXPECT_TRUE(vrtest::fullWidthOnly(choices[n][i])) << "choice " << n + 1 << ", entry " << i + 1;
 }
 
 } // namespace

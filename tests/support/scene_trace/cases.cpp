@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/text.h"
+#include "platform/win32_types.h"
 #include "scene_cases.h"
 
 namespace vrtest {
@@ -217,6 +218,43 @@ Outcome runOnce(VrSceneFunction scene, const SceneCase& k, const Answers& answer
             return r << (alternatives.size() > 1 ? "\n(one of the case's answers alternatives)" : "");
     }
     return ::testing::AssertionSuccess();
+}
+
+std::vector<std::vector<std::string>> choiceEntries(const std::vector<ResidentCall>& calls)
+{
+    std::vector<std::vector<std::string>> out;
+    for (const ResidentCall& call : calls) {
+        if (call.name != "takeMessSelectStart")
+            continue;
+        std::vector<std::string>& entries = out.emplace_back();
+        const auto count = call.intArgs.find(45);
+        for (int n = 1; count != call.intArgs.end() && n <= count->second && n <= 8; ++n) {
+            const auto text = call.strArgs.find(21 + n);
+            entries.push_back(text != call.strArgs.end() ? text->second : std::string());
+        }
+    }
+    return out;
+}
+
+std::string firstLineAfter(const std::vector<ResidentCall>& calls, const std::string& exportName)
+{
+    bool seen = false;
+    for (const ResidentCall& call : calls) {
+        if (seen && call.name == "takeCharaTalkMess") {
+            const auto text = call.strArgs.find(4);
+            return text != call.strArgs.end() ? text->second : std::string();
+        }
+        seen = seen || call.name == exportName;
+    }
+    return {};
+}
+
+bool fullWidthOnly(const std::string& text)
+{
+    for (std::size_t at = 0; at < text.size(); at += 2)
+        if (!IsDBCSLeadByte(static_cast<BYTE>(text[at])) || at + 1 >= text.size())
+            return false;
+    return true;
 }
 
 void expectCases(VrSceneFunction scene, std::span<const SceneCase> cases, const CaseForm& form)

@@ -70,6 +70,14 @@ struct CaseForm {
 // Every case of the table, each failure naming its case.
 void expectCases(VrSceneFunction scene, std::span<const SceneCase> cases, const CaseForm& form);
 
+// For the few texts a scene must say that no trace shows (digits, a
+// padding, a wording no alone test chose), from a run's calls: the entries
+// of each choice in order; the first message line after the first call of
+// `exportName`; whether a text holds double-byte characters only.
+std::vector<std::vector<std::string>> choiceEntries(const std::vector<ResidentCall>& calls);
+std::string firstLineAfter(const std::vector<ResidentCall>& calls, const std::string& exportName);
+bool fullWidthOnly(const std::string& text);
+
 // The expected notation against a trace in the detailed form.
 ::testing::AssertionResult casesTraceMatches(const RenderedTrace& actual, const std::string& expected);
 
