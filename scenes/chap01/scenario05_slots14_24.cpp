@@ -7,7 +7,11 @@
 #include "vr/VrScenario.h"
 
 using vrkit::cast;
+using vrkit::flag;
+using vrkit::hero;
+using vrkit::inParty;
 using vrkit::page;
+using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
@@ -24,9 +28,7 @@ const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
 const VrCharList kListR{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kListS{23, 24, 25, 26, 27, 28, 29, 30, 31};
 
-LONG& flag(VrScenario* c, int n) { return *c->intRegister(n); }
 
-const char* hero() { return cast(Role::hero); }
 
 } // namespace
 
@@ -41,7 +43,7 @@ int c1scene05_14(VrScenario* c)
     mapJump(c, 405, 11, 0);
     page(c, cast(Role::partyParameter), {"アイネが仲間になった！"});
     addParty(c, 1);
-    flag(c, 10519) = 1;
+    reg(c, 10519) = 1;
 
     mapJump(c, 405, 12, 0);
     page(c, cast(Role::partyParameter), {"モフが仲間になった！"});
@@ -97,11 +99,11 @@ int c1scene05_14(VrScenario* c)
 
     talk(c, {{hero(), {"それで、実はどこにあるんだ？"}}, {cast(21), {"まずは町の外へ。", "案内するわ。"}}});
 
-    if (flag(c, inPartyRegister(23)) == 1)
+    if (inParty(c, 23))
         talk(c, {{cast(23), {"この町ともしばらくお別れね。"}},
                  {cast(21), {"すぐに戻ってこられるわ。"}},
                  {cast(23), {"だといいけど。"}}});
-    else if (flag(c, 10701) == 1 && flag(c, inPartyRegister(23)) == 0)
+    else if (flag(c, 10701) && reg(c, inPartyRegister(23)) == 0)
         page(c, hero(), {"町のことは気がかりだが、今は実が先だ。"});
 
     talk(c, {{hero(), {"その場所は遠いのか？"}},
@@ -111,7 +113,7 @@ int c1scene05_14(VrScenario* c)
              {hero(), {"ノエラの妹のためだ、急ごう。"}},
              {cast(21), {"ええ。"}},
              {hero(), {"よし、行くぞ！"}}});
-    flag(c, REG_PROGRESS) = 512;
+    reg(c, REG_PROGRESS) = 512;
     return destinationScene10300(c);
 }
 
@@ -233,7 +235,7 @@ int c1scene05_16(VrScenario* c)
 
     page(c, cast(21), {"だから、この場所のことは秘密にしてほしいの。"});
     constexpr const char* kPromise = "ああ、誰にも言わないと約束する。";
-    if (flag(c, inPartyRegister(29)) == 0)
+    if (reg(c, inPartyRegister(29)) == 0)
         page(c, hero(), {kPromise});
     else
         page(c, cast(29), {kPromise});
@@ -258,7 +260,7 @@ int c1scene05_16(VrScenario* c)
              {cast(21), {"急ぎましょう。"}},
              {hero(), {"町へ戻るぞ。"}}});
     clearCG(c, 1);
-    flag(c, 10520) = 1;
+    reg(c, 10520) = 1;
     mapJump(c, 75, 6, 0);
     evtSet(c, 41, 1);
     c1scene05_17(c);
@@ -269,7 +271,7 @@ int c1scene05_17(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    flag(c, REG_PROGRESS) = 516;
+    reg(c, REG_PROGRESS) = 516;
     return mapShow(c, 6, 0, 1, 11, 0);
 }
 
@@ -332,14 +334,10 @@ int c1scene05_19(VrScenario* c)
     }
 
     talk(c, {{kThug2, {"なら仕方ねえ。"}}, {kThug1, {"やっちまえ！"}}});
-    closeEventView(c);
-    battle(c, 1004);
-    if (vrkit::aborted(c))
-        return 0;
-    stopMidi(c, 0);
-    c->callResident("viewBattleAfter", 0, 0, 0, 0);
-    openEventView(c);
-    return c1scene05_19a(c);
+    vrkit::battleFrame(c, {.number = 1004,
+                           .followUp = c1scene05_19a,
+                           .afterWin = [](VrScenario* c) { stopMidi(c, 0); }});
+    return 0;
 }
 
 int c1scene05_19a(VrScenario* c)
@@ -364,11 +362,11 @@ int c1scene05_19a(VrScenario* c)
     default: page(c, cast(21), {"実は無事よ。"}); break;
     }
 
-    flag(c, 10530) = 1;
+    reg(c, 10530) = 1;
     // Who was in the party when the thugs were beaten.
     for (int id = 21; id <= 31; ++id)
-        if (flag(c, inPartyRegister(id)) == 1)
-            flag(c, 10520 + id) = 1;
+        if (inParty(c, id))
+            reg(c, 10520 + id) = 1;
     return c1scene05_20(c);
 }
 
@@ -384,11 +382,11 @@ int c1scene05_20(VrScenario* c)
              {cast(21), {"あの場所のこと、お願いね。"}},
              {cast(21), {"また会いましょう。"}},
              {cast(22), {"キュルルー！"}}});
-    flag(c, 10531) = 1;
+    reg(c, 10531) = 1;
     mapJump(c, 37, 84, 0);
     removeParty(c, 1);
     removeParty(c, 2);
-    flag(c, REG_PROGRESS) = 518;
+    reg(c, REG_PROGRESS) = 518;
     return 0;
 }
 
@@ -428,7 +426,7 @@ int c1scene05_21(VrScenario* c)
     default: {
         bool nobodyAtTheFight = true;
         for (int n = 10543; n <= 10551; ++n)
-            if (flag(c, n) != 0)
+            if (reg(c, n) != 0)
                 nobodyAtTheFight = false;
         if (nobodyAtTheFight)
             page(c, hero(), {"俺が襲われたということは……。"});
@@ -456,13 +454,13 @@ int c1scene05_21(VrScenario* c)
 
     stopMidi(c, -1);
     playMidi(c, 9, 0);
-    flag(c, REG_SCENARIO_STATE) = 1;
+    reg(c, REG_SCENARIO_STATE) = 1;
     talk(c, {{cast(Role::tavernMaster), {"気をつけてな！"}},
              {hero(), {"ああ！"}},
              {cast(Role::tavernMaster), {"あの子を頼んだぞ。"}}});
-    flag(c, 10504) = 0;
-    flag(c, 10521) = 1;
-    flag(c, REG_PROGRESS) = 520;
+    reg(c, 10504) = 0;
+    reg(c, 10521) = 1;
+    reg(c, REG_PROGRESS) = 520;
     return 0;
 }
 
@@ -490,8 +488,8 @@ int c1scene05_23(VrScenario* c)
     }
 
     stopMidi(c, -1);
-    flag(c, 10522) = 1;
+    reg(c, 10522) = 1;
     mapJump(c, 37, 17, 0);
-    flag(c, REG_PROGRESS) = 522;
+    reg(c, REG_PROGRESS) = 522;
     return mapShowScene78_0_1_10_0(c);
 }

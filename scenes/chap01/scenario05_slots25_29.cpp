@@ -1,13 +1,18 @@
 // Scenario 5, slots 25 to 29: the thugs' master worked out at the tavern,
 // the doctor exposed in his house and dealt with as the player chooses,
 // and the end of the errand with the cured sister.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
 using vrkit::cast;
+using vrkit::flag;
+using vrkit::hero;
+using vrkit::inParty;
 using vrkit::page;
+using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
@@ -28,11 +33,9 @@ const VrCharList kListV{21, 23, 24, 26, 27, 28, 29, 30, 31};
 const VrCharList kListW{21, 23, 26, 27, 28, 29, 30, 31};
 const VrCharList kListR{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 
-LONG& flag(VrScenario* c, int n) { return *c->intRegister(n); }
 
-const char* hero() { return cast(Role::hero); }
 const char* master() { return cast(Role::tavernMaster); }
-const char* doctor() { return cast(Role::doctor); }
+const char* doctor() { return cast01::kDoctor; }
 
 // Who heard the hero's joke in slot 2 and is still with him: the joke's
 // register, the character, and whether the character has the last word.
@@ -59,7 +62,7 @@ int c1scene05_25(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    flag(c, REG_SCENARIO_STATE) = 0;
+    reg(c, REG_SCENARIO_STATE) = 0;
     playMidi(c, 5, 0);
     talk(c, {{hero(), {"ノエラの容体は？"}}, {master(), {"命に別状はない。今は眠っているよ。"}}});
 
@@ -163,9 +166,9 @@ int c1scene05_25(VrScenario* c)
     }
 
     page(c, hero(), {"医者の家へ行くぞ！"});
-    flag(c, 10523) = 1;
-    flag(c, 10504) = 1;
-    flag(c, REG_PROGRESS) = 524;
+    reg(c, 10523) = 1;
+    reg(c, 10504) = 1;
+    reg(c, REG_PROGRESS) = 524;
     return c1scene05_26(c);
 }
 
@@ -215,10 +218,10 @@ int c1scene05_27(VrScenario* c)
     page(c, hero(), {"やはりそういうことか。"});
 
     // The joke of slot 2 remembered by the first witness still in the party.
-    if (flag(c, 10537) == 1) {
+    if (flag(c, 10537)) {
         const JokeWitness* witness = nullptr;
         for (const JokeWitness& w : kJokeWitnesses)
-            if (flag(c, w.heard) == 1 && flag(c, inPartyRegister(w.id)) == 1) {
+            if (flag(c, w.heard) && inParty(c, w.id)) {
                 witness = &w;
                 break;
             }
@@ -235,7 +238,7 @@ int c1scene05_27(VrScenario* c)
     talk(c, {{doctor(), {"さて、そろそろ往診の時間か。"}}, {doctor(), {"あの娘の前では善人でいなければな。"}}});
     playMidi(c, 9, 0);
     mapJump(c, 404, 4, 0);
-    flag(c, 10539) = 1;
+    reg(c, 10539) = 1;
     page(c, hero(), {"そこまでだ！"});
     mapJump(c, 404, 8, 0);
     page(c, kHenchman, {"な、なんだてめえは！"});
@@ -295,7 +298,7 @@ int c1scene05_27(VrScenario* c)
     page(c, doctor(), {"く、くそっ……。"});
     mapJump(c, 404, 9, 0);
     talk(c, {{doctor(), {"近寄るな！"}}, {doctor(), {"近寄ればこの実を握りつぶすぞ！"}}});
-    if (flag(c, inPartyRegister(21)) == 1)
+    if (inParty(c, 21))
         talk(c, {{cast(21), {"やめなさい！"}}, {cast(21), {"その実はもう二度と手に入らないのよ！"}}});
     else
         page(c, hero(), {"やめろ！"});
@@ -329,7 +332,7 @@ int c1scene05_27(VrScenario* c)
             }
         }
         page(c, hero(), {"二度と悪事を働くなよ。"});
-        flag(c, 10538) = 1;
+        reg(c, 10538) = 1;
         addLove(c, 21, 1);
         addLove(c, 24, 1);
         addHurt(c, 27, 1);
@@ -338,7 +341,7 @@ int c1scene05_27(VrScenario* c)
         // Punished, the fruit ignored.
         playMidi(c, 10, 0);
         talk(c, {{hero(), {"実なんかどうでもいい。"}}, {hero(), {"お前だけは許さない！"}}, {doctor(), {"ひいっ！"}}});
-        if (flag(c, inPartyRegister(29)) == 1)
+        if (inParty(c, 29))
             talk(c, {{cast(29), {"そうこなくっちゃな。"}}, {cast(29), {"俺も混ぜろ。"}}});
         mapJump(c, 404, 1, 0);
         talk(c, {{doctor(), {"ぐはっ！"}},
@@ -378,8 +381,8 @@ int c1scene05_27(VrScenario* c)
         playMidi(c, 108, 0);
         page(c, hero(), {vrkit::worded(c, kListV, "これで一件落着だ。", "みんな、帰ろう。")});
         talk(c, {{doctor(), {"お、覚えていろ……。"}}, {kHenchman, {"先生、逃げやしょう！"}}});
-        flag(c, 10524) = 1;
-        flag(c, 10538) = 1;
+        reg(c, 10524) = 1;
+        reg(c, 10538) = 1;
         addLove(c, 29, 1);
         addHurt(c, 21, 1);
         addHurt(c, 23, 1);
@@ -418,8 +421,8 @@ int c1scene05_27(VrScenario* c)
         default: page(c, hero(), {"実が無事でよかった。"}); break;
         }
         page(c, hero(), {vrkit::worded(c, kListV, "ノエラのところへ戻ろう。", "みんな、ノエラのところへ戻ろう。")});
-        flag(c, 10538) = 1;
-        flag(c, 10524) = 1;
+        reg(c, 10538) = 1;
+        reg(c, 10524) = 1;
         addLove(c, 21, 1);
         addLove(c, 23, 1);
         addLove(c, 24, 1);
@@ -428,7 +431,7 @@ int c1scene05_27(VrScenario* c)
         addLove(c, 28, 1);
     }
 
-    flag(c, REG_PROGRESS) = 526;
+    reg(c, REG_PROGRESS) = 526;
     return mapJumpScene404_25(c);
 }
 
@@ -453,7 +456,7 @@ int c1scene05_29(VrScenario* c)
     }
 
     const bool alone = vrkit::alone(c, kListR);
-    const bool beaten = flag(c, 10524) == 1;
+    const bool beaten = flag(c, 10524);
     if (alone)
         page(c, hero(), {beaten ? "一度懲らしめておいたからな。" : "これで片がついた。"});
     else
@@ -494,9 +497,9 @@ int c1scene05_29(VrScenario* c)
              {kSister, {"お姉ちゃん、がんばってね。"}}});
     clearCG(c, 1);
     mapJump(c, 38, 7, 0);
-    flag(c, 10501) = 1;
+    reg(c, 10501) = 1;
     clearDestination(c);
     endScenario(c, 500);
-    flag(c, REG_PROGRESS) = 599;
+    reg(c, REG_PROGRESS) = 599;
     return mapShow(c, 78, 0, 1, 10, 0);
 }

@@ -7,6 +7,10 @@
 #include "vr/VrScenario.h"
 
 using vrkit::cast;
+using vrkit::flag;
+using vrkit::hero;
+using vrkit::inParty;
+using vrkit::reg;
 using vrkit::Role;
 
 namespace {
@@ -20,9 +24,7 @@ const VrCharList kFull{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kShort{21, 23, 24, 25, 26, 27, 28, 30, 31};
 const VrCharList kSeven{21, 23, 24, 25, 26, 27, 28};
 
-void set(VrScenario* c, int reg, int value) { *c->intRegister(reg) = value; }
 
-const char* hero() { return cast(Role::hero); }
 
 } // namespace
 
@@ -64,7 +66,7 @@ int c1scene06_06(VrScenario* c)
     default: break;
     }
 
-    set(c, 10602, 1);
+    reg(c, 10602) = 1;
     switch (vrkit::chooseCounted(c, {"しばらく様子を見る", "問答無用で悪党どもを叩きのめす",
                                      "面白そうだ、俺も盗賊の仲間に入れてもらう"})) {
     case 1: {
@@ -147,7 +149,7 @@ int c1scene06_06(VrScenario* c)
             vrkit::page(c, hero(), {"まずい、そろそろ助けないと。"});
             break;
         }
-        set(c, 10616, 1);
+        reg(c, 10616) = 1;
         // Watching while she struggled costs some goodwill (27 before 26).
         static constexpr struct { int id, love, hurt; } kWatched[] = {
             {21, 3, 1}, {23, 1, 1}, {24, 3, 1}, {25, 1, 1}, {27, 3, 1}, {26, 1, 1}, {28, 1, 1}};
@@ -158,7 +160,7 @@ int c1scene06_06(VrScenario* c)
         break;
     }
     case 2:
-        set(c, 10617, 1);
+        reg(c, 10617) = 1;
         break;
     case 3: {
         playMidi(c, 12, 0);
@@ -204,7 +206,7 @@ int c1scene06_06(VrScenario* c)
             vrkit::page(c, hero(), {"さて、冗談はここまでだ。"});
             break;
         }
-        set(c, 10618, 1);
+        reg(c, 10618) = 1;
         // The joke is not forgiven lightly.
         static constexpr struct { int id, hurt; } kJoked[] = {
             {21, 5}, {23, 3}, {24, 3}, {25, 3}, {26, 3}, {27, 5}, {28, 5}};
@@ -262,7 +264,7 @@ int c1scene06_06(VrScenario* c)
     }
 
     vrkit::page(c, hero(), {"盗賊ども、覚悟しろ！"});
-    vrkit::battleFrame(c, 1005, vrkit::MapPlace{4, 4}, c1scene06_06a);
+    vrkit::battleFrame(c, {.number = 1005, .jump = vrkit::MapPlace{4, 4}, .followUp = c1scene06_06a});
     return 0;
 }
 
@@ -270,7 +272,7 @@ int c1scene06_06a(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    set(c, 10603, 1);
+    reg(c, 10603) = 1;
     playMidi(c, 3, 0);
     vrkit::page(c, hero(), {"怪我はないか？"});
     drawBU(c, 9, 1, 1, 1);
@@ -281,7 +283,7 @@ int c1scene06_06a(VrScenario* c)
         vrkit::page(c, kWarrior, {"貴殿らがいなければ、どうなっていたことか。"});
     vrkit::page(c, hero(), {"一人で盗賊に挑むなんて無茶だぞ。"});
 
-    if (*c->intRegister(REG_IN_PARTY) == 1)  // character 21 travels with the hero
+    if (inParty(c, 21))
         vrkit::talk(c, {{cast(21), {"傷を見せて。手当てしてあげる。"}},
                         {kWarrior, {"かたじけない。"}}});
 
@@ -447,8 +449,8 @@ int c1scene06_06a(VrScenario* c)
     mapJump(c, 4, 5, 0);
     vrkit::page(c, cast(Role::partyParameter), {"フィオが仲間に加わった。"});
     addParty(c, 9);
-    set(c, 10604, 1);
-    set(c, REG_PROGRESS, 604);
+    reg(c, 10604) = 1;
+    reg(c, REG_PROGRESS) = 604;
     destinationScene24200(c);
     return 0;
 }

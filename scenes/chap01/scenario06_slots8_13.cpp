@@ -2,12 +2,15 @@
 // 74; battles 1006 to 1008, each with its after-battle scene), the parting
 // of character 29 that ends the scenario, and the report to the village
 // chief. Slot 11 plays emptyScene.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
 using vrkit::cast;
+using vrkit::hero;
+using vrkit::reg;
 using vrkit::Role;
 
 namespace {
@@ -25,10 +28,8 @@ const VrCharList kFull{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kShort{21, 23, 24, 25, 26, 27, 28, 30, 31};
 const VrCharList kEight{21, 23, 24, 25, 26, 27, 28, 29};
 
-void set(VrScenario* c, int reg, int value) { *c->intRegister(reg) = value; }
 
-const char* hero() { return cast(Role::hero); }
-const char* boss() { return cast(Role::thiefBoss); }
+const char* boss() { return cast01::kThiefBoss; }
 
 // One page in the wording for the hero alone (isAlone over `ids` is
 // exactly 1) or for the group.
@@ -120,7 +121,7 @@ int c1scene06_08(VrScenario* c)
     }
 
     vrkit::page(c, kBanditB, {"やっちまえ！"});
-    vrkit::battleFrame(c, 1006, vrkit::MapPlace{74, 3}, c1scene06_08a);
+    vrkit::battleFrame(c, {.number = 1006, .jump = vrkit::MapPlace{74, 3}, .followUp = c1scene06_08a});
     return 0;
 }
 
@@ -155,7 +156,7 @@ int c1scene06_08a(VrScenario* c)
     }
 
     vrkit::page(c, hero(), {"奥へ進もう。"});
-    set(c, 10605, 1);
+    reg(c, 10605) = 1;
     return 0;
 }
 
@@ -164,7 +165,7 @@ int c1scene06_09(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 12, 0);
-    if (*c->intRegister(10608) != 0)
+    if (reg(c, 10608) != 0)
         return 0;
 
     vrkit::page(c, kFighter, {"待て。ここから先へは通さん。"});
@@ -199,7 +200,7 @@ int c1scene06_09(VrScenario* c)
     }
 
     vrkit::talk(c, {{kFighterNamed, {"問答無用。剣で語れ。"}}, {hero(), {"望むところだ。"}}});
-    vrkit::battleFrame(c, 1007, vrkit::MapPlace{74, 13}, c1scene06_09a);
+    vrkit::battleFrame(c, {.number = 1007, .jump = vrkit::MapPlace{74, 13}, .followUp = c1scene06_09a});
     return 0;
 }
 
@@ -210,7 +211,7 @@ int c1scene06_09a(VrScenario* c)
     playMidi(c, 115, 0);
     vrkit::talk(c, {{kFighterNamed, {"くっ……俺の正義が、敗れるとは……。"}},
                     {hero(), {"正義を名乗るなら、相手を選ぶんだな。"}}});
-    set(c, 10608, 1);
+    reg(c, 10608) = 1;
     deleteCharInView(c, 41, 2);
     evtSet(c, 41, 1);
     return 0;
@@ -220,7 +221,7 @@ int c1scene06_10(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    if (*c->intRegister(10609) != 0)
+    if (reg(c, 10609) != 0)
         return 0;
 
     mapJump(c, 74, 11, 0);
@@ -314,7 +315,7 @@ int c1scene06_10(VrScenario* c)
     }
 
     vrkit::page(c, kGang, {"おおーっ！"});
-    vrkit::battleFrame(c, 1008, vrkit::MapPlace{74, 7}, c1scene06_10a);
+    vrkit::battleFrame(c, {.number = 1008, .jump = vrkit::MapPlace{74, 7}, .followUp = c1scene06_10a});
     return 0;
 }
 
@@ -322,7 +323,7 @@ int c1scene06_10a(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    set(c, 10609, 1);
+    reg(c, 10609) = 1;
     aloneOrNot(c, boss(), kEight, "ち、ちくしょう……たった一人に……。", "ち、ちくしょう……こんな奴らに……。");
     vrkit::page(c, hero(), {"これに懲りたら、二度と村に手を出すな。"});
 
@@ -352,7 +353,7 @@ int c1scene06_10a(VrScenario* c)
         }
     }
 
-    set(c, 10610, 1);
+    reg(c, 10610) = 1;
     evtSet(c, 42, 1);
     mapShow(c, 4, 0, 1, 13, 0);
     return 0;
@@ -415,10 +416,10 @@ int c1scene06_12(VrScenario* c)
                     {cast(29), {"さらばだ。"}}});
     removeParty(c, 9);
     mapJump(c, 4, 1, 0);
-    set(c, 10601, 1);
+    reg(c, 10601) = 1;
     clearDestination(c);
     endScenario(c, 600);
-    set(c, REG_PROGRESS, 699);
+    reg(c, REG_PROGRESS) = 699;
     return 0;
 }
 
@@ -427,12 +428,12 @@ int c1scene06_13(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 102, 0);
-    const char* chief = cast(Role::villageChief);
+    const char* chief = cast01::kVillageChief;
     vrkit::page(c, chief, {"おお、戻られましたか。盗賊はどうなりました？"});
     aloneOrNot(c, hero(), kFull, "俺が片付けておいた。", "俺たちで片付けておいた。");
     vrkit::talk(c, {{chief, {"なんと！　ありがとうございます。"}},
                     {hero(), {"これで安心して暮らせるだろう。"}},
                     {chief, {"このご恩は忘れません。"}}});
-    set(c, 10611, 1);
+    reg(c, 10611) = 1;
     return 0;
 }

@@ -2,12 +2,17 @@
 // ruins journalist (character 33) and her hiring, the frontier town, hiring
 // the young guide (character 23) at her parents' inn, and her directions.
 // Slot 4 is destinationScene10300, slot 8 emptyScene.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
 using vrkit::cast;
+using vrkit::flag;
+using vrkit::hero;
+using vrkit::inParty;
+using vrkit::reg;
 using vrkit::Role;
 
 namespace {
@@ -22,10 +27,7 @@ const VrCharList kFull{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kEightFrom21{21, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kNineFrom21{21, 24, 25, 26, 27, 28, 29, 30, 31};
 
-void set(VrScenario* c, int reg, int value) { *c->intRegister(reg) = value; }
-int flag(VrScenario* c, int reg) { return *c->intRegister(reg); }
 
-const char* hero() { return cast(Role::hero); }
 const char* client() { return cast(33); }
 
 } // namespace
@@ -36,7 +38,7 @@ int c1scene07_01(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     const char* master = cast(Role::tavernMaster);
-    if (flag(c, 10702) != 0) {
+    if (reg(c, 10702) != 0) {
         vrkit::page(c, master, {"依頼人ならまだ奥の席で待ってるぜ。"});
         return 0;
     }
@@ -45,12 +47,12 @@ int c1scene07_01(VrScenario* c)
                     {master, {"報酬もなかなかのもんだ。"}},
                     {hero(), {"依頼人はどこに？"}},
                     {master, {"奥の席で待ってるよ。"}}});
-    if (flag(c, 10706) == 0)
+    if (reg(c, 10706) == 0)
         vrkit::page(c, hero(), {"どんな人なんだ？"});
     else
         vrkit::page(c, hero(), {"ああ、あの人のことか。"});
     vrkit::page(c, master, {"会って話を聞いてやってくれ。"});
-    set(c, 10702, 1);
+    reg(c, 10702) = 1;
     return 0;
 }
 
@@ -59,7 +61,7 @@ int c1scene07_02(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    const int heard = flag(c, 10702);
+    const int heard = reg(c, 10702);
     if (heard == 0) {
         if (vrkit::alone(c, kFull))
             vrkit::page(c, kStranger, {"ねえ、そこのあなた。腕が立ちそうね。"});
@@ -103,7 +105,7 @@ int c1scene07_02(VrScenario* c)
             break;
         default: break;
         }
-        set(c, 10705, 1);
+        reg(c, 10705) = 1;
     } else if (heard == 1) {
         playMidi(c, 3, 0);
         vrkit::talk(c, {{hero(), {"酒場の主人から聞いてきた。"}},
@@ -116,7 +118,7 @@ int c1scene07_02(VrScenario* c)
         vrkit::talk(c, {{hero(), {"まずは話を聞かせてくれ。"}},
                         {client(), {"もちろんよ。"}},
                         {client(), {"座って。"}}});
-        set(c, 10705, 1);
+        reg(c, 10705) = 1;
         c1scene07_03(c);
     }
     return 0;
@@ -131,7 +133,7 @@ int c1scene07_03(VrScenario* c)
                     {hero(), {"それで、今度の遺跡は？"}},
                     {client(), {"荒野の先にある王宮の跡よ。"}},
                     {client(), {"報酬ははずむわ。"}}});
-    set(c, 10706, 1);
+    reg(c, 10706) = 1;
     const int answer = vrkit::chooseCounted(c, {"依頼を引き受ける", "依頼を断る"});
     if (answer == 2) {
         vrkit::talk(c, {{hero(), {"少し考えさせてくれ。"}}, {client(), {"いいわ、ここで待ってる。"}}});
@@ -148,13 +150,13 @@ int c1scene07_03(VrScenario* c)
     mapJump(c, 408, 2, 0);
     vrkit::page(c, cast(Role::partyParameter), {"ベルンが仲間に加わった。"});
     addParty(c, 13);
-    if (flag(c, REG_IN_PARTY) == 1)  // character 21 travels with the hero
+    if (inParty(c, 21))
         vrkit::page(c, cast(21), {"荒野なら知ってる。", "まずは荒野の端の町を目指しましょ。"});
     else
         vrkit::page(c, client(), {"まずは荒野の端の町へ向かってちょうだい。"});
-    set(c, 10700, 1);
+    reg(c, 10700) = 1;
     startScenario(c, 700);
-    set(c, REG_PROGRESS, 700);
+    reg(c, REG_PROGRESS) = 700;
     destinationScene10300(c);
     return 0;
 }
@@ -187,7 +189,7 @@ int c1scene07_05(VrScenario* c)
         break;
     }
     vrkit::talk(c, {{client(), {"宿屋は町の奥よ。"}}, {hero(), {"よし、行こう。"}}});
-    set(c, 10707, 1);
+    reg(c, 10707) = 1;
     return 0;
 }
 
@@ -195,8 +197,8 @@ int c1scene07_06(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* innkeeper = cast(Role::innkeeper);
-    const char* wife = cast(Role::innkeeperWife);
+    const char* innkeeper = cast01::kInnkeeper;
+    const char* wife = cast01::kInnkeeperWife;
     const char* sound = cast(Role::soundEffect);
     playMidi(c, 109, 0);
     vrkit::talk(c, {{client(), {"ごめんください。"}},
@@ -342,8 +344,8 @@ int c1scene07_06(VrScenario* c)
     mapJump(c, 302, 9, 0);
     vrkit::page(c, cast(Role::partyParameter), {"セリカが仲間に加わった。"});
     addParty(c, 3);
-    set(c, 10710, 1);
-    set(c, REG_PROGRESS, 702);
+    reg(c, 10710) = 1;
+    reg(c, REG_PROGRESS) = 702;
     setDestination(c, 22800);
     return 0;
 }
@@ -372,6 +374,6 @@ int c1scene07_07(VrScenario* c)
         break;
     }
     vrkit::page(c, cast(23), {"それじゃ、出発です！"});
-    set(c, 10713, 1);
+    reg(c, 10713) = 1;
     return 0;
 }

@@ -1,12 +1,16 @@
 // Scenario 8, slot 12: the wounded elf in the forest - who tends her, the
 // elf captain, and her joining the party.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using vrkit::alone;
 using vrkit::cast;
+using vrkit::hero;
 using vrkit::page;
+using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
@@ -20,11 +24,9 @@ const VrCharList kListA{21, 23, 24, 25, 26, 28, 29, 30, 31};
 const VrCharList kListB{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kListE{23, 25, 26, 28, 29, 30, 31};
 
-const char* hero() { return cast(Role::hero); }
 
 // The alone test of these scenes: only the module's answer 1 means the hero
 // is alone; any other answer goes on to the pick or the group wording.
-bool alone(VrScenario* c, const VrCharList& ids) { return vrkit::alone(c, ids); }
 const char* elf() { return cast(kElf); }
 
 // Her picture before one of her pages.
@@ -65,10 +67,10 @@ int c1scene08_12(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 10, 0);
-    *c->intRegister(REG_SCENARIO_STATE) = 0;
+    reg(c, REG_SCENARIO_STATE) = 0;
     page(c, hero(), {"誰か倒れている！"});
-    const int with21 = *c->intRegister(inPartyRegister(21));
-    const int with24 = *c->intRegister(inPartyRegister(24));
+    const int with21 = reg(c, inPartyRegister(21));
+    const int with24 = reg(c, inPartyRegister(24));
     if (with21 == 1) {
         talk(c, {{cast(21), {"ひどい怪我……私に任せて。"}}, {hero(), {"頼む、アイネ。"}}});
         mapJump(c, 36, 7, 0);
@@ -76,7 +78,7 @@ int c1scene08_12(VrScenario* c)
         page(c, cast(21), {"これで大丈夫。"});
         mapJump(c, 36, 5, 0);
         mapJump(c, 36, 10, 0);
-        *c->intRegister(10807) = 1;
+        reg(c, 10807) = 1;
     } else if (with24 == 1 && with21 == 0) {
         talk(c, {{hero(), {"ミルテ、手当てできるか？"}},
                  {cast(24), {"やってみます。"}},
@@ -87,7 +89,7 @@ int c1scene08_12(VrScenario* c)
         page(c, cast(24), {"もう大丈夫です。"});
         mapJump(c, 36, 6, 0);
         mapJump(c, 36, 10, 0);
-        *c->intRegister(10807) = 1;
+        reg(c, 10807) = 1;
     } else if (with24 == 0 && with21 == 0 && anyRecoveryItem(c)) {
         talk(c, {{hero(), {"ひどい怪我だ。"}}, {hero(), {"薬を使おう。"}}});
         mapJump(c, 36, 10, 0);
@@ -162,12 +164,12 @@ int c1scene08_12(VrScenario* c)
             page(c, hero(), {"眠り姫を起こすには……。"});
             if (alone(c, kListB)) {
                 talk(c, {{hero(), {"よし……。"}},
-                         {cast(Role::elfWarrior), {"貴様、何をしている！"}},
+                         {cast01::kElfWarrior, {"貴様、何をしている！"}},
                          {hero(), {"うわっ！"}},
-                         {cast(Role::elfWarrior), {"ユーリエから離れろ！"}},
+                         {cast01::kElfWarrior, {"ユーリエから離れろ！"}},
                          {hero(), {"ご、誤解だ！"}},
-                         {cast(Role::elfWarrior), {"問答無用！"}},
-                         {cast(Role::elfWarrior), {"……いや、手当てが先か。"}},
+                         {cast01::kElfWarrior, {"問答無用！"}},
+                         {cast01::kElfWarrior, {"……いや、手当てが先か。"}},
                          {hero(), {"助かった……。"}}});
             } else {
                 switch (vrkit::pick(c, kListE)) {
@@ -256,7 +258,7 @@ int c1scene08_12(VrScenario* c)
              {kCaptain, {"その体では無理だ。"}},
              {elf(), {"仲間の仇を討ちたいのです。"}},
              {kCaptain, {"ならぬ。"}},
-             {cast(Role::elfWarrior), {"長には私から話そう。"}},
+             {cast01::kElfWarrior, {"長には私から話そう。"}},
              {hero(), {"俺たちも盗賊を追っている。"}}});
     if (alone(c, kListB)) {
         page(c, hero(), {"一緒に来るか？"});
@@ -411,9 +413,9 @@ int c1scene08_12(VrScenario* c)
     }
     clearCG(c, 1);
     addParty(c, 7);
-    *c->intRegister(10806) = 1;
+    reg(c, 10806) = 1;
     mapJump(c, 36, 22, 0);
-    *c->intRegister(REG_PROGRESS) = 810;
+    reg(c, REG_PROGRESS) = 810;
     setDestination(c, 10800);
     return 0;
 }

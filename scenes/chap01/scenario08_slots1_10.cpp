@@ -1,13 +1,19 @@
 // Scenario 8, slots 1 to 10: the woman adventurer's errand, the elves at
 // the fruit tree, the elf village and the raid (slots 3 and 5 are the
 // frame's one-command scenes).
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using vrkit::alone;
 using vrkit::cast;
+using vrkit::flag;
+using vrkit::hero;
+using vrkit::inParty;
 using vrkit::page;
+using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
@@ -24,17 +30,10 @@ const VrCharList kListB{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kListC{23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kListD{23, 24, 25, 26, 28, 29, 30, 31};
 
-const char* hero() { return cast(Role::hero); }
-
-// The alone test of these scenes: only the module's answer 1 means the hero
-// is alone; any other answer goes on to the pick or the group wording.
-using vrkit::alone;
 const char* master() { return cast(Role::tavernMaster); }
 const char* woman() { return cast(Role::womanAdventurer); }
-const char* elf() { return cast(Role::elfWarrior); }
-const char* chief() { return cast(Role::elfChief); }
-
-bool with21(VrScenario* c) { return *c->intRegister(inPartyRegister(21)) == 1; }
+const char* elf() { return cast01::kElfWarrior; }
+const char* chief() { return cast01::kElfChief; }
 
 } // namespace
 
@@ -58,9 +57,9 @@ int c1scene08_01(VrScenario* c)
              {master(), {"まあいい、部屋で待っていろ。"}},
              {hero(), {"そうするよ。"}},
              {master(), {"飯は後で持って行ってやる。"}}});
-    *c->intRegister(10800) = 1;
+    reg(c, 10800) = 1;
     startScenario(c, 800);
-    *c->intRegister(REG_PROGRESS) = 800;
+    reg(c, REG_PROGRESS) = 800;
     mapJumpScene038_256(c);
     return 0;
 }
@@ -118,9 +117,9 @@ int c1scene08_04(VrScenario* c)
              {woman(), {"それじゃ、頼んだわよ。"}},
              {woman(), {"おやすみなさい。"}}});
     mapJump(c, 38, 9, 0);
-    *c->intRegister(10802) = 1;
-    *c->intRegister(10827) = 1;
-    *c->intRegister(REG_PROGRESS) = 802;
+    reg(c, 10802) = 1;
+    reg(c, 10827) = 1;
+    reg(c, REG_PROGRESS) = 802;
     destinationScene20700(c);
     return 0;
 }
@@ -130,7 +129,7 @@ int c1scene08_06(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 114, 0);
-    if (*c->intRegister(10800) != 1 || *c->intRegister(10803) != 0)
+    if (!flag(c, 10800) || reg(c, 10803) != 0)
         return 0;
     mapJump(c, 36, 21, 0);
     page(c, hero(), {"これが話に聞いた木か。"});
@@ -220,7 +219,7 @@ int c1scene08_06(VrScenario* c)
     else
         page(c, kUnnamedElf, {"妙な真似はするなよ、お前たち。"});
     talk(c, {{kUnnamedElf, {"長が裁きを下す。"}}, {hero(), {"話の分かる人だといいが。"}}});
-    if (with21(c)) {
+    if (inParty(c, 21)) {
         talk(c, {{cast(21), {"ねえ、モフは連れて行っていい？"}},
                  {hero(), {"今それを聞くか。"}},
                  {cast(21), {"だって心配なんだもん。"}}});
@@ -274,8 +273,8 @@ int c1scene08_06(VrScenario* c)
         page(c, kUnnamedElf, {"急げ。"});
     }
     mapJump(c, 36, 2, 0);
-    *c->intRegister(10803) = 1;
-    *c->intRegister(REG_PROGRESS) = 804;
+    reg(c, 10803) = 1;
+    reg(c, REG_PROGRESS) = 804;
     c1scene08_08(c);
     return 0;
 }
@@ -316,7 +315,7 @@ int c1scene08_08(VrScenario* c)
                  {hero(), {"俺にできることなら。"}},
                  {chief(), {"頼もしい。"}},
                  {elf(), {"足手まといにはなるなよ。"}}});
-    } else if (with21(c)) {
+    } else if (inParty(c, 21)) {
         talk(c, {{kUnnamedElf, {"長、盗人どもを捕らえました。"}},
                  {chief(), {"ご苦労だった、ラウル。"}},
                  {elf(), {"はっ。"}}});
@@ -488,9 +487,9 @@ int c1scene08_08(VrScenario* c)
     else
         page(c, chief(), {"無事に戻るのだぞ、皆の者。"});
     page(c, elf(), {"遅れるな、人間。"});
-    *c->intRegister(10804) = 1;
+    reg(c, 10804) = 1;
     mapJump(c, 377, 13, 0);
-    *c->intRegister(REG_PROGRESS) = 808;
+    reg(c, REG_PROGRESS) = 808;
     return 0;
 }
 
@@ -499,10 +498,10 @@ int c1scene08_10(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 10, 0);
-    if (*c->intRegister(10804) != 1 || *c->intRegister(10805) != 0)
+    if (!flag(c, 10804) || reg(c, 10805) != 0)
         return 0;
-    *c->intRegister(REG_SCENARIO_STATE) = 1;
+    reg(c, REG_SCENARIO_STATE) = 1;
     talk(c, {{hero(), {"くそっ、遅かったか……。"}}, {elf(), {"仲間たちが……。"}}});
-    *c->intRegister(10805) = 1;
+    reg(c, 10805) = 1;
     return 0;
 }

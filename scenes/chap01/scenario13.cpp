@@ -7,7 +7,10 @@
 #include "vr/VrScenario.h"
 
 using vrkit::cast;
+using vrkit::hero;
+using vrkit::inParty;
 using vrkit::page;
+using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
@@ -20,9 +23,7 @@ constexpr const char* kThug = "【　チンピラ　】";
 
 const VrCharList kGroup{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 
-LONG& flag(VrScenario* c, int n) { return *c->intRegister(n); }
 
-const char* hero() { return cast(Role::hero); }
 
 bool isCompanion(int id) { return id >= 21 && id <= 31 && id != 22; }
 
@@ -61,9 +62,9 @@ int c1scene13_02(VrScenario* c)
     playMidi(c, 6, 0);
     page(c, kStrangerUnnamed, {"そこのあなた、少しいいかしら。"});
     drawBU(c, 18, 1, 1, 1);
-    flag(c, 11300) = 1;
+    reg(c, 11300) = 1;
     startScenario(c, 1300);
-    flag(c, REG_PROGRESS) = 1300;
+    reg(c, REG_PROGRESS) = 1300;
     talk(c, {{hero(), {"俺に何か用か？"}},
              {kStrangerUnnamed, {"あなたの持っている宝玉、", "私に譲ってほしいの。"}},
              {hero(), {"これは渡せない。"}},
@@ -182,7 +183,7 @@ int c1scene13_02(VrScenario* c)
             page(c, cast(id), {"やるしかないみたいね。"});
     }
 
-    vrkit::battleFrame(c, 1012, vrkit::MapPlace{67, 9}, c1scene13_02a);
+    vrkit::battleFrame(c, {.number = 1012, .jump = vrkit::MapPlace{67, 9}, .followUp = c1scene13_02a});
     return 0;
 }
 
@@ -267,24 +268,24 @@ int c1scene13_02a(VrScenario* c)
         }
     }
 
-    if (flag(c, inPartyRegister(28)) == 1) {
+    if (inParty(c, 28)) {
         talk(c, {{cast(28), {"あの人、かなりの使い手よ。"}},
                  {hero(), {"わかるのか？"}},
                  {cast(28), {"魔力の流れが普通じゃなかった。"}},
                  {hero(), {"味方だといいんだが。"}},
                  {cast(28), {"少なくとも、今はね。"}},
                  {hero(), {"覚えておこう。"}}});
-        flag(c, 11303) = 1;
+        reg(c, 11303) = 1;
     }
 
     page(c, hero(), {"さて、宝玉を届けに行くか。"});
     mapJump(c, 67, 13, 0);
-    flag(c, 11301) = 1;
+    reg(c, 11301) = 1;
     clearDestination(c);
     endScenario(c, 1300);
-    flag(c, REG_PROGRESS) = 1399;
-    flag(c, 11400) = 1;
+    reg(c, REG_PROGRESS) = 1399;
+    reg(c, 11400) = 1;
     startScenario(c, 1400);
-    flag(c, REG_PROGRESS) = 1400;
+    reg(c, REG_PROGRESS) = 1400;
     return c1scene14_01(c);
 }

@@ -44,6 +44,7 @@ constexpr int REG_ABORT = 650;              // 2 and 3: a lost battle
 constexpr int REG_STAGE = 651;
 constexpr int REG_SKIP_MUSIC_RESTORE = 660;
 constexpr int REG_PROGRESS = 701;
+constexpr int REG_HERO_FREE = 702;          // -1 while the hero is free to take on a request
 constexpr int REG_LOVE_THRESHOLD_CH3 = 3051;
 constexpr int REG_LOVE_THRESHOLD_CH4 = 3052;
 constexpr int REG_STORY_FLAGS = 10000;
