@@ -130,10 +130,8 @@ int c1scene01_02(VrScenario* c)
             vrkit::page(c, kClient, {"そうか……気が変わったらまた来てくれ。"});
             return 0;
         }
-        if (vrkit::alone(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31}))
-            vrkit::page(c, hero(), {"悪いが、一人じゃ手に余る。"});
-        else
-            vrkit::page(c, hero(), {"悪いが、今は仲間と別の用がある。"});
+        vrkit::page(c, hero(), {vrkit::worded(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31},
+                                              "悪いが、一人じゃ手に余る。", "悪いが、今は仲間と別の用がある。")});
         vrkit::page(c, kClient, {"残念だ。気が向いたらまた来てくれ。"});
         return 0;
     default:

@@ -290,10 +290,8 @@ int c1scene02_09(VrScenario* c)
     if (inParty(c, 21))
         vrkit::talk(c, {{cast(21), {"私はアイネ。よろしくね。"}}, {kGirl, {"よろしく、アイネさん。"}}});
 
-    if (vrkit::aloneAnyAnswer(c, kNine))
-        vrkit::page(c, kGirl, {"あなたはひとりで旅をしているの？"});
-    else
-        vrkit::page(c, kGirl, {"賑やかなパーティなんだね。"});
+    vrkit::page(c, kGirl, {vrkit::worded(c, kNine, "あなたはひとりで旅をしているの？",
+                                                   "賑やかなパーティなんだね。", vrkit::AloneTest::anyAnswer)});
 
     vrkit::talk(c, {{kGirl, {"あの、お名前を聞いてもいい？"}}, {hero(), {"アルトだ。"}}});
     reg(c, 10205) = 1;
@@ -412,10 +410,7 @@ int c1scene02_10a(VrScenario* c)
     mapJump(c, 37, 1, 0);
     vrkit::page(c, kMage, {"見事じゃ！"});
     // Only an answer of 1 is alone here; slots 9 and 10 take any answer but 0.
-    if (vrkit::alone(c, kNine))
-        vrkit::page(c, hero(), {"ひとりじゃ危なかった。"});
-    else
-        vrkit::page(c, hero(), {"みんなのおかげだ。"});
+    vrkit::page(c, hero(), {vrkit::worded(c, kNine, "ひとりじゃ危なかった。", "みんなのおかげだ。")});
     vrkit::page(c, kMage, {"さて、魔導具を回収するとしよう。"});
 
     switch (chrRnd(c, {21, 29})) {

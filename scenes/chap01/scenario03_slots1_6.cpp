@@ -191,10 +191,8 @@ int c1scene03_05(VrScenario* c)
                     {cast(Role::parameter), {"３００ゴールドを受け取った。"}}});
     reg(c, 10305) = 1;
     addGold(c, 300);
-    if (vrkit::aloneAnyAnswer(c, kCompanions))
-        vrkit::page(c, merchant(), {"あなたのおかげで助かりました。"});
-    else
-        vrkit::page(c, merchant(), {"皆さんのおかげで助かりました。"});
+    vrkit::page(c, merchant(), {vrkit::worded(c, kCompanions, "あなたのおかげで助かりました。",
+                                                              "皆さんのおかげで助かりました。", vrkit::AloneTest::anyAnswer)});
     vrkit::talk(c, {{hero(), {"こちらこそ、いい仕事だった。"}},
                     {merchant(), {"今夜は村の教会に泊まっていきませんか？"}},
                     {merchant(), {"知り合いの姉妹がいるんです。"}}});

@@ -220,7 +220,7 @@ int c1scene03_07(VrScenario* c)
         break;
     }
 
-    if (vrkit::aloneAnyAnswer(c, kCompanions))
+    if (vrkit::aloneWording(c, kCompanions, vrkit::AloneTest::anyAnswer))
         vrkit::page(c, sister(), {"ボルドさんもアルトさんも、", "たくさん召し上がってくださいね。"});
     else
         vrkit::page(c, sister(), {"皆さん、たくさん召し上がってくださいね。"});

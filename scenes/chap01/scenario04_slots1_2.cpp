@@ -76,10 +76,7 @@ void dealSequence(VrScenario* c, const VrCharList& fairness, bool music)
                               {31, "悪いのは伯爵だ。"}});
 
     vrkit::page(c, hero(), {"わかった。"});
-    if (vrkit::alone(c, kListB))
-        vrkit::page(c, hero(), {"俺が伯爵と話をつけてやる。"});
-    else
-        vrkit::page(c, hero(), {"俺たちが伯爵と話をつけてやる。"});
+    vrkit::page(c, hero(), {vrkit::worded(c, kListB, "俺が伯爵と話をつけてやる。", "俺たちが伯爵と話をつけてやる。")});
     vrkit::talk(c, {{catGirl(), {"本当に？"}}, {catGirl(), {"……約束よ。"}}});
 
     vrkit::companionLine(c, vrkit::pick(c, kListA),

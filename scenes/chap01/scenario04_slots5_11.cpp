@@ -313,10 +313,7 @@ int c1scene04_09(VrScenario* c)
     playMidi(c, 12, 0);
     reg(c, REG_SCENARIO_STATE) = 0;
     mapJump(c, 276, 4, 0);
-    if (vrkit::alone(c, kListB))
-        page(c, kCount, {"貴様、一人で乗り込んでくるとはな。"});
-    else
-        page(c, kCount, {"貴様ら、揃いも揃って無礼な。"});
+    page(c, kCount, {vrkit::worded(c, kListB, "貴様、一人で乗り込んでくるとはな。", "貴様ら、揃いも揃って無礼な。")});
     switch (const int picked = pick(c, kListA)) {
     case 23:
         talk(c, {{cast(23), {"無礼なのはどっちよ。"}},

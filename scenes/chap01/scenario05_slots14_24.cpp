@@ -177,7 +177,7 @@ int c1scene05_16(VrScenario* c)
              {hero(), {"これが……。"}},
              {cast(21), {"大事に持っていてね。"}}});
     addItem(c, 101, 1);
-    if (vrkit::alone(c, kListS))
+    if (vrkit::aloneWording(c, kListS))
         page(c, cast(21), {"あなたの分も採ってきたわ。", "食べてみて。"});
     else
         page(c, cast(21), {"みんなの分も採ってきたわ。", "食べてみて。"});

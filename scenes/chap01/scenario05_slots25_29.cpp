@@ -202,17 +202,7 @@ int c1scene05_27(VrScenario* c)
 
     // Overhearing them.
     if (!vrkit::alone(c, kListV)) {
-        switch (const int id = vrkit::pick(c, kListW)) {
-        case 21:
-        case 23:
-        case 26:
-        case 27:
-        case 28:
-        case 29:
-        case 30:
-        case 31: page(c, cast(id), {"……聞いた？　全部あいつの仕業よ。"}); break;
-        default: break;
-        }
+        vrkit::pickLine(c, kListW, "……聞いた？　全部あいつの仕業よ。", nullptr);
     }
 
     page(c, hero(), {"やはりそういうことか。"});

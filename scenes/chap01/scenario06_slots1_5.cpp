@@ -149,23 +149,12 @@ int c1scene06_04(VrScenario* c)
     if (const auto who = companion(c, kFullList, kShortList); !who) {
         page(c, hero(), {"無茶な人だな。"});
     } else {
-        switch (*who) {
-        case 21:
-        case 23:
-        case 24:
-        case 25:
-        case 26:
-        case 27:
-        case 28:
-        case 30:
-        case 31: page(c, cast(*who), {"無茶な人ね。"}); break;
-        default: break;
-        }
+        vrkit::standardArm(c, kShortList, *who, "無茶な人ね。", nullptr);
     }
 
     page(c, chief(), {"止めたのだが、聞く耳を持たなくてな。"});
-    page(c, chief(), {vrkit::alone(c, kFullList) ? "旅の方、どうかあの娘を助けてやってはくれんか。"
-                                                   : "旅の方々、どうかあの娘を助けてやってはくれんか。"});
+    page(c, chief(), {vrkit::worded(c, kFullList, "旅の方、どうかあの娘を助けてやってはくれんか。",
+                                    "旅の方々、どうかあの娘を助けてやってはくれんか。")});
     reg(c, 10612) = 1;
 
     const int choice = vrkit::chooseCounted(c, {"女戦士の腕を信じましょう　　　　　　　　　",
@@ -175,18 +164,7 @@ int c1scene06_04(VrScenario* c)
         if (const auto who = companion(c, kShortList, kShortList); !who) {
             page(c, chief(), {"そ、そんな……。"});
         } else {
-            switch (*who) {
-            case 21:
-            case 23:
-            case 24:
-            case 25:
-            case 26:
-            case 27:
-            case 28:
-            case 30:
-            case 31: page(c, cast(*who), {"ちょっと、本気？"}); break;
-            default: break;
-            }
+            vrkit::standardArm(c, kShortList, *who, "ちょっと、本気？", nullptr);
         }
 
         page(c, hero(), {"腕に覚えがあるから一人で行ったんだろう。"});
@@ -235,18 +213,7 @@ int c1scene06_04(VrScenario* c)
         if (const auto who = companion(c, kShortList, kShortList); !who) {
             page(c, chief(), {"北の洞窟だ。"});
         } else {
-            switch (*who) {
-            case 21:
-            case 23:
-            case 24:
-            case 25:
-            case 26:
-            case 27:
-            case 28:
-            case 30:
-            case 31: page(c, cast(*who), {"そうこなくちゃ。"}); break;
-            default: break;
-            }
+            vrkit::standardArm(c, kShortList, *who, "そうこなくちゃ。", nullptr);
         }
         page(c, hero(), {"では、行ってきます。"});
         if (inParty(c, 31))

@@ -59,12 +59,7 @@ int c1scene06_06(VrScenario* c)
     clearCG(c, 1);
     vrkit::page(c, hero(), {"女の子が盗賊に捕まってるぞ……。"});
 
-    switch (const int id = chrRnd(c, kShort)) {
-    case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 30: case 31:
-        vrkit::page(c, cast(id), {"助けてあげなきゃ！"});
-        break;
-    default: break;
-    }
+    vrkit::pickLine(c, kShort, "助けてあげなきゃ！", nullptr);
 
     reg(c, 10602) = 1;
     switch (vrkit::chooseCounted(c, {"しばらく様子を見る", "問答無用で悪党どもを叩きのめす",
@@ -198,14 +193,7 @@ int c1scene06_06(VrScenario* c)
             vrkit::page(c, hero(), {"……あれ、受けなかったか。"});
             break;
         }
-        switch (const int id = chrRnd(c, kShort)) {
-        case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 30: case 31:
-            vrkit::page(c, cast(id), {"もう、さっさと助けてあげて！"});
-            break;
-        default:
-            vrkit::page(c, hero(), {"さて、冗談はここまでだ。"});
-            break;
-        }
+        vrkit::pickLine(c, kShort, "もう、さっさと助けてあげて！", "さて、冗談はここまでだ。");
         reg(c, 10618) = 1;
         // The joke is not forgiven lightly.
         static constexpr struct { int id, hurt; } kJoked[] = {
@@ -232,12 +220,7 @@ int c1scene06_06(VrScenario* c)
         vrkit::talk(c, {{kBandit1, {"なんだぁ？　ぞろぞろと。"}},
                         {kBandit2, {"雁首揃えて何の用だ。"}},
                         {kBandit3, {"まとめて身ぐるみ剥いでやるか。"}}});
-        switch (const int id = chrRnd(c, kSeven)) {
-        case 21: case 23: case 24: case 25: case 26: case 27: case 28:
-            vrkit::page(c, cast(id), {"やれるものならやってみなさい！"});
-            break;
-        default: break;
-        }
+        vrkit::pickLine(c, kSeven, "やれるものならやってみなさい！", nullptr);
     }
 
     vrkit::talk(c, {{kBandit1, {"俺たちに逆らうと後悔するぜ。"}},
@@ -277,10 +260,8 @@ int c1scene06_06a(VrScenario* c)
     vrkit::page(c, hero(), {"怪我はないか？"});
     drawBU(c, 9, 1, 1, 1);
     vrkit::talk(c, {{kWarrior, {"……助かった。礼を言う。"}}, {hero(), {"無事で何よりだ。"}}});
-    if (vrkit::alone(c, kShort))
-        vrkit::page(c, kWarrior, {"貴殿がいなければ、どうなっていたことか。"});
-    else
-        vrkit::page(c, kWarrior, {"貴殿らがいなければ、どうなっていたことか。"});
+    vrkit::page(c, kWarrior, {vrkit::worded(c, kShort, "貴殿がいなければ、どうなっていたことか。",
+                                                       "貴殿らがいなければ、どうなっていたことか。")});
     vrkit::page(c, hero(), {"一人で盗賊に挑むなんて無茶だぞ。"});
 
     if (inParty(c, 21))
@@ -311,10 +292,8 @@ int c1scene06_06a(VrScenario* c)
         vrkit::talk(c, {{hero(), {"今日は運が悪かっただけさ。"}},
                         {kWarrior, {"慰めは無用だ。"}},
                         {kWarrior, {"負けは負けだからな。"}}});
-        if (vrkit::alone(c, kFull))
-            vrkit::page(c, hero(), {"俺が来たのも運のうちだろ。"});
-        else
-            vrkit::page(c, hero(), {"俺たちが来たのも運のうちだろ。"});
+        vrkit::page(c, hero(), {vrkit::worded(c, kFull, "俺が来たのも運のうちだろ。",
+                                                        "俺たちが来たのも運のうちだろ。")});
         drawBU(c, 9, 1, 1, 1);
         vrkit::talk(c, {{kWarrior, {"……ふっ、そうかもしれないな。"}}, {hero(), {"だろ？"}}});
         drawBU(c, 9, 3, 1, 1);
@@ -387,10 +366,8 @@ int c1scene06_06a(VrScenario* c)
     case 1:
         vrkit::talk(c, {{hero(), {"まだまだ戦士としては未熟だってことさ。"}},
                         {kWarrior, {"未熟……だと？"}}});
-        if (vrkit::alone(c, kFull))
-            vrkit::page(c, hero(), {"俺に助けられたのが何よりの証拠だ。"});
-        else
-            vrkit::page(c, hero(), {"俺たちに助けられたのが何よりの証拠だ。"});
+        vrkit::page(c, hero(), {vrkit::worded(c, kFull, "俺に助けられたのが何よりの証拠だ。",
+                                                        "俺たちに助けられたのが何よりの証拠だ。")});
         vrkit::talk(c, {{kWarrior, {"……確かにそうだ。"}},
                         {kWarrior, {"ならば、貴殿の腕を間近で見て学ばせてもらう。"}},
                         {hero(), {"へ？"}}});
@@ -402,10 +379,8 @@ int c1scene06_06a(VrScenario* c)
         vrkit::talk(c, {{hero(), {"女は男に守られていればいいんだよ。"}},
                         {hero(), {"無理に剣なんか握るな。"}},
                         {kWarrior, {"聞き捨てならないな。"}}});
-        if (vrkit::alone(c, kFull))
-            vrkit::page(c, hero(), {"だから、アジトには俺が行く。"});
-        else
-            vrkit::page(c, hero(), {"だから、アジトには俺たちが行く。"});
+        vrkit::page(c, hero(), {vrkit::worded(c, kFull, "だから、アジトには俺が行く。",
+                                                        "だから、アジトには俺たちが行く。")});
         vrkit::talk(c, {{hero(), {"危ないから、あんたは村へ帰れ。"}},
                         {kWarrior, {"断る。ならば私も行く。"}},
                         {hero(), {"話を聞いてたか？"}},
@@ -427,10 +402,7 @@ int c1scene06_06a(VrScenario* c)
                         {hero(), {"笑ってないさ。"}},
                         {kWarrior, {"とにかく、奴らに借りを返す。"}},
                         {hero(), {"一人でか？"}}});
-        if (vrkit::alone(c, kFull))
-            vrkit::page(c, kWarrior, {"いや、貴殿についていく。"});
-        else
-            vrkit::page(c, kWarrior, {"いや、貴殿らについていく。"});
+        vrkit::page(c, kWarrior, {vrkit::worded(c, kFull, "いや、貴殿についていく。", "いや、貴殿らについていく。")});
         vrkit::talk(c, {{kWarrior, {"足手まといにはならない。"}},
                         {kWarrior, {"約束する。"}},
                         {hero(), {"……本気か。"}}});

@@ -190,14 +190,7 @@ int c1scene06_09(VrScenario* c)
     aloneOrNot(c, kFighterNamed, kFull, "俺は義賊だ。貴様こそ何の用だ。", "俺は義賊だ。貴様らこそ何の用だ。");
     vrkit::page(c, kFighterNamed, {"金持ちから奪い、貧しい者に分け与える。", "それが俺たちの正義だ。"});
 
-    switch (const int id = chrRnd(c, kFull)) {
-    case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
-        vrkit::page(c, cast(id), {"村を襲っておいて、何が正義よ。"});
-        break;
-    default:
-        vrkit::page(c, hero(), {"村を襲っておいて、何が正義だ。"});
-        break;
-    }
+    vrkit::pickLine(c, kFull, "村を襲っておいて、何が正義よ。", "村を襲っておいて、何が正義だ。");
 
     vrkit::talk(c, {{kFighterNamed, {"問答無用。剣で語れ。"}}, {hero(), {"望むところだ。"}}});
     vrkit::battleFrame(c, {.number = 1007, .jump = vrkit::MapPlace{74, 13}, .followUp = c1scene06_09a});
@@ -226,14 +219,7 @@ int c1scene06_10(VrScenario* c)
 
     mapJump(c, 74, 11, 0);
     vrkit::page(c, boss(), {"ほう、ここまで来るとはな。"});
-    switch (const int id = chrRnd(c, kFull)) {
-    case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
-        vrkit::page(c, cast(id), {"あれが親玉ね。"});
-        break;
-    default:
-        vrkit::page(c, hero(), {"あれが親玉か。"});
-        break;
-    }
+    vrkit::pickLine(c, kFull, "あれが親玉ね。", "あれが親玉か。");
     vrkit::page(c, hero(), {"お前が盗賊の頭か。"});
     aloneOrNot(c, boss(), kFull, "一人で来るとは、命知らずな野郎だ。", "雁首揃えて、命知らずな連中だ。");
 
@@ -345,12 +331,7 @@ int c1scene06_10a(VrScenario* c)
         vrkit::page(c, hero(), {"さて、村長に報告しに戻るか。"});
     } else {
         vrkit::page(c, hero(), {"みんな、よくやってくれた。"});
-        switch (const int id = chrRnd(c, kFull)) {
-        case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
-            vrkit::page(c, cast(id), {"お疲れさま。"});
-            break;
-        default: break;
-        }
+        vrkit::pickLine(c, kFull, "お疲れさま。", nullptr);
     }
 
     reg(c, 10610) = 1;

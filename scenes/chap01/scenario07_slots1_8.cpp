@@ -63,10 +63,8 @@ int c1scene07_02(VrScenario* c)
     playMidi(c, 109, 0);
     const int heard = reg(c, 10702);
     if (heard == 0) {
-        if (vrkit::alone(c, kFull))
-            vrkit::page(c, kStranger, {"ねえ、そこのあなた。腕が立ちそうね。"});
-        else
-            vrkit::page(c, kStranger, {"ねえ、そこの皆さん。腕が立ちそうね。"});
+        vrkit::page(c, kStranger, {vrkit::worded(c, kFull, "ねえ、そこのあなた。腕が立ちそうね。",
+                                                           "ねえ、そこの皆さん。腕が立ちそうね。")});
         switch (vrkit::choose(c, {"喜んで話を聞く", "用心しつつ話を聞く", "話を聞かない"})) {
         case 1:
             playMidi(c, 3, 0);
@@ -111,10 +109,8 @@ int c1scene07_02(VrScenario* c)
         vrkit::talk(c, {{hero(), {"酒場の主人から聞いてきた。"}},
                         {hero(), {"護衛を探してるそうだな。"}},
                         {client(), {"ええ、私はベルン。遺跡を取材する記者よ。"}}});
-        if (vrkit::alone(c, kFull))
-            vrkit::page(c, client(), {"あなたが引き受けてくれるのね。"});
-        else
-            vrkit::page(c, client(), {"あなたたちが引き受けてくれるのね。"});
+        vrkit::page(c, client(), {vrkit::worded(c, kFull, "あなたが引き受けてくれるのね。",
+                                                          "あなたたちが引き受けてくれるのね。")});
         vrkit::talk(c, {{hero(), {"まずは話を聞かせてくれ。"}},
                         {client(), {"もちろんよ。"}},
                         {client(), {"座って。"}}});
@@ -142,10 +138,8 @@ int c1scene07_03(VrScenario* c)
     if (answer != 1)
         return 0;
 
-    if (vrkit::alone(c, kFull))
-        vrkit::page(c, hero(), {"分かった、俺が引き受けよう。"});
-    else
-        vrkit::page(c, hero(), {"分かった、俺たちが引き受けよう。"});
+    vrkit::page(c, hero(), {vrkit::worded(c, kFull, "分かった、俺が引き受けよう。",
+                                                    "分かった、俺たちが引き受けよう。")});
     vrkit::page(c, client(), {"ありがとう、よろしくね。"});
     mapJump(c, 408, 2, 0);
     vrkit::page(c, cast(Role::partyParameter), {"ベルンが仲間に加わった。"});
@@ -173,21 +167,12 @@ int c1scene07_05(VrScenario* c)
         vrkit::page(c, cast(id), {"それじゃ探しようがないじゃない。"});
         break;
     default:
-        if (vrkit::alone(c, kFull))
-            vrkit::page(c, hero(), {"それじゃ俺一人じゃ探しようがないぞ。"});
-        else
-            vrkit::page(c, hero(), {"それじゃ探しようがないぞ。"});
+        vrkit::page(c, hero(), {vrkit::worded(c, kFull, "それじゃ俺一人じゃ探しようがないぞ。",
+                                                        "それじゃ探しようがないぞ。")});
         break;
     }
     vrkit::page(c, client(), {"この町の宿屋で、案内人を雇えるそうよ。"});
-    switch (const int id = chrRnd(c, kEightFrom21)) {
-    case 21: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
-        vrkit::page(c, cast(id), {"なら、その宿屋に行ってみましょう。"});
-        break;
-    default:
-        vrkit::page(c, hero(), {"なら、その宿屋に行ってみるか。"});
-        break;
-    }
+    vrkit::pickLine(c, kEightFrom21, "なら、その宿屋に行ってみましょう。", "なら、その宿屋に行ってみるか。");
     vrkit::talk(c, {{client(), {"宿屋は町の奥よ。"}}, {hero(), {"よし、行こう。"}}});
     reg(c, 10707) = 1;
     return 0;

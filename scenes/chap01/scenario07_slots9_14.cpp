@@ -284,10 +284,8 @@ int c1scene07_14(VrScenario* c)
                 break;
             }
             mapJump(c, 302, 17, 0);
-            if (vrkit::aloneAnyAnswer(c, {21, 24, 25, 26, 27, 28, 29, 30, 31}))
-                page(c, cast(kGuide), {"あなたと一緒なら、どこへでも。"});
-            else
-                page(c, cast(kGuide), {"みんな、これからよろしくね。"});
+            page(c, cast(kGuide), {vrkit::worded(c, {21, 24, 25, 26, 27, 28, 29, 30, 31}, "あなたと一緒なら、どこへでも。",
+                                                                                          "みんな、これからよろしくね。", vrkit::AloneTest::anyAnswer)});
             mapJump(c, 302, 18, 0);
             page(c, cast(Role::partyParameter), {"セリカが仲間に加わった。"});
             addParty(c, 3);

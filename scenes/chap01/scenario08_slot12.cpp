@@ -288,10 +288,8 @@ int c1scene08_12(VrScenario* c)
         default: break;
         }
     }
-    if (alone(c, kListB))
-        page(c, kCaptain, {"人間よ、お前に任せてもよいか。"});
-    else
-        page(c, kCaptain, {"人間たちよ、お前たちに任せてもよいか。"});
+    page(c, kCaptain, {vrkit::worded(c, kListB, "人間よ、お前に任せてもよいか。",
+                                                "人間たちよ、お前たちに任せてもよいか。")});
     mapJump(c, 36, 13, 0);
     playMidi(c, 2, 0);
     show(c, 1);
@@ -315,27 +313,19 @@ int c1scene08_12(VrScenario* c)
                  {hero(), {"盗賊は俺が捕まえる。"}},
                  {hero(), {"だから休んでいろ。"}}});
         show(c, 2);
-        if (alone(c, kListB))
-            page(c, elf(), {"あなた一人に任せられない。"});
-        else
-            page(c, elf(), {"あなたたちだけに任せられない。"});
+        page(c, elf(), {vrkit::worded(c, kListB, "あなた一人に任せられない。", "あなたたちだけに任せられない。")});
         talk(c, {{elf(), {"これは私の戦いなの。"}}, {hero(), {"……頑固だな。"}}});
         show(c, 1);
         talk(c, {{elf(), {"お願い。"}}, {elf(), {"足手まといにはならないから。"}}});
-        if (alone(c, kListB))
-            page(c, hero(), {"分かった、俺と来い。"});
-        else
-            page(c, hero(), {"分かった、俺たちと来い。"});
+        page(c, hero(), {vrkit::worded(c, kListB, "分かった、俺と来い。", "分かった、俺たちと来い。")});
         page(c, elf(), {"ありがとう。"});
         break;
     case 3:
         page(c, hero(), {"そんな状態じゃ足手まといだ。"});
         show(c, 3);
         talk(c, {{elf(), {"なんですって！"}}, {hero(), {"本当のことだ。"}}});
-        if (alone(c, kListB))
-            page(c, elf(), {"あなたなんかに言われたくない！"});
-        else
-            page(c, elf(), {"あなたたちなんかに言われたくない！"});
+        page(c, elf(), {vrkit::worded(c, kListB, "あなたなんかに言われたくない！",
+                                                 "あなたたちなんかに言われたくない！")});
         talk(c, {{hero(), {"死なれたら困るんだ。"}},
                  {elf(), {"……。"}},
                  {elf(), {"それでも、私は行く。"}},

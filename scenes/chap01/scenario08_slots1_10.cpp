@@ -150,10 +150,7 @@ int c1scene08_06(VrScenario* c)
         }
     }
     page(c, hero(), {"さて、いくつか頂いていくか。"});
-    if (alone(c, kListB))
-        page(c, kUnnamedElf, {"そこの人間、動くな！"});
-    else
-        page(c, kUnnamedElf, {"そこの人間ども、動くな！"});
+    page(c, kUnnamedElf, {vrkit::worded(c, kListB, "そこの人間、動くな！", "そこの人間ども、動くな！")});
     mapJump(c, 36, 1, 0);
     playMidi(c, 10, 0);
     page(c, hero(), {"エルフ！？"});
@@ -214,10 +211,7 @@ int c1scene08_06(VrScenario* c)
         }
     }
     page(c, kUnnamedElf, {"ついて来い。"});
-    if (alone(c, kListB))
-        page(c, kUnnamedElf, {"妙な真似はするなよ、人間。"});
-    else
-        page(c, kUnnamedElf, {"妙な真似はするなよ、お前たち。"});
+    page(c, kUnnamedElf, {vrkit::worded(c, kListB, "妙な真似はするなよ、人間。", "妙な真似はするなよ、お前たち。")});
     talk(c, {{kUnnamedElf, {"長が裁きを下す。"}}, {hero(), {"話の分かる人だといいが。"}}});
     if (inParty(c, 21)) {
         talk(c, {{cast(21), {"ねえ、モフは連れて行っていい？"}},
@@ -432,10 +426,7 @@ int c1scene08_08(VrScenario* c)
              {kElfArcher, {"東の部隊が盗賊の一団に押されています！"}},
              {elf(), {"何だと！"}}});
     mapJump(c, 377, 6, 0);
-    if (alone(c, kListA))
-        page(c, hero(), {"俺も行こう。"});
-    else
-        page(c, hero(), {"みんな、行こう。"});
+    page(c, hero(), {vrkit::worded(c, kListA, "俺も行こう。", "みんな、行こう。")});
     talk(c, {{elf(), {"長、すぐに救援に向かいます。"}}, {chief(), {"うむ。"}}});
     mapJump(c, 377, 7, 0);
     talk(c, {{kElfArcher, {"敵は思ったより多いようです。"}},
@@ -457,15 +448,9 @@ int c1scene08_08(VrScenario* c)
         default: break;
         }
     }
-    if (alone(c, kListA))
-        page(c, chief(), {"人間よ、そなたにも頼む。"});
-    else
-        page(c, chief(), {"人間たちよ、そなたらにも頼む。"});
+    page(c, chief(), {vrkit::worded(c, kListA, "人間よ、そなたにも頼む。", "人間たちよ、そなたらにも頼む。")});
     talk(c, {{hero(), {"任せてくれ。"}}, {chief(), {"森の加護があらんことを。"}}});
-    if (alone(c, kListB))
-        page(c, hero(), {"さあ、行くぞ。"});
-    else
-        page(c, hero(), {"みんな、準備はいいか。"});
+    page(c, hero(), {vrkit::worded(c, kListB, "さあ、行くぞ。", "みんな、準備はいいか。")});
     if (alone(c, kListB)) {
         page(c, chief(), {"気をつけて行くのだぞ。"});
     } else {
@@ -482,10 +467,7 @@ int c1scene08_08(VrScenario* c)
         default: break;
         }
     }
-    if (alone(c, kListA))
-        page(c, chief(), {"無事に戻るのだぞ、人間よ。"});
-    else
-        page(c, chief(), {"無事に戻るのだぞ、皆の者。"});
+    page(c, chief(), {vrkit::worded(c, kListA, "無事に戻るのだぞ、人間よ。", "無事に戻るのだぞ、皆の者。")});
     page(c, elf(), {"遅れるな、人間。"});
     reg(c, 10804) = 1;
     mapJump(c, 377, 13, 0);

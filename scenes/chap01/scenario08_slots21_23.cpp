@@ -309,7 +309,7 @@ int c1scene08_23(VrScenario* c)
     playMidi(c, 3, 0);
     removeParty(c, 7);
     talk(c, {{chief, {"よくぞ果実を取り戻してくれた。"}}, {hero(), {"間に合ってよかった。"}}, {chief, {"村を代表して礼を言う。"}}});
-    const bool heroAlone = vrkit::alone(c, kCompanions);
+    const bool heroAlone = vrkit::aloneWording(c, kCompanions);
     page(c, chief, {heroAlone ? "そなたの勇気に、" : "そなたたちの勇気に、", heroAlone ? "村の者は皆感謝しておる。" : "村の者は皆感謝しておる。皆の者、",
                     "今宵は宴じゃ。"});
     talk(c, {{hero(), {"大したことはしていない。"}},

@@ -295,7 +295,8 @@ int c1scene09_04(VrScenario* c)
         case 30:
         case 31: page(c, cast(id), {"わかった。気をつけて。"}); break;
         case 29:
-            page(c, cast(29), {vrkit::alone(c, {21, 23, 24, 25, 26, 27, 30, 31}) ? "あたし一人でお留守番？" : "みんなでお留守番かあ。"});
+            page(c, cast(29),
+                 {vrkit::worded(c, {21, 23, 24, 25, 26, 27, 30, 31}, "あたし一人でお留守番？", "みんなでお留守番かあ。")});
             break;
         default: break;
         }

@@ -347,3 +347,40 @@ TEST(SceneKitBattle, TheSceneStateAroundTheBattle)
     EXPECT_FALSE(won);
     EXPECT_EQ(rig.reg(REG_SCENARIO_STATE), 0);
 }
+
+namespace {
+std::vector<vrkit::Reading> readings;
+void record(VrScenario*, vrkit::Reading r) { readings.push_back(r); }
+} // namespace
+
+TEST(SceneKitAlone, EveryAloneTestTellsHowItReadAndWordingsWhichTheyTook)
+{
+    using R = vrkit::Reading;
+    SceneRig rig;
+    VrScenario* c = rig.context();
+    for (int answer : {1, 2, 0})
+        for (int i = 0; i < 6; ++i)
+            RecordingResident::script("takeIsAlone", frametest::returns(answer));
+    readings.clear();
+    vrkit::observeReadings(record);
+    std::vector<std::string> texts;
+    for (int k = 0; k < 3; ++k) {
+        vrkit::alone(c, {21});
+        vrkit::aloneAnyAnswer(c, {21});
+        vrkit::present(c, 21);
+        texts.push_back(vrkit::worded(c, {21}, "a", "g"));
+        texts.push_back(vrkit::worded(c, {21}, "a", "g", vrkit::AloneTest::anyAnswer));
+        texts.push_back(vrkit::aloneWording(c, {21}) ? "a" : "g");
+    }
+    vrkit::observeReadings(nullptr);
+    // Answers 1, 2 and 0: only 1 is alone; any answer but 0 is alone for the looser reading.
+    EXPECT_EQ(texts, (std::vector<std::string>{"a", "a", "a", "g", "a", "g", "g", "g", "g"}));
+    const std::vector<R> each = {R::alone, R::anyAnswer, R::present};
+    std::vector<R> expected;
+    for (const auto& [one, any] : {std::pair{R::aloneWording, R::aloneWording}, std::pair{R::groupWording, R::aloneWording},
+                                   std::pair{R::groupWording, R::groupWording}}) {
+        expected.insert(expected.end(), each.begin(), each.end());
+        expected.insert(expected.end(), {R::alone, one, R::anyAnswer, any, R::alone, one});
+    }
+    EXPECT_EQ(readings, expected);
+}

@@ -25,9 +25,9 @@
 //                 lines, with or without a default page).
 //   alone tests   alone (the answer compared with 1), aloneAnyAnswer (any
 //                 answer but 0), present (one id, compared with 0),
-//                 eachPresent, worded (a page's wording by alone). Each
-//                 tells the reading observer how it read, and worded which
-//                 wording it took.
+//                 eachPresent; aloneWording and worded (a page's wording by
+//                 an alone test). Each tells the reading observer how it
+//                 read, and aloneWording and worded which wording they took.
 //   choices       choose and chooseCounted (padded to the longest text),
 //                 chooseAsGiven (unpadded), chooseWidth (padded to a width
 //                 the scene gives), chooseBuilt and chosenText (a menu
@@ -164,9 +164,15 @@ bool alone(VrScenario* c, const VrCharList& ids);
 // The looser reading some of chapter 1's first scenes make: any answer
 // but 0 is alone.
 bool aloneAnyAnswer(VrScenario* c, const VrCharList& ids);
-// A page's wording by the alone test over `ids`: `aloneText` for the hero
-// alone, `groupText` otherwise.
-const char* worded(VrScenario* c, const VrCharList& ids, const char* aloneText, const char* groupText);
+// The alone test that chooses a page's wording, read as alone reads it or
+// as aloneAnyAnswer does: true for the wording of the hero alone. Tells the
+// observer the reading and then the wording taken.
+enum class AloneTest { one, anyAnswer };
+bool aloneWording(VrScenario* c, const VrCharList& ids, AloneTest test = AloneTest::one);
+// A page's text by aloneWording: `aloneText` for the hero alone,
+// `groupText` otherwise.
+const char* worded(VrScenario* c, const VrCharList& ids, const char* aloneText, const char* groupText,
+                   AloneTest test = AloneTest::one);
 // One id's alone test answers 0: that character is with the hero.
 bool present(VrScenario* c, int id);
 // Each id that is present, in order: `then(id)`.

@@ -146,11 +146,16 @@ bool present(VrScenario* c, int id)
     return yes;
 }
 
-const char* worded(VrScenario* c, const VrCharList& ids, const char* aloneText, const char* groupText)
+bool aloneWording(VrScenario* c, const VrCharList& ids, AloneTest test)
 {
-    const bool yes = alone(c, ids);
+    const bool yes = test == AloneTest::one ? alone(c, ids) : aloneAnyAnswer(c, ids);
     told(c, yes ? Reading::aloneWording : Reading::groupWording);
-    return yes ? aloneText : groupText;
+    return yes;
+}
+
+const char* worded(VrScenario* c, const VrCharList& ids, const char* aloneText, const char* groupText, AloneTest test)
+{
+    return aloneWording(c, ids, test) ? aloneText : groupText;
 }
 
 } // namespace vrkit
