@@ -2,20 +2,20 @@
 // maid, meets the hero on the road, and the two talk until the eye-catch.
 // One straight path; it runs whatever REG_ABORT holds, and leaves the event
 // view open for the chapter's control code.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kMaid;
 using vrkit::cast;
 using vrkit::hero;
 using vrkit::reg;
-using vrkit::Role;
 
 namespace {
 
 constexpr int kPlace = 275;
 constexpr int kClaireBust = 17;
-constexpr const char* kMaid = "【　メイド　】";
 
 // The bust-up picture of Claire in one of her three moods.
 void claireBust(VrScenario* c, int mood) { drawBU(c, kClaireBust, mood, 1, 1); }

@@ -1,10 +1,16 @@
 // Scenario 1, the rare creature: the tavern master's hint, a sorcerer's
 // offer, the battle at place 55 where character 30 joins, and the reward
 // handed back at the end.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kAcademySorcerer;
+using cast01::kClient;
+using cast01::kClientRole;
+using cast01::kCreature;
+using cast01::kHeroAlias;
 using vrkit::cast;
 using vrkit::hero;
 using vrkit::inParty;
@@ -18,14 +24,7 @@ namespace {
 constexpr int kScenarioCode = 100;
 constexpr int kMember30 = 10;  // character 30 in the party
 
-constexpr const char* kHeroAlias = "【　若い冒険者　】";
-constexpr const char* kAcademySorcerer = "【　学院の魔術師　】";
-constexpr const char* kClientRole = "【　魔術師　】";
-constexpr const char* kClient = "【　ヴェルナー　】";
-constexpr const char* kCreature = "【　不思議な生き物　】";
-
 const VrCharList kListA = {21, 23, 24, 25, 26, 27, 28, 29, 31};
-
 
 } // namespace
 

@@ -1,10 +1,14 @@
 // Scenario 2, the mage's errand: the offer, the girl met at place 39 who
 // joins as character 31, the battle at place 37 and the farewell at the
 // tavern.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kMage;
+using cast01::kMageRole;
+using cast01::kTravellingGirl;
 using vrkit::cast;
 using vrkit::hero;
 using vrkit::inParty;
@@ -18,13 +22,8 @@ namespace {
 constexpr int kScenarioCode = 200;
 constexpr int kMember31 = 11;  // character 31 in the party
 
-constexpr const char* kMageRole = "【　魔導師　】";
-constexpr const char* kMage = "【　グラウス　】";
-constexpr const char* kGirl = "【　旅の少女　】";  // character 31 before she gives her name
-
 const VrCharList kNine = {21, 23, 24, 25, 26, 27, 28, 29, 30};
 const VrCharList kNineBut26 = {21, 23, 24, 25, 27, 28, 29, 30};
-
 
 // The picked companion's page, then the hero's answer.
 void companionThenHero(VrScenario* c, int id, const char* line, const char* answer)
@@ -118,7 +117,7 @@ int c1scene02_08(VrScenario* c)
     }
 
     mapJump(c, 39, 5, 0);
-    vrkit::page(c, kGirl, {"……誰？"});
+    vrkit::page(c, kTravellingGirl, {"……誰？"});
     mapJump(c, 39, 6, 0);
     vrkit::page(c, hero(), {"こんな所に女の子が？"});
 
@@ -209,7 +208,7 @@ int c1scene02_09(VrScenario* c)
     else
         standardArm(c, kNine, id, "あの子がいるわ。", "また会ったな。");
     mapJump(c, 39, 5, 0);
-    vrkit::page(c, kGirl, {"……あの。"});
+    vrkit::page(c, kTravellingGirl, {"……あの。"});
 
     if (const int id = vrkit::pick(c, kNine); id == 28)
         companionThenHero(c, 28, "何か言いたそうよ。", "聞こうじゃないか。");
@@ -217,7 +216,7 @@ int c1scene02_09(VrScenario* c)
         standardArm(c, kNine, id, "話を聞いてあげて。", "どうした？");
     mapJump(c, 39, 5, 0);
     stopMidi(c, 0);
-    vrkit::page(c, kGirl, {"私、帰る場所がないの。"});
+    vrkit::page(c, kTravellingGirl, {"私、帰る場所がないの。"});
     playMidi(c, 12, 0);
     vrkit::page(c, hero(), {"帰る場所がない？"});
 
@@ -225,7 +224,7 @@ int c1scene02_09(VrScenario* c)
         companionThenHero(c, 29, "お父さんやお母さんは？", "……。");
     else
         standardArm(c, kNine, id, "家族はいないの？", "事情がありそうだな。");
-    vrkit::talk(c, {{kGirl, {"村が魔物に襲われて……。"}}, {kGirl, {"みんな、ばらばらになったの。"}}});
+    vrkit::talk(c, {{kTravellingGirl, {"村が魔物に襲われて……。"}}, {kTravellingGirl, {"みんな、ばらばらになったの。"}}});
 
     switch (const int id = vrkit::pick(c, kNine)) {
     case 26:
@@ -239,48 +238,48 @@ int c1scene02_09(VrScenario* c)
         break;
     }
 
-    vrkit::talk(c, {{kGirl, {"ずっとひとりで旅をしてきたの。"}},
-                    {kGirl, {"魔法が少し使えるから。"}},
-                    {kGirl, {"なんとかやってこれた。"}},
+    vrkit::talk(c, {{kTravellingGirl, {"ずっとひとりで旅をしてきたの。"}},
+                    {kTravellingGirl, {"魔法が少し使えるから。"}},
+                    {kTravellingGirl, {"なんとかやってこれた。"}},
                     {hero(), {"たいしたもんだ。"}},
-                    {kGirl, {"でも、もう疲れちゃった。"}},
-                    {kGirl, {"誰かと一緒にいたい。"}},
+                    {kTravellingGirl, {"でも、もう疲れちゃった。"}},
+                    {kTravellingGirl, {"誰かと一緒にいたい。"}},
                     {hero(), {"……。"}},
-                    {kGirl, {"迷惑、かな。"}},
+                    {kTravellingGirl, {"迷惑、かな。"}},
                     {hero(), {"迷惑なんかじゃない。"}},
-                    {kGirl, {"本当？"}},
+                    {kTravellingGirl, {"本当？"}},
                     {hero(), {"ああ。"}},
-                    {kGirl, {"ありがとう。"}}});
+                    {kTravellingGirl, {"ありがとう。"}}});
 
     if (const int id = vrkit::pick(c, kNine); id == 24)
         companionThenHero(c, 24, "歓迎するわよ。", "決まりだな。");
     else
         standardArm(c, kNine, id, "よろしくね。", "一緒に来るといい。");
 
-    vrkit::page(c, kGirl, {"うれしい……。"});
+    vrkit::page(c, kTravellingGirl, {"うれしい……。"});
     playMidi(c, 15, 0);
-    vrkit::talk(c, {{kGirl, {"私、役に立てるように頑張る。"}},
-                    {kGirl, {"回復の魔法なら得意なの。"}},
-                    {kGirl, {"料理もできるよ。"}},
+    vrkit::talk(c, {{kTravellingGirl, {"私、役に立てるように頑張る。"}},
+                    {kTravellingGirl, {"回復の魔法なら得意なの。"}},
+                    {kTravellingGirl, {"料理もできるよ。"}},
                     {hero(), {"頼もしいな。"}},
-                    {kGirl, {"あと、お掃除も。"}},
-                    {kGirl, {"お洗濯も。"}},
+                    {kTravellingGirl, {"あと、お掃除も。"}},
+                    {kTravellingGirl, {"お洗濯も。"}},
                     {hero(), {"そこまでしなくていい。"}},
-                    {kGirl, {"ふふっ。"}},
+                    {kTravellingGirl, {"ふふっ。"}},
                     {hero(), {"笑ったな。"}},
-                    {kGirl, {"久しぶりに笑った気がする。"}}});
+                    {kTravellingGirl, {"久しぶりに笑った気がする。"}}});
 
     pickLine(c, kNine, "笑顔が一番よ。", "その方がいい。");
-    vrkit::talk(c, {{kGirl, {"みんな、優しいんだね。"}}, {kGirl, {"こんな気持ち、忘れてた。"}}});
+    vrkit::talk(c, {{kTravellingGirl, {"みんな、優しいんだね。"}}, {kTravellingGirl, {"こんな気持ち、忘れてた。"}}});
     pickLine(c, kNineBut26, "これからは仲間よ。", "遠慮はいらない。");
-    vrkit::page(c, kGirl, {"うん！"});
+    vrkit::page(c, kTravellingGirl, {"うん！"});
 
     switch (const int id = vrkit::pick(c, kNine)) {
     case 26:
-        vrkit::talk(c, {{cast(26), {"泣き虫は卒業ね。"}}, {kGirl, {"泣いてないもん。"}}});
+        vrkit::talk(c, {{cast(26), {"泣き虫は卒業ね。"}}, {kTravellingGirl, {"泣いてないもん。"}}});
         break;
     case 29:
-        vrkit::talk(c, {{cast(29), {"お友達になろうね！"}}, {kGirl, {"うん、お友達！"}}});
+        vrkit::talk(c, {{cast(29), {"お友達になろうね！"}}, {kTravellingGirl, {"うん、お友達！"}}});
         break;
     default:
         standardArm(c, kNine, id, "よろしくね。", "よろしくな。");
@@ -288,27 +287,27 @@ int c1scene02_09(VrScenario* c)
     }
 
     if (inParty(c, 21))
-        vrkit::talk(c, {{cast(21), {"私はアイネ。よろしくね。"}}, {kGirl, {"よろしく、アイネさん。"}}});
+        vrkit::talk(c, {{cast(21), {"私はアイネ。よろしくね。"}}, {kTravellingGirl, {"よろしく、アイネさん。"}}});
 
-    vrkit::page(c, kGirl, {vrkit::worded(c, kNine, "あなたはひとりで旅をしているの？",
+    vrkit::page(c, kTravellingGirl, {vrkit::worded(c, kNine, "あなたはひとりで旅をしているの？",
                                                    "賑やかなパーティなんだね。", vrkit::AloneTest::anyAnswer)});
 
-    vrkit::talk(c, {{kGirl, {"あの、お名前を聞いてもいい？"}}, {hero(), {"アルトだ。"}}});
+    vrkit::talk(c, {{kTravellingGirl, {"あの、お名前を聞いてもいい？"}}, {hero(), {"アルトだ。"}}});
     reg(c, 10205) = 1;
     vrkit::talk(c, {{hero(), {"君は？"}},
-                    {kGirl, {"名前……。"}},
+                    {kTravellingGirl, {"名前……。"}},
                     {hero(), {"言いたくないなら無理には聞かない。"}},
-                    {kGirl, {"ううん、そうじゃないの。"}},
+                    {kTravellingGirl, {"ううん、そうじゃないの。"}},
                     {hero(), {"じゃあ、どうした？"}},
-                    {kGirl, {"ずっと誰にも呼ばれてなかったから。"}}});
+                    {kTravellingGirl, {"ずっと誰にも呼ばれてなかったから。"}}});
 
     if (vrkit::aloneAnyAnswer(c, kNine))
-        vrkit::page(c, kGirl, {"少し、恥ずかしくて。"});
+        vrkit::page(c, kTravellingGirl, {"少し、恥ずかしくて。"});
     else
         pickLine(c, kNine, "ゆっくりでいいのよ。", nullptr);
 
     playMidi(c, 12, 0);
-    vrkit::talk(c, {{hero(), {"焦らなくていい。"}}, {kGirl, {"うん。"}}, {hero(), {"話せるようになったら教えてくれ。"}}});
+    vrkit::talk(c, {{hero(), {"焦らなくていい。"}}, {kTravellingGirl, {"うん。"}}, {hero(), {"話せるようになったら教えてくれ。"}}});
 
     if (vrkit::aloneAnyAnswer(c, kNine)) {
         vrkit::page(c, hero(), {"待ってるから。"});
@@ -318,24 +317,24 @@ int c1scene02_09(VrScenario* c)
         standardArm(c, kNine, id, "みんな待ってるわ。", nullptr);
     }
 
-    vrkit::talk(c, {{kGirl, {"……ありがとう。"}},
+    vrkit::talk(c, {{kTravellingGirl, {"……ありがとう。"}},
                     {hero(), {"礼なんていい。"}},
-                    {kGirl, {"ねえ、アルト。"}},
+                    {kTravellingGirl, {"ねえ、アルト。"}},
                     {hero(), {"なんだ？"}},
-                    {kGirl, {"私、決めた。"}},
+                    {kTravellingGirl, {"私、決めた。"}},
                     {hero(), {"何をだ？"}}});
 
     if (inParty(c, 21))
-        vrkit::talk(c, {{kGirl, {"その子、なんていうの？"}},
+        vrkit::talk(c, {{kTravellingGirl, {"その子、なんていうの？"}},
                         {cast(22), {"きゅーん。"}},
-                        {kGirl, {"かわいい！"}},
+                        {kTravellingGirl, {"かわいい！"}},
                         {cast(21), {"モフっていうのよ。"}},
-                        {kGirl, {"モフ、よろしくね。"}},
-                        {kGirl, {"もふもふだね。"}}});
+                        {kTravellingGirl, {"モフ、よろしくね。"}},
+                        {kTravellingGirl, {"もふもふだね。"}}});
     else
-        vrkit::page(c, kGirl, {"ちゃんと自分の名前を言う。"});
+        vrkit::page(c, kTravellingGirl, {"ちゃんと自分の名前を言う。"});
 
-    vrkit::talk(c, {{hero(), {"ああ、聞かせてくれ。"}}, {kGirl, {"私の名前はシェラ。"}}, {hero(), {"よろしくな、シェラ。"}}});
+    vrkit::talk(c, {{hero(), {"ああ、聞かせてくれ。"}}, {kTravellingGirl, {"私の名前はシェラ。"}}, {hero(), {"よろしくな、シェラ。"}}});
 
     if (vrkit::aloneAnyAnswer(c, kNine)) {
         vrkit::page(c, cast(31), {"よろしくね、アルト！"});

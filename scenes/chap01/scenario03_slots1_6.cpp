@@ -8,6 +8,7 @@
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kMerchantTrade;
 using vrkit::cast;
 using vrkit::flag;
 using vrkit::hero;
@@ -16,9 +17,6 @@ using vrkit::reg;
 using vrkit::Role;
 
 namespace {
-
-// The merchant before he gives his name (and when he turns a busy hero away).
-constexpr const char kMerchantTrade[] = "【　商人　】";
 
 const VrCharList kCompanions{21, 23, 25, 26, 27, 28, 29, 30, 31};
 

@@ -11,7 +11,6 @@ using vrkit::cast;
 using vrkit::hero;
 using vrkit::inParty;
 using vrkit::reg;
-using vrkit::Role;
 
 namespace {
 
@@ -22,7 +21,6 @@ constexpr int kGreeted = 10360;
 
 const char* merchant() { return cast01::kMerchant; }
 const char* sister() { return cast01::kElderSister; }
-
 
 // Each companion in the party greets in a fixed order; who greets first
 // says it differently from who follows.

@@ -7,6 +7,7 @@
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kSilence;
 using vrkit::cast;
 using vrkit::hero;
 using vrkit::inParty;
@@ -18,9 +19,6 @@ namespace {
 // The members the search leaves at the church: every companion but
 // character 24; the merchant (member 12) is gone by then.
 constexpr std::initializer_list<vrkit::Member> kLeftBehind = {{21}, {22}, {23}, {25}, {26}, {27}, {28}, {29}, {30}, {31}};
-
-// A page that spells out a silence.
-constexpr const char kSilence[] = "【　……　】";
 
 const char* sister() { return cast01::kElderSister; }
 const char* mirte() { return cast(24); }

@@ -2,11 +2,14 @@
 // rabbit-eared girl (character 26), the hero's side in it, the deal over the
 // count's contract, and the talk with character 26 that slot 1 runs on its
 // way. Slot 4's destination scene is the frame's.
+#include "cast01.h"
 #include "frame/chapter_frame.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kRabbitGirl;
+using cast01::kRabbitGirlVoice;
 using vrkit::cast;
 using vrkit::hero;
 using vrkit::inParty;
@@ -14,10 +17,6 @@ using vrkit::reg;
 using vrkit::Role;
 
 namespace {
-
-// Character 26 in slot 1: a voice first, then a girl the hero sees.
-constexpr const char kVoice[] = "【　？？？　】";
-constexpr const char kRabbitGirl[] = "【　ウサ耳の少女　】";
 
 // Every companion but character 26; every companion; list A without 29.
 const VrCharList kListA{21, 23, 24, 25, 27, 28, 29, 30, 31};
@@ -110,7 +109,7 @@ int c1scene04_01(VrScenario* c)
         return 0;
     stopMidi(c, 0);
     vrkit::talk(c, {{catGirl(), {"待ちなさい！"}},
-                    {kVoice, {"いやー！来ないでー！"}},
+                    {kRabbitGirlVoice, {"いやー！来ないでー！"}},
                     {hero(), {"なんだ、今の声は？"}}});
 
     if (vrkit::alone(c, kListA)) {

@@ -2,10 +2,12 @@
 // taken in and carried off (slots 5 and 6), the locked door (slot 8), the
 // fight with the count's guards and the rescue (slot 9 and its sub-scene),
 // and the farewell of both girls that ends the scenario (slot 11).
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kCount;
 using vrkit::cast;
 using vrkit::companionLine;
 using vrkit::flag;
@@ -18,8 +20,6 @@ using vrkit::Role;
 using vrkit::talk;
 
 namespace {
-
-constexpr const char* kCount = "【　伯爵　】";
 
 // Every companion but character 26, and every companion.
 const VrCharList kListA{21, 23, 24, 25, 27, 28, 29, 30, 31};

@@ -1,11 +1,15 @@
 // Scenario 5, slots 14 to 23: the departure with Aine and Mofu, the fruit
 // fetched from the sealed cave, the thugs at the town gate, the farewell,
 // the fruit delivered and Noela found hurt.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using cast01::kRuffianA;
+using cast01::kRuffianB;
+using cast01::kRuffianC;
 using vrkit::cast;
 using vrkit::flag;
 using vrkit::hero;
@@ -17,18 +21,12 @@ using vrkit::talk;
 
 namespace {
 
-constexpr const char* kThug1 = "【　ごろつきＡ　】";
-constexpr const char* kThug2 = "【　ごろつきＢ　】";
-constexpr const char* kThug3 = "【　ごろつきＣ　】";
-
 // Every companion but 21, 22 and 25; the same without 24; every character
 // but 22; the same without 21.
 const VrCharList kListP{23, 24, 26, 27, 28, 29, 30, 31};
 const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
 const VrCharList kListR{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kListS{23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-
 
 } // namespace
 
@@ -281,7 +279,7 @@ int c1scene05_19(VrScenario* c)
         return 0;
     charMoveInView(c, 0, 0, 12, 3);
     playMidi(c, 9, 0);
-    page(c, kThug1, {"おっと、そこまでだ。"});
+    page(c, kRuffianA, {"おっと、そこまでだ。"});
 
     switch (vrkit::pick(c, kListP)) {
     case 23: page(c, cast(23), {"何よ、あんたたち。"}); break;
@@ -295,14 +293,14 @@ int c1scene05_19(VrScenario* c)
     default: page(c, cast(21), {"何かご用？"}); break;
     }
 
-    talk(c, {{kThug2, {"その実を置いていってもらおうか。"}},
+    talk(c, {{kRuffianB, {"その実を置いていってもらおうか。"}},
              {hero(), {"なぜ実のことを知っている？"}},
-             {kThug2, {"そんなことはどうでもいいだろう。"}},
+             {kRuffianB, {"そんなことはどうでもいいだろう。"}},
              {hero(), {"断る。"}},
-             {kThug3, {"痛い目を見たいらしいな。"}},
+             {kRuffianC, {"痛い目を見たいらしいな。"}},
              {cast(21), {"誰に頼まれたの？"}},
              {cast(21), {"答えなさい。"}},
-             {kThug1, {"答える義理はねえな。"}}});
+             {kRuffianA, {"答える義理はねえな。"}}});
 
     switch (vrkit::pick(c, kListP)) {
     case 23: page(c, cast(23), {"雇われ者ってわけね。"}); break;
@@ -316,7 +314,7 @@ int c1scene05_19(VrScenario* c)
     default: page(c, hero(), {"誰かに雇われたな。"}); break;
     }
 
-    page(c, kThug1, {"さあ、おとなしく渡しな。"});
+    page(c, kRuffianA, {"さあ、おとなしく渡しな。"});
 
     // The refusal.
     switch (vrkit::pick(c, kListP)) {
@@ -333,7 +331,7 @@ int c1scene05_19(VrScenario* c)
     default: page(c, hero(), {"断ると言ったはずだ。"}); break;
     }
 
-    talk(c, {{kThug2, {"なら仕方ねえ。"}}, {kThug1, {"やっちまえ！"}}});
+    talk(c, {{kRuffianB, {"なら仕方ねえ。"}}, {kRuffianA, {"やっちまえ！"}}});
     vrkit::battleFrame(c, {.number = 1004,
                            .followUp = c1scene05_19a,
                            .afterWin = [](VrScenario* c) { stopMidi(c, 0); }});
@@ -346,7 +344,7 @@ int c1scene05_19a(VrScenario* c)
         return 0;
     playMidi(c, 12, 0);
     mapJump(c, 37, 4, 0);
-    page(c, kThug1, {"お、覚えてやがれ！"});
+    page(c, kRuffianA, {"お、覚えてやがれ！"});
 
     switch (vrkit::pick(c, kListP)) {
     case 24:

@@ -1,10 +1,12 @@
 // Scenario 5 opens: the new waitress in the hero's tavern (slot 2). She
 // needs money for her sister's medicine; the hero's offer decides who pays
 // and who saw it, then the scenario starts and the first destination is set.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kGlassesGirl;
 using vrkit::cast;
 using vrkit::companionLine;
 using vrkit::flag;
@@ -16,9 +18,6 @@ using vrkit::Role;
 using vrkit::talk;
 
 namespace {
-
-// Character 25 before she tells her name.
-constexpr const char* kGirl = "【　眼鏡の少女　】";
 
 const VrCharList kListP{23, 24, 26, 27, 28, 29, 30, 31};
 const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
@@ -109,11 +108,11 @@ int c1scene05_02(VrScenario* c)
     mapJump(c, 38, 77, 0);
     playMidi(c, 3, 0);
     drawBU(c, 5, 1, 1, 1);
-    page(c, kGirl, {"あの、貼り紙を見て来たんですけど。"});
+    page(c, kGlassesGirl, {"あの、貼り紙を見て来たんですけど。"});
     mapJump(c, 38, 78, 0);
     talk(c, {{hero(), {"いらっしゃい！"}},
              {cast(Role::tavernMaster), {"働きたいということですね？"}},
-             {kGirl, {"はい、よろしくお願いします。"}},
+             {kGlassesGirl, {"はい、よろしくお願いします。"}},
              {cast(25), {"ノエラといいます。"}},
              {hero(), {"ノエラちゃんか。いい名前だね。"}}});
 

@@ -7,6 +7,10 @@
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using cast01::kHenchman;
+using cast01::kHenchmanVoice;
+using cast01::kNoelaSister;
+using cast01::kNoelaSisterUnnamed;
 using vrkit::cast;
 using vrkit::flag;
 using vrkit::hero;
@@ -18,13 +22,6 @@ using vrkit::talk;
 
 namespace {
 
-// The henchman speaks from behind the door until the hero bursts in.
-constexpr const char* kHenchmanUnseen = "【　男の声　】";
-constexpr const char* kHenchman = "【　医者の手下　】";
-// Noela's sister, before and after she is introduced.
-constexpr const char* kGirl = "【　少女　】";
-constexpr const char* kSister = "【　リーナ　】";
-
 const VrCharList kListP{23, 24, 26, 27, 28, 29, 30, 31};
 const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
 const VrCharList kListT{23, 27, 28, 30, 31};
@@ -32,7 +29,6 @@ const VrCharList kListU{23, 24, 27, 28, 30, 31};
 const VrCharList kListV{21, 23, 24, 26, 27, 28, 29, 30, 31};
 const VrCharList kListW{21, 23, 26, 27, 28, 29, 30, 31};
 const VrCharList kListR{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
 
 const char* master() { return cast(Role::tavernMaster); }
 const char* doctor() { return cast01::kDoctor; }
@@ -186,18 +182,18 @@ int c1scene05_27(VrScenario* c)
         return 0;
     playMidi(c, 10, 0);
     talk(c, {{doctor(), {"くくく、これが命の樹の実か。"}},
-             {kHenchmanUnseen, {"先生、そいつをどうするんで？"}},
-             {kHenchmanUnseen, {"高く売れるんでしょう？"}},
+             {kHenchmanVoice, {"先生、そいつをどうするんで？"}},
+             {kHenchmanVoice, {"高く売れるんでしょう？"}},
              {doctor(), {"売りはせんよ。"}},
-             {kHenchmanUnseen, {"へ？"}},
+             {kHenchmanVoice, {"へ？"}},
              {doctor(), {"あの娘の妹が治ってしまっては困るのだ。"}},
              {doctor(), {"薬代が入らなくなるからな。"}},
              {doctor(), {"この実は私が預かっておく。"}},
-             {kHenchmanUnseen, {"さすが先生、悪どい。"}},
+             {kHenchmanVoice, {"さすが先生、悪どい。"}},
              {doctor(), {"人聞きの悪いことを言うな。"}},
-             {kHenchmanUnseen, {"へへっ、すいやせん。"}},
+             {kHenchmanVoice, {"へへっ、すいやせん。"}},
              {doctor(), {"あの冒険者どもには気づかれておらんだろうな？"}},
-             {kHenchmanUnseen, {"ご心配なく。"}},
+             {kHenchmanVoice, {"ご心配なく。"}},
              {doctor(), {"ならばよい。"}}});
 
     // Overhearing them.
@@ -454,7 +450,7 @@ int c1scene05_29(VrScenario* c)
     page(c, master(), {"おっと、客だぞ。"});
 
     mapJump(c, 38, 4, 0);
-    page(c, kGirl, {"あの……こんにちは。"});
+    page(c, kNoelaSisterUnnamed, {"あの……こんにちは。"});
     mapJump(c, 38, 78, 0);
     page(c, hero(), {"君は？"});
     mapJump(c, 38, 6, 0);
@@ -475,7 +471,7 @@ int c1scene05_29(VrScenario* c)
     default: page(c, hero(), {"元気になってよかった。"}); break;
     }
 
-    talk(c, {{kSister, {"本当にありがとうございました。"}},
+    talk(c, {{kNoelaSister, {"本当にありがとうございました。"}},
              {cast(25), {"私からもお礼を言わせてください。"}},
              {master(), {"ところでノエラ、これからどうする？"}},
              {cast(25), {"薬代のために働く必要はなくなりましたけど……。"}},
@@ -484,7 +480,7 @@ int c1scene05_29(VrScenario* c)
              {cast(25), {"ありがとうございます！"}},
              {master(), {"看板娘の誕生だな。"}},
              {cast(25), {"これからもよろしくお願いします。"}},
-             {kSister, {"お姉ちゃん、がんばってね。"}}});
+             {kNoelaSister, {"お姉ちゃん、がんばってね。"}}});
     clearCG(c, 1);
     mapJump(c, 38, 7, 0);
     reg(c, 10501) = 1;

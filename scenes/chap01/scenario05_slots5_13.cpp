@@ -6,6 +6,10 @@
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kDoctorByName;
+using cast01::kPriest;
+using cast01::kPriestWarrior;
+using cast01::kWhiteDog;
 using vrkit::cast;
 using vrkit::companionLine;
 using vrkit::flag;
@@ -14,17 +18,9 @@ using vrkit::inParty;
 using vrkit::page;
 using vrkit::pick;
 using vrkit::reg;
-using vrkit::Role;
 using vrkit::talk;
 
 namespace {
-
-// The doctor's own label (his first page shows his profession).
-constexpr const char* kDoctor = "【　ドクター・ヘルマン　】";
-constexpr const char* kPriest = "【　神父　】";
-// Character 21 before she tells her name, and her companion then.
-constexpr const char* kPriestWarrior = "【　神官戦士　】";
-constexpr const char* kWhiteDog = "【　白い犬　】";
 
 const VrCharList kListP{23, 24, 26, 27, 28, 29, 30, 31};
 const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
@@ -39,86 +35,86 @@ int c1scene05_05(VrScenario* c)
     playMidi(c, 108, 0);
     page(c, cast01::kDoctor, {vrkit::worded(c, kListR, "おや、君一人かね。", "おや、皆さんお揃いで。")});
     talk(c, {{hero(), {"ノエラの妹さんの病気について聞きたい。"}},
-             {kDoctor, {"ああ、あの子のことか。"}},
+             {kDoctorByName, {"ああ、あの子のことか。"}},
              {hero(), {"どんな病気なんだ？"}},
-             {kDoctor, {"珍しい病でね。"}}});
+             {kDoctorByName, {"珍しい病でね。"}}});
     switch (pick(c, kListQ)) {
     case 23:
-        talk(c, {{cast(23), {"治らないの？"}}, {kDoctor, {"今の薬では進行を抑えるだけだ。"}}});
+        talk(c, {{cast(23), {"治らないの？"}}, {kDoctorByName, {"今の薬では進行を抑えるだけだ。"}}});
         break;
     case 26:
         talk(c, {{cast(26), {"うつったりしない？"}},
                  {cast(26), {"ちょっと心配。"}},
-                 {kDoctor, {"人にはうつらんよ。"}}});
+                 {kDoctorByName, {"人にはうつらんよ。"}}});
         break;
     case 27:
-        talk(c, {{cast(27), {"原因はわかっているのですか？"}}, {kDoctor, {"それがまだでね。"}}});
+        talk(c, {{cast(27), {"原因はわかっているのですか？"}}, {kDoctorByName, {"それがまだでね。"}}});
         break;
     case 28:
         talk(c, {{cast(28), {"薬代、高すぎない？"}},
-                 {kDoctor, {"材料が貴重なのだ。"}},
+                 {kDoctorByName, {"材料が貴重なのだ。"}},
                  {cast(28), {"ぼったくりじゃなくて？"}},
-                 {kDoctor, {"失礼な。"}}});
+                 {kDoctorByName, {"失礼な。"}}});
         break;
     case 29:
-        talk(c, {{cast(29), {"痛いの？"}}, {kDoctor, {"少し熱が出るくらいだよ。"}}});
+        talk(c, {{cast(29), {"痛いの？"}}, {kDoctorByName, {"少し熱が出るくらいだよ。"}}});
         break;
     case 30:
-        talk(c, {{cast(30), {"名医でも治せませんの？"}}, {kDoctor, {"面目ない。"}}});
+        talk(c, {{cast(30), {"名医でも治せませんの？"}}, {kDoctorByName, {"面目ない。"}}});
         break;
     case 31:
         talk(c, {{cast(31), {"医者のくせに治せないのか。"}},
-                 {kDoctor, {"医者は万能ではない。"}},
+                 {kDoctorByName, {"医者は万能ではない。"}},
                  {cast(31), {"言い訳だな。"}},
-                 {kDoctor, {"手は尽くしている。"}},
+                 {kDoctorByName, {"手は尽くしている。"}},
                  {cast(31), {"……ふん。"}},
                  {cast(31), {"悪かった。"}},
-                 {kDoctor, {"いや、気持ちはわかる。"}}});
+                 {kDoctorByName, {"いや、気持ちはわかる。"}}});
         break;
     default:
-        talk(c, {{hero(), {"治す方法はないのか？"}}, {kDoctor, {"今のところはな。"}}});
+        talk(c, {{hero(), {"治す方法はないのか？"}}, {kDoctorByName, {"今のところはな。"}}});
         break;
     }
-    page(c, kDoctor, {"病が広がれば命に関わる。"});
+    page(c, kDoctorByName, {"病が広がれば命に関わる。"});
     switch (pick(c, {23, 27, 28, 29, 31})) {
     case 23:
-        talk(c, {{cast(23), {"そんな……。"}}, {cast(23), {"あの子、知ってるの？"}}, {kDoctor, {"いや、伏せてある。"}}});
+        talk(c, {{cast(23), {"そんな……。"}}, {cast(23), {"あの子、知ってるの？"}}, {kDoctorByName, {"いや、伏せてある。"}}});
         break;
     case 27:
-        talk(c, {{cast(27), {"猶予はどれくらいですか？"}}, {kDoctor, {"長くはない。"}}});
+        talk(c, {{cast(27), {"猶予はどれくらいですか？"}}, {kDoctorByName, {"長くはない。"}}});
         break;
     case 28:
-        talk(c, {{cast(28), {"ほんとに？"}}, {kDoctor, {"本当だ。"}}});
+        talk(c, {{cast(28), {"ほんとに？"}}, {kDoctorByName, {"本当だ。"}}});
         break;
     case 29:
         talk(c, {{cast(29), {"死んじゃうの？"}},
-                 {kDoctor, {"薬を続ければ大丈夫だ。"}},
+                 {kDoctorByName, {"薬を続ければ大丈夫だ。"}},
                  {cast(29), {"よかった……。"}},
-                 {kDoctor, {"続けられれば、だがね。"}}});
+                 {kDoctorByName, {"続けられれば、だがね。"}}});
         break;
     case 31:
-        talk(c, {{cast(31), {"薬が切れたら？"}}, {cast(31), {"はっきり言え。"}}, {kDoctor, {"……危ない。"}}});
+        talk(c, {{cast(31), {"薬が切れたら？"}}, {cast(31), {"はっきり言え。"}}, {kDoctorByName, {"……危ない。"}}});
         break;
     default:
-        talk(c, {{hero(), {"そこまで悪いのか。"}}, {kDoctor, {"薬が切れればな。"}}});
+        talk(c, {{hero(), {"そこまで悪いのか。"}}, {kDoctorByName, {"薬が切れればな。"}}});
         break;
     }
-    talk(c, {{kDoctor, {"治す手段がないわけではない。"}}, {kDoctor, {"神聖魔法なら、あるいは。"}}});
+    talk(c, {{kDoctorByName, {"治す手段がないわけではない。"}}, {kDoctorByName, {"神聖魔法なら、あるいは。"}}});
     switch (const int picked = pick(c, {23, 26, 29, 31})) {
     case 31:
         talk(c, {{cast(31), {"魔法か。"}},
-                 {kDoctor, {"高位の神官でなければ無理だがね。"}},
+                 {kDoctorByName, {"高位の神官でなければ無理だがね。"}},
                  {cast(31), {"当てはあるのか？"}},
-                 {kDoctor, {"残念ながら。"}}});
+                 {kDoctorByName, {"残念ながら。"}}});
         break;
     default:
         companionLine(c, picked, {{23, "魔法ねえ。"}, {26, "魔法ってすごいね。"}, {29, "まほう？"}},
                       {hero(), {"神聖魔法か。"}});
         break;
     }
-    talk(c, {{kDoctor, {"私の知る限り、この町に使い手はいない。"}},
-             {kDoctor, {"教会で聞いてみるといい。"}},
-             {kDoctor, {"何か知っているかもしれん。"}}});
+    talk(c, {{kDoctorByName, {"私の知る限り、この町に使い手はいない。"}},
+             {kDoctorByName, {"教会で聞いてみるといい。"}},
+             {kDoctorByName, {"何か知っているかもしれん。"}}});
     companionLine(c, pick(c, {23, 26, 27, 28, 29, 30}),
                   {{23, "教会ね。"},
                    {26, "行ってみよう！"},
@@ -127,9 +123,9 @@ int c1scene05_05(VrScenario* c)
                    {29, "教会いこう！"},
                    {30, "善は急げですわ。"}},
                   {hero(), {"教会か。"}});
-    talk(c, {{kDoctor, {"あの子を頼む。"}},
-             {kDoctor, {"あの姉妹には身寄りがない。"}},
-             {kDoctor, {"力になってやってくれ。"}},
+    talk(c, {{kDoctorByName, {"あの子を頼む。"}},
+             {kDoctorByName, {"あの姉妹には身寄りがない。"}},
+             {kDoctorByName, {"力になってやってくれ。"}},
              {hero(), {"ああ、任せてくれ。"}}});
     reg(c, 10510) = 1;
     reg(c, REG_PROGRESS) = 502;

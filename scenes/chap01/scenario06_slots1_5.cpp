@@ -23,7 +23,6 @@ namespace {
 const VrCharList kFullList{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kShortList{21, 23, 24, 25, 26, 27, 28, 30, 31};
 
-
 const char* master() { return cast(Role::tavernMaster); }
 const char* chief() { return cast01::kVillageChief; }
 

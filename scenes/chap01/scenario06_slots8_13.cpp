@@ -8,26 +8,22 @@
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using cast01::kBanditA;
+using cast01::kBanditB;
+using cast01::kBanditC;
+using cast01::kBanditFighter;
+using cast01::kBanditGang;
+using cast01::kNobleFighter;
+using cast01::kSmallFry;
 using vrkit::cast;
 using vrkit::hero;
 using vrkit::reg;
-using vrkit::Role;
 
 namespace {
-
-constexpr const char* kBanditA = "【　盗賊Ａ　】";
-constexpr const char* kBanditB = "【　盗賊Ｂ　】";
-constexpr const char* kBanditC = "【　盗賊Ｃ　】";
-// The fighter gives his title once he has made his speech.
-constexpr const char* kFighter = "【　盗賊剣士　】";
-constexpr const char* kFighterNamed = "【　義賊剣士　】";
-constexpr const char* kSmallFry = "【　下っ端　】";
-constexpr const char* kGang = "【　盗賊たち　】";
 
 const VrCharList kFull{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kShort{21, 23, 24, 25, 26, 27, 28, 30, 31};
 const VrCharList kEight{21, 23, 24, 25, 26, 27, 28, 29};
-
 
 const char* boss() { return cast01::kThiefBoss; }
 
@@ -168,8 +164,8 @@ int c1scene06_09(VrScenario* c)
     if (reg(c, 10608) != 0)
         return 0;
 
-    vrkit::page(c, kFighter, {"待て。ここから先へは通さん。"});
-    aloneOrNot(c, kFighter, kFull, "一人で乗り込むとは、いい度胸だ。", "大勢で押しかけるとは、無粋な連中だ。");
+    vrkit::page(c, kBanditFighter, {"待て。ここから先へは通さん。"});
+    aloneOrNot(c, kBanditFighter, kFull, "一人で乗り込むとは、いい度胸だ。", "大勢で押しかけるとは、無粋な連中だ。");
     vrkit::page(c, hero(), {"盗賊の用心棒か。"});
 
     switch (const int id = chrRnd(c, kFull)) {
@@ -187,12 +183,12 @@ int c1scene06_09(VrScenario* c)
         break;
     }
 
-    aloneOrNot(c, kFighterNamed, kFull, "俺は義賊だ。貴様こそ何の用だ。", "俺は義賊だ。貴様らこそ何の用だ。");
-    vrkit::page(c, kFighterNamed, {"金持ちから奪い、貧しい者に分け与える。", "それが俺たちの正義だ。"});
+    aloneOrNot(c, kNobleFighter, kFull, "俺は義賊だ。貴様こそ何の用だ。", "俺は義賊だ。貴様らこそ何の用だ。");
+    vrkit::page(c, kNobleFighter, {"金持ちから奪い、貧しい者に分け与える。", "それが俺たちの正義だ。"});
 
     vrkit::pickLine(c, kFull, "村を襲っておいて、何が正義よ。", "村を襲っておいて、何が正義だ。");
 
-    vrkit::talk(c, {{kFighterNamed, {"問答無用。剣で語れ。"}}, {hero(), {"望むところだ。"}}});
+    vrkit::talk(c, {{kNobleFighter, {"問答無用。剣で語れ。"}}, {hero(), {"望むところだ。"}}});
     vrkit::battleFrame(c, {.number = 1007, .jump = vrkit::MapPlace{74, 13}, .followUp = c1scene06_09a});
     return 0;
 }
@@ -202,7 +198,7 @@ int c1scene06_09a(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 115, 0);
-    vrkit::talk(c, {{kFighterNamed, {"くっ……俺の正義が、敗れるとは……。"}},
+    vrkit::talk(c, {{kNobleFighter, {"くっ……俺の正義が、敗れるとは……。"}},
                     {hero(), {"正義を名乗るなら、相手を選ぶんだな。"}}});
     reg(c, 10608) = 1;
     deleteCharInView(c, 41, 2);
@@ -300,7 +296,7 @@ int c1scene06_10(VrScenario* c)
         break;
     }
 
-    vrkit::page(c, kGang, {"おおーっ！"});
+    vrkit::page(c, kBanditGang, {"おおーっ！"});
     vrkit::battleFrame(c, {.number = 1008, .jump = vrkit::MapPlace{74, 7}, .followUp = c1scene06_10a});
     return 0;
 }

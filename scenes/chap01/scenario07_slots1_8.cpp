@@ -8,8 +8,10 @@
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using cast01::kClientUnnamed;
+using cast01::kGuideUnnamed;
+using cast01::kGuideVoice;
 using vrkit::cast;
-using vrkit::flag;
 using vrkit::hero;
 using vrkit::inParty;
 using vrkit::reg;
@@ -17,16 +19,9 @@ using vrkit::Role;
 
 namespace {
 
-// The client before the hero has heard of her.
-constexpr const char* kStranger = "【　見知らぬ女性　】";
-// The guide while off screen, then before she has introduced herself.
-constexpr const char* kGirlsVoice = "【　少女の声　】";
-constexpr const char* kGirl = "【　少女　】";
-
 const VrCharList kFull{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kEightFrom21{21, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kNineFrom21{21, 24, 25, 26, 27, 28, 29, 30, 31};
-
 
 const char* client() { return cast(33); }
 
@@ -63,7 +58,7 @@ int c1scene07_02(VrScenario* c)
     playMidi(c, 109, 0);
     const int heard = reg(c, 10702);
     if (heard == 0) {
-        vrkit::page(c, kStranger, {vrkit::worded(c, kFull, "ねえ、そこのあなた。腕が立ちそうね。",
+        vrkit::page(c, kClientUnnamed, {vrkit::worded(c, kFull, "ねえ、そこのあなた。腕が立ちそうね。",
                                                            "ねえ、そこの皆さん。腕が立ちそうね。")});
         switch (vrkit::choose(c, {"喜んで話を聞く", "用心しつつ話を聞く", "話を聞かない"})) {
         case 1:
@@ -86,20 +81,20 @@ int c1scene07_02(VrScenario* c)
                 break;
             default: break;
             }
-            vrkit::page(c, kStranger, {"私はベルン。遺跡を取材する記者よ。", "護衛をお願いしたいの。"});
+            vrkit::page(c, kClientUnnamed, {"私はベルン。遺跡を取材する記者よ。", "護衛をお願いしたいの。"});
             c1scene07_03(c);
             break;
         case 2:
             playMidi(c, 3, 0);
             vrkit::talk(c, {{hero(), {"……何の用だ？"}},
-                            {kStranger, {"そんなに警戒しないで。"}},
-                            {kStranger, {"私はベルン。遺跡を取材する記者よ。", "護衛をお願いしたいの。"}}});
+                            {kClientUnnamed, {"そんなに警戒しないで。"}},
+                            {kClientUnnamed, {"私はベルン。遺跡を取材する記者よ。", "護衛をお願いしたいの。"}}});
             c1scene07_03(c);
             break;
         case 3:
             vrkit::talk(c, {{hero(), {"悪いが、今は忙しいんだ。"}},
-                            {kStranger, {"私、腕の立つ冒険者を探してここにいるの。"}},
-                            {kStranger, {"手が空いたら、また来てちょうだい。"}}});
+                            {kClientUnnamed, {"私、腕の立つ冒険者を探してここにいるの。"}},
+                            {kClientUnnamed, {"手が空いたら、また来てちょうだい。"}}});
             break;
         default: break;
         }
@@ -197,66 +192,66 @@ int c1scene07_06(VrScenario* c)
     mapJump(c, 302, 4, 0);
     vrkit::talk(c, {{innkeeper, {"おーい！"}}, {innkeeper, {"仕事だぞー！"}}});
     mapJump(c, 302, 3, 0);
-    vrkit::talk(c, {{innkeeper, {"二階で寝てるな、ありゃ。"}}, {kGirlsVoice, {"……むにゃ……。"}}});
+    vrkit::talk(c, {{innkeeper, {"二階で寝てるな、ありゃ。"}}, {kGuideVoice, {"……むにゃ……。"}}});
     mapJump(c, 302, 5, 0);
     stopMidi(c, 0);
     playMidi(c, 12, 0);
     vrkit::talk(c, {{sound, {"ドンドンドン！"}},
                     {innkeeper, {"起きろー！"}},
-                    {kGirlsVoice, {"あと五分……。"}},
+                    {kGuideVoice, {"あと五分……。"}},
                     {innkeeper, {"お客さんだぞ！"}},
-                    {kGirlsVoice, {"お客さん？"}},
+                    {kGuideVoice, {"お客さん？"}},
                     {sound, {"ドタドタドタ！"}},
                     {innkeeper, {"早くしろ！"}},
-                    {kGirlsVoice, {"今行くってばー！"}},
+                    {kGuideVoice, {"今行くってばー！"}},
                     {hero(), {"……賑やかだな。"}},
                     {innkeeper, {"すまんね、いつもこうなんだ。"}},
                     {hero(), {"大丈夫なのか？"}},
                     {innkeeper, {"腕は確かだよ、たぶん。"}},
-                    {kGirlsVoice, {"きゃあっ！"}},
+                    {kGuideVoice, {"きゃあっ！"}},
                     {sound, {"ガタガタガターン！"}}});
     mapJump(c, 302, 6, 0);
     drawEV(c, 70, 1, 1);
     vrkit::talk(c, {{sound, {"ドシーン！"}},
-                    {kGirl, {"いたたた……。"}},
+                    {kGuideUnnamed, {"いたたた……。"}},
                     {hero(), {"お、おい、大丈夫か？"}},
-                    {kGirl, {"えっ……きゃああっ！　見ないでー！"}}});
+                    {kGuideUnnamed, {"えっ……きゃああっ！　見ないでー！"}}});
     mapJump(c, 302, 7, 1);
     clearCG(c, 1);
     mapJump(c, 302, 24, 0);
     vrkit::page(c, wife, {"まったく、この子ったら。"});
     mapJump(c, 302, 25, 0);
-    vrkit::page(c, kGirl, {"うう……恥ずかしい……。"});
+    vrkit::page(c, kGuideUnnamed, {"うう……恥ずかしい……。"});
     mapJump(c, 302, 8, 0);
     drawBU(c, 3, 3, 1, 1);
-    vrkit::talk(c, {{kGirl, {"……見ました？"}},
+    vrkit::talk(c, {{kGuideUnnamed, {"……見ました？"}},
                     {hero(), {"何を？"}},
-                    {kGirl, {"とぼけないでください！"}},
+                    {kGuideUnnamed, {"とぼけないでください！"}},
                     {hero(), {"いや、その……。"}},
-                    {kGirl, {"見たんですね！"}}});
+                    {kGuideUnnamed, {"見たんですね！"}}});
 
     switch (vrkit::choose(c, {"ごちそうさまでした", "自分から見せたんだろ", "見るほどのものはなかった"})) {
     case 1:
         vrkit::talk(c, {{hero(), {"ごちそうさまでした。"}},
-                        {kGirl, {"なっ……！"}},
+                        {kGuideUnnamed, {"なっ……！"}},
                         {hero(), {"いや、冗談だって。"}},
-                        {kGirl, {"冗談になってません！"}},
+                        {kGuideUnnamed, {"冗談になってません！"}},
                         {hero(), {"悪かったよ。"}},
-                        {kGirl, {"もう、知りません！"}}});
+                        {kGuideUnnamed, {"もう、知りません！"}}});
         break;
     case 2:
         vrkit::talk(c, {{hero(), {"自分から見せたんだろ。"}},
-                        {kGirl, {"見せてません！"}},
+                        {kGuideUnnamed, {"見せてません！"}},
                         {hero(), {"転げ落ちてきたのはそっちだ。"}},
-                        {kGirl, {"そ、それは……。"}},
+                        {kGuideUnnamed, {"そ、それは……。"}},
                         {hero(), {"な？"}},
-                        {kGirl, {"……ずるいです。"}}});
+                        {kGuideUnnamed, {"……ずるいです。"}}});
         break;
     case 3:
         vrkit::talk(c, {{hero(), {"見るほどのものはなかったよ。"}},
-                        {kGirl, {"ひ、ひどい！"}},
+                        {kGuideUnnamed, {"ひ、ひどい！"}},
                         {hero(), {"事実を言ったまでだ。"}},
-                        {kGirl, {"うう……最低です。"}},
+                        {kGuideUnnamed, {"うう……最低です。"}},
                         {hero(), {"冗談だよ。"}}});
         break;
     default: break;

@@ -6,27 +6,23 @@
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using cast01::kElfCaptain;
+using cast01::kInnerVoice;
 using vrkit::alone;
 using vrkit::cast;
 using vrkit::hero;
 using vrkit::page;
 using vrkit::reg;
-using vrkit::Role;
 using vrkit::talk;
 
 namespace {
 
-constexpr const char* kCaptain = "【　エルフの隊長　】";
-constexpr const char* kInnerVoice = "【　心の声　】";
 constexpr int kElf = 27;
 
 const VrCharList kListA{21, 23, 24, 25, 26, 28, 29, 30, 31};
 const VrCharList kListB{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kListE{23, 25, 26, 28, 29, 30, 31};
 
-
-// The alone test of these scenes: only the module's answer 1 means the hero
-// is alone; any other answer goes on to the pick or the group wording.
 const char* elf() { return cast(kElf); }
 
 // Her picture before one of her pages.
@@ -52,11 +48,11 @@ void useRecoveryItem(VrScenario* c)
 
 void captainAndHero(VrScenario* c)
 {
-    talk(c, {{kCaptain, {"ユーリエ！　無事か！"}},
+    talk(c, {{kElfCaptain, {"ユーリエ！　無事か！"}},
              {hero(), {"あんたは？"}},
-             {kCaptain, {"この者の隊の長だ。"}},
+             {kElfCaptain, {"この者の隊の長だ。"}},
              {hero(), {"怪我をして倒れていたんだ。"}},
-             {kCaptain, {"そうか、礼を言う。"}},
+             {kElfCaptain, {"そうか、礼を言う。"}},
              {hero(), {"気にしないでくれ。"}}});
 }
 
@@ -98,11 +94,11 @@ int c1scene08_12(VrScenario* c)
         talk(c, {{hero(), {"ひどい怪我だ。"}}, {hero(), {"薬もないし、どうすれば……。"}}});
         switch (vrkit::chooseCounted(c, {"大声で隊長を呼ぶ", "村まで運んでいく", "とりあえずキスしてみる"})) {
         case 1:
-            talk(c, {{hero(), {"誰か！　怪我人だ！"}}, {kCaptain, {"今行く！"}}});
+            talk(c, {{hero(), {"誰か！　怪我人だ！"}}, {kElfCaptain, {"今行く！"}}});
             mapJump(c, 36, 10, 0);
-            talk(c, {{kCaptain, {"ユーリエ！"}},
+            talk(c, {{kElfCaptain, {"ユーリエ！"}},
                      {hero(), {"あんたの仲間か？"}},
-                     {kCaptain, {"ああ、よく知らせてくれた。"}},
+                     {kElfCaptain, {"ああ、よく知らせてくれた。"}},
                      {hero(), {"早く手当てを。"}}});
             break;
         case 2:
@@ -224,14 +220,14 @@ int c1scene08_12(VrScenario* c)
         default: break;
         }
     }
-    talk(c, {{elf(), {"う……ここは……。"}}, {kCaptain, {"気がついたか、ユーリエ。"}}});
+    talk(c, {{elf(), {"う……ここは……。"}}, {kElfCaptain, {"気がついたか、ユーリエ。"}}});
     mapJump(c, 36, 4, 0);
-    talk(c, {{elf(), {"隊長……仲間たちは？"}}, {kCaptain, {"盗賊どもにやられた。"}}});
+    talk(c, {{elf(), {"隊長……仲間たちは？"}}, {kElfCaptain, {"盗賊どもにやられた。"}}});
     mapJump(c, 36, 11, 0);
-    page(c, kCaptain, {"お前は村で休め。"});
+    page(c, kElfCaptain, {"お前は村で休め。"});
     mapJump(c, 36, 12, 0);
     if (with21 == 1) {
-        talk(c, {{kCaptain, {"この者たちがお前を助けてくれた。"}},
+        talk(c, {{kElfCaptain, {"この者たちがお前を助けてくれた。"}},
                  {elf(), {"人間が……？"}},
                  {hero(), {"アイネが手当てしたんだ。"}}});
         show(c, 1);
@@ -240,7 +236,7 @@ int c1scene08_12(VrScenario* c)
                  {cast(21), {"元気になってよかった！"}},
                  {elf(), {"森の娘か。礼を言う。"}}});
     } else if (with24 == 1 && with21 == 0) {
-        talk(c, {{kCaptain, {"この者たちがお前を助けてくれた。"}},
+        talk(c, {{kElfCaptain, {"この者たちがお前を助けてくれた。"}},
                  {elf(), {"人間が……？"}},
                  {hero(), {"ミルテが手当てしたんだ。"}}});
         show(c, 1);
@@ -250,14 +246,14 @@ int c1scene08_12(VrScenario* c)
                  {cast(24), {"当然のことをしたまでです。"}},
                  {elf(), {"この恩は忘れない。"}}});
     } else {
-        talk(c, {{kCaptain, {"この人間がお前を見つけたのだ。"}}, {hero(), {"無事でよかった。"}}});
+        talk(c, {{kElfCaptain, {"この人間がお前を見つけたのだ。"}}, {hero(), {"無事でよかった。"}}});
         show(c, 1);
         page(c, elf(), {"……人間に助けられるなんて。"});
     }
     talk(c, {{elf(), {"隊長、私も盗賊を追います。"}},
-             {kCaptain, {"その体では無理だ。"}},
+             {kElfCaptain, {"その体では無理だ。"}},
              {elf(), {"仲間の仇を討ちたいのです。"}},
-             {kCaptain, {"ならぬ。"}},
+             {kElfCaptain, {"ならぬ。"}},
              {cast01::kElfWarrior, {"長には私から話そう。"}},
              {hero(), {"俺たちも盗賊を追っている。"}}});
     if (alone(c, kListB)) {
@@ -288,12 +284,12 @@ int c1scene08_12(VrScenario* c)
         default: break;
         }
     }
-    page(c, kCaptain, {vrkit::worded(c, kListB, "人間よ、お前に任せてもよいか。",
+    page(c, kElfCaptain, {vrkit::worded(c, kListB, "人間よ、お前に任せてもよいか。",
                                                 "人間たちよ、お前たちに任せてもよいか。")});
     mapJump(c, 36, 13, 0);
     playMidi(c, 2, 0);
     show(c, 1);
-    talk(c, {{elf(), {"お願い、私も連れて行って。"}}, {kCaptain, {"ユーリエ……。"}}});
+    talk(c, {{elf(), {"お願い、私も連れて行って。"}}, {kElfCaptain, {"ユーリエ……。"}}});
     switch (vrkit::chooseCounted(c, {"ユーリエ、俺たちと一緒に来い", "無理するな、ここは俺に任せておけ",
                                      "そんな状態じゃ、足手まといになるだけだぞ"})) {
     case 1:
@@ -301,9 +297,9 @@ int c1scene08_12(VrScenario* c)
                  {elf(), {"いいの？"}},
                  {hero(), {"仇を討ちたいんだろう。"}},
                  {elf(), {"ええ。"}},
-                 {kCaptain, {"……分かった。"}},
+                 {kElfCaptain, {"……分かった。"}},
                  {hero(), {"必ず連れて帰る。"}},
-                 {kCaptain, {"頼んだぞ。"}},
+                 {kElfCaptain, {"頼んだぞ。"}},
                  {elf(), {"ありがとう。"}},
                  {hero(), {"行こう。"}}});
         break;
@@ -367,13 +363,13 @@ int c1scene08_12(VrScenario* c)
         show(c, 2);
         talk(c, {{elf(), {"当然よ。"}},
                  {hero(), {"褒めてるんだ。"}},
-                 {kCaptain, {"昔からこうなのだ。"}},
+                 {kElfCaptain, {"昔からこうなのだ。"}},
                  {elf(), {"隊長！"}},
                  {hero(), {"なるほど。"}},
-                 {kCaptain, {"よろしく頼む。"}},
+                 {kElfCaptain, {"よろしく頼む。"}},
                  {elf(), {"もう……。"}},
                  {hero(), {"任せてくれ。"}},
-                 {kCaptain, {"うむ。"}}});
+                 {kElfCaptain, {"うむ。"}}});
         show(c, 3);
         talk(c, {{elf(), {"……足を引っ張らないでよ。"}}, {hero(), {"こっちの台詞だ。"}}});
         break;
@@ -382,8 +378,8 @@ int c1scene08_12(VrScenario* c)
         show(c, 2);
         talk(c, {{elf(), {"そ、そう？"}},
                  {elf(), {"別に普通よ。"}},
-                 {kCaptain, {"照れておるな。"}},
-                 {kCaptain, {"珍しいこともあるものだ。"}}});
+                 {kElfCaptain, {"照れておるな。"}},
+                 {kElfCaptain, {"珍しいこともあるものだ。"}}});
         show(c, 3);
         talk(c, {{elf(), {"隊長、余計なことを言わないで。"}}, {hero(), {"はは。"}}});
         break;

@@ -6,6 +6,9 @@
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using cast01::kThiefA;
+using cast01::kThiefB;
+using cast01::kThiefC;
 using vrkit::alone;
 using vrkit::cast;
 using vrkit::flag;
@@ -18,18 +21,12 @@ using vrkit::talk;
 
 namespace {
 
-constexpr const char* kThiefA = "【　盗賊Ａ　】";
-constexpr const char* kThiefB = "【　盗賊Ｂ　】";
-constexpr const char* kThiefC = "【　盗賊Ｃ　】";
 constexpr int kElf = 27;
 
 // The nine companions besides character 27.
 const VrCharList kCompanions{21, 23, 24, 25, 26, 28, 29, 30, 31};
 
 const char* boss() { return cast01::kThiefBoss; }
-
-// The alone test of these scenes: only the module's answer 1 means the hero
-// is alone; any other answer goes on to the pick or the group wording.
 
 } // namespace
 

@@ -8,7 +8,6 @@ using vrkit::cast;
 using vrkit::hero;
 using vrkit::page;
 using vrkit::reg;
-using vrkit::Role;
 using vrkit::talk;
 
 namespace {

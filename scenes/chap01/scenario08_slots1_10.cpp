@@ -7,6 +7,9 @@
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using cast01::kAdventurerUnknown;
+using cast01::kElfArcher;
+using cast01::kElfUnnamed;
 using vrkit::alone;
 using vrkit::cast;
 using vrkit::flag;
@@ -18,12 +21,6 @@ using vrkit::Role;
 using vrkit::talk;
 
 namespace {
-
-// The woman adventurer before the hero knows her again, the elf warrior
-// before the chief calls him by name.
-constexpr const char* kUnnamedWoman = "【　見知らぬ女　】";
-constexpr const char* kUnnamedElf = "【　エルフの男　】";
-constexpr const char* kElfArcher = "【　エルフの弓兵　】";
 
 const VrCharList kListA{21, 23, 24, 25, 26, 28, 29, 30, 31};
 const VrCharList kListB{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
@@ -76,7 +73,7 @@ int c1scene08_04(VrScenario* c)
              {hero(), {"ん、足音か？"}}});
     playMidi(c, 12, 0);
     mapJump(c, 38, 8, 0);
-    talk(c, {{kUnnamedWoman, {"久しぶりね。"}},
+    talk(c, {{kAdventurerUnknown, {"久しぶりね。"}},
              {hero(), {"……え、まさか、お前か！？"}},
              {woman(), {"そうよ、忘れたとは言わせないわ。"}},
              {hero(), {"子供の頃以来じゃないか。"}},
@@ -150,7 +147,7 @@ int c1scene08_06(VrScenario* c)
         }
     }
     page(c, hero(), {"さて、いくつか頂いていくか。"});
-    page(c, kUnnamedElf, {vrkit::worded(c, kListB, "そこの人間、動くな！", "そこの人間ども、動くな！")});
+    page(c, kElfUnnamed, {vrkit::worded(c, kListB, "そこの人間、動くな！", "そこの人間ども、動くな！")});
     mapJump(c, 36, 1, 0);
     playMidi(c, 10, 0);
     page(c, hero(), {"エルフ！？"});
@@ -171,11 +168,11 @@ int c1scene08_06(VrScenario* c)
         }
     }
     if (alone(c, kListA)) {
-        talk(c, {{kUnnamedElf, {"貴様が実を盗んでいた者か！"}},
+        talk(c, {{kElfUnnamed, {"貴様が実を盗んでいた者か！"}},
                  {hero(), {"違う、俺は頼まれて……。"}},
                  {hero(), {"いや、これじゃ言い訳にならないか。"}}});
     } else {
-        page(c, kUnnamedElf, {"貴様らが実を盗んでいた者たちか！"});
+        page(c, kElfUnnamed, {"貴様らが実を盗んでいた者たちか！"});
         switch (vrkit::pick(c, kListA)) {
         case 21: talk(c, {{cast(21), {"ち、違うよ！"}}, {hero(), {"俺たちは盗賊じゃない。"}}}); break;
         case 23: talk(c, {{cast(23), {"人聞きの悪いことを。"}}, {hero(), {"誤解だ。"}}}); break;
@@ -189,7 +186,7 @@ int c1scene08_06(VrScenario* c)
         default: break;
         }
     }
-    page(c, kUnnamedElf, {"言い訳は村で聞く。"});
+    page(c, kElfUnnamed, {"言い訳は村で聞く。"});
     mapJump(c, 36, 3, 0);
     page(c, hero(), {"おとなしく従うしかないか。"});
     if (!alone(c, kListA)) {
@@ -204,15 +201,15 @@ int c1scene08_06(VrScenario* c)
         case 30: page(c, cast(30), {"従いましょう。"}); break;
         case 31:
             talk(c, {{cast(31), {"逃げようと思えば逃げられるが。"}},
-                     {kUnnamedElf, {"聞こえているぞ。"}},
+                     {kElfUnnamed, {"聞こえているぞ。"}},
                      {cast(31), {"……冗談だ。"}}});
             break;
         default: break;
         }
     }
-    page(c, kUnnamedElf, {"ついて来い。"});
-    page(c, kUnnamedElf, {vrkit::worded(c, kListB, "妙な真似はするなよ、人間。", "妙な真似はするなよ、お前たち。")});
-    talk(c, {{kUnnamedElf, {"長が裁きを下す。"}}, {hero(), {"話の分かる人だといいが。"}}});
+    page(c, kElfUnnamed, {"ついて来い。"});
+    page(c, kElfUnnamed, {vrkit::worded(c, kListB, "妙な真似はするなよ、人間。", "妙な真似はするなよ、お前たち。")});
+    talk(c, {{kElfUnnamed, {"長が裁きを下す。"}}, {hero(), {"話の分かる人だといいが。"}}});
     if (inParty(c, 21)) {
         talk(c, {{cast(21), {"ねえ、モフは連れて行っていい？"}},
                  {hero(), {"今それを聞くか。"}},
@@ -255,7 +252,7 @@ int c1scene08_06(VrScenario* c)
             case 28: talk(c, {{cast(28), {"手、離さないでね。"}}, {hero(), {"ああ。"}}}); break;
             case 29:
                 talk(c, {{cast(29), {"ねえ、エルフさん。"}},
-                         {kUnnamedElf, {"何だ。"}},
+                         {kElfUnnamed, {"何だ。"}},
                          {cast(29), {"村ってどんなところ？"}},
                          {hero(), {"黙って歩け。"}}});
                 break;
@@ -264,7 +261,7 @@ int c1scene08_06(VrScenario* c)
             default: break;
             }
         }
-        page(c, kUnnamedElf, {"急げ。"});
+        page(c, kElfUnnamed, {"急げ。"});
     }
     mapJump(c, 36, 2, 0);
     reg(c, 10803) = 1;
@@ -280,7 +277,7 @@ int c1scene08_08(VrScenario* c)
     playMidi(c, 108, 0);
     mapJump(c, 377, 1, 0);
     if (alone(c, kListB)) {
-        talk(c, {{kUnnamedElf, {"長、盗人を捕らえました。"}},
+        talk(c, {{kElfUnnamed, {"長、盗人を捕らえました。"}},
                  {chief(), {"ご苦労だった、ラウル。"}},
                  {elf(), {"はっ。"}}});
         mapJump(c, 377, 2, 0);
@@ -310,7 +307,7 @@ int c1scene08_08(VrScenario* c)
                  {chief(), {"頼もしい。"}},
                  {elf(), {"足手まといにはなるなよ。"}}});
     } else if (inParty(c, 21)) {
-        talk(c, {{kUnnamedElf, {"長、盗人どもを捕らえました。"}},
+        talk(c, {{kElfUnnamed, {"長、盗人どもを捕らえました。"}},
                  {chief(), {"ご苦労だった、ラウル。"}},
                  {elf(), {"はっ。"}}});
         mapJump(c, 377, 2, 0);
@@ -357,7 +354,7 @@ int c1scene08_08(VrScenario* c)
             }
         }
     } else {
-        talk(c, {{kUnnamedElf, {"長、盗人どもを捕らえました。"}},
+        talk(c, {{kElfUnnamed, {"長、盗人どもを捕らえました。"}},
                  {chief(), {"ご苦労だった、ラウル。"}},
                  {elf(), {"はっ。"}}});
         mapJump(c, 377, 2, 0);

@@ -6,6 +6,7 @@
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kAdventurerHidden;
 using vrkit::cast;
 using vrkit::hero;
 using vrkit::inParty;
@@ -15,9 +16,6 @@ using vrkit::Role;
 using vrkit::talk;
 
 namespace {
-
-// The woman adventurer before she shows her face.
-constexpr const char* kUnnamedWoman = "【　謎の女　】";
 
 // Who may be with the hero and character 27.
 const VrCharList kCompanions{21, 23, 24, 25, 26, 28, 29, 30, 31};
@@ -219,7 +217,7 @@ int c1scene08_21(VrScenario* c)
     clearCG(c, 1);
     talk(c, {{boss, {"これで最後か。"}}, {yurie, {"……。"}}, {boss, {"よし、娘も連れて行く。"}}});
     mapJump(c, 223, 4, 0);
-    talk(c, {{kUnnamedWoman, {"そうはいかないわよ。"}}, {boss, {"誰だ！？"}}});
+    talk(c, {{kAdventurerHidden, {"そうはいかないわよ。"}}, {boss, {"誰だ！？"}}});
     mapJump(c, 223, 5, 0);
     page(c, boss, {"ぐあっ！"});
     stopMidi(c, 0);

@@ -6,6 +6,8 @@
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kGuardCaptain;
+using cast01::kMasterVoice;
 using vrkit::cast;
 using vrkit::flag;
 using vrkit::hero;
@@ -15,10 +17,6 @@ using vrkit::Role;
 using vrkit::talk;
 
 namespace {
-
-// The tavern master, heard before he is seen.
-constexpr const char* kUnseenMaster = "【　？？？　】";
-constexpr const char* kGuardCaptain = "【　衛兵隊長　】";
 
 const VrCharList kFullList{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kCompanionList{21, 23, 24, 25, 26, 27, 29, 30, 31};
@@ -103,7 +101,7 @@ int c1scene09_18(VrScenario* c)
              {hero(), {"待て、話を聞け！"}},
              {countess, {"問答無用よ。"}},
              {hero(), {"（どうする……）"}},
-             {kUnseenMaster, {"その辺にしてもらおうか。"}}});
+             {kMasterVoice, {"その辺にしてもらおうか。"}}});
     mapJump(c, 41, 9, 0);
     page(c, hero(), {"この声は……！"});
     mapJump(c, 41, 8, 0);

@@ -6,6 +6,9 @@
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kManVoice;
+using cast01::kStrangerGirl;
+using cast01::kWomanVoice;
 using vrkit::cast;
 using vrkit::flag;
 using vrkit::hero;
@@ -16,12 +19,6 @@ using vrkit::Role;
 using vrkit::talk;
 
 namespace {
-
-// Character 28 before she has given her name.
-constexpr const char* kStranger = "【　見知らぬ娘　】";
-// The voices behind the door of slot 11.
-constexpr const char* kUnseenMan = "【　男の声　】";
-constexpr const char* kUnseenWoman = "【　女の声　】";
 
 // The lone test's list, and the companions' (character 28 is neither).
 const VrCharList kFullList{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
@@ -103,14 +100,14 @@ int c1scene09_01(VrScenario* c)
     mapJump(c, 37, 35, 0);
     page(c, hero(), {"危ないな、街中を全速力で……。"});
     mapJump(c, 37, 36, 0);
-    page(c, kStranger, {"待って！　返して！"});
+    page(c, kStrangerGirl, {"待って！　返して！"});
     playMidi(c, 3, 0);
     drawBU(c, 8, 1, 1, 1);
-    talk(c, {{kStranger, {"あの人を見ませんでしたか！？"}},
+    talk(c, {{kStrangerGirl, {"あの人を見ませんでしたか！？"}},
              {hero(), {"馬の男なら向こうへ行ったぞ。"}},
-             {kStranger, {"ああ……もう見えない。"}},
+             {kStrangerGirl, {"ああ……もう見えない。"}},
              {hero(), {"何を盗られたんだ？"}},
-             {kStranger, {"大切な楽器です。"}},
+             {kStrangerGirl, {"大切な楽器です。"}},
              {hero(), {"それは災難だったな。"}}});
     if (vrkit::alone(c, kFullList)) {
         page(c, hero(), {"放ってはおけないな。"});
@@ -123,13 +120,13 @@ int c1scene09_01(VrScenario* c)
         case 26:
         case 29:
         case 31: page(c, cast(id), {offerLine(id)}); break;
-        case 24: talk(c, {{cast(24), {"お怪我はありませんか？"}}, {kStranger, {"はい、私は無事です。"}}, {cast(24), {"よかった。"}}}); break;
-        case 27: talk(c, {{cast(27), {"楽器を盗むなんて。"}}, {kStranger, {"命より大事な物なのに。"}}, {hero(), {"ひどい奴だ。"}}}); break;
+        case 24: talk(c, {{cast(24), {"お怪我はありませんか？"}}, {kStrangerGirl, {"はい、私は無事です。"}}, {cast(24), {"よかった。"}}}); break;
+        case 27: talk(c, {{cast(27), {"楽器を盗むなんて。"}}, {kStrangerGirl, {"命より大事な物なのに。"}}, {hero(), {"ひどい奴だ。"}}}); break;
         case 30: talk(c, {{cast(30), {"物騒な街ですこと。"}}, {cast(30), {"衛兵は何をしていますの。"}}, {hero(), {"まったくだ。"}}}); break;
         default: break;
         }
     }
-    page(c, kStranger, {"どうしよう……祭りまで日がないのに。"});
+    page(c, kStrangerGirl, {"どうしよう……祭りまで日がないのに。"});
     switch (reg(c, 10903)) {
     case 1:
         talk(c, {{cast(31), {"……あの騎手、見覚えがある。"}}, {hero(), {"本当か、シェラ？"}}, {hero(), {"後で詳しく聞かせてくれ。"}}});
@@ -137,14 +134,14 @@ int c1scene09_01(VrScenario* c)
     case 0: page(c, hero(), {"あの騎手、どこかで見たような……。"}); break;
     default: break;
     }
-    talk(c, {{kStranger, {"あの、この街の方ですか？"}},
+    talk(c, {{kStrangerGirl, {"あの、この街の方ですか？"}},
              {hero(), {"ああ、酒場に住んでる。"}},
-             {kStranger, {"酒場……。"}},
-             {kStranger, {"少しお話を聞いてもらえませんか。"}},
+             {kStrangerGirl, {"酒場……。"}},
+             {kStrangerGirl, {"少しお話を聞いてもらえませんか。"}},
              {hero(), {"いいとも。"}},
-             {kStranger, {"ありがとうございます。"}},
+             {kStrangerGirl, {"ありがとうございます。"}},
              {hero(), {"こっちだ、ついてきてくれ。"}},
-             {kStranger, {"はい。"}}});
+             {kStrangerGirl, {"はい。"}}});
     clearCG(c, 1);
     reg(c, 10902) = 1;
     reg(c, REG_SCENARIO_STATE) = 1;
@@ -166,13 +163,13 @@ int c1scene09_04(VrScenario* c)
              {hero(), {"話を聞いてやってくれ。"}}});
     drawBU(c, 8, 1, 1, 1);
     talk(c, {{master, {"お客さん、何があったんだい？"}},
-             {kStranger, {"楽器を盗まれたんです。"}},
+             {kStrangerGirl, {"楽器を盗まれたんです。"}},
              {hero(), {"さっきの騎手の仕業だ。"}},
-             {kStranger, {"ええ……大切な竪琴なのに。"}},
+             {kStrangerGirl, {"ええ……大切な竪琴なのに。"}},
              {master, {"まあ座りなよ。"}},
-             {kStranger, {"ありがとうございます。"}},
+             {kStrangerGirl, {"ありがとうございます。"}},
              {hero(), {"君は何者なんだ？"}},
-             {kStranger, {"旅の歌い手です。音楽祭に出るために来ました。"}},
+             {kStrangerGirl, {"旅の歌い手です。音楽祭に出るために来ました。"}},
              {hero(), {"名前を聞いてもいいかな。"}},
              {tise, {"ティセと申します。"}},
              {hero(), {"よろしく、ティセ。"}}});
@@ -392,11 +389,11 @@ int c1scene09_11(VrScenario* c)
     playMidi(c, 110, 0);
     page(c, hero(), {"扉の向こうから声がする……。"});
     mapJump(c, 271, 1, 0);
-    talk(c, {{kUnseenMan, {"例の物は奥の部屋に。"}},
-             {kUnseenWoman, {"ご苦労さま。"}},
-             {kUnseenMan, {"あの娘、街中を探し回っております。"}},
-             {kUnseenWoman, {"放っておきなさい。"}},
-             {kUnseenMan, {"はっ。"}},
+    talk(c, {{kManVoice, {"例の物は奥の部屋に。"}},
+             {kWomanVoice, {"ご苦労さま。"}},
+             {kManVoice, {"あの娘、街中を探し回っております。"}},
+             {kWomanVoice, {"放っておきなさい。"}},
+             {kManVoice, {"はっ。"}},
              {hero(), {"（やはりここか……）"}}});
     mapJump(c, 271, 2, 0);
     mapShow(c, 76, 3, 2, 1, 0);

@@ -22,7 +22,6 @@ const char* const kShillVoice = cast01::kShillVoice;
 const char* const kSound = cast(Role::soundEffect);
 const char* const kNotice = cast(Role::parameter);
 
-
 } // namespace
 
 int c1scene12_09(VrScenario* c)

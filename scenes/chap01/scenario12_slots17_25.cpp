@@ -25,7 +25,6 @@ const char* const kSound = cast(Role::soundEffect);
 const char* const kNotice = cast(Role::parameter);
 const char* const kAnimal = cast(22);  // character 21's animal companion
 
-
 // What both ways of losing the bidding end with: the rival takes the gem.
 void rivalTakesTheGem(VrScenario* c)
 {

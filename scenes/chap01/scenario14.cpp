@@ -7,13 +7,11 @@
 
 using vrkit::cast;
 using vrkit::hero;
-using vrkit::page;
 using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
 namespace {
-
 
 const char* claire() { return cast(37); }
 const char* narration() { return cast(Role::comment); }
