@@ -1,8 +1,9 @@
 // The scene kit: one helper for each shape a scene is written in, shared
 // by every chapter. A scene is straight-line code over these and the
 // command wrappers (frame/commands.h); a scene file defines no second copy
-// of any name declared here or in frame/cast.h (tools/check-scenes checks
-// it), and reaches registers only through reg, flag and inParty.
+// of any name declared here or in the frame headers included below, and
+// reaches registers only through reg, flag and inParty (tools/check-scenes
+// checks both).
 //
 //   registers     reg(c, n) is integer register n, to read and to write;
 //                 flag(c, n) tests it for 1 (other readings go through
