@@ -1,30 +1,30 @@
 // Scenario 1, the rare creature: the tavern master's hint, a sorcerer's
 // offer, the battle at place 55 where character 30 joins, and the reward
 // handed back at the end.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
-using vrkit::pickLine;
-using vrkit::standardArm;
+using cast01::kAcademySorcerer;
+using cast01::kClient;
+using cast01::kClientRole;
+using cast01::kCreature;
+using cast01::kHeroAlias;
 using vrkit::cast;
+using vrkit::hero;
+using vrkit::inParty;
+using vrkit::pickLine;
+using vrkit::reg;
 using vrkit::Role;
+using vrkit::standardArm;
 
 namespace {
 
 constexpr int kScenarioCode = 100;
 constexpr int kMember30 = 10;  // character 30 in the party
-constexpr int kHeroFree = -1;  // register 702 while the hero can take a job
-
-constexpr const char* kHeroAlias = "【　若い冒険者　】";
-constexpr const char* kAcademySorcerer = "【　学院の魔術師　】";
-constexpr const char* kClientRole = "【　魔術師　】";
-constexpr const char* kClient = "【　ヴェルナー　】";
-constexpr const char* kCreature = "【　不思議な生き物　】";
 
 const VrCharList kListA = {21, 23, 24, 25, 26, 27, 28, 29, 31};
-
-LONG& reg(VrScenario* c, int n) { return *c->intRegister(n); }
 
 } // namespace
 
@@ -32,14 +32,13 @@ int c1scene01_01(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     const char* master = cast(Role::tavernMaster);
     playMidi(c, 108, 0);
     if (reg(c, 10102) == 0) {
         vrkit::talk(c, {{master, {"よう、仕事を探してるのか？"}},
-                        {hero, {"ああ、何かあるか？"}},
+                        {hero(), {"ああ、何かあるか？"}},
                         {master, {"学院の魔術師が人を探してるらしい。"}},
-                        {hero, {"魔術師が？"}},
+                        {hero(), {"魔術師が？"}},
                         {master, {"珍しい生き物を捕まえたいんだとさ。"}},
                         {master, {"町外れの屋敷だ。", "行ってみな。"}}});
         reg(c, 10102) = 1;
@@ -53,10 +52,9 @@ int c1scene01_02(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     playMidi(c, 108, 0);
 
-    if (reg(c, 702) != kHeroFree) {
+    if (reg(c, REG_HERO_FREE) != -1) {
         if (reg(c, 10194) == 0) {
             vrkit::talk(c, {{kAcademySorcerer, {"先生は留守にしておられる。"}},
                             {kHeroAlias, {"いつ戻るんだ？"}},
@@ -75,39 +73,39 @@ int c1scene01_02(VrScenario* c)
                         {kClient, {"例の依頼、考えてくれたかね？"}}});
     } else {
         vrkit::talk(c, {{kClientRole, {"何の用だね？"}},
-                        {hero, {"酒場で依頼の話を聞いた。"}},
+                        {hero(), {"酒場で依頼の話を聞いた。"}},
                         {kClientRole, {"おお、冒険者か！"}},
                         {kClient, {"私はヴェルナー。", "学院で生き物の研究をしている。"}}});
-        if (reg(c, inPartyRegister(23)) == 1)
+        if (inParty(c, 23))
             vrkit::page(c, cast(23), {"学院の先生がこんな所に？"});
-        vrkit::talk(c, {{hero, {"それで、依頼というのは？"}},
+        vrkit::talk(c, {{hero(), {"それで、依頼というのは？"}},
                         {kClient, {"東の森に珍しい生き物が棲んでいる。"}},
                         {kClient, {"それを無事に連れてきてほしいのだ。"}},
-                        {hero, {"捕まえるだけなら簡単そうだな。"}},
+                        {hero(), {"捕まえるだけなら簡単そうだな。"}},
                         {kClient, {"傷つけてはならんぞ。", "大事な研究材料だ。"}}});
-        const bool with21 = reg(c, inPartyRegister(21)) == 1;
-        const bool with23 = reg(c, inPartyRegister(23)) == 1;
+        const bool with21 = inParty(c, 21);
+        const bool with23 = inParty(c, 23);
         if (with21 && with23) {
             vrkit::talk(c, {{cast(21), {"かわいそうじゃない？"}},
                             {cast(23), {"研究のためなら仕方ないわ。"}},
-                            {hero, {"二人とも落ち着け。"}},
+                            {hero(), {"二人とも落ち着け。"}},
                             {cast(23), {"私は賛成よ。"}},
                             {cast(21), {"うーん……。"}},
                             {cast(21), {"乱暴しないならいいけど。"}},
-                            {hero, {"約束する。"}}});
+                            {hero(), {"約束する。"}}});
         } else if (with21) {
             vrkit::talk(c, {{cast(21), {"かわいそうじゃない？"}},
-                            {hero, {"傷つけるなと言われてる。"}},
+                            {hero(), {"傷つけるなと言われてる。"}},
                             {cast(21), {"それならいいけど……。"}},
                             {cast(21), {"ちゃんと優しくしてあげてね。"}},
-                            {hero, {"分かってる。"}},
+                            {hero(), {"分かってる。"}},
                             {cast(21), {"約束だよ。"}}});
         } else if (with23) {
             vrkit::talk(c, {{cast(23), {"面白そうな依頼ね。"}},
-                            {hero, {"乗り気だな。"}},
+                            {hero(), {"乗り気だな。"}},
                             {cast(23), {"学院の研究には興味があるの。"}},
                             {cast(23), {"どんな生き物かしら。"}},
-                            {hero, {"見てのお楽しみだ。"}},
+                            {hero(), {"見てのお楽しみだ。"}},
                             {cast(23), {"早く行きましょう。"}}});
         } else {
             pickLine(c, {24, 26, 27, 28, 29, 31}, "珍しい生き物、見てみたいな。", "どんな生き物なんだろうな。");
@@ -118,7 +116,7 @@ int c1scene01_02(VrScenario* c)
 
     switch (vrkit::chooseCounted(c, {"依頼を引き受ける", "今回は断る"})) {
     case 1:
-        vrkit::talk(c, {{hero, {"引き受けよう。"}},
+        vrkit::talk(c, {{hero(), {"引き受けよう。"}},
                         {kClient, {"ありがたい！"}},
                         {kClient, {"東の森の奥で待っている。", "頼んだぞ。"}}});
         reg(c, 10100) = 1;
@@ -131,10 +129,8 @@ int c1scene01_02(VrScenario* c)
             vrkit::page(c, kClient, {"そうか……気が変わったらまた来てくれ。"});
             return 0;
         }
-        if (vrkit::alone(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31}))
-            vrkit::page(c, hero, {"悪いが、一人じゃ手に余る。"});
-        else
-            vrkit::page(c, hero, {"悪いが、今は仲間と別の用がある。"});
+        vrkit::page(c, hero(), {vrkit::worded(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31},
+                                              "悪いが、一人じゃ手に余る。", "悪いが、今は仲間と別の用がある。")});
         vrkit::page(c, kClient, {"残念だ。気が向いたらまた来てくれ。"});
         return 0;
     default:
@@ -146,15 +142,14 @@ int c1scene01_05(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     playMidi(c, 114, 0);
     stopMidi(c, -1);
-    vrkit::page(c, hero, {"このあたりのはずだが……。"});
+    vrkit::page(c, hero(), {"このあたりのはずだが……。"});
     playMidi(c, 12, 0);
     mapJump(c, 55, 1, 0);
     mapJump(c, 55, 2, 0);
-    vrkit::talk(c, {{kCreature, {"キュ、キューッ！"}}, {hero, {"いた！　魔物に囲まれてるぞ！"}}});
-    vrkit::battleFrame(c, 1001, vrkit::MapPlace{55, 3}, c1scene01_05a);
+    vrkit::talk(c, {{kCreature, {"キュ、キューッ！"}}, {hero(), {"いた！　魔物に囲まれてるぞ！"}}});
+    vrkit::battleFrame(c, {.number = 1001, .jump = vrkit::MapPlace{55, 3}, .followUp = c1scene01_05a});
     return 0;
 }
 
@@ -162,12 +157,11 @@ int c1scene01_05a(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     playMidi(c, 3, 0);
     vrkit::talk(c, {{kCreature, {"キュ……？"}},
-                    {hero, {"もう大丈夫だ。"}},
+                    {hero(), {"もう大丈夫だ。"}},
                     {kCreature, {"キュウ！"}},
-                    {hero, {"怪我はなさそうだな。"}}});
+                    {hero(), {"怪我はなさそうだな。"}}});
     mapJump(c, 55, 4, 0);
     vrkit::page(c, kCreature, {"キュキュ！"});
 
@@ -192,7 +186,7 @@ int c1scene01_05a(VrScenario* c)
     }
 
     vrkit::talk(c, {{kCreature, {"キュ、キュウ……。"}},
-                    {hero, {"腹が減ってるのか？"}},
+                    {hero(), {"腹が減ってるのか？"}},
                     {kCreature, {"キュ！"}}});
 
     const VrCharList second = {21, 23, 25, 26, 27, 28, 29, 31};
@@ -207,19 +201,19 @@ int c1scene01_05a(VrScenario* c)
         if (vrkit::listed(second, id))
             vrkit::page(c, cast(id), {"何か食べ物をあげましょう。"});
         else
-            vrkit::talk(c, {{hero, {"干し肉でいいか？"}}, {hero, {"よく食うな。"}}});
+            vrkit::talk(c, {{hero(), {"干し肉でいいか？"}}, {hero(), {"よく食うな。"}}});
         break;
     }
 
     vrkit::talk(c, {{kCreature, {"キュウ〜！"}}, {kCreature, {"キュッ！"}}});
     mapJump(c, 55, 5, 0);
     vrkit::talk(c, {{cast(Role::partyParameter), {"不思議な生き物が仲間に加わった。"}},
-                    {hero, {"お前、ロゼッタって呼んでいいか？"}},
+                    {hero(), {"お前、ロゼッタって呼んでいいか？"}},
                     {cast(30), {"キュウ！"}}});
 
     if (!vrkit::alone(c, kListA))
         pickLine(c, kListA, "よろしくね、ロゼッタ。", nullptr);
-    vrkit::page(c, hero, {"さあ、依頼主のところへ戻ろう。"});
+    vrkit::page(c, hero(), {"さあ、依頼主のところへ戻ろう。"});
 
     reg(c, 10110) = 1;
     addParty(c, kMember30);
@@ -243,7 +237,6 @@ int c1scene01_08(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     const char* notice = cast(Role::parameter);
     const char* rosetta = cast(30);
     playMidi(c, 108, 0);
@@ -251,7 +244,7 @@ int c1scene01_08(VrScenario* c)
 
     vrkit::talk(c, {{kClient, {"おお、戻ったか！"}},
                     {kClient, {"それで、例の生き物は？"}},
-                    {hero, {"ここにいる。"}}});
+                    {hero(), {"ここにいる。"}}});
     mapJump(c, 401, 1, 0);
     playMidi(c, 3, 0);
     vrkit::talk(c, {{rosetta, {"キュ？"}},
@@ -259,11 +252,11 @@ int c1scene01_08(VrScenario* c)
                     {kClient, {"約束の報酬だ。受け取ってくれ。"}},
                     {notice, {"３０００ゴールドを受け取った。"}}});
     addGold(c, 3000);
-    vrkit::talk(c, {{hero, {"確かに。"}}, {kClient, {"さあ、その子をこちらへ。"}}});
+    vrkit::talk(c, {{hero(), {"確かに。"}}, {kClient, {"さあ、その子をこちらへ。"}}});
 
     playMidi(c, 9, 0);
     pickLine(c, kListA, "本当に渡しちゃうの？", "……。");
-    vrkit::talk(c, {{rosetta, {"キュウ……。"}}, {hero, {"嫌がってるみたいだ。"}}});
+    vrkit::talk(c, {{rosetta, {"キュウ……。"}}, {hero(), {"嫌がってるみたいだ。"}}});
 
     switch (const int id = vrkit::pick(c, kListA)) {
     case 29:
@@ -279,16 +272,16 @@ int c1scene01_08(VrScenario* c)
 
     vrkit::page(c, kClient, {"研究に使うといっても、", "ひどいことはせんよ。"});
     reg(c, 10105) = 1;
-    vrkit::talk(c, {{hero, {"……。"}},
-                    {hero, {"やっぱり、この子は渡せない。"}},
+    vrkit::talk(c, {{hero(), {"……。"}},
+                    {hero(), {"やっぱり、この子は渡せない。"}},
                     {kClient, {"なんだと？"}}});
     pickLine(c, kListA, "私も同じ気持ちよ。", "勝手な話なのは分かってる。");
-    vrkit::talk(c, {{kClient, {"報酬はどうするつもりだ？"}}, {hero, {"返す。"}}});
+    vrkit::talk(c, {{kClient, {"報酬はどうするつもりだ？"}}, {hero(), {"返す。"}}});
 
     stopMidi(c, -1);
     vrkit::page(c, notice, {"３０００ゴールドを返した。"});
     subGold(c, 3000);
-    vrkit::page(c, hero, {"これで文句はないだろう。"});
+    vrkit::page(c, hero(), {"これで文句はないだろう。"});
     playMidi(c, 3, 0);
 
     switch (const int id = vrkit::pick(c, kListA)) {
@@ -307,7 +300,7 @@ int c1scene01_08(VrScenario* c)
                     {rosetta, {"キュ？"}},
                     {kClient, {"その子がそんなに懐いているとはな。"}},
                     {kClient, {"森に帰してやるといい。"}},
-                    {hero, {"ああ、そうするよ。"}},
+                    {hero(), {"ああ、そうするよ。"}},
                     {kClient, {"君のような冒険者は珍しい。"}}});
 
     removeParty(c, kMember30);

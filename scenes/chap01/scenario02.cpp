@@ -1,33 +1,34 @@
 // Scenario 2, the mage's errand: the offer, the girl met at place 39 who
 // joins as character 31, the battle at place 37 and the farewell at the
 // tavern.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
-using vrkit::pickLine;
-using vrkit::standardArm;
+using cast01::kMage;
+using cast01::kMageRole;
+using cast01::kTravellingGirl;
 using vrkit::cast;
+using vrkit::hero;
+using vrkit::inParty;
+using vrkit::pickLine;
+using vrkit::reg;
 using vrkit::Role;
+using vrkit::standardArm;
 
 namespace {
 
 constexpr int kScenarioCode = 200;
 constexpr int kMember31 = 11;  // character 31 in the party
 
-constexpr const char* kMageRole = "【　魔導師　】";
-constexpr const char* kMage = "【　グラウス　】";
-constexpr const char* kGirl = "【　旅の少女　】";  // character 31 before she gives her name
-
 const VrCharList kNine = {21, 23, 24, 25, 26, 27, 28, 29, 30};
 const VrCharList kNineBut26 = {21, 23, 24, 25, 27, 28, 29, 30};
-
-LONG& reg(VrScenario* c, int n) { return *c->intRegister(n); }
 
 // The picked companion's page, then the hero's answer.
 void companionThenHero(VrScenario* c, int id, const char* line, const char* answer)
 {
-    vrkit::talk(c, {{cast(id), {line}}, {cast(Role::hero), {answer}}});
+    vrkit::talk(c, {{cast(id), {line}}, {hero(), {answer}}});
 }
 
 } // namespace
@@ -36,7 +37,6 @@ int c1scene02_01(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     playMidi(c, 109, 0);
     vrkit::page(c, kMageRole, {"そこの若いの。", "仕事を探してはおらんか？"});
     const int answer = vrkit::choose(c, {"仕事を探している", "探していない"});
@@ -47,7 +47,7 @@ int c1scene02_01(VrScenario* c)
     if (answer != 1)
         return 0;
 
-    vrkit::talk(c, {{hero, {"ちょうど探していたところだ。"}}, {kMageRole, {"それは好都合じゃ。"}}});
+    vrkit::talk(c, {{hero(), {"ちょうど探していたところだ。"}}, {kMageRole, {"それは好都合じゃ。"}}});
     const VrCharList firstPick = {21, 23, 25, 26, 27, 29};
     if (const int id = vrkit::pick(c, firstPick); id == 26)
         companionThenHero(c, 26, "怪しいおじいさんね。", "聞こえるぞ。");
@@ -55,7 +55,7 @@ int c1scene02_01(VrScenario* c)
         standardArm(c, firstPick, id, "どんなお仕事ですか？", "話を聞こう。");
 
     vrkit::talk(c, {{kMageRole, {"北の廃坑に用があってな。"}},
-                    {hero, {"廃坑？"}},
+                    {hero(), {"廃坑？"}},
                     {kMageRole, {"古い魔導具を取ってきてほしいのじゃ。"}}});
     if (const int id = vrkit::pick(c, kNine); id == 23)
         companionThenHero(c, 23, "魔導具……興味があるわ。", "目が輝いてるぞ。");
@@ -63,9 +63,9 @@ int c1scene02_01(VrScenario* c)
         standardArm(c, kNine, id, "危なくないのかな。", "危険は承知の上だ。");
 
     vrkit::talk(c, {{kMage, {"わしはグラウス。", "見ての通りの魔導師じゃ。"}},
-                    {hero, {"引き受けた。"}},
+                    {hero(), {"引き受けた。"}},
                     {kMage, {"廃坑の入り口で待っておる。"}},
-                    {hero, {"分かった。"}},
+                    {hero(), {"分かった。"}},
                     {kMage, {"頼んだぞ。"}}});
     reg(c, 10200) = 1;
     startScenario(c, kScenarioCode);
@@ -79,7 +79,6 @@ int c1scene02_04(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     stopMidi(c, 0);
     reg(c, REG_SCENARIO_STATE) = 0;
     playMidi(c, 10, 0);
@@ -92,8 +91,8 @@ int c1scene02_04(VrScenario* c)
     else if (vrkit::listed(secondPick, id))
         vrkit::page(c, cast(id), {"足元に気をつけてね。"});
     else
-        vrkit::talk(c, {{hero, {"暗いな。"}}, {hero, {"松明を用意しよう。"}}});
-    vrkit::talk(c, {{kMage, {"わしは後ろからついて行く。"}}, {hero, {"よし、行こう。"}}});
+        vrkit::talk(c, {{hero(), {"暗いな。"}}, {hero(), {"松明を用意しよう。"}}});
+    vrkit::talk(c, {{kMage, {"わしは後ろからついて行く。"}}, {hero(), {"よし、行こう。"}}});
     reg(c, 10202) = 1;
     mapShowScene127_0_7_3_0(c);
     destinationScene20800(c);
@@ -104,7 +103,6 @@ int c1scene02_08(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     playMidi(c, 9, 0);
     switch (const int id = vrkit::pick(c, kNine)) {
     case 24:
@@ -119,9 +117,9 @@ int c1scene02_08(VrScenario* c)
     }
 
     mapJump(c, 39, 5, 0);
-    vrkit::page(c, kGirl, {"……誰？"});
+    vrkit::page(c, kTravellingGirl, {"……誰？"});
     mapJump(c, 39, 6, 0);
-    vrkit::page(c, hero, {"こんな所に女の子が？"});
+    vrkit::page(c, hero(), {"こんな所に女の子が？"});
 
     const int id = vrkit::pick(c, kNine);
     if (id != 24)
@@ -131,33 +129,33 @@ int c1scene02_08(VrScenario* c)
         vrkit::page(c, cast(21), {"大丈夫？　怪我してない？"});
         break;
     case 23:
-        vrkit::talk(c, {{hero, {"ひとりなのか？"}}, {cast(23), {"迷子かしら。"}}, {hero, {"かもしれないな。"}}});
+        vrkit::talk(c, {{hero(), {"ひとりなのか？"}}, {cast(23), {"迷子かしら。"}}, {hero(), {"かもしれないな。"}}});
         break;
     case 24:
-        vrkit::talk(c, {{cast(24), {"あなた、どこから来たの？"}}, {hero, {"答えないな。"}}});
+        vrkit::talk(c, {{cast(24), {"あなた、どこから来たの？"}}, {hero(), {"答えないな。"}}});
         break;
     case 25:
-        vrkit::talk(c, {{hero, {"おい、大丈夫か？"}},
+        vrkit::talk(c, {{hero(), {"おい、大丈夫か？"}},
                         {cast(25), {"怯えているみたい。"}},
-                        {hero, {"驚かせたかな。"}},
+                        {hero(), {"驚かせたかな。"}},
                         {cast(25), {"優しく話しかけてあげて。"}},
-                        {hero, {"ああ。"}}});
+                        {hero(), {"ああ。"}}});
         break;
     case 26: {
-        vrkit::talk(c, {{hero, {"君、名前は？"}},
+        vrkit::talk(c, {{hero(), {"君、名前は？"}},
                         {cast(26), {"ちょっと、いきなり名前を聞くの？"}},
-                        {hero, {"他に何を聞けばいいんだ。"}},
+                        {hero(), {"他に何を聞けばいいんだ。"}},
                         {cast(26), {"まずは安心させてあげなさいよ。"}},
-                        {hero, {"難しいな。"}}});
+                        {hero(), {"難しいな。"}}});
         switch (const int inner = vrkit::pick(c, kNineBut26)) {
         case 29:
-            vrkit::talk(c, {{cast(29), {"お菓子食べる？"}}, {hero, {"それはいい考えだ。"}}});
-            if (reg(c, inPartyRegister(25)) == 1)
+            vrkit::talk(c, {{cast(29), {"お菓子食べる？"}}, {hero(), {"それはいい考えだ。"}}});
+            if (inParty(c, 25))
                 vrkit::talk(c, {{cast(25), {"甘いもので釣るのはどうかしら。"}},
-                                {hero, {"効き目はありそうだぞ。"}},
+                                {hero(), {"効き目はありそうだぞ。"}},
                                 {cast(29), {"ほら、おいしいよ。"}},
                                 {cast(25), {"あら、受け取ったわ。"}},
-                                {hero, {"よかった。"}}});
+                                {hero(), {"よかった。"}}});
             break;
         default:
             if (vrkit::listed(kNineBut26, inner))
@@ -175,18 +173,18 @@ int c1scene02_08(VrScenario* c)
         vrkit::page(c, cast(28), {"ひとりで怖かったでしょう。"});
         break;
     case 29:
-        vrkit::talk(c, {{cast(29), {"一緒に遊ぼう！"}}, {hero, {"今はそういう場合じゃない。"}}});
+        vrkit::talk(c, {{cast(29), {"一緒に遊ぼう！"}}, {hero(), {"今はそういう場合じゃない。"}}});
         break;
     case 30:
-        vrkit::talk(c, {{hero, {"ロゼッタ、どうした？"}},
+        vrkit::talk(c, {{hero(), {"ロゼッタ、どうした？"}},
                         {cast(30), {"キュ？"}},
-                        {hero, {"この子が気になるのか。"}},
+                        {hero(), {"この子が気になるのか。"}},
                         {cast(30), {"キュウ！"}},
                         {cast(30), {"キュキュ！"}},
-                        {hero, {"仲良くなれそうだな。"}}});
+                        {hero(), {"仲良くなれそうだな。"}}});
         break;
     default:
-        vrkit::talk(c, {{hero, {"どうしてこんな所に？"}}, {hero, {"……答えてくれないか。"}}});
+        vrkit::talk(c, {{hero(), {"どうしてこんな所に？"}}, {hero(), {"……答えてくれないか。"}}});
         break;
     }
 
@@ -201,7 +199,6 @@ int c1scene02_09(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     mapJump(c, 39, 9, 0);
     playMidi(c, 10, 0);
     reg(c, 10209) = 1;
@@ -211,7 +208,7 @@ int c1scene02_09(VrScenario* c)
     else
         standardArm(c, kNine, id, "あの子がいるわ。", "また会ったな。");
     mapJump(c, 39, 5, 0);
-    vrkit::page(c, kGirl, {"……あの。"});
+    vrkit::page(c, kTravellingGirl, {"……あの。"});
 
     if (const int id = vrkit::pick(c, kNine); id == 28)
         companionThenHero(c, 28, "何か言いたそうよ。", "聞こうじゃないか。");
@@ -219,15 +216,15 @@ int c1scene02_09(VrScenario* c)
         standardArm(c, kNine, id, "話を聞いてあげて。", "どうした？");
     mapJump(c, 39, 5, 0);
     stopMidi(c, 0);
-    vrkit::page(c, kGirl, {"私、帰る場所がないの。"});
+    vrkit::page(c, kTravellingGirl, {"私、帰る場所がないの。"});
     playMidi(c, 12, 0);
-    vrkit::page(c, hero, {"帰る場所がない？"});
+    vrkit::page(c, hero(), {"帰る場所がない？"});
 
     if (const int id = vrkit::pick(c, kNine); id == 29)
         companionThenHero(c, 29, "お父さんやお母さんは？", "……。");
     else
         standardArm(c, kNine, id, "家族はいないの？", "事情がありそうだな。");
-    vrkit::talk(c, {{kGirl, {"村が魔物に襲われて……。"}}, {kGirl, {"みんな、ばらばらになったの。"}}});
+    vrkit::talk(c, {{kTravellingGirl, {"村が魔物に襲われて……。"}}, {kTravellingGirl, {"みんな、ばらばらになったの。"}}});
 
     switch (const int id = vrkit::pick(c, kNine)) {
     case 26:
@@ -241,105 +238,103 @@ int c1scene02_09(VrScenario* c)
         break;
     }
 
-    vrkit::talk(c, {{kGirl, {"ずっとひとりで旅をしてきたの。"}},
-                    {kGirl, {"魔法が少し使えるから。"}},
-                    {kGirl, {"なんとかやってこれた。"}},
-                    {hero, {"たいしたもんだ。"}},
-                    {kGirl, {"でも、もう疲れちゃった。"}},
-                    {kGirl, {"誰かと一緒にいたい。"}},
-                    {hero, {"……。"}},
-                    {kGirl, {"迷惑、かな。"}},
-                    {hero, {"迷惑なんかじゃない。"}},
-                    {kGirl, {"本当？"}},
-                    {hero, {"ああ。"}},
-                    {kGirl, {"ありがとう。"}}});
+    vrkit::talk(c, {{kTravellingGirl, {"ずっとひとりで旅をしてきたの。"}},
+                    {kTravellingGirl, {"魔法が少し使えるから。"}},
+                    {kTravellingGirl, {"なんとかやってこれた。"}},
+                    {hero(), {"たいしたもんだ。"}},
+                    {kTravellingGirl, {"でも、もう疲れちゃった。"}},
+                    {kTravellingGirl, {"誰かと一緒にいたい。"}},
+                    {hero(), {"……。"}},
+                    {kTravellingGirl, {"迷惑、かな。"}},
+                    {hero(), {"迷惑なんかじゃない。"}},
+                    {kTravellingGirl, {"本当？"}},
+                    {hero(), {"ああ。"}},
+                    {kTravellingGirl, {"ありがとう。"}}});
 
     if (const int id = vrkit::pick(c, kNine); id == 24)
         companionThenHero(c, 24, "歓迎するわよ。", "決まりだな。");
     else
         standardArm(c, kNine, id, "よろしくね。", "一緒に来るといい。");
 
-    vrkit::page(c, kGirl, {"うれしい……。"});
+    vrkit::page(c, kTravellingGirl, {"うれしい……。"});
     playMidi(c, 15, 0);
-    vrkit::talk(c, {{kGirl, {"私、役に立てるように頑張る。"}},
-                    {kGirl, {"回復の魔法なら得意なの。"}},
-                    {kGirl, {"料理もできるよ。"}},
-                    {hero, {"頼もしいな。"}},
-                    {kGirl, {"あと、お掃除も。"}},
-                    {kGirl, {"お洗濯も。"}},
-                    {hero, {"そこまでしなくていい。"}},
-                    {kGirl, {"ふふっ。"}},
-                    {hero, {"笑ったな。"}},
-                    {kGirl, {"久しぶりに笑った気がする。"}}});
+    vrkit::talk(c, {{kTravellingGirl, {"私、役に立てるように頑張る。"}},
+                    {kTravellingGirl, {"回復の魔法なら得意なの。"}},
+                    {kTravellingGirl, {"料理もできるよ。"}},
+                    {hero(), {"頼もしいな。"}},
+                    {kTravellingGirl, {"あと、お掃除も。"}},
+                    {kTravellingGirl, {"お洗濯も。"}},
+                    {hero(), {"そこまでしなくていい。"}},
+                    {kTravellingGirl, {"ふふっ。"}},
+                    {hero(), {"笑ったな。"}},
+                    {kTravellingGirl, {"久しぶりに笑った気がする。"}}});
 
     pickLine(c, kNine, "笑顔が一番よ。", "その方がいい。");
-    vrkit::talk(c, {{kGirl, {"みんな、優しいんだね。"}}, {kGirl, {"こんな気持ち、忘れてた。"}}});
+    vrkit::talk(c, {{kTravellingGirl, {"みんな、優しいんだね。"}}, {kTravellingGirl, {"こんな気持ち、忘れてた。"}}});
     pickLine(c, kNineBut26, "これからは仲間よ。", "遠慮はいらない。");
-    vrkit::page(c, kGirl, {"うん！"});
+    vrkit::page(c, kTravellingGirl, {"うん！"});
 
     switch (const int id = vrkit::pick(c, kNine)) {
     case 26:
-        vrkit::talk(c, {{cast(26), {"泣き虫は卒業ね。"}}, {kGirl, {"泣いてないもん。"}}});
+        vrkit::talk(c, {{cast(26), {"泣き虫は卒業ね。"}}, {kTravellingGirl, {"泣いてないもん。"}}});
         break;
     case 29:
-        vrkit::talk(c, {{cast(29), {"お友達になろうね！"}}, {kGirl, {"うん、お友達！"}}});
+        vrkit::talk(c, {{cast(29), {"お友達になろうね！"}}, {kTravellingGirl, {"うん、お友達！"}}});
         break;
     default:
         standardArm(c, kNine, id, "よろしくね。", "よろしくな。");
         break;
     }
 
-    if (reg(c, inPartyRegister(21)) == 1)
-        vrkit::talk(c, {{cast(21), {"私はアイネ。よろしくね。"}}, {kGirl, {"よろしく、アイネさん。"}}});
+    if (inParty(c, 21))
+        vrkit::talk(c, {{cast(21), {"私はアイネ。よろしくね。"}}, {kTravellingGirl, {"よろしく、アイネさん。"}}});
 
-    if (vrkit::aloneAnyAnswer(c, kNine))
-        vrkit::page(c, kGirl, {"あなたはひとりで旅をしているの？"});
-    else
-        vrkit::page(c, kGirl, {"賑やかなパーティなんだね。"});
+    vrkit::page(c, kTravellingGirl, {vrkit::worded(c, kNine, "あなたはひとりで旅をしているの？",
+                                                   "賑やかなパーティなんだね。", vrkit::AloneTest::anyAnswer)});
 
-    vrkit::talk(c, {{kGirl, {"あの、お名前を聞いてもいい？"}}, {hero, {"アルトだ。"}}});
+    vrkit::talk(c, {{kTravellingGirl, {"あの、お名前を聞いてもいい？"}}, {hero(), {"アルトだ。"}}});
     reg(c, 10205) = 1;
-    vrkit::talk(c, {{hero, {"君は？"}},
-                    {kGirl, {"名前……。"}},
-                    {hero, {"言いたくないなら無理には聞かない。"}},
-                    {kGirl, {"ううん、そうじゃないの。"}},
-                    {hero, {"じゃあ、どうした？"}},
-                    {kGirl, {"ずっと誰にも呼ばれてなかったから。"}}});
+    vrkit::talk(c, {{hero(), {"君は？"}},
+                    {kTravellingGirl, {"名前……。"}},
+                    {hero(), {"言いたくないなら無理には聞かない。"}},
+                    {kTravellingGirl, {"ううん、そうじゃないの。"}},
+                    {hero(), {"じゃあ、どうした？"}},
+                    {kTravellingGirl, {"ずっと誰にも呼ばれてなかったから。"}}});
 
     if (vrkit::aloneAnyAnswer(c, kNine))
-        vrkit::page(c, kGirl, {"少し、恥ずかしくて。"});
+        vrkit::page(c, kTravellingGirl, {"少し、恥ずかしくて。"});
     else
         pickLine(c, kNine, "ゆっくりでいいのよ。", nullptr);
 
     playMidi(c, 12, 0);
-    vrkit::talk(c, {{hero, {"焦らなくていい。"}}, {kGirl, {"うん。"}}, {hero, {"話せるようになったら教えてくれ。"}}});
+    vrkit::talk(c, {{hero(), {"焦らなくていい。"}}, {kTravellingGirl, {"うん。"}}, {hero(), {"話せるようになったら教えてくれ。"}}});
 
     if (vrkit::aloneAnyAnswer(c, kNine)) {
-        vrkit::page(c, hero, {"待ってるから。"});
+        vrkit::page(c, hero(), {"待ってるから。"});
     } else if (const int id = vrkit::pick(c, kNine); id == 25) {
         companionThenHero(c, 25, "みんな待ってるわ。", "ああ、急がなくていい。");
     } else {
         standardArm(c, kNine, id, "みんな待ってるわ。", nullptr);
     }
 
-    vrkit::talk(c, {{kGirl, {"……ありがとう。"}},
-                    {hero, {"礼なんていい。"}},
-                    {kGirl, {"ねえ、アルト。"}},
-                    {hero, {"なんだ？"}},
-                    {kGirl, {"私、決めた。"}},
-                    {hero, {"何をだ？"}}});
+    vrkit::talk(c, {{kTravellingGirl, {"……ありがとう。"}},
+                    {hero(), {"礼なんていい。"}},
+                    {kTravellingGirl, {"ねえ、アルト。"}},
+                    {hero(), {"なんだ？"}},
+                    {kTravellingGirl, {"私、決めた。"}},
+                    {hero(), {"何をだ？"}}});
 
-    if (reg(c, inPartyRegister(21)) == 1)
-        vrkit::talk(c, {{kGirl, {"その子、なんていうの？"}},
+    if (inParty(c, 21))
+        vrkit::talk(c, {{kTravellingGirl, {"その子、なんていうの？"}},
                         {cast(22), {"きゅーん。"}},
-                        {kGirl, {"かわいい！"}},
+                        {kTravellingGirl, {"かわいい！"}},
                         {cast(21), {"モフっていうのよ。"}},
-                        {kGirl, {"モフ、よろしくね。"}},
-                        {kGirl, {"もふもふだね。"}}});
+                        {kTravellingGirl, {"モフ、よろしくね。"}},
+                        {kTravellingGirl, {"もふもふだね。"}}});
     else
-        vrkit::page(c, kGirl, {"ちゃんと自分の名前を言う。"});
+        vrkit::page(c, kTravellingGirl, {"ちゃんと自分の名前を言う。"});
 
-    vrkit::talk(c, {{hero, {"ああ、聞かせてくれ。"}}, {kGirl, {"私の名前はシェラ。"}}, {hero, {"よろしくな、シェラ。"}}});
+    vrkit::talk(c, {{hero(), {"ああ、聞かせてくれ。"}}, {kTravellingGirl, {"私の名前はシェラ。"}}, {hero(), {"よろしくな、シェラ。"}}});
 
     if (vrkit::aloneAnyAnswer(c, kNine)) {
         vrkit::page(c, cast(31), {"よろしくね、アルト！"});
@@ -370,7 +365,6 @@ int c1scene02_10(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     playMidi(c, 10, 0);
     mapJump(c, 37, 83, 0);
     vrkit::talk(c, {{kMage, {"ここが坑道の最奥じゃ。"}}, {kMage, {"魔導具はあの祭壇の上にある。"}}});
@@ -392,17 +386,17 @@ int c1scene02_10(VrScenario* c)
 
     if (vrkit::aloneAnyAnswer(c, kNine))
         vrkit::talk(c, {{kMage, {"お主ひとりで大丈夫か？"}},
-                        {hero, {"なんとかするさ。"}},
+                        {hero(), {"なんとかするさ。"}},
                         {kMage, {"頼もしいのう。"}},
                         {kMage, {"わしも援護しよう。"}}});
     else
         vrkit::talk(c, {{kMage, {"仲間がおると心強いのう。"}},
-                        {hero, {"みんな頼りになる。"}},
+                        {hero(), {"みんな頼りになる。"}},
                         {kMage, {"よい仲間じゃ。"}},
                         {kMage, {"わしも援護しよう。"}}});
 
     vrkit::page(c, kMage, {"む、来おったぞ！"});
-    vrkit::battleFrame(c, 1002, vrkit::MapPlace{37, 85}, c1scene02_10a);
+    vrkit::battleFrame(c, {.number = 1002, .jump = vrkit::MapPlace{37, 85}, .followUp = c1scene02_10a});
     return 0;
 }
 
@@ -410,16 +404,12 @@ int c1scene02_10a(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     const char* shera = cast(31);
     playMidi(c, 103, -1);
     mapJump(c, 37, 1, 0);
     vrkit::page(c, kMage, {"見事じゃ！"});
     // Only an answer of 1 is alone here; slots 9 and 10 take any answer but 0.
-    if (vrkit::alone(c, kNine))
-        vrkit::page(c, hero, {"ひとりじゃ危なかった。"});
-    else
-        vrkit::page(c, hero, {"みんなのおかげだ。"});
+    vrkit::page(c, hero(), {vrkit::worded(c, kNine, "ひとりじゃ危なかった。", "みんなのおかげだ。")});
     vrkit::page(c, kMage, {"さて、魔導具を回収するとしよう。"});
 
     switch (chrRnd(c, {21, 29})) {
@@ -432,11 +422,11 @@ int c1scene02_10a(VrScenario* c)
                         {shera, {"えへへ。"}}});
         break;
     default:
-        vrkit::page(c, hero, {"シェラ、怪我はないか？"});
+        vrkit::page(c, hero(), {"シェラ、怪我はないか？"});
         break;
     }
 
-    vrkit::talk(c, {{hero, {"それが魔導具か。"}}, {kMage, {"うむ、間違いない。"}}});
+    vrkit::talk(c, {{hero(), {"それが魔導具か。"}}, {kMage, {"うむ、間違いない。"}}});
     mapJump(c, 37, 3, 0);
     playMidi(c, 15, 0);
     vrkit::page(c, shera, {"この魔導具……見覚えがある。"});
@@ -452,7 +442,7 @@ int c1scene02_10a(VrScenario* c)
                     {shera, {"でも、みんながどこにいるのか……。"}},
                     {kMage, {"わしが調べてみよう。"}},
                     {shera, {"本当ですか？"}},
-                    {hero, {"よかったな、シェラ。"}},
+                    {hero(), {"よかったな、シェラ。"}},
                     {kMage, {"さあ、町へ戻ろう。"}}});
     reg(c, 10206) = 1;
     reg(c, REG_PROGRESS) = 206;
@@ -465,20 +455,19 @@ int c1scene02_11(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     const char* shera = cast(31);
     const char* master = cast(Role::tavernMaster);
     playMidi(c, 108, 0);
     vrkit::talk(c, {{shera, {"グラウスさんから手紙が来たの。"}},
-                    {hero, {"村の人たちが見つかったのか？"}},
+                    {hero(), {"村の人たちが見つかったのか？"}},
                     {master, {"よう、シェラちゃん宛てだ。"}},
-                    {hero, {"迎えが来たらしいな。"}},
+                    {hero(), {"迎えが来たらしいな。"}},
                     {master, {"表で待ってるぜ。"}},
                     {shera, {"みんな、無事だったんだ……！"}},
                     {shera, {"アルト、本当にありがとう。"}},
-                    {hero, {"元気でな。"}},
+                    {hero(), {"元気でな。"}},
                     {master, {"寂しくなるな。"}},
-                    {hero, {"ああ。"}},
+                    {hero(), {"ああ。"}},
                     {master, {"また遊びに来なよ。"}},
                     {shera, {"うん、きっと来るね！"}},
                     {master, {"さあ、仕事の話でもするか。"}}});

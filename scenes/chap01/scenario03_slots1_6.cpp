@@ -2,26 +2,25 @@
 // merchant's request and the hero's answer, the arrival at the village with
 // the reward and the invitation to the church. The one-command scenes of
 // slots 4, 6 and 23 are the frame's.
+#include "cast01.h"
 #include "frame/chapter_frame.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kMerchantTrade;
 using vrkit::cast;
+using vrkit::flag;
+using vrkit::hero;
+using vrkit::inParty;
+using vrkit::reg;
 using vrkit::Role;
 
 namespace {
 
-// The merchant before he gives his name (and when he turns a busy hero away).
-constexpr const char kMerchantTrade[] = "【　商人　】";
-
-// Register 702 holds -1 while the hero is free to take on a request.
-constexpr int kHeroFree = 702;
-
 const VrCharList kCompanions{21, 23, 25, 26, 27, 28, 29, 30, 31};
 
-const char* hero() { return cast(Role::hero); }
-const char* merchant() { return cast(Role::merchant); }
+const char* merchant() { return cast01::kMerchant; }
 
 // A companion's word when the hero turns the merchant down.
 void refusalRemark(VrScenario* c)
@@ -47,9 +46,9 @@ int accept(VrScenario* c)
     vrkit::talk(c, {{cast(Role::partyParameter), {"ボルドが仲間に加わった。"}},
                     {merchant(), {"では、よろしくお願いしますよ。"}}});
     addParty(c, 12);
-    *c->intRegister(10300) = 1;
+    reg(c, 10300) = 1;
     startScenario(c, 300);
-    *c->intRegister(REG_PROGRESS) = 300;
+    reg(c, REG_PROGRESS) = 300;
     return destinationScene11500(c);
 }
 
@@ -60,11 +59,11 @@ int c1scene03_01(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, -1);
-    if (*c->intRegister(10302) == 0) {
+    if (reg(c, 10302) == 0) {
         vrkit::talk(c, {{cast(Role::tavernMaster), {"仕事を探してるのかい？"}},
                         {cast(Role::tavernMaster), {"村まで護衛を頼みたいって", "商人が来てるんだ。"}},
                         {cast(Role::tavernMaster), {"奥の席にいるから、", "話を聞いてやってくれ。"}}});
-        *c->intRegister(10302) = 1;
+        reg(c, 10302) = 1;
     } else {
         vrkit::page(c, cast(Role::tavernMaster), {"護衛の話なら奥の商人に聞いてくれ。"});
     }
@@ -77,9 +76,9 @@ int c1scene03_02(VrScenario* c)
         return 0;
     playMidi(c, 109, 0);
     // Read where the story asks: the resident may change it meanwhile.
-    const auto heroBusy = [c] { return *c->intRegister(kHeroFree) != -1; };
-    const LONG heard = *c->intRegister(10302);
-    const LONG asked = *c->intRegister(10304);
+    const auto heroBusy = [c] { return reg(c, REG_HERO_FREE) != -1; };
+    const LONG heard = reg(c, 10302);
+    const LONG asked = reg(c, 10304);
 
     if (heard == 0 && asked == 0) {
         // The merchant speaks to the hero first, under his trade.
@@ -89,7 +88,7 @@ int c1scene03_02(VrScenario* c)
                         {hero(), {"話を聞こうか。"}},
                         {kMerchantTrade, {"村まで荷を運ぶのですが、", "護衛を探しておりまして。"}},
                         {kMerchantTrade, {"引き受けていただけませんか？"}}});
-        *c->intRegister(10304) = 1;
+        reg(c, 10304) = 1;
         if (heroBusy()) {
             vrkit::talk(c, {{hero(), {"悪いが、今は別の仕事を抱えてる。"}},
                             {kMerchantTrade, {"そうですか……残念です。"}}});
@@ -121,7 +120,7 @@ int c1scene03_02(VrScenario* c)
                         {hero(), {"酒場の親父に聞いてきた。"}},
                         {merchant(), {"それは話が早い。"}},
                         {merchant(), {"村まで荷を運ぶ間、", "守っていただきたいのです。"}}});
-        *c->intRegister(10304) = 1;
+        reg(c, 10304) = 1;
         if (heroBusy()) {
             vrkit::talk(c, {{hero(), {"すまない、今は手が離せないんだ。"}},
                             {merchant(), {"それは残念です。"}}});
@@ -150,7 +149,7 @@ int c1scene03_02(VrScenario* c)
                         {kMerchantTrade, {"では、また今度お願いします。"}}});
         return 0;
     }
-    if (*c->intRegister(10304) != 1)
+    if (!flag(c, 10304))
         return 0;
     vrkit::page(c, merchant(), {"護衛の件、考えていただけましたか？"});
     switch (vrkit::choose(c, {"ボルドの護衛を引き受ける", "ボルドの頼みを断る"})) {
@@ -188,23 +187,21 @@ int c1scene03_05(VrScenario* c)
     vrkit::talk(c, {{merchant(), {"無事に村に着きました。"}},
                     {merchant(), {"これはお約束の報酬です。"}},
                     {cast(Role::parameter), {"３００ゴールドを受け取った。"}}});
-    *c->intRegister(10305) = 1;
+    reg(c, 10305) = 1;
     addGold(c, 300);
-    if (vrkit::aloneAnyAnswer(c, kCompanions))
-        vrkit::page(c, merchant(), {"あなたのおかげで助かりました。"});
-    else
-        vrkit::page(c, merchant(), {"皆さんのおかげで助かりました。"});
+    vrkit::page(c, merchant(), {vrkit::worded(c, kCompanions, "あなたのおかげで助かりました。",
+                                                              "皆さんのおかげで助かりました。", vrkit::AloneTest::anyAnswer)});
     vrkit::talk(c, {{hero(), {"こちらこそ、いい仕事だった。"}},
                     {merchant(), {"今夜は村の教会に泊まっていきませんか？"}},
                     {merchant(), {"知り合いの姉妹がいるんです。"}}});
-    if (*c->intRegister(inPartyRegister(21)) == 1)
+    if (inParty(c, 21))
         vrkit::page(c, cast(21), {"教会に泊めてもらえるの？"});
 
     switch (vrkit::choose(c, {"教会に泊めてもらう", "教会には行かない"})) {
     case 1:
         vrkit::talk(c, {{hero(), {"それじゃあ、お言葉に甘えよう。"}},
                         {merchant(), {"では、ご案内しましょう。"}}});
-        *c->intRegister(10306) = 1;
+        reg(c, 10306) = 1;
         break;
     case 2:
         vrkit::talk(c, {{hero(), {"いや、俺たちは宿を探すよ。"}},
@@ -223,7 +220,7 @@ int c1scene03_05(VrScenario* c)
             break;
         case 25:
             vrkit::page(c, cast(25), {"教会、行ってみたいです。"});
-            if (*c->intRegister(10506) == 1)
+            if (flag(c, 10506))
                 vrkit::talk(c, {{hero(), {"また教会か？"}},
                                 {cast(25), {"はい、落ち着くんです。"}},
                                 {hero(), {"わかった、行こう。"}}});
@@ -237,7 +234,7 @@ int c1scene03_05(VrScenario* c)
         case 30:
             vrkit::talk(c, {{cast(30), {"せっかくのお誘いなのに。"}},
                             {merchant(), {"ぜひいらしてください。"}}});
-            if (*c->intRegister(inPartyRegister(31)) == 1)
+            if (inParty(c, 31))
                 vrkit::talk(c, {{cast(31), {"断る理由もないだろう。"}},
                                 {merchant(), {"そうですとも。"}},
                                 {cast(31), {"決まりだな。"}}});
@@ -261,12 +258,12 @@ int c1scene03_05(VrScenario* c)
         vrkit::talk(c, {{merchant(), {"では、教会へご案内します。"}},
                         {hero(), {"世話になるよ。"}},
                         {merchant(), {"いえいえ。"}}});
-        *c->intRegister(10306) = 1;
+        reg(c, 10306) = 1;
         break;
     default:
         break;
     }
     mapJump(c, 45, 3, 0);
-    *c->intRegister(REG_PROGRESS) = 302;
+    reg(c, REG_PROGRESS) = 302;
     return mapShowScene69_6_20_1_0(c);
 }

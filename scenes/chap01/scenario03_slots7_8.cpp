@@ -1,13 +1,16 @@
 // Scenario 3 (the escort job), slot 7: the evening at the village church.
 // The merchant leaves the party, the party meets character 24 and her elder
 // sister, and the evening ends with the map show of slot 8 (the frame's).
+#include "cast01.h"
 #include "frame/chapter_frame.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
 using vrkit::cast;
-using vrkit::Role;
+using vrkit::hero;
+using vrkit::inParty;
+using vrkit::reg;
 
 namespace {
 
@@ -16,20 +19,17 @@ const VrCharList kCompanions{21, 23, 25, 26, 27, 28, 29, 30, 31};
 // The scene's own mark: 0 until the first companion has greeted.
 constexpr int kGreeted = 10360;
 
-const char* hero() { return cast(Role::hero); }
-const char* merchant() { return cast(Role::merchant); }
-const char* sister() { return cast(Role::elderSister); }
-
-bool inParty(VrScenario* c, int id) { return *c->intRegister(inPartyRegister(id)) == 1; }
+const char* merchant() { return cast01::kMerchant; }
+const char* sister() { return cast01::kElderSister; }
 
 // Each companion in the party greets in a fixed order; who greets first
 // says it differently from who follows.
 void greetings(VrScenario* c)
 {
-    *c->intRegister(kGreeted) = 0;
+    reg(c, kGreeted) = 0;
     if (inParty(c, 21)) {
         vrkit::page(c, cast(21), {"はじめまして、アイネです！"});
-        *c->intRegister(kGreeted) = 1;
+        reg(c, kGreeted) = 1;
     }
     struct Greeting {
         int id;
@@ -48,9 +48,9 @@ void greetings(VrScenario* c)
     for (const Greeting& g : kGreetings) {
         if (!inParty(c, g.id))
             continue;
-        if (*c->intRegister(kGreeted) == 0) {
+        if (reg(c, kGreeted) == 0) {
             vrkit::page(c, cast(g.id), {g.first});
-            *c->intRegister(kGreeted) = 1;
+            reg(c, kGreeted) = 1;
         } else {
             vrkit::page(c, cast(g.id), {g.later});
         }
@@ -175,16 +175,16 @@ int c1scene03_07(VrScenario* c)
                             {hero(), {"すまん。"}},
                             {cast(25), {"ミルテさんに謝ってください。"}}});
             const VrCharList others{21, 23, 26, 27, 28, 29, 30, 31};
-            if (!vrkit::companionLine(c, vrkit::pick(c, others),
-                                      {{21, "謝りなさい！"},
-                                       {23, "自業自得ね。"},
-                                       {26, "あやまれ～。"},
-                                       {27, "謝るべきですね。"},
-                                       {28, "あははっ、怒られてる！"},
-                                       {29, "……謝って。"},
-                                       {30, "ふふ、叱られちゃったわね。"},
-                                       {31, "素直に謝れ。"}}))
-                vrkit::page(c, hero(), {"……ごめん、ミルテ。"});
+            vrkit::companionLine(c, vrkit::pick(c, others),
+                                 {{21, "謝りなさい！"},
+                                  {23, "自業自得ね。"},
+                                  {26, "あやまれ～。"},
+                                  {27, "謝るべきですね。"},
+                                  {28, "あははっ、怒られてる！"},
+                                  {29, "……謝って。"},
+                                  {30, "ふふ、叱られちゃったわね。"},
+                                  {31, "素直に謝れ。"}},
+                                 {hero(), {"……ごめん、ミルテ。"}});
             break;
         }
         case 28:
@@ -209,8 +209,8 @@ int c1scene03_07(VrScenario* c)
                             {hero(), {"俺は悪者か。"}}});
             break;
         default:
-            if (!vrkit::companionLine(c, id, {{26, "カルナもつまみ食いする～！"}, {27, "お行儀が悪いですよ。"}}))
-                vrkit::page(c, merchant(), {"はは、仲がよろしいですな。"});
+            vrkit::companionLine(c, id, {{26, "カルナもつまみ食いする～！"}, {27, "お行儀が悪いですよ。"}},
+                                 {merchant(), {"はは、仲がよろしいですな。"}});
             break;
         }
         break;
@@ -218,7 +218,7 @@ int c1scene03_07(VrScenario* c)
         break;
     }
 
-    if (vrkit::aloneAnyAnswer(c, kCompanions))
+    if (vrkit::aloneWording(c, kCompanions, vrkit::AloneTest::anyAnswer))
         vrkit::page(c, sister(), {"ボルドさんもアルトさんも、", "たくさん召し上がってくださいね。"});
     else
         vrkit::page(c, sister(), {"皆さん、たくさん召し上がってくださいね。"});
@@ -256,16 +256,16 @@ int c1scene03_07(VrScenario* c)
                         {hero(), {"はいはい。"}}});
         break;
     default:
-        if (!vrkit::companionLine(c, id,
-                                  {{21, "もう眠い……。"},
-                                   {23, "少し疲れたわ。"},
-                                   {25, "おやすみなさい。"},
-                                   {27, "今日はよく歩きましたね。"},
-                                   {28, "ふわぁ……。"},
-                                   {29, "……おやすみ。"},
-                                   {30, "ゆっくり休めそうね。"},
-                                   {31, "見張りは要らないか。"}}))
-            vrkit::page(c, hero(), {"ああ、休もう。"});
+        vrkit::companionLine(c, id,
+                             {{21, "もう眠い……。"},
+                              {23, "少し疲れたわ。"},
+                              {25, "おやすみなさい。"},
+                              {27, "今日はよく歩きましたね。"},
+                              {28, "ふわぁ……。"},
+                              {29, "……おやすみ。"},
+                              {30, "ゆっくり休めそうね。"},
+                              {31, "見張りは要らないか。"}},
+                             {hero(), {"ああ、休もう。"}});
         break;
     }
 
@@ -312,7 +312,7 @@ int c1scene03_07(VrScenario* c)
     }
 
     stopMidi(c, -1);
-    *c->intRegister(REG_PROGRESS) = 304;
+    reg(c, REG_PROGRESS) = 304;
     mapJump(c, 245, 12, 0);
     return mapShowScene70_6_22_1_0(c);
 }

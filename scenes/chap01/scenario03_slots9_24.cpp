@@ -1,35 +1,34 @@
 // Scenario 3 (the escort job), slots 9 to 24: character 24 runs off in the
 // night, the hero searches for her alone, brings her back, and the scenario
 // ends. The map shows of slots 10, 13 and 23 are the frame's.
+#include "cast01.h"
 #include "frame/chapter_frame.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kSilence;
 using vrkit::cast;
+using vrkit::hero;
+using vrkit::inParty;
+using vrkit::reg;
 using vrkit::Role;
 
 namespace {
 
 // The members the search leaves at the church: every companion but
-// character 24 (member 4); the merchant (12) is gone by then.
-constexpr int kLeftBehind[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11};
+// character 24; the merchant (member 12) is gone by then.
+constexpr std::initializer_list<vrkit::Member> kLeftBehind = {{21}, {22}, {23}, {25}, {26}, {27}, {28}, {29}, {30}, {31}};
 
-// A page that spells out a silence.
-constexpr const char kSilence[] = "【　……　】";
-
-const char* hero() { return cast(Role::hero); }
-const char* sister() { return cast(Role::elderSister); }
+const char* sister() { return cast01::kElderSister; }
 const char* mirte() { return cast(24); }
-
-LONG& awayFlag(VrScenario* c, int member) { return *c->intRegister(awayFromPartyRegister(member + 20)); }
 
 // One spot on the search path: the hero's remark, its flag, the spot's event.
 int spotOnPath(VrScenario* c, std::initializer_list<vrkit::Page> remarks, int seenFlag, int event)
 {
     playMidi(c, 10, 0);
     vrkit::talk(c, remarks);
-    *c->intRegister(seenFlag) = 1;
+    reg(c, seenFlag) = 1;
     evtSet(c, event, 1);
     return 0;
 }
@@ -60,14 +59,14 @@ int c1scene03_09(VrScenario* c)
 
     if (vrkit::choose(c, {"ミルテを探しに行く", "朝まで待つ"}) == 1) {
         vrkit::talk(c, {{hero(), {"俺が探してくる。"}}, {sister(), {"ありがとうございます！"}}});
-        *c->intRegister(10307) = 1;
+        reg(c, 10307) = 1;
     } else {
         vrkit::talk(c, {{hero(), {"朝まで待った方がいい。"}},
                         {sister(), {"そんな……！"}},
                         {sister(), {"あの子に何かあったら……。"}},
                         {hero(), {"……わかった、行ってくる。"}},
                         {sister(), {"お願いします。"}}});
-        *c->intRegister(10307) = 1;
+        reg(c, 10307) = 1;
         subLove(c, 0, 1);
         addHurt(c, 0, 1);
     }
@@ -75,15 +74,10 @@ int c1scene03_09(VrScenario* c)
 
     // The companions stay at the church; each one taken out is marked so
     // that the return puts back exactly these.
-    for (int member : kLeftBehind) {
-        if (*c->intRegister(inPartyRegister(member + 20)) != 1)
-            continue;
-        removeParty(c, member);
-        awayFlag(c, member) = 1;
-    }
-    *c->intRegister(REG_SCENARIO_STATE) = 1;
+    vrkit::sendAway(c, kLeftBehind, {.order = vrkit::AwayOrder::partyFirst});
+    reg(c, REG_SCENARIO_STATE) = 1;
     mapShowScene70_0_1_5_0(c);
-    *c->intRegister(REG_PROGRESS) = 306;
+    reg(c, REG_PROGRESS) = 306;
     return 0;
 }
 
@@ -101,8 +95,8 @@ int c1scene03_12(VrScenario* c)
                     {hero(), {"ありがとう。"}},
                     {cast(Role::guard), {"気をつけてな。"}},
                     {hero(), {"ああ。"}}});
-    *c->intRegister(10309) = 1;
-    *c->intRegister(REG_PROGRESS) = 308;
+    reg(c, 10309) = 1;
+    reg(c, REG_PROGRESS) = 308;
     return mapShowScene115_0_4_0_0(c);
 }
 
@@ -114,8 +108,8 @@ int c1scene03_14(VrScenario* c)
     vrkit::page(c, hero(), {"この道か……。"});
     mapJump(c, 46, 1, 0);
     vrkit::talk(c, {{hero(), {"足跡がある。"}}, {hero(), {"まだ新しいな。"}}});
-    *c->intRegister(10333) = 1;
-    *c->intRegister(REG_PROGRESS) = 310;
+    reg(c, 10333) = 1;
+    reg(c, REG_PROGRESS) = 310;
     return 0;
 }
 
@@ -160,8 +154,8 @@ int c1scene03_20(VrScenario* c)
                     {kSilence, {"…………。"}},
                     {hero(), {"入るぞ。"}}});
     playMidi(c, 115, 0);
-    *c->intRegister(10344) = 1;
-    *c->intRegister(REG_PROGRESS) = 312;
+    reg(c, 10344) = 1;
+    reg(c, REG_PROGRESS) = 312;
     return 0;
 }
 
@@ -322,10 +316,10 @@ int c1scene03_22(VrScenario* c)
     }
 
     clearCG(c, 1);
-    *c->intRegister(10308) = 1;
+    reg(c, 10308) = 1;
     mapJump(c, 47, 10, 0);
     mapShow(c, 69, 6, 1, 1, 0);
-    *c->intRegister(REG_PROGRESS) = 314;
+    reg(c, REG_PROGRESS) = 314;
     return mapShowScene69_6_20_1_0(c);
 }
 
@@ -333,17 +327,12 @@ int c1scene03_24(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    for (int member : kLeftBehind) {
-        if (awayFlag(c, member) != 1)
-            continue;
-        addParty(c, member);
-        awayFlag(c, member) = 0;
-    }
+    vrkit::bringBack(c, kLeftBehind, vrkit::AwayOrder::partyFirst);
     playMidi(c, 2, 0);
     mapJump(c, 245, 17, 0);
     vrkit::page(c, mirte(), {"……ただいま。"});
     mapJump(c, 245, 18, 0);
-    vrkit::talk(c, {{sister(), {"ミルテ！"}}, {cast(Role::merchant), {"よかった、無事だったか。"}}});
+    vrkit::talk(c, {{sister(), {"ミルテ！"}}, {cast01::kMerchant, {"よかった、無事だったか。"}}});
 
     drawBU(c, 4, 1, 1, 1);
     vrkit::talk(c, {{mirte(), {"……ごめんなさい。"}},
@@ -362,13 +351,13 @@ int c1scene03_24(VrScenario* c)
                     {hero(), {"俺は構わない。"}},
                     {hero(), {"本人が望むならな。"}}});
     drawBU(c, 4, 1, 1, 1);
-    vrkit::talk(c, {{mirte(), {"……お願い。"}}, {cast(Role::merchant), {"いい顔になりましたな。"}}});
+    vrkit::talk(c, {{mirte(), {"……お願い。"}}, {cast01::kMerchant, {"いい顔になりましたな。"}}});
     drawBU(c, 4, 3, 1, 1);
     vrkit::talk(c, {{mirte(), {"……姉さん、いい？"}}, {sister(), {"あなたが決めたなら。"}}, {mirte(), {"……ありがとう。"}}});
     clearCG(c, 1);
     vrkit::talk(c, {{sister(), {"妹をよろしくお願いします。"}}, {hero(), {"ああ、任せてくれ。"}}});
 
-    if (*c->intRegister(inPartyRegister(21)) == 1)
+    if (inParty(c, 21))
         vrkit::talk(c, {{cast(21), {"ミルテちゃん、よろしくね！"}},
                         {sister(), {"にぎやかな旅になりそうね。"}},
                         {hero(), {"まったくだ。"}},
@@ -380,16 +369,16 @@ int c1scene03_24(VrScenario* c)
         mapJump(c, 245, 19, 0);
         vrkit::page(c, cast(Role::partyParameter), {"ミルテが仲間に加わった。"});
         addParty(c, 4);
-        *c->intRegister(10390) = 1;
+        reg(c, 10390) = 1;
     } else {
         vrkit::talk(c, {{hero(), {"すまない、今は連れていけないんだ。"}}, {mirte(), {"……待ってる。"}}});
     }
 
-    *c->intRegister(10301) = 1;
+    reg(c, 10301) = 1;
     clearDestination(c);
     endScenario(c, 300);
-    *c->intRegister(REG_PROGRESS) = 399;
-    *c->intRegister(REG_SCENARIO_STATE) = 0;
+    reg(c, REG_PROGRESS) = 399;
+    reg(c, REG_SCENARIO_STATE) = 0;
     mapJump(c, 245, 20, 0);
     return 0;
 }

@@ -2,26 +2,27 @@
 // rabbit-eared girl (character 26), the hero's side in it, the deal over the
 // count's contract, and the talk with character 26 that slot 1 runs on its
 // way. Slot 4's destination scene is the frame's.
+#include "cast01.h"
 #include "frame/chapter_frame.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kRabbitGirl;
+using cast01::kRabbitGirlVoice;
 using vrkit::cast;
+using vrkit::hero;
+using vrkit::inParty;
+using vrkit::reg;
 using vrkit::Role;
 
 namespace {
-
-// Character 26 in slot 1: a voice first, then a girl the hero sees.
-constexpr const char kVoice[] = "【　？？？　】";
-constexpr const char kRabbitGirl[] = "【　ウサ耳の少女　】";
 
 // Every companion but character 26; every companion; list A without 29.
 const VrCharList kListA{21, 23, 24, 25, 27, 28, 29, 30, 31};
 const VrCharList kListB{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kListC{21, 23, 24, 25, 27, 28, 30, 31};
 
-const char* hero() { return cast(Role::hero); }
 const char* catGirl() { return cast(Role::catGirl); }
 
 // The deal over the count's contract; `fairness` is the list whose alone
@@ -51,8 +52,8 @@ void dealSequence(VrScenario* c, const VrCharList& fairness, bool music)
                         {hero(), {"そういうことか。"}}});
         break;
     default:
-        if (!vrkit::companionLine(c, id, {{21, "そんなのひどいよ！"}, {28, "伯爵ってやつ、ずるい！"}}))
-            vrkit::page(c, hero(), {"伯爵の罠だな、これは。"});
+        vrkit::companionLine(c, id, {{21, "そんなのひどいよ！"}, {28, "伯爵ってやつ、ずるい！"}},
+                             {hero(), {"伯爵の罠だな、これは。"}});
         break;
     }
 
@@ -74,23 +75,20 @@ void dealSequence(VrScenario* c, const VrCharList& fairness, bool music)
                               {31, "悪いのは伯爵だ。"}});
 
     vrkit::page(c, hero(), {"わかった。"});
-    if (vrkit::alone(c, kListB))
-        vrkit::page(c, hero(), {"俺が伯爵と話をつけてやる。"});
-    else
-        vrkit::page(c, hero(), {"俺たちが伯爵と話をつけてやる。"});
+    vrkit::page(c, hero(), {vrkit::worded(c, kListB, "俺が伯爵と話をつけてやる。", "俺たちが伯爵と話をつけてやる。")});
     vrkit::talk(c, {{catGirl(), {"本当に？"}}, {catGirl(), {"……約束よ。"}}});
 
-    if (!vrkit::companionLine(c, vrkit::pick(c, kListA),
-                              {{21, "任せてよ！"},
-                               {23, "仕方ないわね。"},
-                               {24, "……がんばる。"},
-                               {25, "お手伝いします。"},
-                               {27, "力になりますよ。"},
-                               {28, "ティセもやる！"},
-                               {29, "……うん。"},
-                               {30, "面白くなってきたわね。"},
-                               {31, "伯爵か。腕が鳴るな。"}}))
-        vrkit::page(c, hero(), {"約束だ。"});
+    vrkit::companionLine(c, vrkit::pick(c, kListA),
+                         {{21, "任せてよ！"},
+                          {23, "仕方ないわね。"},
+                          {24, "……がんばる。"},
+                          {25, "お手伝いします。"},
+                          {27, "力になりますよ。"},
+                          {28, "ティセもやる！"},
+                          {29, "……うん。"},
+                          {30, "面白くなってきたわね。"},
+                          {31, "伯爵か。腕が鳴るな。"}},
+                         {hero(), {"約束だ。"}});
 
     if (music)
         playMidi(c, 3, 0);
@@ -111,7 +109,7 @@ int c1scene04_01(VrScenario* c)
         return 0;
     stopMidi(c, 0);
     vrkit::talk(c, {{catGirl(), {"待ちなさい！"}},
-                    {kVoice, {"いやー！来ないでー！"}},
+                    {kRabbitGirlVoice, {"いやー！来ないでー！"}},
                     {hero(), {"なんだ、今の声は？"}}});
 
     if (vrkit::alone(c, kListA)) {
@@ -199,7 +197,7 @@ int c1scene04_01(VrScenario* c)
             }
         }
         vrkit::page(c, catGirl(), {"……あたしにも事情があるのよ。"});
-        *c->intRegister(10403) = 1;
+        reg(c, 10403) = 1;
         dealSequence(c, kListA, false);
         break;
     case 1: {
@@ -249,7 +247,7 @@ int c1scene04_01(VrScenario* c)
                 break;
             }
         }
-        if (*c->intRegister(inPartyRegister(31)) == 1)
+        if (inParty(c, 31))
             vrkit::talk(c, {{cast(31), {"事情を話してみろ。"}}, {catGirl(), {"……わかったわよ。"}}});
         else
             vrkit::talk(c, {{hero(), {"訳を話してみろ。"}}, {catGirl(), {"……わかったわよ。"}}});
@@ -287,7 +285,7 @@ int c1scene04_01(VrScenario* c)
 
     if (sided) {
         c1scene04_02(c);
-        *c->intRegister(10402) = 1;
+        reg(c, 10402) = 1;
         addLove(c, 21, 2);
         subHurt(c, 21, 2);
         addLove(c, 23, 2);
@@ -304,9 +302,9 @@ int c1scene04_01(VrScenario* c)
         addParty(c, 20);
         mapJump(c, 22, 5, 0);
     }
-    *c->intRegister(10400) = 1;
+    reg(c, 10400) = 1;
     startScenario(c, 400);
-    *c->intRegister(REG_PROGRESS) = 400;
+    reg(c, REG_PROGRESS) = 400;
     return destinationScene10100(c);
 }
 
@@ -353,7 +351,7 @@ int c1scene04_02(VrScenario* c)
         default:
             break;
         }
-        if (*c->intRegister(inPartyRegister(29)) == 1)
+        if (inParty(c, 29))
             vrkit::talk(c, {{cast(29), {"……フィオは？"}},
                             {cast(29), {"……かわいくない？"}},
                             {hero(), {"もちろんかわいいさ。"}},
@@ -475,7 +473,7 @@ int c1scene04_02(VrScenario* c)
 
     clearCG(c, 1);
     vrkit::page(c, catGirl(), {"ちょっと、いつまで話してるのよ。"});
-    if (*c->intRegister(inPartyRegister(29)) == 1)
+    if (inParty(c, 29))
         vrkit::page(c, cast(29), {"……行こう。"});
     return destinationScene10100(c);
 }

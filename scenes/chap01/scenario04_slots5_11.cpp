@@ -2,27 +2,31 @@
 // taken in and carried off (slots 5 and 6), the locked door (slot 8), the
 // fight with the count's guards and the rescue (slot 9 and its sub-scene),
 // and the farewell of both girls that ends the scenario (slot 11).
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kCount;
 using vrkit::cast;
 using vrkit::companionLine;
+using vrkit::flag;
+using vrkit::hero;
+using vrkit::inParty;
 using vrkit::page;
 using vrkit::pick;
+using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
 namespace {
-
-constexpr const char* kCount = "【　伯爵　】";
 
 // Every companion but character 26, and every companion.
 const VrCharList kListA{21, 23, 24, 25, 27, 28, 29, 30, 31};
 const VrCharList kListB{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 
 // Character 26 takes part in the talk while register 10404 is 0.
-bool rabbitTakesPart(VrScenario* c) { return *c->intRegister(10404) == 0; }
+bool rabbitTakesPart(VrScenario* c) { return reg(c, 10404) == 0; }
 
 // The party holds none of list A (isAlone answers exactly 1) and
 // character 26 keeps silent: the companions' remarks are left out.
@@ -35,29 +39,29 @@ int c1scene04_05(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    *c->intRegister(10416) = 1;
+    reg(c, 10416) = 1;
     page(c, cast(Role::catGirl), {"伯爵様、ただいま戻りました。"});
     mapJump(c, 276, 1, 0);
     removeParty(c, 20);
     talk(c, {{kCount, {"ほう、ウサ耳の代わりにネコ耳か。", "悪くない。"}},
              {cast(Role::catGirl), {"今日からこちらでお世話になります。"}}});
     mapJump(c, 276, 2, 0);
-    talk(c, {{cast(Role::hero), {"待ってくれ、話が違う。"}},
+    talk(c, {{hero(), {"待ってくれ、話が違う。"}},
              {kCount, {"礼だ。これで文句はあるまい。"}},
              {cast(Role::parameter), {"５０００ゴールドを受け取った。"}}});
     addGold(c, 5000);
     playMidi(c, 12, 0);
-    if (!companionLine(c, pick(c, kListA),
-                       {{21, "お金で人を買うなんて……。"},
-                        {23, "ずいぶん気前がいいのね。"},
-                        {24, "こんな大金、見たことないです。"},
-                        {25, "受け取ってよかったんでしょうか。"},
-                        {27, "手切れ金、というわけですか。"},
-                        {28, "重たそうな袋だね。"},
-                        {29, "これ、全部金貨？"},
-                        {30, "いやな予感がしますわ。"},
-                        {31, "ふん、成金らしいやり方だ。"}}))
-        page(c, cast(Role::hero), {"押しつけられてしまった……。"});
+    companionLine(c, pick(c, kListA),
+                  {{21, "お金で人を買うなんて……。"},
+                   {23, "ずいぶん気前がいいのね。"},
+                   {24, "こんな大金、見たことないです。"},
+                   {25, "受け取ってよかったんでしょうか。"},
+                   {27, "手切れ金、というわけですか。"},
+                   {28, "重たそうな袋だね。"},
+                   {29, "これ、全部金貨？"},
+                   {30, "いやな予感がしますわ。"},
+                   {31, "ふん、成金らしいやり方だ。"}},
+                  {hero(), {"押しつけられてしまった……。"}});
     mapJump(c, 276, 8, 0);
     page(c, cast(Role::catGirl), {"そのお金、半分はわたしのものよね？"});
     switch (pick(c, kListA)) {
@@ -98,19 +102,19 @@ int c1scene04_05(VrScenario* c)
         page(c, cast(Role::catGirl), {"ネコは欲張りなのよ。"});
         break;
     default:
-        page(c, cast(Role::hero), {"君の取り分なんてないぞ。"});
+        page(c, hero(), {"君の取り分なんてないぞ。"});
         page(c, cast(Role::catGirl), {"ケチな男ねぇ。"});
         break;
     }
-    talk(c, {{cast(Role::hero), {"とにかく、この金は受け取れない。"}},
+    talk(c, {{hero(), {"とにかく、この金は受け取れない。"}},
              {kCount, {"一度渡したものは返させんよ。"}},
-             {cast(Role::hero), {"……勝手な人だ。"}}});
+             {hero(), {"……勝手な人だ。"}}});
     mapJump(c, 276, 7, 0);
     talk(c, {{kCount, {"さあ、来るのだ。"}},
              {cast(Role::catGirl), {"え、ちょっと、痛いってば！"}},
              {kCount, {"おとなしくしていろ。"}}});
-    *c->intRegister(10490) = 1;
-    *c->intRegister(REG_PROGRESS) = 402;
+    reg(c, 10490) = 1;
+    reg(c, REG_PROGRESS) = 402;
     c1scene04_06(c);
     return 0;
 }
@@ -121,15 +125,15 @@ int c1scene04_06(VrScenario* c)
         return 0;
     mapJump(c, 276, 9, 0);
     talk(c, {{cast(Role::catGirl), {"放して！　話が違うじゃない！"}},
-             {cast(Role::hero), {"伯爵、何をする気だ。"}},
+             {hero(), {"伯爵、何をする気だ。"}},
              {kCount, {"私の屋敷で何をしようと勝手だ。"}},
              {cast(Role::catGirl), {"助けて！"}},
              {kCount, {"お前は金を受け取った。"}},
-             {cast(Role::hero), {"それとこれとは話が別だ。"}},
+             {hero(), {"それとこれとは話が別だ。"}},
              {kCount, {"いいや、同じことだ。"}},
              {kCount, {"客人はお帰りだ。"}}});
     mapJump(c, 276, 12, 0);
-    talk(c, {{cast(Role::hero), {"……行ってしまった。"}},
+    talk(c, {{hero(), {"……行ってしまった。"}},
              {cast(Role::catGirl), {"いやぁっ！"}},
              {cast(Role::catGirl), {"誰か、誰か助けてよ！"}},
              {kCount, {"鍵をかけておけ。"}},
@@ -137,11 +141,11 @@ int c1scene04_06(VrScenario* c)
     stopMidi(c, -1);
     switch (vrkit::chooseCounted(c, {"助けに行こう", "いい気味だ"})) {
     case 1:
-        page(c, cast(Role::hero), {"放っておけない。助けに行こう。"});
+        page(c, hero(), {"放っておけない。助けに行こう。"});
         drawBU(c, 6, 1, 1, 1);
         page(c, cast(26), {"本当に？　ありがとう！"});
         if (vrkit::alone(c, kListA)) {
-            talk(c, {{cast(Role::hero), {"一人でもやるさ。"}}, {cast(26), {"わたしもついていくね。"}}});
+            talk(c, {{hero(), {"一人でもやるさ。"}}, {cast(26), {"わたしもついていくね。"}}});
             clearCG(c, 1);
         } else {
             clearCG(c, 1);
@@ -175,9 +179,9 @@ int c1scene04_06(VrScenario* c)
         break;
     case 2:
         playMidi(c, 5, 0);
-        talk(c, {{cast(Role::hero), {"自分で選んだ道だ。いい気味だよ。"}}, {cast(26), {"……ひどい。"}}});
+        talk(c, {{hero(), {"自分で選んだ道だ。いい気味だよ。"}}, {cast(26), {"……ひどい。"}}});
         if (vrkit::alone(c, kListA)) {
-            page(c, cast(Role::hero), {"一人で言っても、むなしいだけか。"});
+            page(c, hero(), {"一人で言っても、むなしいだけか。"});
         } else {
             companionLine(c, pick(c, kListA),
                           {{21, "見損ないました。"},
@@ -189,7 +193,7 @@ int c1scene04_06(VrScenario* c)
                            {29, "かわいそうだよ……。"},
                            {30, "殿方として感心しませんわ。"},
                            {31, "薄情な奴だな。"}});
-            page(c, cast(Role::hero), {"……何とでも言えばいい。"});
+            page(c, hero(), {"……何とでも言えばいい。"});
         }
         subLove(c, 21, 2);
         addHurt(c, 21, 1);
@@ -206,7 +210,7 @@ int c1scene04_06(VrScenario* c)
     default:
         break;
     }
-    *c->intRegister(REG_PROGRESS) = 406;
+    reg(c, REG_PROGRESS) = 406;
     return 0;
 }
 
@@ -219,7 +223,7 @@ int c1scene04_08(VrScenario* c)
     case 31:
         talk(c, {{cast(31), {"鍵がかかってるな。"}},
                  {cast(31), {"蹴破るか？"}},
-                 {cast(Role::hero), {"いや、まずは静かにやろう。"}}});
+                 {hero(), {"いや、まずは静かにやろう。"}}});
         break;
     default:
         if (!companionLine(c, picked,
@@ -234,24 +238,24 @@ int c1scene04_08(VrScenario* c)
             if (rabbitTakesPart(c))
                 page(c, cast(26), {"この奥に伯爵の部屋があるの。"});
             else
-                page(c, cast(Role::hero), {"鍵がかかっている……。"});
+                page(c, hero(), {"鍵がかかっている……。"});
         }
         break;
     }
     stopMidi(c, -1);
-    page(c, cast(Role::hero), {"よし、開けてみるか。"});
+    page(c, hero(), {"よし、開けてみるか。"});
     playMidi(c, 15, -1);
     talk(c, {{cast(Role::soundEffect), {"カチャ、カチャ……"}},
              {cast(Role::catGirl), {"やめて、来ないで！"}},
              {kCount, {"観念するのだな。"}},
-             {cast(Role::hero), {"くそっ、なかなか開かない。"}},
+             {hero(), {"くそっ、なかなか開かない。"}},
              {cast(Role::catGirl), {"誰か！"}},
              {kCount, {"誰も来はせんよ。"}},
-             {cast(Role::hero), {"もう少しだ……。"}},
+             {hero(), {"もう少しだ……。"}},
              {cast(Role::soundEffect), {"ガチャガチャ……"}},
              {cast(Role::catGirl), {"いやぁ！"}},
              {kCount, {"ふはははは！"}},
-             {cast(Role::hero), {"ああもう、焦れったい！"}}});
+             {hero(), {"ああもう、焦れったい！"}}});
     if (!heroOnHisOwn(c)) {
         if (!companionLine(c, pick(c, kListA),
                            {{21, "落ち着いてください。"},
@@ -271,19 +275,19 @@ int c1scene04_08(VrScenario* c)
              {cast(Role::catGirl), {"やめてってば！"}},
              {kCount, {"逃げられはせん。"}},
              {cast(Role::catGirl), {"助けてえっ！"}},
-             {cast(Role::hero), {"もう待てない！"}},
-             {cast(Role::hero), {"こうなったら……！"}}});
+             {hero(), {"もう待てない！"}},
+             {hero(), {"こうなったら……！"}}});
     stopMidi(c, -1);
     mapJump(c, 276, 13, 0);
     page(c, cast(Role::soundEffect), {"ドカーン！"});
     playMidi(c, 12, 0);
-    *c->intRegister(REG_SCENARIO_STATE) = 1;
-    page(c, cast(Role::hero), {"扉を蹴破ってやったぜ。"});
+    reg(c, REG_SCENARIO_STATE) = 1;
+    page(c, hero(), {"扉を蹴破ってやったぜ。"});
     if (heroOnHisOwn(c))
         return 0;
     switch (const int picked = pick(c, kListA)) {
     case 30:
-        talk(c, {{cast(30), {"最初からそうすればよかったのでは？"}}, {cast(Role::hero), {"……言うな。"}}});
+        talk(c, {{cast(30), {"最初からそうすればよかったのでは？"}}, {hero(), {"……言うな。"}}});
         break;
     default:
         if (!companionLine(c, picked,
@@ -307,29 +311,26 @@ int c1scene04_09(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 12, 0);
-    *c->intRegister(REG_SCENARIO_STATE) = 0;
+    reg(c, REG_SCENARIO_STATE) = 0;
     mapJump(c, 276, 4, 0);
-    if (vrkit::alone(c, kListB))
-        page(c, kCount, {"貴様、一人で乗り込んでくるとはな。"});
-    else
-        page(c, kCount, {"貴様ら、揃いも揃って無礼な。"});
+    page(c, kCount, {vrkit::worded(c, kListB, "貴様、一人で乗り込んでくるとはな。", "貴様ら、揃いも揃って無礼な。")});
     switch (const int picked = pick(c, kListA)) {
     case 23:
         talk(c, {{cast(23), {"無礼なのはどっちよ。"}},
-                 {cast(Role::hero), {"その通りだ。"}},
+                 {hero(), {"その通りだ。"}},
                  {cast(23), {"女の子を無理やりなんて最低。"}},
-                 {cast(Role::hero), {"言ってやれ言ってやれ。"}}});
+                 {hero(), {"言ってやれ言ってやれ。"}}});
         break;
     case 24:
         talk(c, {{cast(24), {"あ、あの、その子を返してください！"}},
-                 {cast(Role::hero), {"そうだ、返せ。"}},
+                 {hero(), {"そうだ、返せ。"}},
                  {cast(24), {"かわいそうです。"}},
-                 {cast(Role::hero), {"よく言った。"}},
+                 {hero(), {"よく言った。"}},
                  {cast(24), {"……ちょっと怖かったです。"}}});
         break;
     case 28:
         page(c, cast(28), {"お屋敷ごといただいちゃおうかな。"});
-        if (*c->intRegister(REG_IN_PARTY) == 1)  // character 21 in the party
+        if (inParty(c, 21))
             page(c, cast(21), {"盗みはいけません。"});
         break;
     case 31:
@@ -337,22 +338,22 @@ int c1scene04_09(VrScenario* c)
                  {cast(31), {"一発殴らせろ。"}},
                  {cast(Role::soundEffect), {"バキッ"}},
                  {cast(31), {"……柱で我慢してやる。"}},
-                 {cast(Role::hero), {"柱が折れたぞ。"}}});
+                 {hero(), {"柱が折れたぞ。"}}});
         break;
     default:
-        if (!companionLine(c, picked,
-                           {{21, "神の御前で恥を知りなさい。"},
-                            {25, "ひどいことはやめてください。"},
-                            {27, "その子を放しなさい。"},
-                            {29, "悪者だー！"},
-                            {30, "貴族の風上にも置けませんわ。"}}))
-            page(c, cast(26), {"あの子を返して！"});
+        companionLine(c, picked,
+                      {{21, "神の御前で恥を知りなさい。"},
+                       {25, "ひどいことはやめてください。"},
+                       {27, "その子を放しなさい。"},
+                       {29, "悪者だー！"},
+                       {30, "貴族の風上にも置けませんわ。"}},
+                      {cast(26), {"あの子を返して！"}});
         break;
     }
     page(c, kCount, {"ネコ耳どもなど、いくらでも代わりはいる。"});
     switch (const int picked = pick(c, kListA)) {
     case 29:
-        talk(c, {{cast(29), {"ネコ耳だって人間だよ！"}}, {cast(Role::hero), {"そうだ。"}}});
+        talk(c, {{cast(29), {"ネコ耳だって人間だよ！"}}, {hero(), {"そうだ。"}}});
         break;
     case 30:
         talk(c, {{cast(30), {"聞き捨てなりませんわ。"}},
@@ -364,17 +365,17 @@ int c1scene04_09(VrScenario* c)
                  {cast(31), {"その口、二度ときけなくしてやる。"}},
                  {cast(31), {"覚悟しな。"}},
                  {kCount, {"野蛮な女だ。"}},
-                 {cast(Role::hero), {"同感だ。"}}});
+                 {hero(), {"同感だ。"}}});
         break;
     default:
-        if (!companionLine(c, picked,
-                           {{21, "なんという言い草でしょう。"},
-                            {23, "許せないわね。"},
-                            {24, "ひどいです……。"},
-                            {25, "命に代わりなんてありません。"},
-                            {27, "見下げ果てた方です。"},
-                            {28, "むかつくー。"}}))
-            page(c, cast(26), {"そんな言い方、ひどい！"});
+        companionLine(c, picked,
+                      {{21, "なんという言い草でしょう。"},
+                       {23, "許せないわね。"},
+                       {24, "ひどいです……。"},
+                       {25, "命に代わりなんてありません。"},
+                       {27, "見下げ果てた方です。"},
+                       {28, "むかつくー。"}},
+                      {cast(26), {"そんな言い方、ひどい！"}});
         break;
     }
     page(c, kCount, {"ええい、者ども、出あえ！"});
@@ -384,10 +385,10 @@ int c1scene04_09(VrScenario* c)
     case 24:
         talk(c, {{cast(24), {"いっぱい来ました！"}},
                  {cast(24), {"ど、どうしましょう。"}},
-                 {cast(Role::hero), {"下がってろ、俺がやる。"}}});
+                 {hero(), {"下がってろ、俺がやる。"}}});
         break;
     case 31:
-        talk(c, {{cast(31), {"待ってました！"}}, {cast(Role::hero), {"やりすぎるなよ。"}}});
+        talk(c, {{cast(31), {"待ってました！"}}, {hero(), {"やりすぎるなよ。"}}});
         break;
     default:
         if (!companionLine(c, picked,
@@ -401,19 +402,14 @@ int c1scene04_09(VrScenario* c)
             if (rabbitTakesPart(c))
                 page(c, cast(26), {"気をつけて！"});
             else
-                page(c, cast(Role::hero), {"かかってこい！"});
+                page(c, hero(), {"かかってこい！"});
         }
         break;
     }
-    closeEventView(c);
-    battle(c, 1003);
-    if (vrkit::aborted(c))
-        return 0;
-    playMidi(c, 110, 0);
-    mapJump(c, 276, 14, 1);
-    c->callResident("viewBattleAfter", 0, 0, 0, 0);
-    openEventView(c);
-    c1scene04_09a(c);
+    vrkit::battleFrame(c, {.number = 1003,
+                           .jump = vrkit::MapPlace{276, 14},
+                           .followUp = c1scene04_09a,
+                           .afterWin = [](VrScenario* c) { playMidi(c, 110, 0); }});
     return 0;
 }
 
@@ -421,11 +417,11 @@ int c1scene04_09a(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    *c->intRegister(10410) = 1;
+    reg(c, 10410) = 1;
     playMidi(c, 110, 0);
-    page(c, cast(Role::hero), {"伯爵の奴、逃げやがった。"});
+    page(c, hero(), {"伯爵の奴、逃げやがった。"});
     if (heroOnHisOwn(c)) {
-        page(c, cast(Role::hero), {"まあいい。今はあの子だ。"});
+        page(c, hero(), {"まあいい。今はあの子だ。"});
     } else if (!companionLine(c, pick(c, kListA),
                               {{21, "逃げ足の速い方ですね。"},
                                {23, "逃がしたわね。"},
@@ -441,15 +437,15 @@ int c1scene04_09a(VrScenario* c)
     }
     page(c, cast(Role::catGirl), {"……助けに来てくれたの？"});
     mapJump(c, 276, 6, 0);
-    page(c, cast(Role::hero), {"怪我はないか？"});
+    page(c, hero(), {"怪我はないか？"});
     if (heroOnHisOwn(c)) {
-        talk(c, {{cast(Role::catGirl), {"うん……ありがとう。"}}, {cast(Role::hero), {"もう大丈夫だ。"}}});
+        talk(c, {{cast(Role::catGirl), {"うん……ありがとう。"}}, {hero(), {"もう大丈夫だ。"}}});
     } else {
         switch (const int picked = pick(c, kListA)) {
         case 29:
             talk(c, {{cast(29), {"よかったー！"}},
                      {cast(29), {"ぎゅーってしてあげる。"}},
-                     {cast(Role::hero), {"苦しそうだぞ。"}}});
+                     {hero(), {"苦しそうだぞ。"}}});
             break;
         default:
             if (!companionLine(c, picked,
@@ -462,14 +458,14 @@ int c1scene04_09a(VrScenario* c)
                                 {30, "災難でしたわね。"},
                                 {31, "無事ならいい。"}}) &&
                 rabbitTakesPart(c))
-                talk(c, {{cast(26), {"もう、心配したんだから。"}}, {cast(Role::hero), {"二人とも無事でよかった。"}}});
+                talk(c, {{cast(26), {"もう、心配したんだから。"}}, {hero(), {"二人とも無事でよかった。"}}});
             break;
         }
     }
-    *c->intRegister(10409) = 1;
-    *c->intRegister(10411) = 1;
-    *c->intRegister(REG_PROGRESS) = 410;
-    *c->intRegister(REG_SCENARIO_STATE) = 1;
+    reg(c, 10409) = 1;
+    reg(c, 10411) = 1;
+    reg(c, REG_PROGRESS) = 410;
+    reg(c, REG_SCENARIO_STATE) = 1;
     mapShowScene51_1_0_7_0(c);
     return 0;
 }
@@ -478,70 +474,70 @@ int c1scene04_11(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    *c->intRegister(REG_SCENARIO_STATE) = 0;
-    if (*c->intRegister(10409) != 1)
+    reg(c, REG_SCENARIO_STATE) = 0;
+    if (!flag(c, 10409))
         return 0;
-    if (*c->intRegister(10404) != 0)
+    if (reg(c, 10404) != 0)
         return 0;
     playMidi(c, 3, 0);
     page(c, cast(Role::catGirl), {"わたし、村に帰ることにする。"});
-    if (!companionLine(c, pick(c, kListA),
-                       {{21, "それがいいと思います。"},
-                        {23, "せいせいするわ。"},
-                        {24, "寂しくなります。"},
-                        {25, "お元気で。"},
-                        {27, "道中お気をつけて。"},
-                        {28, "また会おうね。"},
-                        {29, "バイバーイ！"},
-                        {30, "ごきげんよう。"},
-                        {31, "達者でな。"}}))
-        page(c, cast(Role::hero), {"そうか、気をつけてな。"});
+    companionLine(c, pick(c, kListA),
+                  {{21, "それがいいと思います。"},
+                   {23, "せいせいするわ。"},
+                   {24, "寂しくなります。"},
+                   {25, "お元気で。"},
+                   {27, "道中お気をつけて。"},
+                   {28, "また会おうね。"},
+                   {29, "バイバーイ！"},
+                   {30, "ごきげんよう。"},
+                   {31, "達者でな。"}},
+                  {hero(), {"そうか、気をつけてな。"}});
     talk(c, {{cast(Role::catGirl), {"ウサ耳、あんたには負けたわ。"}},
              {cast(26), {"ネコ耳ちゃんも元気でね。"}},
              {cast(Role::catGirl), {"じゃあね！"}},
              {cast(26), {"行っちゃった。"}},
-             {cast(Role::hero), {"騒がしい子だったな。"}}});
+             {hero(), {"騒がしい子だったな。"}}});
     removeParty(c, 20);
     mapJump(c, 52, 1, 0);
-    page(c, cast(Role::hero), {"さて、君はどうする？"});
+    page(c, hero(), {"さて、君はどうする？"});
     mapJump(c, 52, 2, 0);
     page(c, cast(26), {"わたしも、そろそろ帰らなきゃ。"});
     switch (const int picked = pick(c, kListA)) {
     case 29:
         talk(c, {{cast(29), {"カルナも行っちゃうの？"}},
                  {cast(29), {"つまんないなー。"}},
-                 {cast(Role::hero), {"また会えるさ。"}}});
+                 {hero(), {"また会えるさ。"}}});
         break;
     default:
-        if (!companionLine(c, picked,
-                           {{21, "お別れですね。"},
-                            {23, "ふうん、そう。"},
-                            {24, "また遊びに来てください。"},
-                            {25, "お世話になりました。"},
-                            {27, "どうかお元気で。"},
-                            {28, "寂しくなるね。"},
-                            {30, "またお会いしましょう。"},
-                            {31, "元気でな。"}}))
-            page(c, cast(Role::hero), {"寂しくなるな。"});
+        companionLine(c, picked,
+                      {{21, "お別れですね。"},
+                       {23, "ふうん、そう。"},
+                       {24, "また遊びに来てください。"},
+                       {25, "お世話になりました。"},
+                       {27, "どうかお元気で。"},
+                       {28, "寂しくなるね。"},
+                       {30, "またお会いしましょう。"},
+                       {31, "元気でな。"}},
+                      {hero(), {"寂しくなるな。"}});
         break;
     }
     talk(c, {{cast(26), {"助けてくれて、本当にありがとう。"}},
-             {cast(Role::hero), {"大したことはしてないさ。"}},
+             {hero(), {"大したことはしてないさ。"}},
              {cast(26), {"ううん、すごく嬉しかった。"}},
-             {cast(Role::hero), {"元気でな。"}}});
-    if (*c->intRegister(10417) == 0) {
-        page(c, cast(Role::hero), {"そういえば、君の家はどこなんだ？"});
-        if (*c->intRegister(REG_IN_PARTY + 6) == 1)  // character 27 in the party
+             {hero(), {"元気でな。"}}});
+    if (reg(c, 10417) == 0) {
+        page(c, hero(), {"そういえば、君の家はどこなんだ？"});
+        if (inParty(c, 27))
             page(c, cast(27), {"野暮なことを聞くものではありません。"});
         else
-            talk(c, {{cast(26), {"ひ・み・つ。"}}, {cast(Role::hero), {"……そうか。"}}});
+            talk(c, {{cast(26), {"ひ・み・つ。"}}, {hero(), {"……そうか。"}}});
     }
     page(c, cast(26), {"またね！"});
     removeParty(c, 6);
     mapJump(c, 52, 3, 0);
-    *c->intRegister(10401) = 1;
+    reg(c, 10401) = 1;
     clearDestination(c);
     endScenario(c, 400);
-    *c->intRegister(REG_PROGRESS) = 499;
+    reg(c, REG_PROGRESS) = 499;
     return 0;
 }

@@ -1,21 +1,25 @@
 // Scenario 5, slots 14 to 23: the departure with Aine and Mofu, the fruit
 // fetched from the sealed cave, the thugs at the town gate, the farewell,
 // the fruit delivered and Noela found hurt.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using cast01::kRuffianA;
+using cast01::kRuffianB;
+using cast01::kRuffianC;
 using vrkit::cast;
+using vrkit::flag;
+using vrkit::hero;
+using vrkit::inParty;
 using vrkit::page;
+using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
 namespace {
-
-constexpr const char* kThug1 = "【　ごろつきＡ　】";
-constexpr const char* kThug2 = "【　ごろつきＢ　】";
-constexpr const char* kThug3 = "【　ごろつきＣ　】";
 
 // Every companion but 21, 22 and 25; the same without 24; every character
 // but 22; the same without 21.
@@ -23,10 +27,6 @@ const VrCharList kListP{23, 24, 26, 27, 28, 29, 30, 31};
 const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
 const VrCharList kListR{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kListS{23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-LONG& flag(VrScenario* c, int n) { return *c->intRegister(n); }
-
-const char* hero() { return cast(Role::hero); }
 
 } // namespace
 
@@ -41,7 +41,7 @@ int c1scene05_14(VrScenario* c)
     mapJump(c, 405, 11, 0);
     page(c, cast(Role::partyParameter), {"アイネが仲間になった！"});
     addParty(c, 1);
-    flag(c, 10519) = 1;
+    reg(c, 10519) = 1;
 
     mapJump(c, 405, 12, 0);
     page(c, cast(Role::partyParameter), {"モフが仲間になった！"});
@@ -97,11 +97,11 @@ int c1scene05_14(VrScenario* c)
 
     talk(c, {{hero(), {"それで、実はどこにあるんだ？"}}, {cast(21), {"まずは町の外へ。", "案内するわ。"}}});
 
-    if (flag(c, inPartyRegister(23)) == 1)
+    if (inParty(c, 23))
         talk(c, {{cast(23), {"この町ともしばらくお別れね。"}},
                  {cast(21), {"すぐに戻ってこられるわ。"}},
                  {cast(23), {"だといいけど。"}}});
-    else if (flag(c, 10701) == 1 && flag(c, inPartyRegister(23)) == 0)
+    else if (flag(c, 10701) && reg(c, inPartyRegister(23)) == 0)
         page(c, hero(), {"町のことは気がかりだが、今は実が先だ。"});
 
     talk(c, {{hero(), {"その場所は遠いのか？"}},
@@ -111,7 +111,7 @@ int c1scene05_14(VrScenario* c)
              {hero(), {"ノエラの妹のためだ、急ごう。"}},
              {cast(21), {"ええ。"}},
              {hero(), {"よし、行くぞ！"}}});
-    flag(c, REG_PROGRESS) = 512;
+    reg(c, REG_PROGRESS) = 512;
     return destinationScene10300(c);
 }
 
@@ -175,7 +175,7 @@ int c1scene05_16(VrScenario* c)
              {hero(), {"これが……。"}},
              {cast(21), {"大事に持っていてね。"}}});
     addItem(c, 101, 1);
-    if (vrkit::alone(c, kListS))
+    if (vrkit::aloneWording(c, kListS))
         page(c, cast(21), {"あなたの分も採ってきたわ。", "食べてみて。"});
     else
         page(c, cast(21), {"みんなの分も採ってきたわ。", "食べてみて。"});
@@ -233,7 +233,7 @@ int c1scene05_16(VrScenario* c)
 
     page(c, cast(21), {"だから、この場所のことは秘密にしてほしいの。"});
     constexpr const char* kPromise = "ああ、誰にも言わないと約束する。";
-    if (flag(c, inPartyRegister(29)) == 0)
+    if (reg(c, inPartyRegister(29)) == 0)
         page(c, hero(), {kPromise});
     else
         page(c, cast(29), {kPromise});
@@ -258,7 +258,7 @@ int c1scene05_16(VrScenario* c)
              {cast(21), {"急ぎましょう。"}},
              {hero(), {"町へ戻るぞ。"}}});
     clearCG(c, 1);
-    flag(c, 10520) = 1;
+    reg(c, 10520) = 1;
     mapJump(c, 75, 6, 0);
     evtSet(c, 41, 1);
     c1scene05_17(c);
@@ -269,7 +269,7 @@ int c1scene05_17(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    flag(c, REG_PROGRESS) = 516;
+    reg(c, REG_PROGRESS) = 516;
     return mapShow(c, 6, 0, 1, 11, 0);
 }
 
@@ -279,7 +279,7 @@ int c1scene05_19(VrScenario* c)
         return 0;
     charMoveInView(c, 0, 0, 12, 3);
     playMidi(c, 9, 0);
-    page(c, kThug1, {"おっと、そこまでだ。"});
+    page(c, kRuffianA, {"おっと、そこまでだ。"});
 
     switch (vrkit::pick(c, kListP)) {
     case 23: page(c, cast(23), {"何よ、あんたたち。"}); break;
@@ -293,14 +293,14 @@ int c1scene05_19(VrScenario* c)
     default: page(c, cast(21), {"何かご用？"}); break;
     }
 
-    talk(c, {{kThug2, {"その実を置いていってもらおうか。"}},
+    talk(c, {{kRuffianB, {"その実を置いていってもらおうか。"}},
              {hero(), {"なぜ実のことを知っている？"}},
-             {kThug2, {"そんなことはどうでもいいだろう。"}},
+             {kRuffianB, {"そんなことはどうでもいいだろう。"}},
              {hero(), {"断る。"}},
-             {kThug3, {"痛い目を見たいらしいな。"}},
+             {kRuffianC, {"痛い目を見たいらしいな。"}},
              {cast(21), {"誰に頼まれたの？"}},
              {cast(21), {"答えなさい。"}},
-             {kThug1, {"答える義理はねえな。"}}});
+             {kRuffianA, {"答える義理はねえな。"}}});
 
     switch (vrkit::pick(c, kListP)) {
     case 23: page(c, cast(23), {"雇われ者ってわけね。"}); break;
@@ -314,7 +314,7 @@ int c1scene05_19(VrScenario* c)
     default: page(c, hero(), {"誰かに雇われたな。"}); break;
     }
 
-    page(c, kThug1, {"さあ、おとなしく渡しな。"});
+    page(c, kRuffianA, {"さあ、おとなしく渡しな。"});
 
     // The refusal.
     switch (vrkit::pick(c, kListP)) {
@@ -331,15 +331,11 @@ int c1scene05_19(VrScenario* c)
     default: page(c, hero(), {"断ると言ったはずだ。"}); break;
     }
 
-    talk(c, {{kThug2, {"なら仕方ねえ。"}}, {kThug1, {"やっちまえ！"}}});
-    closeEventView(c);
-    battle(c, 1004);
-    if (vrkit::aborted(c))
-        return 0;
-    stopMidi(c, 0);
-    c->callResident("viewBattleAfter", 0, 0, 0, 0);
-    openEventView(c);
-    return c1scene05_19a(c);
+    talk(c, {{kRuffianB, {"なら仕方ねえ。"}}, {kRuffianA, {"やっちまえ！"}}});
+    vrkit::battleFrame(c, {.number = 1004,
+                           .followUp = c1scene05_19a,
+                           .afterWin = [](VrScenario* c) { stopMidi(c, 0); }});
+    return 0;
 }
 
 int c1scene05_19a(VrScenario* c)
@@ -348,7 +344,7 @@ int c1scene05_19a(VrScenario* c)
         return 0;
     playMidi(c, 12, 0);
     mapJump(c, 37, 4, 0);
-    page(c, kThug1, {"お、覚えてやがれ！"});
+    page(c, kRuffianA, {"お、覚えてやがれ！"});
 
     switch (vrkit::pick(c, kListP)) {
     case 24:
@@ -364,11 +360,11 @@ int c1scene05_19a(VrScenario* c)
     default: page(c, cast(21), {"実は無事よ。"}); break;
     }
 
-    flag(c, 10530) = 1;
+    reg(c, 10530) = 1;
     // Who was in the party when the thugs were beaten.
     for (int id = 21; id <= 31; ++id)
-        if (flag(c, inPartyRegister(id)) == 1)
-            flag(c, 10520 + id) = 1;
+        if (inParty(c, id))
+            reg(c, 10520 + id) = 1;
     return c1scene05_20(c);
 }
 
@@ -384,11 +380,11 @@ int c1scene05_20(VrScenario* c)
              {cast(21), {"あの場所のこと、お願いね。"}},
              {cast(21), {"また会いましょう。"}},
              {cast(22), {"キュルルー！"}}});
-    flag(c, 10531) = 1;
+    reg(c, 10531) = 1;
     mapJump(c, 37, 84, 0);
     removeParty(c, 1);
     removeParty(c, 2);
-    flag(c, REG_PROGRESS) = 518;
+    reg(c, REG_PROGRESS) = 518;
     return 0;
 }
 
@@ -428,7 +424,7 @@ int c1scene05_21(VrScenario* c)
     default: {
         bool nobodyAtTheFight = true;
         for (int n = 10543; n <= 10551; ++n)
-            if (flag(c, n) != 0)
+            if (reg(c, n) != 0)
                 nobodyAtTheFight = false;
         if (nobodyAtTheFight)
             page(c, hero(), {"俺が襲われたということは……。"});
@@ -456,13 +452,13 @@ int c1scene05_21(VrScenario* c)
 
     stopMidi(c, -1);
     playMidi(c, 9, 0);
-    flag(c, REG_SCENARIO_STATE) = 1;
+    reg(c, REG_SCENARIO_STATE) = 1;
     talk(c, {{cast(Role::tavernMaster), {"気をつけてな！"}},
              {hero(), {"ああ！"}},
              {cast(Role::tavernMaster), {"あの子を頼んだぞ。"}}});
-    flag(c, 10504) = 0;
-    flag(c, 10521) = 1;
-    flag(c, REG_PROGRESS) = 520;
+    reg(c, 10504) = 0;
+    reg(c, 10521) = 1;
+    reg(c, REG_PROGRESS) = 520;
     return 0;
 }
 
@@ -490,8 +486,8 @@ int c1scene05_23(VrScenario* c)
     }
 
     stopMidi(c, -1);
-    flag(c, 10522) = 1;
+    reg(c, 10522) = 1;
     mapJump(c, 37, 17, 0);
-    flag(c, REG_PROGRESS) = 522;
+    reg(c, REG_PROGRESS) = 522;
     return mapShowScene78_0_1_10_0(c);
 }

@@ -1,21 +1,23 @@
 // Scenario 5 opens: the new waitress in the hero's tavern (slot 2). She
 // needs money for her sister's medicine; the hero's offer decides who pays
 // and who saw it, then the scenario starts and the first destination is set.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kGlassesGirl;
 using vrkit::cast;
 using vrkit::companionLine;
+using vrkit::flag;
+using vrkit::hero;
 using vrkit::page;
 using vrkit::pick;
+using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
 namespace {
-
-// Character 25 before she tells her name.
-constexpr const char* kGirl = "【　眼鏡の少女　】";
 
 const VrCharList kListP{23, 24, 26, 27, 28, 29, 30, 31};
 const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
@@ -26,14 +28,13 @@ const VrCharList kNobody{-1};
 
 // Who was there when the hero made his offer: each witness flag follows
 // its source, and is only ever set. The last one follows the scenario-2
-// story flag, not character 31's place in the party. (REG_IN_PARTY + n
-// is character 21 + n's party flag.)
+// story flag, not character 31's place in the party.
 constexpr struct {
     int source;
     int witness;
 } kWitnesses[] = {
-    {REG_IN_PARTY + 2, 10563}, {REG_IN_PARTY + 3, 10564}, {REG_IN_PARTY + 5, 10566}, {REG_IN_PARTY + 6, 10567},
-    {REG_IN_PARTY + 7, 10568}, {REG_IN_PARTY + 8, 10569}, {REG_IN_PARTY + 9, 10570}, {10206, 10571},
+    {inPartyRegister(23), 10563}, {inPartyRegister(24), 10564}, {inPartyRegister(26), 10566}, {inPartyRegister(27), 10567},
+    {inPartyRegister(28), 10568}, {inPartyRegister(29), 10569}, {inPartyRegister(30), 10570}, {10206, 10571},
 };
 
 } // namespace
@@ -43,9 +44,9 @@ int c1scene05_02(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    talk(c, {{cast(Role::hero), {"マスター、その貼り紙は？"}},
+    talk(c, {{hero(), {"マスター、その貼り紙は？"}},
              {cast(Role::tavernMaster), {"ウェイトレス募集の貼り紙ですよ。"}},
-             {cast(Role::hero), {"人手が足りないのか。"}},
+             {hero(), {"人手が足りないのか。"}},
              {cast(Role::tavernMaster), {"ええ、このところ忙しくて。"}},
              {cast(Role::tavernMaster), {"誰か来てくれるといいんですがね。"}}});
     switch (pick(c, kListP)) {
@@ -58,7 +59,7 @@ int c1scene05_02(VrScenario* c)
         talk(c, {{cast(24), {"わたし、お手伝いします！"}},
                  {cast(Role::tavernMaster), {"お気持ちだけで。"}},
                  {cast(Role::tavernMaster), {"お皿を割られても困りますし。"}},
-                 {cast(Role::hero), {"正直だな。"}}});
+                 {hero(), {"正直だな。"}}});
         break;
     case 26:
         talk(c, {{cast(26), {"にんじん料理なら任せて！"}},
@@ -68,7 +69,7 @@ int c1scene05_02(VrScenario* c)
     case 27:
         talk(c, {{cast(27), {"給仕の心得ならあります。"}},
                  {cast(27), {"ですが、旅の途中ですので。"}},
-                 {cast(Role::hero), {"残念だな。"}},
+                 {hero(), {"残念だな。"}},
                  {cast(Role::tavernMaster), {"まったくです。"}}});
         break;
     case 28:
@@ -78,9 +79,9 @@ int c1scene05_02(VrScenario* c)
         break;
     case 29:
         talk(c, {{cast(29), {"フィオもやるー！"}},
-                 {cast(Role::hero), {"つまみ食いする気だろ。"}},
+                 {hero(), {"つまみ食いする気だろ。"}},
                  {cast(29), {"ぎくっ。"}},
-                 {cast(Role::hero), {"やっぱりな。"}}});
+                 {hero(), {"やっぱりな。"}}});
         break;
     case 30:
         talk(c, {{cast(30), {"わたくしが給仕など、ありえませんわ。"}},
@@ -99,124 +100,124 @@ int c1scene05_02(VrScenario* c)
     default:
         break;
     }
-    talk(c, {{cast(Role::hero), {"可愛い子が来るといいな。"}},
+    talk(c, {{hero(), {"可愛い子が来るといいな。"}},
              {cast(Role::tavernMaster), {"顔で選ぶつもりですか。"}},
-             {cast(Role::hero), {"大事なことだろう。"}},
+             {hero(), {"大事なことだろう。"}},
              {cast(Role::tavernMaster), {"やれやれ。"}},
-             {cast(Role::hero), {"おっ、誰か来たぞ。"}}});
+             {hero(), {"おっ、誰か来たぞ。"}}});
     mapJump(c, 38, 77, 0);
     playMidi(c, 3, 0);
     drawBU(c, 5, 1, 1, 1);
-    page(c, kGirl, {"あの、貼り紙を見て来たんですけど。"});
+    page(c, kGlassesGirl, {"あの、貼り紙を見て来たんですけど。"});
     mapJump(c, 38, 78, 0);
-    talk(c, {{cast(Role::hero), {"いらっしゃい！"}},
+    talk(c, {{hero(), {"いらっしゃい！"}},
              {cast(Role::tavernMaster), {"働きたいということですね？"}},
-             {kGirl, {"はい、よろしくお願いします。"}},
+             {kGlassesGirl, {"はい、よろしくお願いします。"}},
              {cast(25), {"ノエラといいます。"}},
-             {cast(Role::hero), {"ノエラちゃんか。いい名前だね。"}}});
+             {hero(), {"ノエラちゃんか。いい名前だね。"}}});
 
     switch (vrkit::chooseCounted(c, {"素敵な眼鏡ですね", "眼鏡をかけた子が好みなんだ　　　　　　　", "目が悪いのかい？"})) {
     case 1:
-        page(c, cast(Role::hero), {"素敵な眼鏡ですね。"});
+        page(c, hero(), {"素敵な眼鏡ですね。"});
         drawBU(c, 5, 3, 1, 1);
-        talk(c, {{cast(25), {"え、そうですか？"}}, {cast(25), {"ありがとうございます。"}}, {cast(Role::hero), {"よく似合ってるよ。"}}});
+        talk(c, {{cast(25), {"え、そうですか？"}}, {cast(25), {"ありがとうございます。"}}, {hero(), {"よく似合ってるよ。"}}});
         break;
     case 2:
-        page(c, cast(Role::hero), {"眼鏡をかけた子が好みなんだ。"});
+        page(c, hero(), {"眼鏡をかけた子が好みなんだ。"});
         drawBU(c, 5, 3, 1, 1);
         talk(c, {{cast(25), {"ええっ！？"}},
-                 {cast(Role::hero), {"本当だよ。"}},
+                 {hero(), {"本当だよ。"}},
                  {cast(25), {"そ、そんなこと言われても……。"}},
-                 {cast(Role::hero), {"照れた顔も可愛い。"}},
+                 {hero(), {"照れた顔も可愛い。"}},
                  {cast(25), {"困ります……。"}}});
         break;
     case 3:
-        page(c, cast(Role::hero), {"目が悪いのかい？"});
+        page(c, hero(), {"目が悪いのかい？"});
         drawBU(c, 5, 1, 1, 1);
         talk(c, {{cast(25), {"はい、小さい頃から。"}},
-                 {cast(Role::hero), {"外すとどう見える？"}},
+                 {hero(), {"外すとどう見える？"}},
                  {cast(25), {"ぼんやりして何も見えません。"}},
-                 {cast(Role::hero), {"試しに外してみて。"}},
+                 {hero(), {"試しに外してみて。"}},
                  {cast(25), {"こう、ですか？"}},
                  {cast(Role::tavernMaster), {"いい加減にしなさい。"}},
                  {cast(25), {"あ、あの、マスターさんですよね？"}},
-                 {cast(Role::hero), {"それは柱だよ。"}},
+                 {hero(), {"それは柱だよ。"}},
                  {cast(25), {"す、すみません！"}}});
         break;
     default:
         break;
     }
     drawBU(c, 5, 1, 1, 1);
-    talk(c, {{cast(25), {"それで、雇っていただけますか？"}}, {cast(Role::hero), {"そうだなあ。"}}});
+    talk(c, {{cast(25), {"それで、雇っていただけますか？"}}, {hero(), {"そうだなあ。"}}});
 
     switch (vrkit::chooseCounted(c, {"君みたいに可愛い子なら大歓迎だよ　　　　　　", "時給を倍払うよ",
                                      "バイトより永久就職しない？"})) {
     case 1:
-        page(c, cast(Role::hero), {"君みたいに可愛い子なら大歓迎だよ。"});
+        page(c, hero(), {"君みたいに可愛い子なら大歓迎だよ。"});
         drawBU(c, 5, 3, 1, 1);
         talk(c, {{cast(25), {"か、可愛いだなんて……。"}},
-                 {cast(Role::hero), {"本当のことさ。"}},
+                 {hero(), {"本当のことさ。"}},
                  {cast(25), {"からかわないでください。"}},
-                 {cast(Role::hero), {"からかってなんかいない。"}},
+                 {hero(), {"からかってなんかいない。"}},
                  {cast(Role::tavernMaster), {"口説くのは後にしてください。"}},
-                 {cast(Role::hero), {"口説いてないって。"}},
+                 {hero(), {"口説いてないって。"}},
                  {cast(25), {"ふふっ。"}},
-                 {cast(Role::hero), {"笑ったね。"}},
+                 {hero(), {"笑ったね。"}},
                  {cast(25), {"面白い方ですね。"}},
                  {cast(Role::tavernMaster), {"困った人なんですよ。"}},
-                 {cast(Role::hero), {"余計なことを。"}},
+                 {hero(), {"余計なことを。"}},
                  {cast(25), {"よろしくお願いします。"}}});
         break;
     case 2:
-        talk(c, {{cast(Role::hero), {"時給を倍払うよ。"}},
+        talk(c, {{hero(), {"時給を倍払うよ。"}},
                  {cast(Role::tavernMaster), {"勝手に決めないでください。"}},
-                 {cast(Role::hero), {"いいじゃないか。"}},
+                 {hero(), {"いいじゃないか。"}},
                  {cast(Role::tavernMaster), {"店の台所事情をご存じないでしょう。"}},
                  {cast(25), {"あの、普通のお給金で十分です。"}},
                  {cast(Role::tavernMaster), {"ほら、ご本人もこう言ってます。"}},
-                 {cast(Role::hero), {"……はい。"}}});
+                 {hero(), {"……はい。"}}});
         break;
     case 3:
-        talk(c, {{cast(Role::hero), {"バイトより永久就職しない？"}},
+        talk(c, {{hero(), {"バイトより永久就職しない？"}},
                  {cast(25), {"えっ？"}},
-                 {cast(Role::hero), {"つまり、俺のお嫁さんに。"}}});
+                 {hero(), {"つまり、俺のお嫁さんに。"}}});
         drawBU(c, 5, 3, 1, 1);
         talk(c, {{cast(25), {"ええええっ！？"}},
-                 {cast(Role::hero), {"冗談、冗談。"}},
+                 {hero(), {"冗談、冗談。"}},
                  {cast(25), {"び、びっくりしました。"}},
-                 {cast(Role::hero), {"半分本気だけどね。"}},
+                 {hero(), {"半分本気だけどね。"}},
                  {cast(Role::tavernMaster), {"本気で怒りますよ。"}}});
         break;
     default:
         break;
     }
     drawBU(c, 5, 1, 1, 1);
-    talk(c, {{cast(25), {"あの、こちらのご主人は？"}}, {cast(Role::hero), {"俺がオーナーさ。"}}});
+    talk(c, {{cast(25), {"あの、こちらのご主人は？"}}, {hero(), {"俺がオーナーさ。"}}});
     drawBU(c, 5, 2, 1, 1);
-    talk(c, {{cast(25), {"え、あなたが？"}}, {cast(Role::hero), {"意外かな？"}}});
+    talk(c, {{cast(25), {"え、あなたが？"}}, {hero(), {"意外かな？"}}});
     drawBU(c, 5, 3, 1, 1);
     page(c, cast(25), {"失礼しました！"});
 
     switch (vrkit::chooseCounted(c, {"俺がオーナーに見えない？", "その若さでオーナーなんてすごいでしょ　", "即採用！"})) {
     case 1:
-        page(c, cast(Role::hero), {"俺がオーナーに見えない？"});
+        page(c, hero(), {"俺がオーナーに見えない？"});
         drawBU(c, 5, 1, 1, 1);
         talk(c, {{cast(25), {"すみません、てっきり常連さんかと。"}},
                  {cast(Role::tavernMaster), {"実際、名ばかりのオーナーですから。"}},
-                 {cast(Role::hero), {"おい。"}},
+                 {hero(), {"おい。"}},
                  {cast(Role::tavernMaster), {"店を回しているのは私です。"}},
-                 {cast(Role::hero), {"……否定できない。"}},
+                 {hero(), {"……否定できない。"}},
                  {cast(Role::tavernMaster), {"でしょう。"}}});
         break;
     case 2:
-        page(c, cast(Role::hero), {"その若さでオーナーなんてすごいでしょ。"});
+        page(c, hero(), {"その若さでオーナーなんてすごいでしょ。"});
         drawBU(c, 5, 1, 1, 1);
         talk(c, {{cast(25), {"はい、すごいです。"}},
                  {cast(Role::tavernMaster), {"名前だけですよ。"}},
-                 {cast(Role::hero), {"余計なことを言うなよ。"}},
+                 {hero(), {"余計なことを言うなよ。"}},
                  {cast(Role::tavernMaster), {"本当のことです。"}},
-                 {cast(Role::hero), {"ぐっ。"}},
-                 {cast(Role::hero), {"と、とにかく俺がオーナーだ。"}}});
+                 {hero(), {"ぐっ。"}},
+                 {hero(), {"と、とにかく俺がオーナーだ。"}}});
         drawBU(c, 5, 3, 1, 1);
         page(c, cast(25), {"ふふ、仲がいいんですね。"});
         if (vrkit::alone(c, kListR)) {
@@ -239,25 +240,25 @@ int c1scene05_02(VrScenario* c)
                 break;
             }
         }
-        talk(c, {{cast(Role::hero), {"とにかく、君を雇いたい。"}},
-                 {cast(Role::hero), {"いいだろ、マスター？"}},
+        talk(c, {{hero(), {"とにかく、君を雇いたい。"}},
+                 {hero(), {"いいだろ、マスター？"}},
                  {cast(Role::tavernMaster), {"ええ、構いませんよ。"}}});
         drawBU(c, 5, 2, 1, 1);
         talk(c, {{cast(25), {"本当ですか！"}},
-                 {cast(Role::hero), {"もちろん。"}},
-                 {cast(Role::hero), {"明日から来てくれ。"}},
+                 {hero(), {"もちろん。"}},
+                 {hero(), {"明日から来てくれ。"}},
                  {cast(Role::tavernMaster), {"よろしく頼みます。"}}});
         drawBU(c, 5, 1, 1, 1);
         break;
     case 3:
-        talk(c, {{cast(Role::hero), {"即採用！"}},
+        talk(c, {{hero(), {"即採用！"}},
                  {cast(Role::tavernMaster), {"まだ何も聞いてませんよ。"}},
-                 {cast(Role::hero), {"可愛いからいいんだ。"}},
+                 {hero(), {"可愛いからいいんだ。"}},
                  {cast(25), {"あ、ありがとうございます。"}},
-                 {cast(Role::hero), {"決まりだな。"}},
+                 {hero(), {"決まりだな。"}},
                  {cast(Role::tavernMaster), {"やれやれ。"}},
-                 {cast(Role::hero), {"明日から頼むよ。"}},
-                 {cast(Role::hero), {"よろしくな。"}}});
+                 {hero(), {"明日から頼むよ。"}},
+                 {hero(), {"よろしくな。"}}});
         drawBU(c, 5, 1, 1, 1);
         break;
     default:
@@ -273,35 +274,35 @@ int c1scene05_02(VrScenario* c)
     talk(c, {{cast(25), {"薬がないと病気が広がってしまうって。"}}, {cast(25), {"お医者様に言われました。"}}});
     clearCG(c, 1);
     mapJump(c, 38, 80, 0);
-    talk(c, {{cast(Role::hero), {"薬はいくらするんだ？"}},
-             {cast(Role::hero), {"遠慮せずに言ってくれ。"}},
+    talk(c, {{hero(), {"薬はいくらするんだ？"}},
+             {hero(), {"遠慮せずに言ってくれ。"}},
              {cast(Role::tavernMaster), {"相当高いのでしょうね。"}},
              {cast(25), {"……月に５０００ゴールドです。"}}});
-    if (!companionLine(c, pick(c, kFive),
-                       {{23, "ずいぶんな大金ね。"},
-                        {26, "そんなにするの！？"},
-                        {27, "とても払える額ではありませんね。"},
-                        {28, "わたしの貯金でも足りないや。"},
-                        {29, "いっぱいだね……。"}}))
-        page(c, cast(Role::hero), {"５０００ゴールドか……。"});
+    companionLine(c, pick(c, kFive),
+                  {{23, "ずいぶんな大金ね。"},
+                   {26, "そんなにするの！？"},
+                   {27, "とても払える額ではありませんね。"},
+                   {28, "わたしの貯金でも足りないや。"},
+                   {29, "いっぱいだね……。"}},
+                  {hero(), {"５０００ゴールドか……。"}});
     talk(c, {{cast(Role::tavernMaster), {"うちの給金では到底無理ですね。"}},
              {cast(25), {"わかっています。"}},
-             {cast(Role::hero), {"他に当てはないのか？"}}});
+             {hero(), {"他に当てはないのか？"}}});
     drawBU(c, 5, 1, 1, 1);
     talk(c, {{cast(25), {"両親はもういません。"}},
              {cast(25), {"頼れる人もいなくて。"}},
-             {cast(Role::hero), {"そうか……。"}},
-             {cast(Role::hero), {"よく頑張ってきたな。"}},
+             {hero(), {"そうか……。"}},
+             {hero(), {"よく頑張ってきたな。"}},
              {cast(Role::tavernMaster), {"他に何か事情がありそうですね。"}}});
-    if (!companionLine(c, pick(c, kListQ),
-                       {{23, "隠してないで話しなさいよ。"},
-                        {26, "言っちゃいなよ。"},
-                        {27, "力になれるかもしれません。"},
-                        {28, "水くさいなあ。"},
-                        {29, "話してみて。"},
-                        {30, "遠慮は無用ですわ。"},
-                        {31, "はっきり言え。"}}))
-        page(c, cast(Role::tavernMaster), {"話してみてください。"});
+    companionLine(c, pick(c, kListQ),
+                  {{23, "隠してないで話しなさいよ。"},
+                   {26, "言っちゃいなよ。"},
+                   {27, "力になれるかもしれません。"},
+                   {28, "水くさいなあ。"},
+                   {29, "話してみて。"},
+                   {30, "遠慮は無用ですわ。"},
+                   {31, "はっきり言え。"}},
+                  {cast(Role::tavernMaster), {"話してみてください。"}});
     mapJump(c, 38, 81, 0);
     drawBU(c, 5, 1, 1, 1);
     talk(c, {{cast(25), {"実は、これまでは仕送りがあったんです。"}},
@@ -310,41 +311,41 @@ int c1scene05_02(VrScenario* c)
              {cast(Role::tavernMaster), {"そうでしたか。"}},
              {cast(25), {"どうか、お願いします。"}},
              {cast(25), {"何でもしますから。"}}});
-    if (!companionLine(c, pick(c, kListP),
-                       {{23, "かわいそうに。"},
-                        {24, "妹さん、心配ですね。"},
-                        {26, "なんとかしてあげようよ。"},
-                        {27, "お気の毒です。"},
-                        {28, "放っておけないね。"},
-                        {29, "助けてあげて！"},
-                        {30, "なんとかなりませんの？"},
-                        {31, "……気の毒な話だ。"}}))
-        page(c, cast(Role::tavernMaster), {"お気の毒に。"});
-    *c->intRegister(10503) = 1;
+    companionLine(c, pick(c, kListP),
+                  {{23, "かわいそうに。"},
+                   {24, "妹さん、心配ですね。"},
+                   {26, "なんとかしてあげようよ。"},
+                   {27, "お気の毒です。"},
+                   {28, "放っておけないね。"},
+                   {29, "助けてあげて！"},
+                   {30, "なんとかなりませんの？"},
+                   {31, "……気の毒な話だ。"}},
+                  {cast(Role::tavernMaster), {"お気の毒に。"}});
+    reg(c, 10503) = 1;
     stopMidi(c, -1);
 
     switch (vrkit::chooseCounted(c, {"マスターに彼女を助けてくれと頼む", "月５０００ゴールドで俺の愛人にならないか　　　"})) {
     case 1:
         playMidi(c, 3, 0);
-        talk(c, {{cast(Role::hero), {"マスター、頼む。"}},
-                 {cast(Role::hero), {"この子を助けてやってくれ。"}},
+        talk(c, {{hero(), {"マスター、頼む。"}},
+                 {hero(), {"この子を助けてやってくれ。"}},
                  {cast(Role::tavernMaster), {"簡単に言いますがね。"}},
                  {cast(Role::tavernMaster), {"月５０００ゴールドですよ。"}},
-                 {cast(Role::hero), {"わかってる。"}},
+                 {hero(), {"わかってる。"}},
                  {cast(Role::tavernMaster), {"……仕方ありませんね。"}},
                  {cast(Role::tavernMaster), {"時給を上げて雇いましょう。"}},
-                 {cast(Role::hero), {"さすがマスター！"}},
+                 {hero(), {"さすがマスター！"}},
                  {cast(Role::tavernMaster), {"ただし、足りない分は。"}},
                  {cast(Role::tavernMaster), {"オーナーに稼いできてもらいます。"}},
-                 {cast(Role::hero), {"お、俺が？"}},
+                 {hero(), {"お、俺が？"}},
                  {cast(Role::tavernMaster), {"言い出したのはあなたですよ。"}},
                  {cast(25), {"あの、本当にいいんですか？"}}});
         drawBU(c, 5, 1, 1, 1);
         talk(c, {{cast(25), {"ありがとうございます！"}}, {cast(Role::tavernMaster), {"明日から頑張ってください。"}}});
         mapJump(c, 38, 48, 0);
-        talk(c, {{cast(Role::hero), {"さて、どうやって稼ぐかな。"}}, {cast(Role::tavernMaster), {"冒険者なんですから、仕事はありますよ。"}}});
+        talk(c, {{hero(), {"さて、どうやって稼ぐかな。"}}, {cast(Role::tavernMaster), {"冒険者なんですから、仕事はありますよ。"}}});
         mapJump(c, 38, 79, 0);
-        page(c, cast(Role::hero), {"やるしかないか。"});
+        page(c, hero(), {"やるしかないか。"});
         if (!companionLine(c, pick(c, kListQ),
                            {{23, "見直したわ。"},
                             {26, "かっこいいよ！"},
@@ -353,17 +354,17 @@ int c1scene05_02(VrScenario* c)
                             {29, "がんばって！"},
                             {30, "少しは見直しましたわ。"},
                             {31, "付き合ってやる。"}}))
-            talk(c, {{cast(Role::tavernMaster), {"期待していますよ。"}}, {cast(Role::hero), {"任せとけ。"}}});
+            talk(c, {{cast(Role::tavernMaster), {"期待していますよ。"}}, {hero(), {"任せとけ。"}}});
         clearCG(c, 1);
-        *c->intRegister(10500) = 1;
-        *c->intRegister(10503) = 1;
-        *c->intRegister(10504) = 1;
+        reg(c, 10500) = 1;
+        reg(c, 10503) = 1;
+        reg(c, 10504) = 1;
         addLove(c, 0, 1);
         break;
     case 2:
         playMidi(c, 12, 0);
         mapJump(c, 38, 48, 0);
-        page(c, cast(Role::hero), {"月５０００ゴールド出そう。その代わり、俺の愛人に……。"});
+        page(c, hero(), {"月５０００ゴールド出そう。その代わり、俺の愛人に……。"});
         if (vrkit::alone(c, kNobody))
             companionLine(c, pick(c, kListP),
                           {{23, "は？"},
@@ -376,12 +377,12 @@ int c1scene05_02(VrScenario* c)
                            {31, "……おい。"}});
         mapJump(c, 38, 69, 0);
         drawBU(c, 5, 1, 1, 1);
-        talk(c, {{cast(25), {"あ、愛人……ですか？"}}, {cast(Role::hero), {"そう、愛人。"}}});
+        talk(c, {{cast(25), {"あ、愛人……ですか？"}}, {hero(), {"そう、愛人。"}}});
         drawBU(c, 5, 3, 1, 1);
-        talk(c, {{cast(25), {"そ、それは……。"}}, {cast(25), {"妹のためなら……。"}}, {cast(Role::hero), {"えっ、本気にした？"}}});
+        talk(c, {{cast(25), {"そ、それは……。"}}, {cast(25), {"妹のためなら……。"}}, {hero(), {"えっ、本気にした？"}}});
         for (const auto& w : kWitnesses)
-            if (*c->intRegister(w.source) == 1)
-                *c->intRegister(w.witness) = 1;
+            if (flag(c, w.source))
+                reg(c, w.witness) = 1;
         companionLine(c, pick(c, kListP),
                       {{23, "最低！"},
                        {24, "ひどいです！"},
@@ -396,29 +397,29 @@ int c1scene05_02(VrScenario* c)
         mapJump(c, 38, 83, 0);
         page(c, cast(25), {"冗談、だったんですか？"});
         mapJump(c, 38, 79, 0);
-        talk(c, {{cast(Role::hero), {"も、もちろん冗談さ。"}},
+        talk(c, {{hero(), {"も、もちろん冗談さ。"}},
                  {cast(Role::tavernMaster), {"まったく。"}},
-                 {cast(Role::hero), {"場を和ませようと思って。"}},
+                 {hero(), {"場を和ませようと思って。"}},
                  {cast(Role::tavernMaster), {"和んでいません。"}}});
-        if (!companionLine(c, pick(c, kListQ),
-                           {{23, "苦しい言い訳ね。"},
-                            {26, "うそつき。"},
-                            {27, "信じられません。"},
-                            {28, "目が泳いでるよ。"},
-                            {29, "ほんとにー？"},
-                            {30, "見苦しいですわ。"},
-                            {31, "言い訳するな。"}}))
-            page(c, cast(Role::tavernMaster), {"言い訳は見苦しいですよ。"});
-        page(c, cast(Role::hero), {"悪かったよ。"});
-        if (!companionLine(c, pick(c, kListQ),
-                           {{23, "わかればいいのよ。"},
-                            {26, "反省してね。"},
-                            {27, "二度となさらないように。"},
-                            {28, "貸し一つね。"},
-                            {29, "ゆるしてあげる。"},
-                            {30, "今回だけですわよ。"},
-                            {31, "次はない。"}}))
-            page(c, cast(Role::tavernMaster), {"二度と言わないように。"});
+        companionLine(c, pick(c, kListQ),
+                      {{23, "苦しい言い訳ね。"},
+                       {26, "うそつき。"},
+                       {27, "信じられません。"},
+                       {28, "目が泳いでるよ。"},
+                       {29, "ほんとにー？"},
+                       {30, "見苦しいですわ。"},
+                       {31, "言い訳するな。"}},
+                      {cast(Role::tavernMaster), {"言い訳は見苦しいですよ。"}});
+        page(c, hero(), {"悪かったよ。"});
+        companionLine(c, pick(c, kListQ),
+                      {{23, "わかればいいのよ。"},
+                       {26, "反省してね。"},
+                       {27, "二度となさらないように。"},
+                       {28, "貸し一つね。"},
+                       {29, "ゆるしてあげる。"},
+                       {30, "今回だけですわよ。"},
+                       {31, "次はない。"}},
+                      {cast(Role::tavernMaster), {"二度と言わないように。"}});
         mapJump(c, 38, 69, 0);
         drawBU(c, 5, 2, 1, 1);
         talk(c, {{cast(25), {"びっくりしました。"}}, {cast(Role::tavernMaster), {"申し訳ありません。"}}});
@@ -436,52 +437,52 @@ int c1scene05_02(VrScenario* c)
                        {30, "見習ってほしいものですわ。"},
                        {31, "オーナーより頼りになる。"}});
         mapJump(c, 38, 48, 0);
-        talk(c, {{cast(Role::hero), {"マスター……。"}}, {cast(Role::hero), {"俺の立場は？"}}});
+        talk(c, {{hero(), {"マスター……。"}}, {hero(), {"俺の立場は？"}}});
         mapJump(c, 38, 69, 0);
         drawBU(c, 5, 3, 1, 1);
         talk(c, {{cast(25), {"ありがとうございます！"}},
                  {cast(Role::tavernMaster), {"時給も上げておきます。"}},
-                 {cast(Role::hero), {"勝手に決めるなよ。"}}});
-        if (!companionLine(c, pick(c, kListP),
-                           {{23, "自業自得よ。"},
-                            {24, "仕方ないですね。"},
-                            {26, "しょうがないよ。"},
-                            {27, "当然の報いです。"},
-                            {28, "ざまあみろ、だね。"},
-                            {29, "オーナー、かわいそう。"},
-                            {30, "因果応報ですわ。"},
-                            {31, "黙ってろ。"}}))
-            page(c, cast(25), {"あの、オーナーさんも、ありがとうございます。"});
+                 {hero(), {"勝手に決めるなよ。"}}});
+        companionLine(c, pick(c, kListP),
+                      {{23, "自業自得よ。"},
+                       {24, "仕方ないですね。"},
+                       {26, "しょうがないよ。"},
+                       {27, "当然の報いです。"},
+                       {28, "ざまあみろ、だね。"},
+                       {29, "オーナー、かわいそう。"},
+                       {30, "因果応報ですわ。"},
+                       {31, "黙ってろ。"}},
+                      {cast(25), {"あの、オーナーさんも、ありがとうございます。"}});
         page(c, cast(Role::tavernMaster), {"オーナーは黙っていてください。"});
         mapJump(c, 38, 79, 0);
-        talk(c, {{cast(Role::hero), {"はい……。"}},
-                 {cast(Role::hero), {"とほほ。"}},
+        talk(c, {{hero(), {"はい……。"}},
+                 {hero(), {"とほほ。"}},
                  {cast(Role::tavernMaster), {"反省してください。"}}});
         mapJump(c, 38, 83, 0);
         drawBU(c, 5, 1, 1, 1);
         talk(c, {{cast(25), {"明日からよろしくお願いします。"}},
                  {cast(Role::tavernMaster), {"こちらこそ。"}},
-                 {cast(Role::hero), {"よろしくな。"}}});
+                 {hero(), {"よろしくな。"}}});
         switch (const int picked = pick(c, kListP)) {
         case 29:
             page(c, cast(29), {"いい子が来てよかったですね。"});
             break;
         default:
-            if (!companionLine(c, picked,
-                               {{23, "せいぜい頑張りなさい。"},
-                                {24, "仲良くしてくださいね。"},
-                                {26, "よろしくね、ノエラ。"},
-                                {27, "よろしくお願いします。"},
-                                {28, "仲良くしようね。"},
-                                {30, "よろしくてよ。"},
-                                {31, "よろしくな。"}}))
-                page(c, cast(Role::tavernMaster), {"いい子が来てよかったですね。"});
+            companionLine(c, picked,
+                          {{23, "せいぜい頑張りなさい。"},
+                           {24, "仲良くしてくださいね。"},
+                           {26, "よろしくね、ノエラ。"},
+                           {27, "よろしくお願いします。"},
+                           {28, "仲良くしようね。"},
+                           {30, "よろしくてよ。"},
+                           {31, "よろしくな。"}},
+                          {cast(Role::tavernMaster), {"いい子が来てよかったですね。"}});
             break;
         }
         clearCG(c, 1);
-        *c->intRegister(10500) = 1;
-        *c->intRegister(10504) = 1;
-        *c->intRegister(10537) = 1;
+        reg(c, 10500) = 1;
+        reg(c, 10504) = 1;
+        reg(c, 10537) = 1;
         setLove(c, 25, 25);
         subLove(c, 0, 1);
         addHurt(c, 0, 1);
@@ -490,7 +491,7 @@ int c1scene05_02(VrScenario* c)
         break;
     }
     startScenario(c, 500);
-    *c->intRegister(REG_PROGRESS) = 500;
+    reg(c, REG_PROGRESS) = 500;
     destinationScene11000(c);
     return 0;
 }

@@ -1,24 +1,26 @@
 // Scenario 5, slots 25 to 29: the thugs' master worked out at the tavern,
 // the doctor exposed in his house and dealt with as the player chooses,
 // and the end of the errand with the cured sister.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using cast01::kHenchman;
+using cast01::kHenchmanVoice;
+using cast01::kNoelaSister;
+using cast01::kNoelaSisterUnnamed;
 using vrkit::cast;
+using vrkit::flag;
+using vrkit::hero;
+using vrkit::inParty;
 using vrkit::page;
+using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
 namespace {
-
-// The henchman speaks from behind the door until the hero bursts in.
-constexpr const char* kHenchmanUnseen = "【　男の声　】";
-constexpr const char* kHenchman = "【　医者の手下　】";
-// Noela's sister, before and after she is introduced.
-constexpr const char* kGirl = "【　少女　】";
-constexpr const char* kSister = "【　リーナ　】";
 
 const VrCharList kListP{23, 24, 26, 27, 28, 29, 30, 31};
 const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
@@ -28,11 +30,8 @@ const VrCharList kListV{21, 23, 24, 26, 27, 28, 29, 30, 31};
 const VrCharList kListW{21, 23, 26, 27, 28, 29, 30, 31};
 const VrCharList kListR{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 
-LONG& flag(VrScenario* c, int n) { return *c->intRegister(n); }
-
-const char* hero() { return cast(Role::hero); }
 const char* master() { return cast(Role::tavernMaster); }
-const char* doctor() { return cast(Role::doctor); }
+const char* doctor() { return cast01::kDoctor; }
 
 // Who heard the hero's joke in slot 2 and is still with him: the joke's
 // register, the character, and whether the character has the last word.
@@ -59,7 +58,7 @@ int c1scene05_25(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    flag(c, REG_SCENARIO_STATE) = 0;
+    reg(c, REG_SCENARIO_STATE) = 0;
     playMidi(c, 5, 0);
     talk(c, {{hero(), {"ノエラの容体は？"}}, {master(), {"命に別状はない。今は眠っているよ。"}}});
 
@@ -163,9 +162,9 @@ int c1scene05_25(VrScenario* c)
     }
 
     page(c, hero(), {"医者の家へ行くぞ！"});
-    flag(c, 10523) = 1;
-    flag(c, 10504) = 1;
-    flag(c, REG_PROGRESS) = 524;
+    reg(c, 10523) = 1;
+    reg(c, 10504) = 1;
+    reg(c, REG_PROGRESS) = 524;
     return c1scene05_26(c);
 }
 
@@ -183,42 +182,32 @@ int c1scene05_27(VrScenario* c)
         return 0;
     playMidi(c, 10, 0);
     talk(c, {{doctor(), {"くくく、これが命の樹の実か。"}},
-             {kHenchmanUnseen, {"先生、そいつをどうするんで？"}},
-             {kHenchmanUnseen, {"高く売れるんでしょう？"}},
+             {kHenchmanVoice, {"先生、そいつをどうするんで？"}},
+             {kHenchmanVoice, {"高く売れるんでしょう？"}},
              {doctor(), {"売りはせんよ。"}},
-             {kHenchmanUnseen, {"へ？"}},
+             {kHenchmanVoice, {"へ？"}},
              {doctor(), {"あの娘の妹が治ってしまっては困るのだ。"}},
              {doctor(), {"薬代が入らなくなるからな。"}},
              {doctor(), {"この実は私が預かっておく。"}},
-             {kHenchmanUnseen, {"さすが先生、悪どい。"}},
+             {kHenchmanVoice, {"さすが先生、悪どい。"}},
              {doctor(), {"人聞きの悪いことを言うな。"}},
-             {kHenchmanUnseen, {"へへっ、すいやせん。"}},
+             {kHenchmanVoice, {"へへっ、すいやせん。"}},
              {doctor(), {"あの冒険者どもには気づかれておらんだろうな？"}},
-             {kHenchmanUnseen, {"ご心配なく。"}},
+             {kHenchmanVoice, {"ご心配なく。"}},
              {doctor(), {"ならばよい。"}}});
 
     // Overhearing them.
     if (!vrkit::alone(c, kListV)) {
-        switch (const int id = vrkit::pick(c, kListW)) {
-        case 21:
-        case 23:
-        case 26:
-        case 27:
-        case 28:
-        case 29:
-        case 30:
-        case 31: page(c, cast(id), {"……聞いた？　全部あいつの仕業よ。"}); break;
-        default: break;
-        }
+        vrkit::pickLine(c, kListW, "……聞いた？　全部あいつの仕業よ。", nullptr);
     }
 
     page(c, hero(), {"やはりそういうことか。"});
 
     // The joke of slot 2 remembered by the first witness still in the party.
-    if (flag(c, 10537) == 1) {
+    if (flag(c, 10537)) {
         const JokeWitness* witness = nullptr;
         for (const JokeWitness& w : kJokeWitnesses)
-            if (flag(c, w.heard) == 1 && flag(c, inPartyRegister(w.id)) == 1) {
+            if (flag(c, w.heard) && inParty(c, w.id)) {
                 witness = &w;
                 break;
             }
@@ -235,7 +224,7 @@ int c1scene05_27(VrScenario* c)
     talk(c, {{doctor(), {"さて、そろそろ往診の時間か。"}}, {doctor(), {"あの娘の前では善人でいなければな。"}}});
     playMidi(c, 9, 0);
     mapJump(c, 404, 4, 0);
-    flag(c, 10539) = 1;
+    reg(c, 10539) = 1;
     page(c, hero(), {"そこまでだ！"});
     mapJump(c, 404, 8, 0);
     page(c, kHenchman, {"な、なんだてめえは！"});
@@ -295,7 +284,7 @@ int c1scene05_27(VrScenario* c)
     page(c, doctor(), {"く、くそっ……。"});
     mapJump(c, 404, 9, 0);
     talk(c, {{doctor(), {"近寄るな！"}}, {doctor(), {"近寄ればこの実を握りつぶすぞ！"}}});
-    if (flag(c, inPartyRegister(21)) == 1)
+    if (inParty(c, 21))
         talk(c, {{cast(21), {"やめなさい！"}}, {cast(21), {"その実はもう二度と手に入らないのよ！"}}});
     else
         page(c, hero(), {"やめろ！"});
@@ -329,7 +318,7 @@ int c1scene05_27(VrScenario* c)
             }
         }
         page(c, hero(), {"二度と悪事を働くなよ。"});
-        flag(c, 10538) = 1;
+        reg(c, 10538) = 1;
         addLove(c, 21, 1);
         addLove(c, 24, 1);
         addHurt(c, 27, 1);
@@ -338,7 +327,7 @@ int c1scene05_27(VrScenario* c)
         // Punished, the fruit ignored.
         playMidi(c, 10, 0);
         talk(c, {{hero(), {"実なんかどうでもいい。"}}, {hero(), {"お前だけは許さない！"}}, {doctor(), {"ひいっ！"}}});
-        if (flag(c, inPartyRegister(29)) == 1)
+        if (inParty(c, 29))
             talk(c, {{cast(29), {"そうこなくっちゃな。"}}, {cast(29), {"俺も混ぜろ。"}}});
         mapJump(c, 404, 1, 0);
         talk(c, {{doctor(), {"ぐはっ！"}},
@@ -378,8 +367,8 @@ int c1scene05_27(VrScenario* c)
         playMidi(c, 108, 0);
         page(c, hero(), {vrkit::worded(c, kListV, "これで一件落着だ。", "みんな、帰ろう。")});
         talk(c, {{doctor(), {"お、覚えていろ……。"}}, {kHenchman, {"先生、逃げやしょう！"}}});
-        flag(c, 10524) = 1;
-        flag(c, 10538) = 1;
+        reg(c, 10524) = 1;
+        reg(c, 10538) = 1;
         addLove(c, 29, 1);
         addHurt(c, 21, 1);
         addHurt(c, 23, 1);
@@ -418,8 +407,8 @@ int c1scene05_27(VrScenario* c)
         default: page(c, hero(), {"実が無事でよかった。"}); break;
         }
         page(c, hero(), {vrkit::worded(c, kListV, "ノエラのところへ戻ろう。", "みんな、ノエラのところへ戻ろう。")});
-        flag(c, 10538) = 1;
-        flag(c, 10524) = 1;
+        reg(c, 10538) = 1;
+        reg(c, 10524) = 1;
         addLove(c, 21, 1);
         addLove(c, 23, 1);
         addLove(c, 24, 1);
@@ -428,7 +417,7 @@ int c1scene05_27(VrScenario* c)
         addLove(c, 28, 1);
     }
 
-    flag(c, REG_PROGRESS) = 526;
+    reg(c, REG_PROGRESS) = 526;
     return mapJumpScene404_25(c);
 }
 
@@ -453,7 +442,7 @@ int c1scene05_29(VrScenario* c)
     }
 
     const bool alone = vrkit::alone(c, kListR);
-    const bool beaten = flag(c, 10524) == 1;
+    const bool beaten = flag(c, 10524);
     if (alone)
         page(c, hero(), {beaten ? "一度懲らしめておいたからな。" : "これで片がついた。"});
     else
@@ -461,7 +450,7 @@ int c1scene05_29(VrScenario* c)
     page(c, master(), {"おっと、客だぞ。"});
 
     mapJump(c, 38, 4, 0);
-    page(c, kGirl, {"あの……こんにちは。"});
+    page(c, kNoelaSisterUnnamed, {"あの……こんにちは。"});
     mapJump(c, 38, 78, 0);
     page(c, hero(), {"君は？"});
     mapJump(c, 38, 6, 0);
@@ -482,7 +471,7 @@ int c1scene05_29(VrScenario* c)
     default: page(c, hero(), {"元気になってよかった。"}); break;
     }
 
-    talk(c, {{kSister, {"本当にありがとうございました。"}},
+    talk(c, {{kNoelaSister, {"本当にありがとうございました。"}},
              {cast(25), {"私からもお礼を言わせてください。"}},
              {master(), {"ところでノエラ、これからどうする？"}},
              {cast(25), {"薬代のために働く必要はなくなりましたけど……。"}},
@@ -491,12 +480,12 @@ int c1scene05_29(VrScenario* c)
              {cast(25), {"ありがとうございます！"}},
              {master(), {"看板娘の誕生だな。"}},
              {cast(25), {"これからもよろしくお願いします。"}},
-             {kSister, {"お姉ちゃん、がんばってね。"}}});
+             {kNoelaSister, {"お姉ちゃん、がんばってね。"}}});
     clearCG(c, 1);
     mapJump(c, 38, 7, 0);
-    flag(c, 10501) = 1;
+    reg(c, 10501) = 1;
     clearDestination(c);
     endScenario(c, 500);
-    flag(c, REG_PROGRESS) = 599;
+    reg(c, REG_PROGRESS) = 599;
     return mapShow(c, 78, 0, 1, 10, 0);
 }

@@ -3,13 +3,17 @@
 // bandits.
 #include <optional>
 
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
 using vrkit::cast;
+using vrkit::hero;
+using vrkit::inParty;
 using vrkit::page;
+using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
@@ -19,11 +23,8 @@ namespace {
 const VrCharList kFullList{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kShortList{21, 23, 24, 25, 26, 27, 28, 30, 31};
 
-LONG& flag(VrScenario* c, int n) { return *c->intRegister(n); }
-
-const char* hero() { return cast(Role::hero); }
 const char* master() { return cast(Role::tavernMaster); }
-const char* chief() { return cast(Role::villageChief); }
+const char* chief() { return cast01::kVillageChief; }
 
 // Who speaks up: nobody but the hero (empty) when isAlone over `aloneList`
 // answers exactly 1, else the id chrRnd picks from `pickList`.
@@ -58,9 +59,9 @@ int c1scene06_01(VrScenario* c)
              {master(), {"街道を東へ行けばすぐわかる。"}},
              {hero(), {"じゃあ、行ってくる。"}},
              {master(), {"気をつけてな。"}}});
-    flag(c, 10600) = 1;
+    reg(c, 10600) = 1;
     startScenario(c, 600);
-    flag(c, REG_PROGRESS) = 600;
+    reg(c, REG_PROGRESS) = 600;
     return destinationScene10200(c);
 }
 
@@ -147,24 +148,13 @@ int c1scene06_04(VrScenario* c)
     if (const auto who = companion(c, kFullList, kShortList); !who) {
         page(c, hero(), {"無茶な人だな。"});
     } else {
-        switch (*who) {
-        case 21:
-        case 23:
-        case 24:
-        case 25:
-        case 26:
-        case 27:
-        case 28:
-        case 30:
-        case 31: page(c, cast(*who), {"無茶な人ね。"}); break;
-        default: break;
-        }
+        vrkit::standardArm(c, kShortList, *who, "無茶な人ね。", nullptr);
     }
 
     page(c, chief(), {"止めたのだが、聞く耳を持たなくてな。"});
-    page(c, chief(), {vrkit::alone(c, kFullList) ? "旅の方、どうかあの娘を助けてやってはくれんか。"
-                                                   : "旅の方々、どうかあの娘を助けてやってはくれんか。"});
-    flag(c, 10612) = 1;
+    page(c, chief(), {vrkit::worded(c, kFullList, "旅の方、どうかあの娘を助けてやってはくれんか。",
+                                    "旅の方々、どうかあの娘を助けてやってはくれんか。")});
+    reg(c, 10612) = 1;
 
     const int choice = vrkit::chooseCounted(c, {"女戦士の腕を信じましょう　　　　　　　　　",
                                                 "私にお任せください　　　　　　　　　　　　"});
@@ -173,18 +163,7 @@ int c1scene06_04(VrScenario* c)
         if (const auto who = companion(c, kShortList, kShortList); !who) {
             page(c, chief(), {"そ、そんな……。"});
         } else {
-            switch (*who) {
-            case 21:
-            case 23:
-            case 24:
-            case 25:
-            case 26:
-            case 27:
-            case 28:
-            case 30:
-            case 31: page(c, cast(*who), {"ちょっと、本気？"}); break;
-            default: break;
-            }
+            vrkit::standardArm(c, kShortList, *who, "ちょっと、本気？", nullptr);
         }
 
         page(c, hero(), {"腕に覚えがあるから一人で行ったんだろう。"});
@@ -233,25 +212,14 @@ int c1scene06_04(VrScenario* c)
         if (const auto who = companion(c, kShortList, kShortList); !who) {
             page(c, chief(), {"北の洞窟だ。"});
         } else {
-            switch (*who) {
-            case 21:
-            case 23:
-            case 24:
-            case 25:
-            case 26:
-            case 27:
-            case 28:
-            case 30:
-            case 31: page(c, cast(*who), {"そうこなくちゃ。"}); break;
-            default: break;
-            }
+            vrkit::standardArm(c, kShortList, *who, "そうこなくちゃ。", nullptr);
         }
         page(c, hero(), {"では、行ってきます。"});
-        if (flag(c, inPartyRegister(31)) == 1)
+        if (inParty(c, 31))
             page(c, cast(31), {"がんばろうね！"});
         else
             page(c, chief(), {"どうか気をつけて。"});
-        flag(c, 10614) = 1;
+        reg(c, 10614) = 1;
         for (int id : {21, 23, 24, 25, 26, 27, 28, 37})
             addLove(c, id, 1);
     } else if (choice == 2) {
@@ -298,9 +266,9 @@ int c1scene06_04(VrScenario* c)
             subHurt(c, a.id, a.hurt);
         }
         addLove(c, 37, 3);
-        flag(c, 10615) = 1;
+        reg(c, 10615) = 1;
     }
 
-    flag(c, REG_PROGRESS) = 602;
+    reg(c, REG_PROGRESS) = 602;
     return 0;
 }

@@ -1,28 +1,27 @@
 // Scenario 6, slot 6: the woman warrior held by three bandits, the fight
 // (battle 1005) and, after a win, her joining the party as character 29.
 // Slot 7 is the one-command scene destinationScene24200.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using cast01::kBandit1;
+using cast01::kBandit2;
+using cast01::kBandit3;
+using cast01::kWomanWarrior;
 using vrkit::cast;
+using vrkit::hero;
+using vrkit::inParty;
+using vrkit::reg;
 using vrkit::Role;
 
 namespace {
 
-constexpr const char* kWarrior = "【　女戦士　】";
-constexpr const char* kBandit1 = "【　盗賊１　】";
-constexpr const char* kBandit2 = "【　盗賊２　】";
-constexpr const char* kBandit3 = "【　盗賊３　】";
-
 const VrCharList kFull{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kShort{21, 23, 24, 25, 26, 27, 28, 30, 31};
 const VrCharList kSeven{21, 23, 24, 25, 26, 27, 28};
-
-void set(VrScenario* c, int reg, int value) { *c->intRegister(reg) = value; }
-
-const char* hero() { return cast(Role::hero); }
 
 } // namespace
 
@@ -48,23 +47,18 @@ int c1scene06_06(VrScenario* c)
     }
 
     drawEV(c, 60, 1, 1);
-    vrkit::talk(c, {{kWarrior, {"くっ……離せ、この下衆ども！"}},
+    vrkit::talk(c, {{kWomanWarrior, {"くっ……離せ、この下衆ども！"}},
                     {kBandit1, {"へへっ、威勢のいい姉ちゃんだぜ。"}},
                     {kBandit2, {"一人で乗り込んでくるとは、いい度胸だ。"}},
                     {kBandit3, {"アジトに連れて帰って、", "お頭に差し出そうぜ。"}},
-                    {kWarrior, {"誰が貴様らなどに！"}},
+                    {kWomanWarrior, {"誰が貴様らなどに！"}},
                     {kBandit3, {"おとなしくしやがれ！"}}});
     clearCG(c, 1);
     vrkit::page(c, hero(), {"女の子が盗賊に捕まってるぞ……。"});
 
-    switch (const int id = chrRnd(c, kShort)) {
-    case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 30: case 31:
-        vrkit::page(c, cast(id), {"助けてあげなきゃ！"});
-        break;
-    default: break;
-    }
+    vrkit::pickLine(c, kShort, "助けてあげなきゃ！", nullptr);
 
-    set(c, 10602, 1);
+    reg(c, 10602) = 1;
     switch (vrkit::chooseCounted(c, {"しばらく様子を見る", "問答無用で悪党どもを叩きのめす",
                                      "面白そうだ、俺も盗賊の仲間に入れてもらう"})) {
     case 1: {
@@ -147,7 +141,7 @@ int c1scene06_06(VrScenario* c)
             vrkit::page(c, hero(), {"まずい、そろそろ助けないと。"});
             break;
         }
-        set(c, 10616, 1);
+        reg(c, 10616) = 1;
         // Watching while she struggled costs some goodwill (27 before 26).
         static constexpr struct { int id, love, hurt; } kWatched[] = {
             {21, 3, 1}, {23, 1, 1}, {24, 3, 1}, {25, 1, 1}, {27, 3, 1}, {26, 1, 1}, {28, 1, 1}};
@@ -158,7 +152,7 @@ int c1scene06_06(VrScenario* c)
         break;
     }
     case 2:
-        set(c, 10617, 1);
+        reg(c, 10617) = 1;
         break;
     case 3: {
         playMidi(c, 12, 0);
@@ -196,15 +190,8 @@ int c1scene06_06(VrScenario* c)
             vrkit::page(c, hero(), {"……あれ、受けなかったか。"});
             break;
         }
-        switch (const int id = chrRnd(c, kShort)) {
-        case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 30: case 31:
-            vrkit::page(c, cast(id), {"もう、さっさと助けてあげて！"});
-            break;
-        default:
-            vrkit::page(c, hero(), {"さて、冗談はここまでだ。"});
-            break;
-        }
-        set(c, 10618, 1);
+        vrkit::pickLine(c, kShort, "もう、さっさと助けてあげて！", "さて、冗談はここまでだ。");
+        reg(c, 10618) = 1;
         // The joke is not forgiven lightly.
         static constexpr struct { int id, hurt; } kJoked[] = {
             {21, 5}, {23, 3}, {24, 3}, {25, 3}, {26, 3}, {27, 5}, {28, 5}};
@@ -218,7 +205,7 @@ int c1scene06_06(VrScenario* c)
     }
 
     mapJump(c, 4, 2, 0);
-    vrkit::talk(c, {{kWarrior, {"だ、誰だ！"}}, {hero(), {"通りすがりの者だ。その娘を放してもらおうか。"}}});
+    vrkit::talk(c, {{kWomanWarrior, {"だ、誰だ！"}}, {hero(), {"通りすがりの者だ。その娘を放してもらおうか。"}}});
     mapJump(c, 4, 3, 0);
 
     if (vrkit::alone(c, kSeven)) {
@@ -230,12 +217,7 @@ int c1scene06_06(VrScenario* c)
         vrkit::talk(c, {{kBandit1, {"なんだぁ？　ぞろぞろと。"}},
                         {kBandit2, {"雁首揃えて何の用だ。"}},
                         {kBandit3, {"まとめて身ぐるみ剥いでやるか。"}}});
-        switch (const int id = chrRnd(c, kSeven)) {
-        case 21: case 23: case 24: case 25: case 26: case 27: case 28:
-            vrkit::page(c, cast(id), {"やれるものならやってみなさい！"});
-            break;
-        default: break;
-        }
+        vrkit::pickLine(c, kSeven, "やれるものならやってみなさい！", nullptr);
     }
 
     vrkit::talk(c, {{kBandit1, {"俺たちに逆らうと後悔するぜ。"}},
@@ -262,7 +244,7 @@ int c1scene06_06(VrScenario* c)
     }
 
     vrkit::page(c, hero(), {"盗賊ども、覚悟しろ！"});
-    vrkit::battleFrame(c, 1005, vrkit::MapPlace{4, 4}, c1scene06_06a);
+    vrkit::battleFrame(c, {.number = 1005, .jump = vrkit::MapPlace{4, 4}, .followUp = c1scene06_06a});
     return 0;
 }
 
@@ -270,29 +252,27 @@ int c1scene06_06a(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    set(c, 10603, 1);
+    reg(c, 10603) = 1;
     playMidi(c, 3, 0);
     vrkit::page(c, hero(), {"怪我はないか？"});
     drawBU(c, 9, 1, 1, 1);
-    vrkit::talk(c, {{kWarrior, {"……助かった。礼を言う。"}}, {hero(), {"無事で何よりだ。"}}});
-    if (vrkit::alone(c, kShort))
-        vrkit::page(c, kWarrior, {"貴殿がいなければ、どうなっていたことか。"});
-    else
-        vrkit::page(c, kWarrior, {"貴殿らがいなければ、どうなっていたことか。"});
+    vrkit::talk(c, {{kWomanWarrior, {"……助かった。礼を言う。"}}, {hero(), {"無事で何よりだ。"}}});
+    vrkit::page(c, kWomanWarrior, {vrkit::worded(c, kShort, "貴殿がいなければ、どうなっていたことか。",
+                                                       "貴殿らがいなければ、どうなっていたことか。")});
     vrkit::page(c, hero(), {"一人で盗賊に挑むなんて無茶だぞ。"});
 
-    if (*c->intRegister(REG_IN_PARTY) == 1)  // character 21 travels with the hero
+    if (inParty(c, 21))
         vrkit::talk(c, {{cast(21), {"傷を見せて。手当てしてあげる。"}},
-                        {kWarrior, {"かたじけない。"}}});
+                        {kWomanWarrior, {"かたじけない。"}}});
 
     switch (const int id = chrRnd(c, kShort)) {
     case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 30:
         vrkit::page(c, cast(id), {"本当に無事でよかった。"});
         break;
     case 31:
-        vrkit::talk(c, {{kWarrior, {"そちらの方は……？"}},
+        vrkit::talk(c, {{kWomanWarrior, {"そちらの方は……？"}},
                         {cast(31), {"ただの旅の連れよ。"}},
-                        {kWarrior, {"そうか。世話になった。"}},
+                        {kWomanWarrior, {"そうか。世話になった。"}},
                         {cast(31), {"礼ならこの人に言って。"}},
                         {hero(), {"いや、みんなのおかげだ。"}}});
         break;
@@ -302,135 +282,126 @@ int c1scene06_06a(VrScenario* c)
     }
 
     drawBU(c, 9, 3, 1, 1);
-    vrkit::page(c, kWarrior, {"不覚だった……。私としたことが。"});
+    vrkit::page(c, kWomanWarrior, {"不覚だった……。私としたことが。"});
 
     switch (vrkit::chooseCounted(c, {"今日は運が悪かっただけさ", "盗賊を甘く見た結果だな", "自分を過信した結果だな"})) {
     case 1:
         vrkit::talk(c, {{hero(), {"今日は運が悪かっただけさ。"}},
-                        {kWarrior, {"慰めは無用だ。"}},
-                        {kWarrior, {"負けは負けだからな。"}}});
-        if (vrkit::alone(c, kFull))
-            vrkit::page(c, hero(), {"俺が来たのも運のうちだろ。"});
-        else
-            vrkit::page(c, hero(), {"俺たちが来たのも運のうちだろ。"});
+                        {kWomanWarrior, {"慰めは無用だ。"}},
+                        {kWomanWarrior, {"負けは負けだからな。"}}});
+        vrkit::page(c, hero(), {vrkit::worded(c, kFull, "俺が来たのも運のうちだろ。",
+                                                        "俺たちが来たのも運のうちだろ。")});
         drawBU(c, 9, 1, 1, 1);
-        vrkit::talk(c, {{kWarrior, {"……ふっ、そうかもしれないな。"}}, {hero(), {"だろ？"}}});
+        vrkit::talk(c, {{kWomanWarrior, {"……ふっ、そうかもしれないな。"}}, {hero(), {"だろ？"}}});
         drawBU(c, 9, 3, 1, 1);
-        vrkit::page(c, kWarrior, {"だが、次はこうはいかない。"});
+        vrkit::page(c, kWomanWarrior, {"だが、次はこうはいかない。"});
         break;
     case 2:
         vrkit::page(c, hero(), {"盗賊を甘く見た結果だな。"});
         drawBU(c, 9, 2, 1, 1);
-        vrkit::talk(c, {{kWarrior, {"甘く見てなどいない！"}},
+        vrkit::talk(c, {{kWomanWarrior, {"甘く見てなどいない！"}},
                         {hero(), {"じゃあ、どうして捕まったんだ？"}},
-                        {kWarrior, {"そ、それは……。"}},
+                        {kWomanWarrior, {"そ、それは……。"}},
                         {hero(), {"ほらな。"}}});
         drawBU(c, 9, 3, 1, 1);
-        vrkit::page(c, kWarrior, {"……返す言葉もない。"});
+        vrkit::page(c, kWomanWarrior, {"……返す言葉もない。"});
         break;
     case 3:
         vrkit::page(c, hero(), {"自分を過信した結果だな。"});
         drawBU(c, 9, 2, 1, 1);
-        vrkit::talk(c, {{kWarrior, {"過信などしていない！"}},
+        vrkit::talk(c, {{kWomanWarrior, {"過信などしていない！"}},
                         {hero(), {"一人で乗り込んでおいてか？"}},
                         {hero(), {"普通は仲間を集めるもんだ。"}}});
         drawBU(c, 9, 3, 1, 1);
-        vrkit::page(c, kWarrior, {"……くっ。"});
+        vrkit::page(c, kWomanWarrior, {"……くっ。"});
         break;
     default: break;
     }
 
-    vrkit::talk(c, {{kWarrior, {"だが、奴らのアジトはこの先だ。"}}, {hero(), {"まだ行く気か？"}}});
+    vrkit::talk(c, {{kWomanWarrior, {"だが、奴らのアジトはこの先だ。"}}, {hero(), {"まだ行く気か？"}}});
 
     switch (vrkit::chooseCounted(c, {"女戦士とは珍しいな", "女に戦士なんて似合わないな", "きわどい格好をしているな"})) {
     case 1:
         vrkit::page(c, hero(), {"それにしても、女戦士とは珍しいな。"});
         drawBU(c, 9, 1, 1, 1);
-        vrkit::talk(c, {{kWarrior, {"よく言われる。"}},
+        vrkit::talk(c, {{kWomanWarrior, {"よく言われる。"}},
                         {hero(), {"どうして戦士に？"}},
-                        {kWarrior, {"父が剣の師だったのだ。"}},
+                        {kWomanWarrior, {"父が剣の師だったのだ。"}},
                         {hero(), {"なるほどな。"}},
-                        {kWarrior, {"物心ついた時から剣を握っていた。"}}});
+                        {kWomanWarrior, {"物心ついた時から剣を握っていた。"}}});
         drawBU(c, 9, 2, 1, 1);
-        vrkit::talk(c, {{kWarrior, {"だから、女だからと侮られるのは我慢ならない。"}},
+        vrkit::talk(c, {{kWomanWarrior, {"だから、女だからと侮られるのは我慢ならない。"}},
                         {hero(), {"侮ってはいないさ。"}}});
         break;
     case 2:
         vrkit::page(c, hero(), {"女に戦士なんて似合わないな。"});
         drawBU(c, 9, 2, 1, 1);
-        vrkit::talk(c, {{kWarrior, {"何だと！"}},
+        vrkit::talk(c, {{kWomanWarrior, {"何だと！"}},
                         {hero(), {"怒るなよ。"}},
-                        {kWarrior, {"女だからと侮る者は許さない。"}},
+                        {kWomanWarrior, {"女だからと侮る者は許さない。"}},
                         {hero(), {"侮ってるわけじゃない。"}},
-                        {kWarrior, {"ならば何だ。"}},
+                        {kWomanWarrior, {"ならば何だ。"}},
                         {hero(), {"危ない目に遭ってほしくないだけだ。"}},
                         {hero(), {"……たぶんな。"}}});
         break;
     case 3:
         vrkit::page(c, hero(), {"それにしても、きわどい格好をしているな。"});
         drawBU(c, 9, 1, 1, 1);
-        vrkit::talk(c, {{kWarrior, {"これは動きやすさを考えた装備だ。"}},
-                        {kWarrior, {"じろじろ見るな。"}},
+        vrkit::talk(c, {{kWomanWarrior, {"これは動きやすさを考えた装備だ。"}},
+                        {kWomanWarrior, {"じろじろ見るな。"}},
                         {hero(), {"見てない見てない。"}}});
         drawBU(c, 9, 2, 1, 1);
         break;
     default: break;
     }
 
-    vrkit::page(c, kWarrior, {"とにかく、私は奴らのアジトへ行く。"});
+    vrkit::page(c, kWomanWarrior, {"とにかく、私は奴らのアジトへ行く。"});
 
     const int third = vrkit::chooseCounted(
         c, {"まだまだ戦士としては未熟だってことさ", "女は男に守られていればいいんだよ", "このままじゃ誰も嫁にもらってくれないぜ！"});
     switch (third) {
     case 1:
         vrkit::talk(c, {{hero(), {"まだまだ戦士としては未熟だってことさ。"}},
-                        {kWarrior, {"未熟……だと？"}}});
-        if (vrkit::alone(c, kFull))
-            vrkit::page(c, hero(), {"俺に助けられたのが何よりの証拠だ。"});
-        else
-            vrkit::page(c, hero(), {"俺たちに助けられたのが何よりの証拠だ。"});
-        vrkit::talk(c, {{kWarrior, {"……確かにそうだ。"}},
-                        {kWarrior, {"ならば、貴殿の腕を間近で見て学ばせてもらう。"}},
+                        {kWomanWarrior, {"未熟……だと？"}}});
+        vrkit::page(c, hero(), {vrkit::worded(c, kFull, "俺に助けられたのが何よりの証拠だ。",
+                                                        "俺たちに助けられたのが何よりの証拠だ。")});
+        vrkit::talk(c, {{kWomanWarrior, {"……確かにそうだ。"}},
+                        {kWomanWarrior, {"ならば、貴殿の腕を間近で見て学ばせてもらう。"}},
                         {hero(), {"へ？"}}});
         drawBU(c, 9, 1, 1, 1);
-        vrkit::talk(c, {{kWarrior, {"アジトまで同行させてもらおう。"}},
-                        {kWarrior, {"嫌とは言わせない。"}}});
+        vrkit::talk(c, {{kWomanWarrior, {"アジトまで同行させてもらおう。"}},
+                        {kWomanWarrior, {"嫌とは言わせない。"}}});
         break;
     case 2:
         vrkit::talk(c, {{hero(), {"女は男に守られていればいいんだよ。"}},
                         {hero(), {"無理に剣なんか握るな。"}},
-                        {kWarrior, {"聞き捨てならないな。"}}});
-        if (vrkit::alone(c, kFull))
-            vrkit::page(c, hero(), {"だから、アジトには俺が行く。"});
-        else
-            vrkit::page(c, hero(), {"だから、アジトには俺たちが行く。"});
+                        {kWomanWarrior, {"聞き捨てならないな。"}}});
+        vrkit::page(c, hero(), {vrkit::worded(c, kFull, "だから、アジトには俺が行く。",
+                                                        "だから、アジトには俺たちが行く。")});
         vrkit::talk(c, {{hero(), {"危ないから、あんたは村へ帰れ。"}},
-                        {kWarrior, {"断る。ならば私も行く。"}},
+                        {kWomanWarrior, {"断る。ならば私も行く。"}},
                         {hero(), {"話を聞いてたか？"}},
-                        {kWarrior, {"聞いていた。だからこそだ。"}},
-                        {kWarrior, {"女の力、見せてやる。"}},
-                        {kWarrior, {"止めても無駄だ。"}},
-                        {kWarrior, {"私は頑固なのだ。"}}});
+                        {kWomanWarrior, {"聞いていた。だからこそだ。"}},
+                        {kWomanWarrior, {"女の力、見せてやる。"}},
+                        {kWomanWarrior, {"止めても無駄だ。"}},
+                        {kWomanWarrior, {"私は頑固なのだ。"}}});
         break;
     case 3:
         vrkit::page(c, hero(), {"このままじゃ誰も嫁にもらってくれないぜ！"});
         drawBU(c, 9, 1, 1, 1);
-        vrkit::talk(c, {{kWarrior, {"な、な、何を言い出す！"}},
+        vrkit::talk(c, {{kWomanWarrior, {"な、な、何を言い出す！"}},
                         {hero(), {"図星か？"}},
-                        {kWarrior, {"嫁になど行く気はない！"}},
-                        {kWarrior, {"私は剣に生きると決めたのだ。"}},
+                        {kWomanWarrior, {"嫁になど行く気はない！"}},
+                        {kWomanWarrior, {"私は剣に生きると決めたのだ。"}},
                         {hero(), {"そりゃ勇ましい。"}}});
         drawBU(c, 9, 2, 1, 1);
-        vrkit::talk(c, {{kWarrior, {"……笑うな。"}},
+        vrkit::talk(c, {{kWomanWarrior, {"……笑うな。"}},
                         {hero(), {"笑ってないさ。"}},
-                        {kWarrior, {"とにかく、奴らに借りを返す。"}},
+                        {kWomanWarrior, {"とにかく、奴らに借りを返す。"}},
                         {hero(), {"一人でか？"}}});
-        if (vrkit::alone(c, kFull))
-            vrkit::page(c, kWarrior, {"いや、貴殿についていく。"});
-        else
-            vrkit::page(c, kWarrior, {"いや、貴殿らについていく。"});
-        vrkit::talk(c, {{kWarrior, {"足手まといにはならない。"}},
-                        {kWarrior, {"約束する。"}},
+        vrkit::page(c, kWomanWarrior, {vrkit::worded(c, kFull, "いや、貴殿についていく。", "いや、貴殿らについていく。")});
+        vrkit::talk(c, {{kWomanWarrior, {"足手まといにはならない。"}},
+                        {kWomanWarrior, {"約束する。"}},
                         {hero(), {"……本気か。"}}});
         break;
     default: break;
@@ -439,16 +410,16 @@ int c1scene06_06a(VrScenario* c)
         vrkit::page(c, hero(), {"分かった、好きにしろ。"});
 
     drawBU(c, 9, 1, 1, 1);
-    vrkit::talk(c, {{kWarrior, {"感謝する。"}},
-                    {kWarrior, {"私の名はフィオ。見ての通りの戦士だ。"}},
+    vrkit::talk(c, {{kWomanWarrior, {"感謝する。"}},
+                    {kWomanWarrior, {"私の名はフィオ。見ての通りの戦士だ。"}},
                     {hero(), {"よろしくな、フィオ。"}},
                     {cast(29), {"ああ、よろしく頼む。"}}});
     clearCG(c, 1);
     mapJump(c, 4, 5, 0);
     vrkit::page(c, cast(Role::partyParameter), {"フィオが仲間に加わった。"});
     addParty(c, 9);
-    set(c, 10604, 1);
-    set(c, REG_PROGRESS, 604);
+    reg(c, 10604) = 1;
+    reg(c, REG_PROGRESS) = 604;
     destinationScene24200(c);
     return 0;
 }

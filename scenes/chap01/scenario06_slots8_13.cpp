@@ -2,33 +2,30 @@
 // 74; battles 1006 to 1008, each with its after-battle scene), the parting
 // of character 29 that ends the scenario, and the report to the village
 // chief. Slot 11 plays emptyScene.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using cast01::kBanditA;
+using cast01::kBanditB;
+using cast01::kBanditC;
+using cast01::kBanditFighter;
+using cast01::kBanditGang;
+using cast01::kNobleFighter;
+using cast01::kSmallFry;
 using vrkit::cast;
-using vrkit::Role;
+using vrkit::hero;
+using vrkit::reg;
 
 namespace {
-
-constexpr const char* kBanditA = "【　盗賊Ａ　】";
-constexpr const char* kBanditB = "【　盗賊Ｂ　】";
-constexpr const char* kBanditC = "【　盗賊Ｃ　】";
-// The fighter gives his title once he has made his speech.
-constexpr const char* kFighter = "【　盗賊剣士　】";
-constexpr const char* kFighterNamed = "【　義賊剣士　】";
-constexpr const char* kSmallFry = "【　下っ端　】";
-constexpr const char* kGang = "【　盗賊たち　】";
 
 const VrCharList kFull{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kShort{21, 23, 24, 25, 26, 27, 28, 30, 31};
 const VrCharList kEight{21, 23, 24, 25, 26, 27, 28, 29};
 
-void set(VrScenario* c, int reg, int value) { *c->intRegister(reg) = value; }
-
-const char* hero() { return cast(Role::hero); }
-const char* boss() { return cast(Role::thiefBoss); }
+const char* boss() { return cast01::kThiefBoss; }
 
 // One page in the wording for the hero alone (isAlone over `ids` is
 // exactly 1) or for the group.
@@ -120,7 +117,7 @@ int c1scene06_08(VrScenario* c)
     }
 
     vrkit::page(c, kBanditB, {"やっちまえ！"});
-    vrkit::battleFrame(c, 1006, vrkit::MapPlace{74, 3}, c1scene06_08a);
+    vrkit::battleFrame(c, {.number = 1006, .jump = vrkit::MapPlace{74, 3}, .followUp = c1scene06_08a});
     return 0;
 }
 
@@ -155,7 +152,7 @@ int c1scene06_08a(VrScenario* c)
     }
 
     vrkit::page(c, hero(), {"奥へ進もう。"});
-    set(c, 10605, 1);
+    reg(c, 10605) = 1;
     return 0;
 }
 
@@ -164,11 +161,11 @@ int c1scene06_09(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 12, 0);
-    if (*c->intRegister(10608) != 0)
+    if (reg(c, 10608) != 0)
         return 0;
 
-    vrkit::page(c, kFighter, {"待て。ここから先へは通さん。"});
-    aloneOrNot(c, kFighter, kFull, "一人で乗り込むとは、いい度胸だ。", "大勢で押しかけるとは、無粋な連中だ。");
+    vrkit::page(c, kBanditFighter, {"待て。ここから先へは通さん。"});
+    aloneOrNot(c, kBanditFighter, kFull, "一人で乗り込むとは、いい度胸だ。", "大勢で押しかけるとは、無粋な連中だ。");
     vrkit::page(c, hero(), {"盗賊の用心棒か。"});
 
     switch (const int id = chrRnd(c, kFull)) {
@@ -186,20 +183,13 @@ int c1scene06_09(VrScenario* c)
         break;
     }
 
-    aloneOrNot(c, kFighterNamed, kFull, "俺は義賊だ。貴様こそ何の用だ。", "俺は義賊だ。貴様らこそ何の用だ。");
-    vrkit::page(c, kFighterNamed, {"金持ちから奪い、貧しい者に分け与える。", "それが俺たちの正義だ。"});
+    aloneOrNot(c, kNobleFighter, kFull, "俺は義賊だ。貴様こそ何の用だ。", "俺は義賊だ。貴様らこそ何の用だ。");
+    vrkit::page(c, kNobleFighter, {"金持ちから奪い、貧しい者に分け与える。", "それが俺たちの正義だ。"});
 
-    switch (const int id = chrRnd(c, kFull)) {
-    case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
-        vrkit::page(c, cast(id), {"村を襲っておいて、何が正義よ。"});
-        break;
-    default:
-        vrkit::page(c, hero(), {"村を襲っておいて、何が正義だ。"});
-        break;
-    }
+    vrkit::pickLine(c, kFull, "村を襲っておいて、何が正義よ。", "村を襲っておいて、何が正義だ。");
 
-    vrkit::talk(c, {{kFighterNamed, {"問答無用。剣で語れ。"}}, {hero(), {"望むところだ。"}}});
-    vrkit::battleFrame(c, 1007, vrkit::MapPlace{74, 13}, c1scene06_09a);
+    vrkit::talk(c, {{kNobleFighter, {"問答無用。剣で語れ。"}}, {hero(), {"望むところだ。"}}});
+    vrkit::battleFrame(c, {.number = 1007, .jump = vrkit::MapPlace{74, 13}, .followUp = c1scene06_09a});
     return 0;
 }
 
@@ -208,9 +198,9 @@ int c1scene06_09a(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 115, 0);
-    vrkit::talk(c, {{kFighterNamed, {"くっ……俺の正義が、敗れるとは……。"}},
+    vrkit::talk(c, {{kNobleFighter, {"くっ……俺の正義が、敗れるとは……。"}},
                     {hero(), {"正義を名乗るなら、相手を選ぶんだな。"}}});
-    set(c, 10608, 1);
+    reg(c, 10608) = 1;
     deleteCharInView(c, 41, 2);
     evtSet(c, 41, 1);
     return 0;
@@ -220,19 +210,12 @@ int c1scene06_10(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    if (*c->intRegister(10609) != 0)
+    if (reg(c, 10609) != 0)
         return 0;
 
     mapJump(c, 74, 11, 0);
     vrkit::page(c, boss(), {"ほう、ここまで来るとはな。"});
-    switch (const int id = chrRnd(c, kFull)) {
-    case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
-        vrkit::page(c, cast(id), {"あれが親玉ね。"});
-        break;
-    default:
-        vrkit::page(c, hero(), {"あれが親玉か。"});
-        break;
-    }
+    vrkit::pickLine(c, kFull, "あれが親玉ね。", "あれが親玉か。");
     vrkit::page(c, hero(), {"お前が盗賊の頭か。"});
     aloneOrNot(c, boss(), kFull, "一人で来るとは、命知らずな野郎だ。", "雁首揃えて、命知らずな連中だ。");
 
@@ -313,8 +296,8 @@ int c1scene06_10(VrScenario* c)
         break;
     }
 
-    vrkit::page(c, kGang, {"おおーっ！"});
-    vrkit::battleFrame(c, 1008, vrkit::MapPlace{74, 7}, c1scene06_10a);
+    vrkit::page(c, kBanditGang, {"おおーっ！"});
+    vrkit::battleFrame(c, {.number = 1008, .jump = vrkit::MapPlace{74, 7}, .followUp = c1scene06_10a});
     return 0;
 }
 
@@ -322,7 +305,7 @@ int c1scene06_10a(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    set(c, 10609, 1);
+    reg(c, 10609) = 1;
     aloneOrNot(c, boss(), kEight, "ち、ちくしょう……たった一人に……。", "ち、ちくしょう……こんな奴らに……。");
     vrkit::page(c, hero(), {"これに懲りたら、二度と村に手を出すな。"});
 
@@ -344,15 +327,10 @@ int c1scene06_10a(VrScenario* c)
         vrkit::page(c, hero(), {"さて、村長に報告しに戻るか。"});
     } else {
         vrkit::page(c, hero(), {"みんな、よくやってくれた。"});
-        switch (const int id = chrRnd(c, kFull)) {
-        case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
-            vrkit::page(c, cast(id), {"お疲れさま。"});
-            break;
-        default: break;
-        }
+        vrkit::pickLine(c, kFull, "お疲れさま。", nullptr);
     }
 
-    set(c, 10610, 1);
+    reg(c, 10610) = 1;
     evtSet(c, 42, 1);
     mapShow(c, 4, 0, 1, 13, 0);
     return 0;
@@ -415,10 +393,10 @@ int c1scene06_12(VrScenario* c)
                     {cast(29), {"さらばだ。"}}});
     removeParty(c, 9);
     mapJump(c, 4, 1, 0);
-    set(c, 10601, 1);
+    reg(c, 10601) = 1;
     clearDestination(c);
     endScenario(c, 600);
-    set(c, REG_PROGRESS, 699);
+    reg(c, REG_PROGRESS) = 699;
     return 0;
 }
 
@@ -427,12 +405,12 @@ int c1scene06_13(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 102, 0);
-    const char* chief = cast(Role::villageChief);
+    const char* chief = cast01::kVillageChief;
     vrkit::page(c, chief, {"おお、戻られましたか。盗賊はどうなりました？"});
     aloneOrNot(c, hero(), kFull, "俺が片付けておいた。", "俺たちで片付けておいた。");
     vrkit::talk(c, {{chief, {"なんと！　ありがとうございます。"}},
                     {hero(), {"これで安心して暮らせるだろう。"}},
                     {chief, {"このご恩は忘れません。"}}});
-    set(c, 10611, 1);
+    reg(c, 10611) = 1;
     return 0;
 }

@@ -2,30 +2,27 @@
 // ruins journalist (character 33) and her hiring, the frontier town, hiring
 // the young guide (character 23) at her parents' inn, and her directions.
 // Slot 4 is destinationScene10300, slot 8 emptyScene.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using cast01::kClientUnnamed;
+using cast01::kGuideUnnamed;
+using cast01::kGuideVoice;
 using vrkit::cast;
+using vrkit::hero;
+using vrkit::inParty;
+using vrkit::reg;
 using vrkit::Role;
 
 namespace {
-
-// The client before the hero has heard of her.
-constexpr const char* kStranger = "【　見知らぬ女性　】";
-// The guide while off screen, then before she has introduced herself.
-constexpr const char* kGirlsVoice = "【　少女の声　】";
-constexpr const char* kGirl = "【　少女　】";
 
 const VrCharList kFull{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kEightFrom21{21, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kNineFrom21{21, 24, 25, 26, 27, 28, 29, 30, 31};
 
-void set(VrScenario* c, int reg, int value) { *c->intRegister(reg) = value; }
-int flag(VrScenario* c, int reg) { return *c->intRegister(reg); }
-
-const char* hero() { return cast(Role::hero); }
 const char* client() { return cast(33); }
 
 } // namespace
@@ -36,7 +33,7 @@ int c1scene07_01(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     const char* master = cast(Role::tavernMaster);
-    if (flag(c, 10702) != 0) {
+    if (reg(c, 10702) != 0) {
         vrkit::page(c, master, {"依頼人ならまだ奥の席で待ってるぜ。"});
         return 0;
     }
@@ -45,12 +42,12 @@ int c1scene07_01(VrScenario* c)
                     {master, {"報酬もなかなかのもんだ。"}},
                     {hero(), {"依頼人はどこに？"}},
                     {master, {"奥の席で待ってるよ。"}}});
-    if (flag(c, 10706) == 0)
+    if (reg(c, 10706) == 0)
         vrkit::page(c, hero(), {"どんな人なんだ？"});
     else
         vrkit::page(c, hero(), {"ああ、あの人のことか。"});
     vrkit::page(c, master, {"会って話を聞いてやってくれ。"});
-    set(c, 10702, 1);
+    reg(c, 10702) = 1;
     return 0;
 }
 
@@ -59,12 +56,10 @@ int c1scene07_02(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    const int heard = flag(c, 10702);
+    const int heard = reg(c, 10702);
     if (heard == 0) {
-        if (vrkit::alone(c, kFull))
-            vrkit::page(c, kStranger, {"ねえ、そこのあなた。腕が立ちそうね。"});
-        else
-            vrkit::page(c, kStranger, {"ねえ、そこの皆さん。腕が立ちそうね。"});
+        vrkit::page(c, kClientUnnamed, {vrkit::worded(c, kFull, "ねえ、そこのあなた。腕が立ちそうね。",
+                                                           "ねえ、そこの皆さん。腕が立ちそうね。")});
         switch (vrkit::choose(c, {"喜んで話を聞く", "用心しつつ話を聞く", "話を聞かない"})) {
         case 1:
             playMidi(c, 3, 0);
@@ -86,37 +81,35 @@ int c1scene07_02(VrScenario* c)
                 break;
             default: break;
             }
-            vrkit::page(c, kStranger, {"私はベルン。遺跡を取材する記者よ。", "護衛をお願いしたいの。"});
+            vrkit::page(c, kClientUnnamed, {"私はベルン。遺跡を取材する記者よ。", "護衛をお願いしたいの。"});
             c1scene07_03(c);
             break;
         case 2:
             playMidi(c, 3, 0);
             vrkit::talk(c, {{hero(), {"……何の用だ？"}},
-                            {kStranger, {"そんなに警戒しないで。"}},
-                            {kStranger, {"私はベルン。遺跡を取材する記者よ。", "護衛をお願いしたいの。"}}});
+                            {kClientUnnamed, {"そんなに警戒しないで。"}},
+                            {kClientUnnamed, {"私はベルン。遺跡を取材する記者よ。", "護衛をお願いしたいの。"}}});
             c1scene07_03(c);
             break;
         case 3:
             vrkit::talk(c, {{hero(), {"悪いが、今は忙しいんだ。"}},
-                            {kStranger, {"私、腕の立つ冒険者を探してここにいるの。"}},
-                            {kStranger, {"手が空いたら、また来てちょうだい。"}}});
+                            {kClientUnnamed, {"私、腕の立つ冒険者を探してここにいるの。"}},
+                            {kClientUnnamed, {"手が空いたら、また来てちょうだい。"}}});
             break;
         default: break;
         }
-        set(c, 10705, 1);
+        reg(c, 10705) = 1;
     } else if (heard == 1) {
         playMidi(c, 3, 0);
         vrkit::talk(c, {{hero(), {"酒場の主人から聞いてきた。"}},
                         {hero(), {"護衛を探してるそうだな。"}},
                         {client(), {"ええ、私はベルン。遺跡を取材する記者よ。"}}});
-        if (vrkit::alone(c, kFull))
-            vrkit::page(c, client(), {"あなたが引き受けてくれるのね。"});
-        else
-            vrkit::page(c, client(), {"あなたたちが引き受けてくれるのね。"});
+        vrkit::page(c, client(), {vrkit::worded(c, kFull, "あなたが引き受けてくれるのね。",
+                                                          "あなたたちが引き受けてくれるのね。")});
         vrkit::talk(c, {{hero(), {"まずは話を聞かせてくれ。"}},
                         {client(), {"もちろんよ。"}},
                         {client(), {"座って。"}}});
-        set(c, 10705, 1);
+        reg(c, 10705) = 1;
         c1scene07_03(c);
     }
     return 0;
@@ -131,7 +124,7 @@ int c1scene07_03(VrScenario* c)
                     {hero(), {"それで、今度の遺跡は？"}},
                     {client(), {"荒野の先にある王宮の跡よ。"}},
                     {client(), {"報酬ははずむわ。"}}});
-    set(c, 10706, 1);
+    reg(c, 10706) = 1;
     const int answer = vrkit::chooseCounted(c, {"依頼を引き受ける", "依頼を断る"});
     if (answer == 2) {
         vrkit::talk(c, {{hero(), {"少し考えさせてくれ。"}}, {client(), {"いいわ、ここで待ってる。"}}});
@@ -140,21 +133,19 @@ int c1scene07_03(VrScenario* c)
     if (answer != 1)
         return 0;
 
-    if (vrkit::alone(c, kFull))
-        vrkit::page(c, hero(), {"分かった、俺が引き受けよう。"});
-    else
-        vrkit::page(c, hero(), {"分かった、俺たちが引き受けよう。"});
+    vrkit::page(c, hero(), {vrkit::worded(c, kFull, "分かった、俺が引き受けよう。",
+                                                    "分かった、俺たちが引き受けよう。")});
     vrkit::page(c, client(), {"ありがとう、よろしくね。"});
     mapJump(c, 408, 2, 0);
     vrkit::page(c, cast(Role::partyParameter), {"ベルンが仲間に加わった。"});
     addParty(c, 13);
-    if (flag(c, REG_IN_PARTY) == 1)  // character 21 travels with the hero
+    if (inParty(c, 21))
         vrkit::page(c, cast(21), {"荒野なら知ってる。", "まずは荒野の端の町を目指しましょ。"});
     else
         vrkit::page(c, client(), {"まずは荒野の端の町へ向かってちょうだい。"});
-    set(c, 10700, 1);
+    reg(c, 10700) = 1;
     startScenario(c, 700);
-    set(c, REG_PROGRESS, 700);
+    reg(c, REG_PROGRESS) = 700;
     destinationScene10300(c);
     return 0;
 }
@@ -171,23 +162,14 @@ int c1scene07_05(VrScenario* c)
         vrkit::page(c, cast(id), {"それじゃ探しようがないじゃない。"});
         break;
     default:
-        if (vrkit::alone(c, kFull))
-            vrkit::page(c, hero(), {"それじゃ俺一人じゃ探しようがないぞ。"});
-        else
-            vrkit::page(c, hero(), {"それじゃ探しようがないぞ。"});
+        vrkit::page(c, hero(), {vrkit::worded(c, kFull, "それじゃ俺一人じゃ探しようがないぞ。",
+                                                        "それじゃ探しようがないぞ。")});
         break;
     }
     vrkit::page(c, client(), {"この町の宿屋で、案内人を雇えるそうよ。"});
-    switch (const int id = chrRnd(c, kEightFrom21)) {
-    case 21: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
-        vrkit::page(c, cast(id), {"なら、その宿屋に行ってみましょう。"});
-        break;
-    default:
-        vrkit::page(c, hero(), {"なら、その宿屋に行ってみるか。"});
-        break;
-    }
+    vrkit::pickLine(c, kEightFrom21, "なら、その宿屋に行ってみましょう。", "なら、その宿屋に行ってみるか。");
     vrkit::talk(c, {{client(), {"宿屋は町の奥よ。"}}, {hero(), {"よし、行こう。"}}});
-    set(c, 10707, 1);
+    reg(c, 10707) = 1;
     return 0;
 }
 
@@ -195,8 +177,8 @@ int c1scene07_06(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* innkeeper = cast(Role::innkeeper);
-    const char* wife = cast(Role::innkeeperWife);
+    const char* innkeeper = cast01::kInnkeeper;
+    const char* wife = cast01::kInnkeeperWife;
     const char* sound = cast(Role::soundEffect);
     playMidi(c, 109, 0);
     vrkit::talk(c, {{client(), {"ごめんください。"}},
@@ -210,66 +192,66 @@ int c1scene07_06(VrScenario* c)
     mapJump(c, 302, 4, 0);
     vrkit::talk(c, {{innkeeper, {"おーい！"}}, {innkeeper, {"仕事だぞー！"}}});
     mapJump(c, 302, 3, 0);
-    vrkit::talk(c, {{innkeeper, {"二階で寝てるな、ありゃ。"}}, {kGirlsVoice, {"……むにゃ……。"}}});
+    vrkit::talk(c, {{innkeeper, {"二階で寝てるな、ありゃ。"}}, {kGuideVoice, {"……むにゃ……。"}}});
     mapJump(c, 302, 5, 0);
     stopMidi(c, 0);
     playMidi(c, 12, 0);
     vrkit::talk(c, {{sound, {"ドンドンドン！"}},
                     {innkeeper, {"起きろー！"}},
-                    {kGirlsVoice, {"あと五分……。"}},
+                    {kGuideVoice, {"あと五分……。"}},
                     {innkeeper, {"お客さんだぞ！"}},
-                    {kGirlsVoice, {"お客さん？"}},
+                    {kGuideVoice, {"お客さん？"}},
                     {sound, {"ドタドタドタ！"}},
                     {innkeeper, {"早くしろ！"}},
-                    {kGirlsVoice, {"今行くってばー！"}},
+                    {kGuideVoice, {"今行くってばー！"}},
                     {hero(), {"……賑やかだな。"}},
                     {innkeeper, {"すまんね、いつもこうなんだ。"}},
                     {hero(), {"大丈夫なのか？"}},
                     {innkeeper, {"腕は確かだよ、たぶん。"}},
-                    {kGirlsVoice, {"きゃあっ！"}},
+                    {kGuideVoice, {"きゃあっ！"}},
                     {sound, {"ガタガタガターン！"}}});
     mapJump(c, 302, 6, 0);
     drawEV(c, 70, 1, 1);
     vrkit::talk(c, {{sound, {"ドシーン！"}},
-                    {kGirl, {"いたたた……。"}},
+                    {kGuideUnnamed, {"いたたた……。"}},
                     {hero(), {"お、おい、大丈夫か？"}},
-                    {kGirl, {"えっ……きゃああっ！　見ないでー！"}}});
+                    {kGuideUnnamed, {"えっ……きゃああっ！　見ないでー！"}}});
     mapJump(c, 302, 7, 1);
     clearCG(c, 1);
     mapJump(c, 302, 24, 0);
     vrkit::page(c, wife, {"まったく、この子ったら。"});
     mapJump(c, 302, 25, 0);
-    vrkit::page(c, kGirl, {"うう……恥ずかしい……。"});
+    vrkit::page(c, kGuideUnnamed, {"うう……恥ずかしい……。"});
     mapJump(c, 302, 8, 0);
     drawBU(c, 3, 3, 1, 1);
-    vrkit::talk(c, {{kGirl, {"……見ました？"}},
+    vrkit::talk(c, {{kGuideUnnamed, {"……見ました？"}},
                     {hero(), {"何を？"}},
-                    {kGirl, {"とぼけないでください！"}},
+                    {kGuideUnnamed, {"とぼけないでください！"}},
                     {hero(), {"いや、その……。"}},
-                    {kGirl, {"見たんですね！"}}});
+                    {kGuideUnnamed, {"見たんですね！"}}});
 
     switch (vrkit::choose(c, {"ごちそうさまでした", "自分から見せたんだろ", "見るほどのものはなかった"})) {
     case 1:
         vrkit::talk(c, {{hero(), {"ごちそうさまでした。"}},
-                        {kGirl, {"なっ……！"}},
+                        {kGuideUnnamed, {"なっ……！"}},
                         {hero(), {"いや、冗談だって。"}},
-                        {kGirl, {"冗談になってません！"}},
+                        {kGuideUnnamed, {"冗談になってません！"}},
                         {hero(), {"悪かったよ。"}},
-                        {kGirl, {"もう、知りません！"}}});
+                        {kGuideUnnamed, {"もう、知りません！"}}});
         break;
     case 2:
         vrkit::talk(c, {{hero(), {"自分から見せたんだろ。"}},
-                        {kGirl, {"見せてません！"}},
+                        {kGuideUnnamed, {"見せてません！"}},
                         {hero(), {"転げ落ちてきたのはそっちだ。"}},
-                        {kGirl, {"そ、それは……。"}},
+                        {kGuideUnnamed, {"そ、それは……。"}},
                         {hero(), {"な？"}},
-                        {kGirl, {"……ずるいです。"}}});
+                        {kGuideUnnamed, {"……ずるいです。"}}});
         break;
     case 3:
         vrkit::talk(c, {{hero(), {"見るほどのものはなかったよ。"}},
-                        {kGirl, {"ひ、ひどい！"}},
+                        {kGuideUnnamed, {"ひ、ひどい！"}},
                         {hero(), {"事実を言ったまでだ。"}},
-                        {kGirl, {"うう……最低です。"}},
+                        {kGuideUnnamed, {"うう……最低です。"}},
                         {hero(), {"冗談だよ。"}}});
         break;
     default: break;
@@ -342,8 +324,8 @@ int c1scene07_06(VrScenario* c)
     mapJump(c, 302, 9, 0);
     vrkit::page(c, cast(Role::partyParameter), {"セリカが仲間に加わった。"});
     addParty(c, 3);
-    set(c, 10710, 1);
-    set(c, REG_PROGRESS, 702);
+    reg(c, 10710) = 1;
+    reg(c, REG_PROGRESS) = 702;
     setDestination(c, 22800);
     return 0;
 }
@@ -372,6 +354,6 @@ int c1scene07_07(VrScenario* c)
         break;
     }
     vrkit::page(c, cast(23), {"それじゃ、出発です！"});
-    set(c, 10713, 1);
+    reg(c, 10713) = 1;
     return 0;
 }

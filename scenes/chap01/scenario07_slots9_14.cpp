@@ -1,12 +1,16 @@
 // Scenario 7, slots 9 to 14: the seal at the ruins, the client's betrayal
 // and the fight, and the guide's return to her parents' inn.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
 using vrkit::cast;
+using vrkit::hero;
+using vrkit::inParty;
 using vrkit::page;
+using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
@@ -35,10 +39,10 @@ int c1scene07_09(VrScenario* c)
     case 29: page(c, cast(29), {"ふーん、なんで？"}); break;
     case 30: page(c, cast(30), {"理由をお聞かせ願えますか。"}); break;
     case 31: page(c, cast(31), {"なぜだ。"}); break;
-    default: page(c, cast(Role::hero), {"どうしてだ？"}); break;
+    default: page(c, hero(), {"どうしてだ？"}); break;
     }
     talk(c, {{cast(kGuide), {"大きな封印が扉を閉ざしているの。"}},
-             {cast(Role::hero), {"封印か……。"}}});
+             {hero(), {"封印か……。"}}});
     mapJump(c, 76, 2, 0);
     switch (vrkit::pick(c, {21, 24, 25, 26, 27, 28, 29, 30, 31})) {
     case 21: page(c, cast(21), {"すごい模様……。"}); break;
@@ -46,22 +50,22 @@ int c1scene07_09(VrScenario* c)
     case 25: page(c, cast(25), {"触らない方がよさそうね。"}); break;
     case 26:
         talk(c, {{cast(26), {"壊しちまえばいいんじゃねえか？"}},
-                 {cast(Role::hero), {"乱暴なことを言うな。"}}});
+                 {hero(), {"乱暴なことを言うな。"}}});
         break;
     case 27: page(c, cast(27), {"強い力を感じる。"}); break;
     case 28: page(c, cast(28), {"なんだか怖い……。"}); break;
     case 29:
         talk(c, {{cast(29), {"中にお宝があったりして。"}},
-                 {cast(Role::hero), {"期待するなよ。"}}});
+                 {hero(), {"期待するなよ。"}}});
         break;
     case 30:
         talk(c, {{cast(30), {"これほどの封印は初めて見ます。"}},
-                 {cast(Role::hero), {"詳しいのか？"}},
+                 {hero(), {"詳しいのか？"}},
                  {cast(30), {"書物で読んだだけですわ。"}}});
         break;
     case 31:
         talk(c, {{cast(31), {"この封印、普通ではない。"}},
-                 {cast(Role::hero), {"分かるのか？"}},
+                 {hero(), {"分かるのか？"}},
                  {cast(31), {"勘だ。"}}});
         break;
     default: page(c, cast(kClient), {"これが噂の封印ね……。"}); break;
@@ -71,17 +75,17 @@ int c1scene07_09(VrScenario* c)
              {cast(kGuide), {"え……？"}},
              {cast(kClient), {"私は記者なんかじゃないの。"}},
              {cast(kClient), {"その力を手に入れるために来たのよ。"}},
-             {cast(Role::hero), {"なんだって！？"}}});
+             {hero(), {"なんだって！？"}}});
     stopMidi(c, -1);
     mapJump(c, 76, 4, 0);
     removeParty(c, 13);
     playMidi(c, 10, 0);
-    *c->intRegister(REG_SCENARIO_STATE) = 1;
+    reg(c, REG_SCENARIO_STATE) = 1;
     talk(c, {{cast(kClient), {"案内ご苦労さま。"}},
              {cast(kClient), {"ここまで来られたのはあなたたちのおかげよ。"}},
              {cast(kGuide), {"騙していたのね！"}},
              {cast(kClient), {"封印の力は私がいただくわ。"}},
-             {cast(Role::hero), {"そんなことはさせない！"}},
+             {hero(), {"そんなことはさせない！"}},
              {cast(kClient), {"止められるものなら止めてごらんなさい。"}},
              {cast(kGuide), {"あの力は人の手に負えないわ！"}},
              {cast(kClient), {"それはどうかしら。"}},
@@ -95,12 +99,12 @@ int c1scene07_09(VrScenario* c)
     case 29: page(c, cast(29), {"最初から怪しいと思ってたんだ！"}); break;
     case 30: page(c, cast(30), {"お止めなさい！"}); break;
     case 31: page(c, cast(31), {"させるか。"}); break;
-    default: page(c, cast(Role::hero), {"待て！"}); break;
+    default: page(c, hero(), {"待て！"}); break;
     }
     page(c, cast(kClient), {"もう遅いわ。"});
     mapJump(c, 76, 5, 0);
     page(c, cast(kGuide), {"封印が……！"});
-    *c->intRegister(REG_PROGRESS) = 708;
+    reg(c, REG_PROGRESS) = 708;
     c1scene07_11(c);
     c1scene07_12(c);
     return 0;
@@ -122,18 +126,12 @@ int c1scene07_11(VrScenario* c)
     mapJump(c, 76, 8, 0);
     talk(c, {{cast(kClient), {"なぜ！？　力が言うことを聞かない！"}},
              {cast(kGuide), {"私が力を抑えているうちに、早く！"}}});
-    closeEventView(c);
-    *c->intRegister(REG_SCENARIO_STATE) = -1;
-    battle(c, 1009);
-    *c->intRegister(REG_SCENARIO_STATE) = 0;
-    if (vrkit::aborted(c))
+    if (!vrkit::battleFrame(c, {.number = 1009,
+                                .jump = vrkit::MapPlace{76, 9},
+                                .state = vrkit::SceneState::aroundBattle,
+                                .afterWin = [](VrScenario* c) { playMidi(c, 10, 0); }}))
         return 0;
-    playMidi(c, 10, 0);
-    *c->intRegister(REG_SCENARIO_STATE) = 1;
-    mapJump(c, 76, 9, 1);
-    c->callResident("viewBattleAfter", 0, 0, 0, 0);
-    openEventView(c);
-    *c->intRegister(REG_PROGRESS) = 710;
+    reg(c, REG_PROGRESS) = 710;
     return 0;
 }
 
@@ -142,16 +140,16 @@ int c1scene07_12(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 10, 0);
-    *c->intRegister(REG_SCENARIO_STATE) = 0;
+    reg(c, REG_SCENARIO_STATE) = 0;
     page(c, cast(kClient), {"力が……抜けていく……。"});
-    if (*c->intRegister(inPartyRegister(21)) == 1)
+    if (inParty(c, 21))
         talk(c, {{cast(21), {"終わったの……？"}}, {cast(21), {"セリカは！？"}}});
     else
-        page(c, cast(Role::hero), {"終わったか……。"});
+        page(c, hero(), {"終わったか……。"});
     mapJump(c, 76, 10, 0);
-    talk(c, {{cast(Role::hero), {"おい、しっかりしろ！"}},
+    talk(c, {{hero(), {"おい、しっかりしろ！"}},
              {cast(kGuide), {"……。"}},
-             {cast(Role::hero), {"気を失っているだけか。"}}});
+             {hero(), {"気を失っているだけか。"}}});
     switch (vrkit::pick(c, {21, 24, 25, 26, 27, 28, 29, 30, 31})) {
     case 21: page(c, cast(21), {"早く休ませてあげよう。"}); break;
     case 24: page(c, cast(24), {"力を使い果たしたようです。"}); break;
@@ -162,12 +160,12 @@ int c1scene07_12(VrScenario* c)
     case 29: page(c, cast(29), {"運んであげなきゃ。"}); break;
     case 30: page(c, cast(30), {"手当てが必要ですわ。"}); break;
     case 31: page(c, cast(31), {"私が背負おう。"}); break;
-    default: page(c, cast(Role::hero), {"俺が運ぶしかないな。"}); break;
+    default: page(c, hero(), {"俺が運ぶしかないな。"}); break;
     }
-    page(c, cast(Role::hero), {"荒野の町へ戻ろう。"});
+    page(c, hero(), {"荒野の町へ戻ろう。"});
     stopMidi(c, -1);
-    *c->intRegister(10721) = 1;
-    *c->intRegister(REG_SCENARIO_STATE) = 1;
+    reg(c, 10721) = 1;
+    reg(c, REG_SCENARIO_STATE) = 1;
     mapJump(c, 76, 11, 0);
     return 0;
 }
@@ -177,17 +175,17 @@ int c1scene07_14(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 2, 0);
-    *c->intRegister(REG_SCENARIO_STATE) = 0;
-    talk(c, {{cast(Role::innkeeper), {"娘を連れて帰ってくれたのか。"}},
-             {cast(Role::innkeeper), {"本当にありがとう。"}}});
+    reg(c, REG_SCENARIO_STATE) = 0;
+    talk(c, {{cast01::kInnkeeper, {"娘を連れて帰ってくれたのか。"}},
+             {cast01::kInnkeeper, {"本当にありがとう。"}}});
     switch (vrkit::pick(c, {25, 26, 27, 28})) {
     case 25: page(c, cast(25), {"助けられたのは私たちの方です。"}); break;
     case 26: page(c, cast(26), {"あいつがいなきゃ危なかったぜ。"}); break;
     case 27: page(c, cast(27), {"彼女の力に救われた。"}); break;
     case 28: page(c, cast(28), {"セリカさんのおかげなんです。"}); break;
-    default: page(c, cast(Role::hero), {"礼を言うのはこっちの方です。"}); break;
+    default: page(c, hero(), {"礼を言うのはこっちの方です。"}); break;
     }
-    page(c, cast(Role::innkeeper), {"そうか……あの子が。"});
+    page(c, cast01::kInnkeeper, {"そうか……あの子が。"});
     mapJump(c, 302, 10, 0);
     switch (vrkit::pick(c, {21, 25, 27, 30, 31})) {
     case 21: page(c, cast(21), {"セリカ、大丈夫かな。"}); break;
@@ -195,39 +193,39 @@ int c1scene07_14(VrScenario* c)
     case 27: page(c, cast(27), {"じきに目を覚ますはず。"}); break;
     case 30: page(c, cast(30), {"あの方の力、只者ではありませんわ。"}); break;
     case 31: page(c, cast(31), {"あの力は何だったのだ。"}); break;
-    default: page(c, cast(Role::hero), {"彼女は何者なんです？"}); break;
+    default: page(c, hero(), {"彼女は何者なんです？"}); break;
     }
     mapJump(c, 302, 11, 0);
-    page(c, cast(Role::innkeeper), {"あの力を封じたのは、昔の私と妻なんだ。"});
+    page(c, cast01::kInnkeeper, {"あの力を封じたのは、昔の私と妻なんだ。"});
     switch (vrkit::pick(c, {21, 24, 26, 27, 29})) {
     case 21: page(c, cast(21), {"ええっ、そうだったの！？"}); break;
     case 24: page(c, cast(24), {"まさか、あの封印を……。"}); break;
     case 26:
         talk(c, {{cast(26), {"おっさんが！？"}},
                  {cast(26), {"人は見かけによらねえな。"}},
-                 {cast(Role::hero), {"失礼だぞ。"}},
-                 {cast(Role::innkeeper), {"はは、構わんよ。"}}});
+                 {hero(), {"失礼だぞ。"}},
+                 {cast01::kInnkeeper, {"はは、構わんよ。"}}});
         break;
     case 27: page(c, cast(27), {"それで封印が強かったのか。"}); break;
     case 29:
         talk(c, {{cast(29), {"すごい！　昔は冒険者だったの？"}},
-                 {cast(Role::hero), {"驚いたな。"}}});
+                 {hero(), {"驚いたな。"}}});
         break;
-    default: page(c, cast(Role::hero), {"本当ですか！？"}); break;
+    default: page(c, hero(), {"本当ですか！？"}); break;
     }
-    talk(c, {{cast(Role::innkeeper), {"若い頃の話だ。"}},
-             {cast(Role::innkeeper), {"もう封印を守る力は残っていない。"}}});
+    talk(c, {{cast01::kInnkeeper, {"若い頃の話だ。"}},
+             {cast01::kInnkeeper, {"もう封印を守る力は残っていない。"}}});
     switch (vrkit::pick(c, {21, 25, 26, 30})) {
     case 21: page(c, cast(21), {"だからセリカが……。"}); break;
     case 25: page(c, cast(25), {"そうだったんですね。"}); break;
     case 26: page(c, cast(26), {"なるほどな。"}); break;
     case 30: page(c, cast(30), {"腑に落ちましたわ。"}); break;
-    default: page(c, cast(Role::hero), {"そうでしたか。"}); break;
+    default: page(c, hero(), {"そうでしたか。"}); break;
     }
     mapJump(c, 302, 12, 0);
-    talk(c, {{cast(Role::innkeeperWife), {"あの子には生まれつき不思議な力があるの。"}},
-             {cast(Role::hero), {"だから封印の力を抑えられたのか。"}},
-             {cast(Role::innkeeper), {"我々の力を受け継いだのだろう。"}}});
+    talk(c, {{cast01::kInnkeeperWife, {"あの子には生まれつき不思議な力があるの。"}},
+             {hero(), {"だから封印の力を抑えられたのか。"}},
+             {cast01::kInnkeeper, {"我々の力を受け継いだのだろう。"}}});
     switch (vrkit::pick(c, {21, 24, 25, 27, 28, 29, 30, 31})) {
     case 21: page(c, cast(21), {"すごいなあ。"}); break;
     case 24: page(c, cast(24), {"素晴らしい才能です。"}); break;
@@ -237,35 +235,35 @@ int c1scene07_14(VrScenario* c)
     case 29: page(c, cast(29), {"いいなあ。"}); break;
     case 30: page(c, cast(30), {"血筋というものですわね。"}); break;
     case 31: page(c, cast(31), {"なるほど。"}); break;
-    default: page(c, cast(Role::hero), {"大した娘さんだ。"}); break;
+    default: page(c, hero(), {"大した娘さんだ。"}); break;
     }
     page(c, cast(kGuide), {"ん……ここは……？"});
     mapJump(c, 302, 13, 0);
-    talk(c, {{cast(Role::innkeeperWife), {"気がついたのね。"}},
+    talk(c, {{cast01::kInnkeeperWife, {"気がついたのね。"}},
              {cast(kGuide), {"お母さん……。"}}});
     mapJump(c, 302, 14, 0);
-    page(c, cast(Role::innkeeperWife), {"この方たちが運んでくれたのよ。"});
+    page(c, cast01::kInnkeeperWife, {"この方たちが運んでくれたのよ。"});
     mapJump(c, 302, 15, 0);
     talk(c, {{cast(kGuide), {"ありがとう。"}},
              {cast(kGuide), {"みんな無事でよかった。"}},
-             {cast(Role::hero), {"君のおかげだ。"}},
+             {hero(), {"君のおかげだ。"}},
              {cast(kGuide), {"ううん、みんなが戦ってくれたから。"}},
-             {cast(Role::innkeeper), {"よくやったな。"}}});
+             {cast01::kInnkeeper, {"よくやったな。"}}});
     playMidi(c, 3, 0);
     mapJump(c, 302, 16, 0);
     talk(c, {{cast(kGuide), {"お父さん、お母さん、お願いがあるの。"}},
              {cast(kGuide), {"私、この人と旅に出たい。"}},
-             {cast(Role::innkeeper), {"……そう言うと思っていた。"}},
-             {cast(Role::innkeeperWife), {"あなたの好きになさい。"}}});
+             {cast01::kInnkeeper, {"……そう言うと思っていた。"}},
+             {cast01::kInnkeeperWife, {"あなたの好きになさい。"}}});
     mapJump(c, 302, 17, 0);
     page(c, cast(kGuide), {"私を一緒に連れて行って。"});
     const int answer = vrkit::choose(c, {"一緒に行こう", "連れては行けない"});
     if (answer == 1) {
         if (getEpty(c) > 0) {
-            page(c, cast(Role::hero), {"ああ、一緒に行こう。"});
+            page(c, hero(), {"ああ、一緒に行こう。"});
             mapJump(c, 302, 16, 0);
-            talk(c, {{cast(Role::hero), {"娘さんをお預かりします。"}},
-                     {cast(Role::innkeeper), {"よろしく頼む。"}}});
+            talk(c, {{hero(), {"娘さんをお預かりします。"}},
+                     {cast01::kInnkeeper, {"よろしく頼む。"}}});
             switch (vrkit::pick(c, {21, 24, 25, 26, 27, 28, 29, 30, 31})) {
             case 21: page(c, cast(21), {"よろしくね、セリカ！"}); break;
             case 24: page(c, cast(24), {"心強いです。"}); break;
@@ -282,33 +280,31 @@ int c1scene07_14(VrScenario* c)
             default:
                 talk(c, {{cast(kGuide), {"ありがとう！"}},
                          {cast(kGuide), {"精一杯がんばるわ。"}},
-                         {cast(Role::innkeeper), {"無茶はするなよ。"}}});
+                         {cast01::kInnkeeper, {"無茶はするなよ。"}}});
                 break;
             }
             mapJump(c, 302, 17, 0);
-            if (vrkit::aloneAnyAnswer(c, {21, 24, 25, 26, 27, 28, 29, 30, 31}))
-                page(c, cast(kGuide), {"あなたと一緒なら、どこへでも。"});
-            else
-                page(c, cast(kGuide), {"みんな、これからよろしくね。"});
+            page(c, cast(kGuide), {vrkit::worded(c, {21, 24, 25, 26, 27, 28, 29, 30, 31}, "あなたと一緒なら、どこへでも。",
+                                                                                          "みんな、これからよろしくね。", vrkit::AloneTest::anyAnswer)});
             mapJump(c, 302, 18, 0);
             page(c, cast(Role::partyParameter), {"セリカが仲間に加わった。"});
             addParty(c, 3);
         } else {
-            talk(c, {{cast(Role::hero), {"連れて行きたいが、今は仲間がいっぱいだ。"}},
+            talk(c, {{hero(), {"連れて行きたいが、今は仲間がいっぱいだ。"}},
                      {cast(kGuide), {"そう……。"}},
-                     {cast(Role::hero), {"いつか必ず迎えに来る。"}},
+                     {hero(), {"いつか必ず迎えに来る。"}},
                      {cast(kGuide), {"待ってるわ。"}}});
         }
     } else {
-        talk(c, {{cast(Role::hero), {"危険な旅だ。"}},
-                 {cast(Role::hero), {"君を連れては行けない。"}},
+        talk(c, {{hero(), {"危険な旅だ。"}},
+                 {hero(), {"君を連れては行けない。"}},
                  {cast(kGuide), {"……分かったわ。"}},
                  {cast(kGuide), {"でも、気が変わるまで待ってるから。"}}});
     }
-    *c->intRegister(10701) = 1;
+    reg(c, 10701) = 1;
     clearDestination(c);
     endScenario(c, 700);
-    *c->intRegister(REG_PROGRESS) = 799;
+    reg(c, REG_PROGRESS) = 799;
     mapJump(c, 302, 19, 0);
     return 0;
 }

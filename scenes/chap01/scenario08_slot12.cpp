@@ -1,30 +1,28 @@
 // Scenario 8, slot 12: the wounded elf in the forest - who tends her, the
 // elf captain, and her joining the party.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using cast01::kElfCaptain;
+using cast01::kInnerVoice;
+using vrkit::alone;
 using vrkit::cast;
+using vrkit::hero;
 using vrkit::page;
-using vrkit::Role;
+using vrkit::reg;
 using vrkit::talk;
 
 namespace {
 
-constexpr const char* kCaptain = "【　エルフの隊長　】";
-constexpr const char* kInnerVoice = "【　心の声　】";
 constexpr int kElf = 27;
 
 const VrCharList kListA{21, 23, 24, 25, 26, 28, 29, 30, 31};
 const VrCharList kListB{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kListE{23, 25, 26, 28, 29, 30, 31};
 
-const char* hero() { return cast(Role::hero); }
-
-// The alone test of these scenes: only the module's answer 1 means the hero
-// is alone; any other answer goes on to the pick or the group wording.
-bool alone(VrScenario* c, const VrCharList& ids) { return vrkit::alone(c, ids); }
 const char* elf() { return cast(kElf); }
 
 // Her picture before one of her pages.
@@ -50,11 +48,11 @@ void useRecoveryItem(VrScenario* c)
 
 void captainAndHero(VrScenario* c)
 {
-    talk(c, {{kCaptain, {"ユーリエ！　無事か！"}},
+    talk(c, {{kElfCaptain, {"ユーリエ！　無事か！"}},
              {hero(), {"あんたは？"}},
-             {kCaptain, {"この者の隊の長だ。"}},
+             {kElfCaptain, {"この者の隊の長だ。"}},
              {hero(), {"怪我をして倒れていたんだ。"}},
-             {kCaptain, {"そうか、礼を言う。"}},
+             {kElfCaptain, {"そうか、礼を言う。"}},
              {hero(), {"気にしないでくれ。"}}});
 }
 
@@ -65,10 +63,10 @@ int c1scene08_12(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 10, 0);
-    *c->intRegister(REG_SCENARIO_STATE) = 0;
+    reg(c, REG_SCENARIO_STATE) = 0;
     page(c, hero(), {"誰か倒れている！"});
-    const int with21 = *c->intRegister(inPartyRegister(21));
-    const int with24 = *c->intRegister(inPartyRegister(24));
+    const int with21 = reg(c, inPartyRegister(21));
+    const int with24 = reg(c, inPartyRegister(24));
     if (with21 == 1) {
         talk(c, {{cast(21), {"ひどい怪我……私に任せて。"}}, {hero(), {"頼む、アイネ。"}}});
         mapJump(c, 36, 7, 0);
@@ -76,7 +74,7 @@ int c1scene08_12(VrScenario* c)
         page(c, cast(21), {"これで大丈夫。"});
         mapJump(c, 36, 5, 0);
         mapJump(c, 36, 10, 0);
-        *c->intRegister(10807) = 1;
+        reg(c, 10807) = 1;
     } else if (with24 == 1 && with21 == 0) {
         talk(c, {{hero(), {"ミルテ、手当てできるか？"}},
                  {cast(24), {"やってみます。"}},
@@ -87,7 +85,7 @@ int c1scene08_12(VrScenario* c)
         page(c, cast(24), {"もう大丈夫です。"});
         mapJump(c, 36, 6, 0);
         mapJump(c, 36, 10, 0);
-        *c->intRegister(10807) = 1;
+        reg(c, 10807) = 1;
     } else if (with24 == 0 && with21 == 0 && anyRecoveryItem(c)) {
         talk(c, {{hero(), {"ひどい怪我だ。"}}, {hero(), {"薬を使おう。"}}});
         mapJump(c, 36, 10, 0);
@@ -96,11 +94,11 @@ int c1scene08_12(VrScenario* c)
         talk(c, {{hero(), {"ひどい怪我だ。"}}, {hero(), {"薬もないし、どうすれば……。"}}});
         switch (vrkit::chooseCounted(c, {"大声で隊長を呼ぶ", "村まで運んでいく", "とりあえずキスしてみる"})) {
         case 1:
-            talk(c, {{hero(), {"誰か！　怪我人だ！"}}, {kCaptain, {"今行く！"}}});
+            talk(c, {{hero(), {"誰か！　怪我人だ！"}}, {kElfCaptain, {"今行く！"}}});
             mapJump(c, 36, 10, 0);
-            talk(c, {{kCaptain, {"ユーリエ！"}},
+            talk(c, {{kElfCaptain, {"ユーリエ！"}},
                      {hero(), {"あんたの仲間か？"}},
-                     {kCaptain, {"ああ、よく知らせてくれた。"}},
+                     {kElfCaptain, {"ああ、よく知らせてくれた。"}},
                      {hero(), {"早く手当てを。"}}});
             break;
         case 2:
@@ -162,12 +160,12 @@ int c1scene08_12(VrScenario* c)
             page(c, hero(), {"眠り姫を起こすには……。"});
             if (alone(c, kListB)) {
                 talk(c, {{hero(), {"よし……。"}},
-                         {cast(Role::elfWarrior), {"貴様、何をしている！"}},
+                         {cast01::kElfWarrior, {"貴様、何をしている！"}},
                          {hero(), {"うわっ！"}},
-                         {cast(Role::elfWarrior), {"ユーリエから離れろ！"}},
+                         {cast01::kElfWarrior, {"ユーリエから離れろ！"}},
                          {hero(), {"ご、誤解だ！"}},
-                         {cast(Role::elfWarrior), {"問答無用！"}},
-                         {cast(Role::elfWarrior), {"……いや、手当てが先か。"}},
+                         {cast01::kElfWarrior, {"問答無用！"}},
+                         {cast01::kElfWarrior, {"……いや、手当てが先か。"}},
                          {hero(), {"助かった……。"}}});
             } else {
                 switch (vrkit::pick(c, kListE)) {
@@ -222,14 +220,14 @@ int c1scene08_12(VrScenario* c)
         default: break;
         }
     }
-    talk(c, {{elf(), {"う……ここは……。"}}, {kCaptain, {"気がついたか、ユーリエ。"}}});
+    talk(c, {{elf(), {"う……ここは……。"}}, {kElfCaptain, {"気がついたか、ユーリエ。"}}});
     mapJump(c, 36, 4, 0);
-    talk(c, {{elf(), {"隊長……仲間たちは？"}}, {kCaptain, {"盗賊どもにやられた。"}}});
+    talk(c, {{elf(), {"隊長……仲間たちは？"}}, {kElfCaptain, {"盗賊どもにやられた。"}}});
     mapJump(c, 36, 11, 0);
-    page(c, kCaptain, {"お前は村で休め。"});
+    page(c, kElfCaptain, {"お前は村で休め。"});
     mapJump(c, 36, 12, 0);
     if (with21 == 1) {
-        talk(c, {{kCaptain, {"この者たちがお前を助けてくれた。"}},
+        talk(c, {{kElfCaptain, {"この者たちがお前を助けてくれた。"}},
                  {elf(), {"人間が……？"}},
                  {hero(), {"アイネが手当てしたんだ。"}}});
         show(c, 1);
@@ -238,7 +236,7 @@ int c1scene08_12(VrScenario* c)
                  {cast(21), {"元気になってよかった！"}},
                  {elf(), {"森の娘か。礼を言う。"}}});
     } else if (with24 == 1 && with21 == 0) {
-        talk(c, {{kCaptain, {"この者たちがお前を助けてくれた。"}},
+        talk(c, {{kElfCaptain, {"この者たちがお前を助けてくれた。"}},
                  {elf(), {"人間が……？"}},
                  {hero(), {"ミルテが手当てしたんだ。"}}});
         show(c, 1);
@@ -248,15 +246,15 @@ int c1scene08_12(VrScenario* c)
                  {cast(24), {"当然のことをしたまでです。"}},
                  {elf(), {"この恩は忘れない。"}}});
     } else {
-        talk(c, {{kCaptain, {"この人間がお前を見つけたのだ。"}}, {hero(), {"無事でよかった。"}}});
+        talk(c, {{kElfCaptain, {"この人間がお前を見つけたのだ。"}}, {hero(), {"無事でよかった。"}}});
         show(c, 1);
         page(c, elf(), {"……人間に助けられるなんて。"});
     }
     talk(c, {{elf(), {"隊長、私も盗賊を追います。"}},
-             {kCaptain, {"その体では無理だ。"}},
+             {kElfCaptain, {"その体では無理だ。"}},
              {elf(), {"仲間の仇を討ちたいのです。"}},
-             {kCaptain, {"ならぬ。"}},
-             {cast(Role::elfWarrior), {"長には私から話そう。"}},
+             {kElfCaptain, {"ならぬ。"}},
+             {cast01::kElfWarrior, {"長には私から話そう。"}},
              {hero(), {"俺たちも盗賊を追っている。"}}});
     if (alone(c, kListB)) {
         page(c, hero(), {"一緒に来るか？"});
@@ -286,14 +284,12 @@ int c1scene08_12(VrScenario* c)
         default: break;
         }
     }
-    if (alone(c, kListB))
-        page(c, kCaptain, {"人間よ、お前に任せてもよいか。"});
-    else
-        page(c, kCaptain, {"人間たちよ、お前たちに任せてもよいか。"});
+    page(c, kElfCaptain, {vrkit::worded(c, kListB, "人間よ、お前に任せてもよいか。",
+                                                "人間たちよ、お前たちに任せてもよいか。")});
     mapJump(c, 36, 13, 0);
     playMidi(c, 2, 0);
     show(c, 1);
-    talk(c, {{elf(), {"お願い、私も連れて行って。"}}, {kCaptain, {"ユーリエ……。"}}});
+    talk(c, {{elf(), {"お願い、私も連れて行って。"}}, {kElfCaptain, {"ユーリエ……。"}}});
     switch (vrkit::chooseCounted(c, {"ユーリエ、俺たちと一緒に来い", "無理するな、ここは俺に任せておけ",
                                      "そんな状態じゃ、足手まといになるだけだぞ"})) {
     case 1:
@@ -301,9 +297,9 @@ int c1scene08_12(VrScenario* c)
                  {elf(), {"いいの？"}},
                  {hero(), {"仇を討ちたいんだろう。"}},
                  {elf(), {"ええ。"}},
-                 {kCaptain, {"……分かった。"}},
+                 {kElfCaptain, {"……分かった。"}},
                  {hero(), {"必ず連れて帰る。"}},
-                 {kCaptain, {"頼んだぞ。"}},
+                 {kElfCaptain, {"頼んだぞ。"}},
                  {elf(), {"ありがとう。"}},
                  {hero(), {"行こう。"}}});
         break;
@@ -313,27 +309,19 @@ int c1scene08_12(VrScenario* c)
                  {hero(), {"盗賊は俺が捕まえる。"}},
                  {hero(), {"だから休んでいろ。"}}});
         show(c, 2);
-        if (alone(c, kListB))
-            page(c, elf(), {"あなた一人に任せられない。"});
-        else
-            page(c, elf(), {"あなたたちだけに任せられない。"});
+        page(c, elf(), {vrkit::worded(c, kListB, "あなた一人に任せられない。", "あなたたちだけに任せられない。")});
         talk(c, {{elf(), {"これは私の戦いなの。"}}, {hero(), {"……頑固だな。"}}});
         show(c, 1);
         talk(c, {{elf(), {"お願い。"}}, {elf(), {"足手まといにはならないから。"}}});
-        if (alone(c, kListB))
-            page(c, hero(), {"分かった、俺と来い。"});
-        else
-            page(c, hero(), {"分かった、俺たちと来い。"});
+        page(c, hero(), {vrkit::worded(c, kListB, "分かった、俺と来い。", "分かった、俺たちと来い。")});
         page(c, elf(), {"ありがとう。"});
         break;
     case 3:
         page(c, hero(), {"そんな状態じゃ足手まといだ。"});
         show(c, 3);
         talk(c, {{elf(), {"なんですって！"}}, {hero(), {"本当のことだ。"}}});
-        if (alone(c, kListB))
-            page(c, elf(), {"あなたなんかに言われたくない！"});
-        else
-            page(c, elf(), {"あなたたちなんかに言われたくない！"});
+        page(c, elf(), {vrkit::worded(c, kListB, "あなたなんかに言われたくない！",
+                                                 "あなたたちなんかに言われたくない！")});
         talk(c, {{hero(), {"死なれたら困るんだ。"}},
                  {elf(), {"……。"}},
                  {elf(), {"それでも、私は行く。"}},
@@ -375,13 +363,13 @@ int c1scene08_12(VrScenario* c)
         show(c, 2);
         talk(c, {{elf(), {"当然よ。"}},
                  {hero(), {"褒めてるんだ。"}},
-                 {kCaptain, {"昔からこうなのだ。"}},
+                 {kElfCaptain, {"昔からこうなのだ。"}},
                  {elf(), {"隊長！"}},
                  {hero(), {"なるほど。"}},
-                 {kCaptain, {"よろしく頼む。"}},
+                 {kElfCaptain, {"よろしく頼む。"}},
                  {elf(), {"もう……。"}},
                  {hero(), {"任せてくれ。"}},
-                 {kCaptain, {"うむ。"}}});
+                 {kElfCaptain, {"うむ。"}}});
         show(c, 3);
         talk(c, {{elf(), {"……足を引っ張らないでよ。"}}, {hero(), {"こっちの台詞だ。"}}});
         break;
@@ -390,8 +378,8 @@ int c1scene08_12(VrScenario* c)
         show(c, 2);
         talk(c, {{elf(), {"そ、そう？"}},
                  {elf(), {"別に普通よ。"}},
-                 {kCaptain, {"照れておるな。"}},
-                 {kCaptain, {"珍しいこともあるものだ。"}}});
+                 {kElfCaptain, {"照れておるな。"}},
+                 {kElfCaptain, {"珍しいこともあるものだ。"}}});
         show(c, 3);
         talk(c, {{elf(), {"隊長、余計なことを言わないで。"}}, {hero(), {"はは。"}}});
         break;
@@ -411,9 +399,9 @@ int c1scene08_12(VrScenario* c)
     }
     clearCG(c, 1);
     addParty(c, 7);
-    *c->intRegister(10806) = 1;
+    reg(c, 10806) = 1;
     mapJump(c, 36, 22, 0);
-    *c->intRegister(REG_PROGRESS) = 810;
+    reg(c, REG_PROGRESS) = 810;
     setDestination(c, 10800);
     return 0;
 }

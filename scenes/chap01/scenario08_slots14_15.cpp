@@ -1,31 +1,32 @@
 // Scenario 8, slot 14: the thieves at the fruit trees, the fight and the
 // questioning of the captured band (slot 15 is the frame's map show).
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using cast01::kThiefA;
+using cast01::kThiefB;
+using cast01::kThiefC;
+using vrkit::alone;
 using vrkit::cast;
+using vrkit::flag;
+using vrkit::hero;
+using vrkit::inParty;
 using vrkit::page;
+using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
 namespace {
 
-constexpr const char* kThiefA = "【　盗賊Ａ　】";
-constexpr const char* kThiefB = "【　盗賊Ｂ　】";
-constexpr const char* kThiefC = "【　盗賊Ｃ　】";
 constexpr int kElf = 27;
 
 // The nine companions besides character 27.
 const VrCharList kCompanions{21, 23, 24, 25, 26, 28, 29, 30, 31};
 
-const char* hero() { return cast(Role::hero); }
-const char* boss() { return cast(Role::thiefBoss); }
-
-// The alone test of these scenes: only the module's answer 1 means the hero
-// is alone; any other answer goes on to the pick or the group wording.
-bool alone(VrScenario* c, const VrCharList& ids) { return vrkit::alone(c, ids); }
+const char* boss() { return cast01::kThiefBoss; }
 
 } // namespace
 
@@ -34,7 +35,7 @@ int c1scene08_14(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 114, 0);
-    if (*c->intRegister(10806) != 1 || *c->intRegister(10811) != 0)
+    if (!flag(c, 10806) || reg(c, 10811) != 0)
         return 0;
     talk(c, {{kThiefA, {"この木の実、まだまだ採れるぜ。"}},
              {kThiefB, {"全部持って帰りましょうや。"}},
@@ -53,7 +54,7 @@ int c1scene08_14(VrScenario* c)
              {boss(), {"お前らに任せる。"}},
              {boss(), {"俺は先に戻ってるぜ。"}}});
     mapJump(c, 36, 17, 0);
-    vrkit::battleFrame(c, 1010, vrkit::MapPlace{36, 18}, c1scene08_14a);
+    vrkit::battleFrame(c, {.number = 1010, .jump = vrkit::MapPlace{36, 18}, .followUp = c1scene08_14a});
     return 0;
 }
 
@@ -138,7 +139,7 @@ int c1scene08_14a(VrScenario* c)
                 talk(c, {{cast(30), {"情けをかけるのですね。"}},
                          {hero(), {"まあな。"}},
                          {cast(30), {"あなたらしいですわ。"}}});
-                if (*c->intRegister(inPartyRegister(28)) == 1)
+                if (inParty(c, 28))
                     talk(c, {{cast(28), {"ロゼッタさん、嬉しそう。"}},
                              {hero(), {"そうなのか？", "顔には出てないけどな。"}}});
                 else
@@ -261,7 +262,7 @@ int c1scene08_14a(VrScenario* c)
                 talk(c, {{cast(30), {"手荒な真似を……。"}},
                          {hero(), {"嫌なら見てなくていい。"}},
                          {cast(30), {"いえ、見届けますわ。"}}});
-                if (*c->intRegister(inPartyRegister(29)) == 1)
+                if (inParty(c, 29))
                     talk(c, {{cast(29), {"あたしにもやらせて！"}},
                              {cast(29), {"それっ！"}},
                              {kThiefB, {"痛え！"}}});
@@ -332,9 +333,9 @@ int c1scene08_14a(VrScenario* c)
         }
     }
     page(c, cast(kElf), {"行きましょう。村の実を取り返すのよ。"});
-    *c->intRegister(10811) = 1;
+    reg(c, 10811) = 1;
     evtSet(c, 44, 1);
-    *c->intRegister(REG_PROGRESS) = 814;
+    reg(c, REG_PROGRESS) = 814;
     mapShowScene60_0_1_0_0(c);
     return 0;
 }

@@ -5,8 +5,9 @@
 #include "vr/VrScenario.h"
 
 using vrkit::cast;
+using vrkit::hero;
 using vrkit::page;
-using vrkit::Role;
+using vrkit::reg;
 using vrkit::talk;
 
 namespace {
@@ -17,28 +18,27 @@ const VrCharList kCompanions{21, 23, 24, 25, 26, 28, 29, 30, 31};
 // Character 26 has a word for whoever else came along.
 void hideoutPick26(VrScenario* c)
 {
-    const char* hero = cast(Role::hero);
     switch (vrkit::pick(c, {21, 23, 24, 25, 28, 29, 30, 31})) {
     case 21:
-        talk(c, {{cast(21), {"カルナ、顔が怖いよ。"}}, {hero, {"気合いが入ってるんだろう。"}}, {cast(27), {"心強いです。"}}});
+        talk(c, {{cast(21), {"カルナ、顔が怖いよ。"}}, {hero(), {"気合いが入ってるんだろう。"}}, {cast(27), {"心強いです。"}}});
         break;
     case 23: page(c, cast(23), {"さっさと片付けましょう。"}); break;
-    case 24: talk(c, {{cast(24), {"罠があるかもしれませんね。"}}, {hero, {"足元に気をつけよう。"}}}); break;
-    case 25: talk(c, {{cast(25), {"見張りはいないみたい。"}}, {hero, {"好都合だ。"}}}); break;
+    case 24: talk(c, {{cast(24), {"罠があるかもしれませんね。"}}, {hero(), {"足元に気をつけよう。"}}}); break;
+    case 25: talk(c, {{cast(25), {"見張りはいないみたい。"}}, {hero(), {"好都合だ。"}}}); break;
     case 28: talk(c, {{cast(28), {"静かすぎるわね。"}}, {cast(27), {"皆さん、気をつけて。"}}}); break;
     case 29:
         talk(c, {{cast(29), {"あたしが先に行こうか？"}},
                  {cast(26), {"いや、私が行く。"}},
                  {cast(27), {"お二人とも無理はしないで。"}},
-                 {hero, {"全員で行こう。"}},
+                 {hero(), {"全員で行こう。"}},
                  {cast(29), {"はーい。"}},
                  {cast(27), {"ありがとうございます。"}},
-                 {hero, {"礼は果実を取り戻してからだ。"}}});
+                 {hero(), {"礼は果実を取り戻してからだ。"}}});
         break;
-    case 30: talk(c, {{cast(30), {"腕が鳴りますわ。"}}, {hero, {"頼りにしてる。"}}, {cast(26), {"私もだ。"}}}); break;
+    case 30: talk(c, {{cast(30), {"腕が鳴りますわ。"}}, {hero(), {"頼りにしてる。"}}, {cast(26), {"私もだ。"}}}); break;
     case 31: talk(c, {{cast(31), {"中の気配を探ってみる。"}}, {cast(27), {"お願いします。"}}}); break;
     default:
-        talk(c, {{hero, {"カルナ、頼むぞ。"}}, {cast(27), {"私も戦います。"}}, {hero, {"無茶はするなよ。"}}});
+        talk(c, {{hero(), {"カルナ、頼むぞ。"}}, {cast(27), {"私も戦います。"}}, {hero(), {"無茶はするなよ。"}}});
         break;
     }
 }
@@ -46,15 +46,14 @@ void hideoutPick26(VrScenario* c)
 // Character 29 chatters with whoever else came along.
 void hideoutPick29(VrScenario* c)
 {
-    const char* hero = cast(Role::hero);
     const char* fio = cast(29);
     switch (vrkit::pick(c, {21, 23, 24, 25, 26, 28, 30, 31})) {
     case 21:
         talk(c, {{cast(21), {"フィオ、静かにね。"}}, {fio, {"わかってるって。"}}, {cast(21), {"本当かなあ。"}},
-                 {hero, {"二人とも、行くぞ。"}}});
+                 {hero(), {"二人とも、行くぞ。"}}});
         break;
     case 23:
-        talk(c, {{cast(23), {"はしゃがないで。"}}, {fio, {"はしゃいでないもん。"}}, {hero, {"まあまあ。"}},
+        talk(c, {{cast(23), {"はしゃがないで。"}}, {fio, {"はしゃいでないもん。"}}, {hero(), {"まあまあ。"}},
                  {fio, {"ユーリエ、すぐ取り返してあげる！"}}, {cast(27), {"はい、お願いします。"}},
                  {cast(23), {"……まったく。"}}});
         break;
@@ -64,23 +63,23 @@ void hideoutPick29(VrScenario* c)
         break;
     case 25:
         talk(c, {{cast(25), {"フィオ、お宝があるかも。"}}, {fio, {"ほんと？"}}, {cast(25), {"盗賊のアジトだもの。"}},
-                 {fio, {"やる気出てきた！"}}, {hero, {"目的は果実だぞ。"}}, {fio, {"わかってるってば。"}}});
+                 {fio, {"やる気出てきた！"}}, {hero(), {"目的は果実だぞ。"}}, {fio, {"わかってるってば。"}}});
         break;
     case 26:
-        talk(c, {{cast(26), {"フィオ、前に出すぎるな。"}}, {hero, {"カルナの言う通りだ。"}}, {fio, {"えー。"}},
-                 {hero, {"後ろを頼む。"}}, {fio, {"それならいいよ。"}}, {cast(26), {"素直だな。"}},
-                 {fio, {"あたしはいつも素直だよ。"}}, {hero, {"そういうことにしておこう。"}},
+        talk(c, {{cast(26), {"フィオ、前に出すぎるな。"}}, {hero(), {"カルナの言う通りだ。"}}, {fio, {"えー。"}},
+                 {hero(), {"後ろを頼む。"}}, {fio, {"それならいいよ。"}}, {cast(26), {"素直だな。"}},
+                 {fio, {"あたしはいつも素直だよ。"}}, {hero(), {"そういうことにしておこう。"}},
                  {fio, {"ひどーい！"}}});
         break;
-    case 28: talk(c, {{cast(28), {"元気な子ね。"}}, {hero, {"いつもこうなんだ。"}}, {cast(27), {"羨ましいです。"}}}); break;
-    case 30: talk(c, {{cast(30), {"品のない場所ですこと。"}}, {hero, {"盗賊のアジトだからな。"}}, {fio, {"ロゼッタは文句ばっかり。"}}}); break;
+    case 28: talk(c, {{cast(28), {"元気な子ね。"}}, {hero(), {"いつもこうなんだ。"}}, {cast(27), {"羨ましいです。"}}}); break;
+    case 30: talk(c, {{cast(30), {"品のない場所ですこと。"}}, {hero(), {"盗賊のアジトだからな。"}}, {fio, {"ロゼッタは文句ばっかり。"}}}); break;
     case 31:
         talk(c, {{cast(31), {"フィオ、耳を澄ませて。"}}, {fio, {"……何も聞こえない。"}}, {fio, {"誰もいないのかな？"}},
-                 {hero, {"油断はするな。"}}});
+                 {hero(), {"油断はするな。"}}});
         break;
     default:
-        talk(c, {{hero, {"フィオ、張り切ってるな。"}}, {fio, {"当然！"}}, {cast(27), {"頼もしいです。"}},
-                 {hero, {"よし、行こう。"}}, {fio, {"おー！"}}});
+        talk(c, {{hero(), {"フィオ、張り切ってるな。"}}, {fio, {"当然！"}}, {cast(27), {"頼もしいです。"}},
+                 {hero(), {"よし、行こう。"}}, {fio, {"おー！"}}});
         break;
     }
 }
@@ -96,7 +95,7 @@ void emptyHideoutPick26(VrScenario* c)
     switch (vrkit::pick(c, others)) {
     case 21: page(c, cast(21), {"わたしは奥を見てくる！"}); break;
     case 23: page(c, cast(23), {"私は入口を調べるわ。"}); break;
-    case 24: talk(c, {{cast(24), {"私は棚の方を。"}}, {cast(Role::hero), {"頼む。"}}}); break;
+    case 24: talk(c, {{cast(24), {"私は棚の方を。"}}, {hero(), {"頼む。"}}}); break;
     case 25: page(c, cast(25), {"隠し扉がないか見てみる。"}); break;
     case 28: page(c, cast(28), {"私は上の階を見るわ。"}); break;
     case 29: talk(c, {{cast(29), {"あたしも探す！"}}, {cast(26), {"散らかすなよ。"}}}); break;
@@ -112,37 +111,36 @@ int c1scene08_17(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     playMidi(c, 102, 0);
-    page(c, hero, {"ここが盗賊どもの言っていたアジトか。"});
+    page(c, hero(), {"ここが盗賊どもの言っていたアジトか。"});
     if (vrkit::alone(c, kCompanions)) {
-        talk(c, {{cast(27), {"ここに果実が……。"}}, {hero, {"踏み込むぞ。"}}, {cast(27), {"はい！"}}});
+        talk(c, {{cast(27), {"ここに果実が……。"}}, {hero(), {"踏み込むぞ。"}}, {cast(27), {"はい！"}}});
     } else {
         switch (vrkit::pick(c, kCompanions)) {
-        case 21: talk(c, {{cast(21), {"いよいよだね！"}}, {hero, {"ああ、行こう。"}}}); break;
-        case 23: talk(c, {{cast(23), {"油断しないで。"}}, {hero, {"わかってる。"}}}); break;
+        case 21: talk(c, {{cast(21), {"いよいよだね！"}}, {hero(), {"ああ、行こう。"}}}); break;
+        case 23: talk(c, {{cast(23), {"油断しないで。"}}, {hero(), {"わかってる。"}}}); break;
         case 24:
-            talk(c, {{cast(24), {"本当に入るんですか？"}}, {hero, {"そのために来たんだ。"}}, {cast(24), {"そ、そうですよね。"}},
-                     {hero, {"大丈夫、ついてきてくれ。"}}});
+            talk(c, {{cast(24), {"本当に入るんですか？"}}, {hero(), {"そのために来たんだ。"}}, {cast(24), {"そ、そうですよね。"}},
+                     {hero(), {"大丈夫、ついてきてくれ。"}}});
             break;
         case 25: talk(c, {{cast(25), {"ちょっと楽しみかも。"}}, {cast(27), {"遊びではありませんよ。"}}}); break;
         case 26:
             page(c, cast(26), {"正面から行くか。"});
             hideoutPick26(c);
             break;
-        case 28: talk(c, {{cast(28), {"薄暗いところね。"}}, {cast(27), {"奥に何かあります。"}}, {hero, {"よし、入ろう。"}}}); break;
+        case 28: talk(c, {{cast(28), {"薄暗いところね。"}}, {cast(27), {"奥に何かあります。"}}, {hero(), {"よし、入ろう。"}}}); break;
         case 29:
             page(c, cast(29), {"探検だー！"});
             hideoutPick29(c);
             break;
-        case 30: talk(c, {{cast(30), {"さっさと終わらせましょう。"}}, {cast(27), {"お願いします。"}}, {hero, {"行くぞ。"}}}); break;
-        case 31: talk(c, {{cast(31), {"人の気配は薄い。"}}, {hero, {"好都合だな。"}}, {cast(27), {"急ぎましょう。"}}}); break;
+        case 30: talk(c, {{cast(30), {"さっさと終わらせましょう。"}}, {cast(27), {"お願いします。"}}, {hero(), {"行くぞ。"}}}); break;
+        case 31: talk(c, {{cast(31), {"人の気配は薄い。"}}, {hero(), {"好都合だな。"}}, {cast(27), {"急ぎましょう。"}}}); break;
         default: break;
         }
     }
-    *c->intRegister(10812) = 1;
+    reg(c, 10812) = 1;
     mapJump(c, 35, 1, 0);
-    *c->intRegister(REG_PROGRESS) = 816;
+    reg(c, REG_PROGRESS) = 816;
     mapShow(c, 60, 2, 1, 1, 0);
     return 0;
 }
@@ -151,11 +149,10 @@ int c1scene08_19(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     const char* yurie = cast(27);
     playMidi(c, 107, 0);
     if (vrkit::alone(c, kCompanions)) {
-        talk(c, {{hero, {"もぬけの殻か……。"}}, {yurie, {"果実を探しましょう。"}}});
+        talk(c, {{hero(), {"もぬけの殻か……。"}}, {yurie, {"果実を探しましょう。"}}});
     } else {
         switch (vrkit::pick(c, kCompanions)) {
         case 21: talk(c, {{cast(21), {"誰もいないよ？"}}, {yurie, {"果実を探しましょう。"}}}); break;
@@ -163,19 +160,19 @@ int c1scene08_19(VrScenario* c)
         case 24: talk(c, {{cast(24), {"静かですね……。"}}, {yurie, {"手分けして探しましょう。"}}}); break;
         case 25:
             talk(c, {{yurie, {"誰もいません。"}}, {cast(25), {"お宝もないの？"}}, {yurie, {"果実が先です。"}},
-                     {cast(25), {"はいはい。"}}, {hero, {"探そう。"}}});
+                     {cast(25), {"はいはい。"}}, {hero(), {"探そう。"}}});
             break;
         case 26:
-            talk(c, {{cast(26), {"空っぽだな。"}}, {hero, {"隠してあるはずだ。"}}, {yurie, {"探しましょう。"}}});
+            talk(c, {{cast(26), {"空っぽだな。"}}, {hero(), {"隠してあるはずだ。"}}, {yurie, {"探しましょう。"}}});
             emptyHideoutPick26(c);
             break;
-        case 28: talk(c, {{cast(28), {"嫌な静けさね。"}}, {yurie, {"果実はどこに……。"}}, {hero, {"探そう。"}}}); break;
-        case 29: talk(c, {{cast(29), {"誰もいなーい。"}}, {hero, {"探すぞ。"}}, {yurie, {"はい。"}}}); break;
-        case 30: talk(c, {{hero, {"留守のようだな。"}}, {cast(30), {"拍子抜けですわ。"}}, {yurie, {"果実を探しましょう。"}}}); break;
-        case 31: talk(c, {{cast(31), {"去ったばかりの跡がある。"}}, {hero, {"まだ近くにいるかもな。"}}, {yurie, {"急いで探しましょう。"}}}); break;
+        case 28: talk(c, {{cast(28), {"嫌な静けさね。"}}, {yurie, {"果実はどこに……。"}}, {hero(), {"探そう。"}}}); break;
+        case 29: talk(c, {{cast(29), {"誰もいなーい。"}}, {hero(), {"探すぞ。"}}, {yurie, {"はい。"}}}); break;
+        case 30: talk(c, {{hero(), {"留守のようだな。"}}, {cast(30), {"拍子抜けですわ。"}}, {yurie, {"果実を探しましょう。"}}}); break;
+        case 31: talk(c, {{cast(31), {"去ったばかりの跡がある。"}}, {hero(), {"まだ近くにいるかもな。"}}, {yurie, {"急いで探しましょう。"}}}); break;
         default: break;
         }
     }
-    *c->intRegister(10813) = 1;
+    reg(c, 10813) = 1;
     return 0;
 }

@@ -1,40 +1,36 @@
 // Scenario 8, slots 1 to 10: the woman adventurer's errand, the elves at
 // the fruit tree, the elf village and the raid (slots 3 and 5 are the
 // frame's one-command scenes).
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 
+using cast01::kAdventurerUnknown;
+using cast01::kElfArcher;
+using cast01::kElfUnnamed;
+using vrkit::alone;
 using vrkit::cast;
+using vrkit::flag;
+using vrkit::hero;
+using vrkit::inParty;
 using vrkit::page;
+using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
 namespace {
-
-// The woman adventurer before the hero knows her again, the elf warrior
-// before the chief calls him by name.
-constexpr const char* kUnnamedWoman = "【　見知らぬ女　】";
-constexpr const char* kUnnamedElf = "【　エルフの男　】";
-constexpr const char* kElfArcher = "【　エルフの弓兵　】";
 
 const VrCharList kListA{21, 23, 24, 25, 26, 28, 29, 30, 31};
 const VrCharList kListB{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kListC{23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kListD{23, 24, 25, 26, 28, 29, 30, 31};
 
-const char* hero() { return cast(Role::hero); }
-
-// The alone test of these scenes: only the module's answer 1 means the hero
-// is alone; any other answer goes on to the pick or the group wording.
-using vrkit::alone;
 const char* master() { return cast(Role::tavernMaster); }
 const char* woman() { return cast(Role::womanAdventurer); }
-const char* elf() { return cast(Role::elfWarrior); }
-const char* chief() { return cast(Role::elfChief); }
-
-bool with21(VrScenario* c) { return *c->intRegister(inPartyRegister(21)) == 1; }
+const char* elf() { return cast01::kElfWarrior; }
+const char* chief() { return cast01::kElfChief; }
 
 } // namespace
 
@@ -58,9 +54,9 @@ int c1scene08_01(VrScenario* c)
              {master(), {"まあいい、部屋で待っていろ。"}},
              {hero(), {"そうするよ。"}},
              {master(), {"飯は後で持って行ってやる。"}}});
-    *c->intRegister(10800) = 1;
+    reg(c, 10800) = 1;
     startScenario(c, 800);
-    *c->intRegister(REG_PROGRESS) = 800;
+    reg(c, REG_PROGRESS) = 800;
     mapJumpScene038_256(c);
     return 0;
 }
@@ -77,7 +73,7 @@ int c1scene08_04(VrScenario* c)
              {hero(), {"ん、足音か？"}}});
     playMidi(c, 12, 0);
     mapJump(c, 38, 8, 0);
-    talk(c, {{kUnnamedWoman, {"久しぶりね。"}},
+    talk(c, {{kAdventurerUnknown, {"久しぶりね。"}},
              {hero(), {"……え、まさか、お前か！？"}},
              {woman(), {"そうよ、忘れたとは言わせないわ。"}},
              {hero(), {"子供の頃以来じゃないか。"}},
@@ -118,9 +114,9 @@ int c1scene08_04(VrScenario* c)
              {woman(), {"それじゃ、頼んだわよ。"}},
              {woman(), {"おやすみなさい。"}}});
     mapJump(c, 38, 9, 0);
-    *c->intRegister(10802) = 1;
-    *c->intRegister(10827) = 1;
-    *c->intRegister(REG_PROGRESS) = 802;
+    reg(c, 10802) = 1;
+    reg(c, 10827) = 1;
+    reg(c, REG_PROGRESS) = 802;
     destinationScene20700(c);
     return 0;
 }
@@ -130,7 +126,7 @@ int c1scene08_06(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 114, 0);
-    if (*c->intRegister(10800) != 1 || *c->intRegister(10803) != 0)
+    if (!flag(c, 10800) || reg(c, 10803) != 0)
         return 0;
     mapJump(c, 36, 21, 0);
     page(c, hero(), {"これが話に聞いた木か。"});
@@ -151,10 +147,7 @@ int c1scene08_06(VrScenario* c)
         }
     }
     page(c, hero(), {"さて、いくつか頂いていくか。"});
-    if (alone(c, kListB))
-        page(c, kUnnamedElf, {"そこの人間、動くな！"});
-    else
-        page(c, kUnnamedElf, {"そこの人間ども、動くな！"});
+    page(c, kElfUnnamed, {vrkit::worded(c, kListB, "そこの人間、動くな！", "そこの人間ども、動くな！")});
     mapJump(c, 36, 1, 0);
     playMidi(c, 10, 0);
     page(c, hero(), {"エルフ！？"});
@@ -175,11 +168,11 @@ int c1scene08_06(VrScenario* c)
         }
     }
     if (alone(c, kListA)) {
-        talk(c, {{kUnnamedElf, {"貴様が実を盗んでいた者か！"}},
+        talk(c, {{kElfUnnamed, {"貴様が実を盗んでいた者か！"}},
                  {hero(), {"違う、俺は頼まれて……。"}},
                  {hero(), {"いや、これじゃ言い訳にならないか。"}}});
     } else {
-        page(c, kUnnamedElf, {"貴様らが実を盗んでいた者たちか！"});
+        page(c, kElfUnnamed, {"貴様らが実を盗んでいた者たちか！"});
         switch (vrkit::pick(c, kListA)) {
         case 21: talk(c, {{cast(21), {"ち、違うよ！"}}, {hero(), {"俺たちは盗賊じゃない。"}}}); break;
         case 23: talk(c, {{cast(23), {"人聞きの悪いことを。"}}, {hero(), {"誤解だ。"}}}); break;
@@ -193,7 +186,7 @@ int c1scene08_06(VrScenario* c)
         default: break;
         }
     }
-    page(c, kUnnamedElf, {"言い訳は村で聞く。"});
+    page(c, kElfUnnamed, {"言い訳は村で聞く。"});
     mapJump(c, 36, 3, 0);
     page(c, hero(), {"おとなしく従うしかないか。"});
     if (!alone(c, kListA)) {
@@ -208,19 +201,16 @@ int c1scene08_06(VrScenario* c)
         case 30: page(c, cast(30), {"従いましょう。"}); break;
         case 31:
             talk(c, {{cast(31), {"逃げようと思えば逃げられるが。"}},
-                     {kUnnamedElf, {"聞こえているぞ。"}},
+                     {kElfUnnamed, {"聞こえているぞ。"}},
                      {cast(31), {"……冗談だ。"}}});
             break;
         default: break;
         }
     }
-    page(c, kUnnamedElf, {"ついて来い。"});
-    if (alone(c, kListB))
-        page(c, kUnnamedElf, {"妙な真似はするなよ、人間。"});
-    else
-        page(c, kUnnamedElf, {"妙な真似はするなよ、お前たち。"});
-    talk(c, {{kUnnamedElf, {"長が裁きを下す。"}}, {hero(), {"話の分かる人だといいが。"}}});
-    if (with21(c)) {
+    page(c, kElfUnnamed, {"ついて来い。"});
+    page(c, kElfUnnamed, {vrkit::worded(c, kListB, "妙な真似はするなよ、人間。", "妙な真似はするなよ、お前たち。")});
+    talk(c, {{kElfUnnamed, {"長が裁きを下す。"}}, {hero(), {"話の分かる人だといいが。"}}});
+    if (inParty(c, 21)) {
         talk(c, {{cast(21), {"ねえ、モフは連れて行っていい？"}},
                  {hero(), {"今それを聞くか。"}},
                  {cast(21), {"だって心配なんだもん。"}}});
@@ -262,7 +252,7 @@ int c1scene08_06(VrScenario* c)
             case 28: talk(c, {{cast(28), {"手、離さないでね。"}}, {hero(), {"ああ。"}}}); break;
             case 29:
                 talk(c, {{cast(29), {"ねえ、エルフさん。"}},
-                         {kUnnamedElf, {"何だ。"}},
+                         {kElfUnnamed, {"何だ。"}},
                          {cast(29), {"村ってどんなところ？"}},
                          {hero(), {"黙って歩け。"}}});
                 break;
@@ -271,11 +261,11 @@ int c1scene08_06(VrScenario* c)
             default: break;
             }
         }
-        page(c, kUnnamedElf, {"急げ。"});
+        page(c, kElfUnnamed, {"急げ。"});
     }
     mapJump(c, 36, 2, 0);
-    *c->intRegister(10803) = 1;
-    *c->intRegister(REG_PROGRESS) = 804;
+    reg(c, 10803) = 1;
+    reg(c, REG_PROGRESS) = 804;
     c1scene08_08(c);
     return 0;
 }
@@ -287,7 +277,7 @@ int c1scene08_08(VrScenario* c)
     playMidi(c, 108, 0);
     mapJump(c, 377, 1, 0);
     if (alone(c, kListB)) {
-        talk(c, {{kUnnamedElf, {"長、盗人を捕らえました。"}},
+        talk(c, {{kElfUnnamed, {"長、盗人を捕らえました。"}},
                  {chief(), {"ご苦労だった、ラウル。"}},
                  {elf(), {"はっ。"}}});
         mapJump(c, 377, 2, 0);
@@ -316,8 +306,8 @@ int c1scene08_08(VrScenario* c)
                  {hero(), {"俺にできることなら。"}},
                  {chief(), {"頼もしい。"}},
                  {elf(), {"足手まといにはなるなよ。"}}});
-    } else if (with21(c)) {
-        talk(c, {{kUnnamedElf, {"長、盗人どもを捕らえました。"}},
+    } else if (inParty(c, 21)) {
+        talk(c, {{kElfUnnamed, {"長、盗人どもを捕らえました。"}},
                  {chief(), {"ご苦労だった、ラウル。"}},
                  {elf(), {"はっ。"}}});
         mapJump(c, 377, 2, 0);
@@ -364,7 +354,7 @@ int c1scene08_08(VrScenario* c)
             }
         }
     } else {
-        talk(c, {{kUnnamedElf, {"長、盗人どもを捕らえました。"}},
+        talk(c, {{kElfUnnamed, {"長、盗人どもを捕らえました。"}},
                  {chief(), {"ご苦労だった、ラウル。"}},
                  {elf(), {"はっ。"}}});
         mapJump(c, 377, 2, 0);
@@ -433,10 +423,7 @@ int c1scene08_08(VrScenario* c)
              {kElfArcher, {"東の部隊が盗賊の一団に押されています！"}},
              {elf(), {"何だと！"}}});
     mapJump(c, 377, 6, 0);
-    if (alone(c, kListA))
-        page(c, hero(), {"俺も行こう。"});
-    else
-        page(c, hero(), {"みんな、行こう。"});
+    page(c, hero(), {vrkit::worded(c, kListA, "俺も行こう。", "みんな、行こう。")});
     talk(c, {{elf(), {"長、すぐに救援に向かいます。"}}, {chief(), {"うむ。"}}});
     mapJump(c, 377, 7, 0);
     talk(c, {{kElfArcher, {"敵は思ったより多いようです。"}},
@@ -458,15 +445,9 @@ int c1scene08_08(VrScenario* c)
         default: break;
         }
     }
-    if (alone(c, kListA))
-        page(c, chief(), {"人間よ、そなたにも頼む。"});
-    else
-        page(c, chief(), {"人間たちよ、そなたらにも頼む。"});
+    page(c, chief(), {vrkit::worded(c, kListA, "人間よ、そなたにも頼む。", "人間たちよ、そなたらにも頼む。")});
     talk(c, {{hero(), {"任せてくれ。"}}, {chief(), {"森の加護があらんことを。"}}});
-    if (alone(c, kListB))
-        page(c, hero(), {"さあ、行くぞ。"});
-    else
-        page(c, hero(), {"みんな、準備はいいか。"});
+    page(c, hero(), {vrkit::worded(c, kListB, "さあ、行くぞ。", "みんな、準備はいいか。")});
     if (alone(c, kListB)) {
         page(c, chief(), {"気をつけて行くのだぞ。"});
     } else {
@@ -483,14 +464,11 @@ int c1scene08_08(VrScenario* c)
         default: break;
         }
     }
-    if (alone(c, kListA))
-        page(c, chief(), {"無事に戻るのだぞ、人間よ。"});
-    else
-        page(c, chief(), {"無事に戻るのだぞ、皆の者。"});
+    page(c, chief(), {vrkit::worded(c, kListA, "無事に戻るのだぞ、人間よ。", "無事に戻るのだぞ、皆の者。")});
     page(c, elf(), {"遅れるな、人間。"});
-    *c->intRegister(10804) = 1;
+    reg(c, 10804) = 1;
     mapJump(c, 377, 13, 0);
-    *c->intRegister(REG_PROGRESS) = 808;
+    reg(c, REG_PROGRESS) = 808;
     return 0;
 }
 
@@ -499,10 +477,10 @@ int c1scene08_10(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 10, 0);
-    if (*c->intRegister(10804) != 1 || *c->intRegister(10805) != 0)
+    if (!flag(c, 10804) || reg(c, 10805) != 0)
         return 0;
-    *c->intRegister(REG_SCENARIO_STATE) = 1;
+    reg(c, REG_SCENARIO_STATE) = 1;
     talk(c, {{hero(), {"くそっ、遅かったか……。"}}, {elf(), {"仲間たちが……。"}}});
-    *c->intRegister(10805) = 1;
+    reg(c, 10805) = 1;
     return 0;
 }

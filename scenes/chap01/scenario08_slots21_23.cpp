@@ -1,19 +1,21 @@
 // Scenario 8, slots 21 and 23: the fruit found in the hideout, the thief
 // boss beaten with the woman adventurer's help, and the feast in the elf
 // village where character 27 may join the party. Slot 23 ends scenario 8.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kAdventurerHidden;
 using vrkit::cast;
+using vrkit::hero;
+using vrkit::inParty;
 using vrkit::page;
+using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
 namespace {
-
-// The woman adventurer before she shows her face.
-constexpr const char* kUnnamedWoman = "【　謎の女　】";
 
 // Who may be with the hero and character 27.
 const VrCharList kCompanions{21, 23, 24, 25, 26, 28, 29, 30, 31};
@@ -24,7 +26,7 @@ const VrCharList kCompanions{21, 23, 24, 25, 26, 28, 29, 30, 31};
 void oneLineEach(VrScenario* c, const char* heroLine, const char* (*line)(int id))
 {
     if (vrkit::alone(c, kCompanions)) {
-        page(c, cast(Role::hero), {heroLine});
+        page(c, hero(), {heroLine});
         return;
     }
     const int id = vrkit::pick(c, kCompanions);
@@ -112,7 +114,7 @@ void fruitPick24(VrScenario* c)
 {
     const int id = vrkit::pick(c, {21, 23, 25, 26, 28, 29, 30, 31});
     switch (id) {
-    case 26: talk(c, {{cast(26), {"周りを見張っておく。"}}, {cast(Role::hero), {"頼む。"}}}); break;
+    case 26: talk(c, {{cast(26), {"周りを見張っておく。"}}, {hero(), {"頼む。"}}}); break;
     case 21:
     case 23:
     case 25:
@@ -151,21 +153,20 @@ int c1scene08_21(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    if (*c->intRegister(10814) != 0)
+    if (reg(c, 10814) != 0)
         return 0;
-    const char* hero = cast(Role::hero);
     const char* yurie = cast(27);
-    const char* boss = cast(Role::thiefBoss);
+    const char* boss = cast01::kThiefBoss;
     const char* adventurer = cast(Role::womanAdventurer);
     const char* animal = cast(22);
     if (vrkit::alone(c, kCompanions)) {
-        talk(c, {{hero, {"あれは……果実の箱だ。"}}, {hero, {"全部残ってるぞ。"}}, {yurie, {"よかった……！"}}});
+        talk(c, {{hero(), {"あれは……果実の箱だ。"}}, {hero(), {"全部残ってるぞ。"}}, {yurie, {"よかった……！"}}});
     } else {
         const int id = vrkit::pick(c, kCompanions);
         switch (id) {
         case 21:
             talk(c, {{animal, {"クンクン……ワフッ！"}}, {cast(21), {"モフが見つけたって！"}}});
-            if (*c->intRegister(inPartyRegister(30)) == 1)
+            if (inParty(c, 30))
                 talk(c, {{cast(30), {"犬もたまには役に立ちますのね。"}}, {yurie, {"ありがとう、モフ。"}}});
             else
                 talk(c, {{yurie, {"ありがとう、モフ。"}}, {animal, {"ワン！"}}});
@@ -175,9 +176,9 @@ int c1scene08_21(VrScenario* c)
             page(c, cast(24), {"果実の箱、重そうですね。"});
             fruitPick24(c);
             page(c, cast(24), {"では、皆で運びましょう。"});
-            if (*c->intRegister(inPartyRegister(26)) == 1)
+            if (inParty(c, 26))
                 page(c, cast(26), {"力仕事なら任せろ。"});
-            talk(c, {{hero, {"よし、急ごう。"}}, {cast(24), {"はい。"}}, {yurie, {"皆さん、ありがとう。"}}, {cast(24), {"いえいえ。"}}});
+            talk(c, {{hero(), {"よし、急ごう。"}}, {cast(24), {"はい。"}}, {yurie, {"皆さん、ありがとう。"}}, {cast(24), {"いえいえ。"}}});
             break;
         case 25: talk(c, {{cast(25), {"あった！"}}, {cast(25), {"他のお宝は……ないか。"}}, {yurie, {"果実だけで十分です。"}}}); break;
         case 26: talk(c, {{cast(26), {"あれが果実か。"}}, {yurie, {"はい、間違いありません。"}}}); break;
@@ -199,30 +200,30 @@ int c1scene08_21(VrScenario* c)
              {yurie, {"きゃっ！"}},
              {boss, {"動くなよ、この娘がどうなってもいいのか？"}}});
     oneLineEach(c, "ユーリエを離せ！", onTheBoss);
-    talk(c, {{boss, {"果実を荷車に積め。"}}, {hero, {"……わかった。"}}, {boss, {"妙な真似はするなよ。"}}});
+    talk(c, {{boss, {"果実を荷車に積め。"}}, {hero(), {"……わかった。"}}, {boss, {"妙な真似はするなよ。"}}});
     drawBU(c, 7, 4, 1, 1);
     page(c, yurie, {"私のことは構わないで！"});
     oneLineEach(c, "（今は従うしかない……）", onTheLoad);
     if (vrkit::alone(c, kCompanions)) {
-        page(c, hero, {"（必ず隙はできる）"});
+        page(c, hero(), {"（必ず隙はできる）"});
     } else {
         const int id = vrkit::pick(c, kCompanions);
         if (id == 30)
-            talk(c, {{cast(30), {"あなた、何とかなさい。"}}, {hero, {"今は無理だ。"}}});
+            talk(c, {{cast(30), {"あなた、何とかなさい。"}}, {hero(), {"今は無理だ。"}}});
         else if (vrkit::listed(kCompanions, id))
             page(c, cast(id), {onTheLoad(id)});
     }
-    talk(c, {{boss, {"もっと急げ！"}}, {boss, {"日が暮れちまうぞ。"}}, {hero, {"（くそっ……）"}}});
+    talk(c, {{boss, {"もっと急げ！"}}, {boss, {"日が暮れちまうぞ。"}}, {hero(), {"（くそっ……）"}}});
     clearCG(c, 1);
     talk(c, {{boss, {"これで最後か。"}}, {yurie, {"……。"}}, {boss, {"よし、娘も連れて行く。"}}});
     mapJump(c, 223, 4, 0);
-    talk(c, {{kUnnamedWoman, {"そうはいかないわよ。"}}, {boss, {"誰だ！？"}}});
+    talk(c, {{kAdventurerHidden, {"そうはいかないわよ。"}}, {boss, {"誰だ！？"}}});
     mapJump(c, 223, 5, 0);
     page(c, boss, {"ぐあっ！"});
     stopMidi(c, 0);
     mapJump(c, 223, 6, 0);
     playMidi(c, 12, 0);
-    talk(c, {{hero, {"あんたは……！"}}, {adventurer, {"遅くなったわね。"}}});
+    talk(c, {{hero(), {"あんたは……！"}}, {adventurer, {"遅くなったわね。"}}});
     mapJump(c, 223, 7, 0);
     talk(c, {{boss, {"てめえ、何者だ！"}}, {adventurer, {"通りすがりの冒険者よ。"}}});
     mapJump(c, 223, 8, 0);
@@ -246,7 +247,7 @@ int c1scene08_21(VrScenario* c)
              {adventurer, {"それが私よ。"}},
              {yurie, {"長老から聞いたことがあります。"}},
              {adventurer, {"でしょうね。"}},
-             {hero, {"それで依頼を俺に回したのか。"}},
+             {hero(), {"それで依頼を俺に回したのか。"}},
              {adventurer, {"私が行けば騒ぎになるもの。"}},
              {yurie, {"でも、助けに来てくれました。"}},
              {adventurer, {"放っておけなかっただけよ。"}},
@@ -255,7 +256,7 @@ int c1scene08_21(VrScenario* c)
              {yurie, {"私が説明します。"}},
              {adventurer, {"……本気？"}},
              {yurie, {"はい。命の恩人ですから。"}},
-             {hero, {"行ってみたらどうだ。"}},
+             {hero(), {"行ってみたらどうだ。"}},
              {adventurer, {"簡単に言うわね。"}},
              {yurie, {"長老もきっとわかってくれます。"}},
              {adventurer, {"……謝りたい気持ちはあったのよ。"}},
@@ -266,7 +267,7 @@ int c1scene08_21(VrScenario* c)
              {yurie, {"では、一緒に村へ。"}},
              {adventurer, {"ええ。"}},
              {yurie, {"果実も無事です。"}},
-             {hero, {"一件落着だな。"}}});
+             {hero(), {"一件落着だな。"}}});
     {
         const int id = vrkit::pick(c, {21, 23, 24, 25, 26, 28, 29});
         switch (id) {
@@ -279,20 +280,20 @@ int c1scene08_21(VrScenario* c)
         case 29:
             talk(c, {{cast(29), {"お姉さん、強いね！"}}, {adventurer, {"ありがと。"}}, {cast(29), {"弟子にして！"}}, {yurie, {"ふふっ。"}}});
             break;
-        default: talk(c, {{hero, {"あんたには借りができたな。"}}, {adventurer, {"貸しにしておくわ。"}}}); break;
+        default: talk(c, {{hero(), {"あんたには借りができたな。"}}, {adventurer, {"貸しにしておくわ。"}}}); break;
         }
     }
-    talk(c, {{hero, {"こいつはどうする？"}},
+    talk(c, {{hero(), {"こいつはどうする？"}},
              {adventurer, {"町の衛兵に引き渡しましょう。"}},
              {yurie, {"はい。"}},
              {adventurer, {"縛っておいて。"}},
              {yurie, {"任せてください。"}},
              {boss, {"くそっ……。"}}});
     mapJump(c, 223, 12, 0);
-    page(c, hero, {"さあ、村へ帰ろう。"});
-    *c->intRegister(10814) = 1;
+    page(c, hero(), {"さあ、村へ帰ろう。"});
+    reg(c, 10814) = 1;
     mapJump(c, 223, 13, 0);
-    *c->intRegister(REG_PROGRESS) = 818;
+    reg(c, REG_PROGRESS) = 818;
     return 0;
 }
 
@@ -300,67 +301,66 @@ int c1scene08_23(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     const char* yurie = cast(27);
-    const char* chief = cast(Role::elfChief);
+    const char* chief = cast01::kElfChief;
     const char* adventurer = cast(Role::womanAdventurer);
     playMidi(c, 3, 0);
     removeParty(c, 7);
-    talk(c, {{chief, {"よくぞ果実を取り戻してくれた。"}}, {hero, {"間に合ってよかった。"}}, {chief, {"村を代表して礼を言う。"}}});
-    const bool heroAlone = vrkit::alone(c, kCompanions);
+    talk(c, {{chief, {"よくぞ果実を取り戻してくれた。"}}, {hero(), {"間に合ってよかった。"}}, {chief, {"村を代表して礼を言う。"}}});
+    const bool heroAlone = vrkit::aloneWording(c, kCompanions);
     page(c, chief, {heroAlone ? "そなたの勇気に、" : "そなたたちの勇気に、", heroAlone ? "村の者は皆感謝しておる。" : "村の者は皆感謝しておる。皆の者、",
                     "今宵は宴じゃ。"});
-    talk(c, {{hero, {"大したことはしていない。"}},
+    talk(c, {{hero(), {"大したことはしていない。"}},
              {chief, {"謙遜せずともよい。"}},
              {chief, {"そなたを村の盟友として迎えたい。"}},
-             {hero, {"光栄だ。"}}});
+             {hero(), {"光栄だ。"}}});
     // Both closing pages end on the same line.
     const char* closing = "これからもよろしく頼む。";
     if (vrkit::alone(c, kCompanions)) {
         page(c, yurie, {"私からもお礼を言わせてください。"});
-        page(c, hero, {"長老、", closing});
+        page(c, hero(), {"長老、", closing});
     } else {
         const int id = vrkit::pick(c, kCompanions);
         switch (id) {
         case 21:
-            talk(c, {{cast(21), {"盟友だって！"}}, {hero, {"すごいだろう。"}}, {cast(21), {"わたしも？"}}, {hero, {"皆でだ。"}}});
+            talk(c, {{cast(21), {"盟友だって！"}}, {hero(), {"すごいだろう。"}}, {cast(21), {"わたしも？"}}, {hero(), {"皆でだ。"}}});
             break;
         case 23:
             talk(c, {{cast(23), {"大げさね。"}},
-                     {hero, {"素直に喜べよ。"}},
+                     {hero(), {"素直に喜べよ。"}},
                      {yurie, {"セリカさんも盟友ですよ。"}},
                      {cast(23), {"……まあ、悪くないわ。"}},
-                     {hero, {"だろう？"}}});
+                     {hero(), {"だろう？"}}});
             break;
-        case 31: talk(c, {{cast(31), {"……光栄。"}}, {hero, {"シェラもか。"}}, {cast(31), {"……うん。"}}}); break;
+        case 31: talk(c, {{cast(31), {"……光栄。"}}, {hero(), {"シェラもか。"}}, {cast(31), {"……うん。"}}}); break;
         default:
             if (vrkit::listed(kCompanions, id))
-                talk(c, {{cast(id), {"ありがたいことね。"}}, {hero, {"ああ。"}}});
+                talk(c, {{cast(id), {"ありがたいことね。"}}, {hero(), {"ああ。"}}});
             break;
         }
-        page(c, hero, {"皆を代表して、", closing});
+        page(c, hero(), {"皆を代表して、", closing});
     }
     talk(c, {{chief, {"さらに、村の掟に従い、"}},
              {chief, {"恩人には村の娘を一人、供に付ける。"}},
-             {hero, {"供？"}},
+             {hero(), {"供？"}},
              {chief, {"ユーリエ、前へ。"}},
              {chief, {"この者がそなたの旅の供となる。"}},
-             {hero, {"いいのか？"}},
+             {hero(), {"いいのか？"}},
              {chief, {"本人たっての願いでもある。"}},
              {chief, {"よろしく頼むぞ。"}},
              {yurie, {"よろしくお願いします。"}}});
     mapJump(c, 377, 14, 0);
     mapJump(c, 377, 15, 0);
-    talk(c, {{yurie, {"ふつつか者ですが。"}}, {hero, {"こちらこそ。"}}});
+    talk(c, {{yurie, {"ふつつか者ですが。"}}, {hero(), {"こちらこそ。"}}});
     if (vrkit::alone(c, kCompanions)) {
-        talk(c, {{hero, {"賑やかになりそうだ。"}}, {yurie, {"はい！"}}});
+        talk(c, {{hero(), {"賑やかになりそうだ。"}}, {yurie, {"はい！"}}});
     } else {
         const int id = vrkit::pick(c, kCompanions);
         switch (id) {
         case 24: page(c, cast(24), {"仲間が増えますね。"}); break;
         case 28:
             talk(c, {{cast(28), {"よろしくね、ユーリエ。"}}, {cast(28), {"歌の話もしましょう。"}}});
-            if (*c->intRegister(inPartyRegister(26)) == 1) {
+            if (inParty(c, 26)) {
                 page(c, cast(26), {"私も混ぜろ。"});
                 feastPick28(c);
                 page(c, cast(26), {"今夜は飲むぞ。"});
@@ -387,11 +387,11 @@ int c1scene08_23(VrScenario* c)
     }
     mapJump(c, 377, 17, 0);
     talk(c, {{chief, {"ところで、その者は？"}},
-             {hero, {"俺たちの恩人だ。"}},
+             {hero(), {"俺たちの恩人だ。"}},
              {chief, {"見覚えのある顔じゃな。"}},
-             {hero, {"話を聞いてやってくれ。"}},
+             {hero(), {"話を聞いてやってくれ。"}},
              {adventurer, {"……お久しぶりです。"}},
-             {hero, {"（緊張してるな）"}}});
+             {hero(), {"（緊張してるな）"}}});
     mapJump(c, 377, 18, 0);
     talk(c, {{adventurer, {"昔のこと、お詫びに来ました。"}}, {chief, {"ほう。"}}, {chief, {"話してみよ。"}}});
     mapJump(c, 377, 22, 0);
@@ -401,7 +401,7 @@ int c1scene08_23(VrScenario* c)
              {yurie, {"長老、この方は私を救ってくれました。"}},
              {yurie, {"どうか許してあげてください。"}},
              {chief, {"ふむ……。"}},
-             {hero, {"俺からも頼む。"}},
+             {hero(), {"俺からも頼む。"}},
              {chief, {"そなたの罪、簡単には消えぬ。"}},
              {adventurer, {"承知しています。"}},
              {chief, {"だが、償う道はある。"}},
@@ -417,7 +417,7 @@ int c1scene08_23(VrScenario* c)
              {chief, {"今宵はそなたも客人じゃ。"}},
              {adventurer, {"……ありがとう。"}}});
     if (vrkit::alone(c, kCompanions)) {
-        page(c, hero, {"よかったな。"});
+        page(c, hero(), {"よかったな。"});
     } else {
         const int id = vrkit::pick(c, kCompanions);
         page(c, vrkit::listed(kCompanions, id) ? cast(id) : yurie, {vrkit::listed(kCompanions, id) ? atTheFeast(id) : "これで一安心です。"});
@@ -426,11 +426,11 @@ int c1scene08_23(VrScenario* c)
     page(c, adventurer, {"さあ、飲みましょう！"});
     mapJump(c, 377, 19, 0);
     page(c, cast(Role::comment), {"エルフの村の宴は、夜遅くまで続いた。"});
-    *c->intRegister(10820) = 1;
-    *c->intRegister(10801) = 1;
+    reg(c, 10820) = 1;
+    reg(c, 10801) = 1;
     mapJump(c, 377, 20, 0);
     clearDestination(c);
     endScenario(c, 800);
-    *c->intRegister(REG_PROGRESS) = 899;
+    reg(c, REG_PROGRESS) = 899;
     return 0;
 }

@@ -1,20 +1,22 @@
 // Scenario 9, slots 18 to 31: the flight and the rescue, the party formed
 // again with character 28, the countess's ambush (battle 1011) and arrest,
 // the choice to hear the song or not, and the two closing scenes.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kGuardCaptain;
+using cast01::kMasterVoice;
 using vrkit::cast;
+using vrkit::flag;
+using vrkit::hero;
 using vrkit::page;
+using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
 namespace {
-
-// The tavern master, heard before he is seen.
-constexpr const char* kUnseenMaster = "【　？？？　】";
-constexpr const char* kGuardCaptain = "【　衛兵隊長　】";
 
 const VrCharList kFullList{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kCompanionList{21, 23, 24, 25, 26, 27, 29, 30, 31};
@@ -75,40 +77,39 @@ int c1scene09_18(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     const char* guard = cast(Role::guard);
-    const char* countess = cast(Role::countess);
+    const char* countess = cast01::kCountess;
     const char* tise = cast(28);
     const char* master = cast(Role::tavernMaster);
     page(c, guard, {"いたぞ、こっちだ！"});
     mapJump(c, 41, 4, 0);
-    talk(c, {{guard, {"逃がすな！"}}, {hero, {"しつこいな！"}}});
-    *c->intRegister(10990) = 1;
+    talk(c, {{guard, {"逃がすな！"}}, {hero(), {"しつこいな！"}}});
+    reg(c, 10990) = 1;
     mapJump(c, 41, 5, 0);
-    talk(c, {{guard, {"裏口を固めろ！"}}, {guard, {"塀の上だ！"}}, {hero, {"くそっ、囲まれた。"}}});
-    *c->intRegister(10991) = 1;
+    talk(c, {{guard, {"裏口を固めろ！"}}, {guard, {"塀の上だ！"}}, {hero(), {"くそっ、囲まれた。"}}});
+    reg(c, 10991) = 1;
     mapJump(c, 41, 6, 0);
-    talk(c, {{guard, {"観念しろ！"}}, {guard, {"武器を捨てろ！"}}, {hero, {"ここまでか……。"}}});
+    talk(c, {{guard, {"観念しろ！"}}, {guard, {"武器を捨てろ！"}}, {hero(), {"ここまでか……。"}}});
     mapJump(c, 41, 7, 0);
     talk(c, {{countess, {"ようやく捕まえたわね。"}},
-             {hero, {"その竪琴は盗品だろう。"}},
+             {hero(), {"その竪琴は盗品だろう。"}},
              {countess, {"何のことかしら。"}},
-             {hero, {"とぼけるな。"}},
+             {hero(), {"とぼけるな。"}},
              {countess, {"泥棒の言うことなど誰が信じて？"}},
-             {hero, {"くっ……。"}},
+             {hero(), {"くっ……。"}},
              {countess, {"衛兵に突き出してあげる。"}},
-             {hero, {"待て、話を聞け！"}},
+             {hero(), {"待て、話を聞け！"}},
              {countess, {"問答無用よ。"}},
-             {hero, {"（どうする……）"}},
-             {kUnseenMaster, {"その辺にしてもらおうか。"}}});
+             {hero(), {"（どうする……）"}},
+             {kMasterVoice, {"その辺にしてもらおうか。"}}});
     mapJump(c, 41, 9, 0);
-    page(c, hero, {"この声は……！"});
+    page(c, hero(), {"この声は……！"});
     mapJump(c, 41, 8, 0);
-    talk(c, {{tise, {"こっちです、早く！"}}, {hero, {"ティセ！？"}}});
+    talk(c, {{tise, {"こっちです、早く！"}}, {hero(), {"ティセ！？"}}});
     mapJump(c, 41, 10, 0);
-    talk(c, {{hero, {"助かった！"}}, {countess, {"お待ちなさい！"}}, {tise, {"走って！"}}});
+    talk(c, {{hero(), {"助かった！"}}, {countess, {"お待ちなさい！"}}, {tise, {"走って！"}}});
     stopMidi(c, -1);
-    *c->intRegister(REG_SCENARIO_STATE) = 0;
+    reg(c, REG_SCENARIO_STATE) = 0;
     mapJump(c, 41, 11, 0);
     mapJump(c, 41, 12, 0);
     talk(c, {{master, {"まったく、無茶をしやがる。"}},
@@ -116,9 +117,9 @@ int c1scene09_18(VrScenario* c)
              {master, {"この娘が知らせに来たんだ。"}},
              {tise, {"心配で見に行ったんです。"}},
              {master, {"まあ、まずは休め。"}}});
-    *c->intRegister(10907) = 1;
+    reg(c, 10907) = 1;
     mapJump(c, 41, 13, 0);
-    *c->intRegister(REG_PROGRESS) = 916;
+    reg(c, REG_PROGRESS) = 916;
     mapShowAt(c, 78, 0, 3, 28, 57, 0, 0);
     return 0;
 }
@@ -127,45 +128,44 @@ int c1scene09_20(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     const char* tise = cast(28);
     const char* master = cast(Role::tavernMaster);
     playMidi(c, 108, 0);
     talk(c, {{tise, {"目が覚めましたか？"}},
-             {hero, {"ここは……酒場か。"}},
+             {hero(), {"ここは……酒場か。"}},
              {tise, {"一晩中眠っていたんですよ。"}},
-             {hero, {"竪琴は？"}},
+             {hero(), {"竪琴は？"}},
              {tise, {"ここに。本当にありがとうございます。"}}});
     mapJump(c, 38, 164, 0);
-    talk(c, {{hero, {"取り返せてよかった。"}},
+    talk(c, {{hero(), {"取り返せてよかった。"}},
              {tise, {"なんとお礼を言えばいいか。"}},
-             {hero, {"礼なら祭りで優勝してくれ。"}},
+             {hero(), {"礼なら祭りで優勝してくれ。"}},
              {tise, {"はい、必ず！"}},
-             {hero, {"その意気だ。"}}});
+             {hero(), {"その意気だ。"}}});
     mapJump(c, 38, 165, 0);
     page(c, master, {"起きたか、寝坊助。"});
     mapJump(c, 38, 166, 0);
-    talk(c, {{hero, {"親父さん、世話をかけた。"}}, {master, {"まったくだ。"}}, {tise, {"私からもお礼を。"}}});
+    talk(c, {{hero(), {"親父さん、世話をかけた。"}}, {master, {"まったくだ。"}}, {tise, {"私からもお礼を。"}}});
     mapJump(c, 38, 56, 0);
-    page(c, hero, {"それで、伯爵夫人は？"});
+    page(c, hero(), {"それで、伯爵夫人は？"});
     mapJump(c, 38, 167, 0);
     talk(c, {{master, {"あの女は黙っちゃいないだろうな。"}},
-             {hero, {"祭りの邪魔をしてくるか。"}},
+             {hero(), {"祭りの邪魔をしてくるか。"}},
              {tise, {"怖いです……。"}},
              {master, {"会場までは護衛が要るな。"}},
-             {hero, {"俺が付き添おう。"}},
+             {hero(), {"俺が付き添おう。"}},
              {tise, {"いいんですか？"}},
              {master, {"仲間も呼び戻しておいた。"}},
-             {hero, {"さすが親父さんだ。"}},
+             {hero(), {"さすが親父さんだ。"}},
              {tise, {"私も一緒に戦います。"}},
              {master, {"頼もしい嬢ちゃんだ。"}}});
     mapJump(c, 38, 166, 0);
     page(c, master, {"ほら、皆が戻ってきたぞ。"});
     c1scene09_21(c);
-    *c->intRegister(10908) = 1;
+    reg(c, 10908) = 1;
     mapJump(c, 38, 168, 0);
     addParty(c, 8);
-    *c->intRegister(REG_PROGRESS) = 918;
+    reg(c, REG_PROGRESS) = 918;
     return 0;
 }
 
@@ -175,10 +175,10 @@ int c1scene09_21(VrScenario* c)
         return 0;
     // Those that slot 5 took out; character 28 (member 8) is not among them.
     for (int id : {21, 22, 23, 24, 25, 26, 27, 29, 30, 31}) {
-        if (*c->intRegister(awayFromPartyRegister(id)) != 1)
+        if (!flag(c, awayFromPartyRegister(id)))
             continue;
         addParty(c, id - 20);
-        *c->intRegister(awayFromPartyRegister(id)) = 0;
+        reg(c, awayFromPartyRegister(id)) = 0;
     }
     return 0;
 }
@@ -187,7 +187,7 @@ int c1scene09_23(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    *c->intRegister(REG_PROGRESS) = 920;
+    reg(c, REG_PROGRESS) = 920;
     return 0;
 }
 
@@ -195,32 +195,31 @@ int c1scene09_24(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     const char* tise = cast(28);
-    const char* countess = cast(Role::countess);
+    const char* countess = cast01::kCountess;
     playMidi(c, 103, 0);
     mapJump(c, 41, 67, 0);
     talk(c, {{countess, {"あら、奇遇ね。"}},
              {tise, {"伯爵夫人……！"}},
-             {hero, {"待ち伏せか。"}},
+             {hero(), {"待ち伏せか。"}},
              {countess, {"その竪琴、返してもらうわ。"}},
              {tise, {"これは私の物です！"}},
              {countess, {"いいえ、私の物よ。"}},
-             {hero, {"盗んでおいてよく言う。"}},
+             {hero(), {"盗んでおいてよく言う。"}},
              {countess, {"祭りに出られなければ同じことね。"}},
              {tise, {"そんな……。"}},
-             {hero, {"させるものか。"}},
+             {hero(), {"させるものか。"}},
              {countess, {"お黙りなさい。"}},
              {tise, {"負けません。"}}});
     playMidi(c, 3, 0);
     drawEV(c, 90, 1, 1);
     talk(c, {{tise, {"私はこの竪琴で歌います。"}},
              {tise, {"母に誓ったんです。"}},
-             {hero, {"ティセ……。"}},
+             {hero(), {"ティセ……。"}},
              {tise, {"だから、ここは通してもらいます。"}},
              {countess, {"生意気な娘ね。"}},
              {tise, {"皆さん、力を貸してください。"}},
-             {hero, {"もちろんだ。"}}});
+             {hero(), {"もちろんだ。"}}});
     clearCG(c, 1);
     {
         const int id = vrkit::pick(c, {21, 23, 24, 26, 27, 29, 31});
@@ -229,14 +228,14 @@ int c1scene09_24(VrScenario* c)
         else if (vrkit::listed({23, 24, 26, 27, 29, 31}, id))
             page(c, cast(id), {ambushLine(id)});
         else
-            page(c, hero, {"来るぞ！"});
+            page(c, hero(), {"来るぞ！"});
     }
     page(c, countess, {"やっておしまい！"});
     playMidi(c, 12, 0);
     mapJump(c, 41, 14, 0);
     talk(c, {{countess, {"数ではこちらが上よ。"}}, {countess, {"覚悟なさい！"}}});
     if (vrkit::alone(c, kCompanionList)) {
-        page(c, hero, {"一人でもやってやる！"});
+        page(c, hero(), {"一人でもやってやる！"});
     } else {
         const int id = vrkit::pick(c, kCompanionList);
         switch (id) {
@@ -258,7 +257,7 @@ int c1scene09_24(VrScenario* c)
         }
     }
     page(c, countess, {"かかれ！"});
-    vrkit::battleFrame(c, 1011, vrkit::MapPlace{41, 68}, c1scene09_24a);
+    vrkit::battleFrame(c, {.number = 1011, .jump = vrkit::MapPlace{41, 68}, .followUp = c1scene09_24a});
     return 0;
 }
 
@@ -266,14 +265,13 @@ int c1scene09_24a(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     const char* tise = cast(28);
-    const char* countess = cast(Role::countess);
+    const char* countess = cast01::kCountess;
     mapJump(c, 41, 15, 0);
     playMidi(c, 103, 0);
-    talk(c, {{hero, {"勝負あったな。"}}, {countess, {"くっ……こんなはずでは。"}}});
+    talk(c, {{hero(), {"勝負あったな。"}}, {countess, {"くっ……こんなはずでは。"}}});
     mapJump(c, 41, 16, 0);
-    page(c, hero, {"誰か来る。"});
+    page(c, hero(), {"誰か来る。"});
     mapJump(c, 41, 17, 0);
     page(c, countess, {"衛兵！　この者たちを捕らえなさい！"});
     mapJump(c, 41, 18, 0);
@@ -282,27 +280,27 @@ int c1scene09_24a(VrScenario* c)
              {kGuardCaptain, {"捕らえるのは貴女です、伯爵夫人。"}},
              {countess, {"な、何を……！"}},
              {kGuardCaptain, {"盗品の数々、屋敷から見つかりました。"}},
-             {hero, {"年貢の納め時だな。"}}});
+             {hero(), {"年貢の納め時だな。"}}});
     mapJump(c, 41, 19, 0);
     page(c, countess, {"離しなさい、無礼者！"});
     mapJump(c, 41, 20, 0);
     talk(c, {{countess, {"覚えていなさい！"}}, {countess, {"この屈辱は忘れないわ！"}}});
     mapJump(c, 41, 21, 0);
-    talk(c, {{countess, {"小娘……。"}}, {hero, {"さっさと連れて行ってくれ。"}}});
+    talk(c, {{countess, {"小娘……。"}}, {hero(), {"さっさと連れて行ってくれ。"}}});
     {
         const int id = vrkit::pick(c, kCompanionList);
         if (vrkit::listed({21, 23, 24, 25, 26, 27, 29, 30, 31}, id))
             page(c, cast(id), {arrestLine(id)});
         else
-            page(c, hero, {"やれやれだ。"});
+            page(c, hero(), {"やれやれだ。"});
     }
     mapJump(c, 41, 22, 0);
     mapJump(c, 41, 23, 0);
-    talk(c, {{hero, {"ティセ、祭りに急げ。"}}, {tise, {"はい！"}}, {tise, {"皆さん、本当にありがとう！"}}});
+    talk(c, {{hero(), {"ティセ、祭りに急げ。"}}, {tise, {"はい！"}}, {tise, {"皆さん、本当にありがとう！"}}});
     mapJump(c, 41, 24, 0);
     removeParty(c, 8);
-    *c->intRegister(10909) = 1;
-    *c->intRegister(REG_PROGRESS) = 922;
+    reg(c, 10909) = 1;
+    reg(c, REG_PROGRESS) = 922;
     return 0;
 }
 
@@ -310,21 +308,20 @@ int c1scene09_25(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     if (vrkit::alone(c, kFullList)) {
-        talk(c, {{hero, {"行ってしまったな。"}}, {hero, {"さて、どうするか。"}}});
+        talk(c, {{hero(), {"行ってしまったな。"}}, {hero(), {"さて、どうするか。"}}});
     } else {
         const int id = vrkit::pick(c, kCompanionList);
         if (vrkit::listed({21, 23, 25, 26}, id))
             page(c, cast(id), {"ティセの歌、聴かなくていいの？"});
         else if (vrkit::listed({24, 27, 29, 30, 31}, id))
-            talk(c, {{cast(id), {"会場に行きませんか？"}}, {hero, {"どうしようかな。"}}, {cast(id), {"決めるのはあなたです。"}}});
+            talk(c, {{cast(id), {"会場に行きませんか？"}}, {hero(), {"どうしようかな。"}}, {cast(id), {"決めるのはあなたです。"}}});
     }
     switch (vrkit::chooseCounted(c, {"このまま立ち去る", "やはり聴きに戻る"})) {
     case 1:
-        page(c, hero, {"俺の役目は終わった。帰ろう。"});
+        page(c, hero(), {"俺の役目は終わった。帰ろう。"});
         if (!vrkit::alone(c, kFullList)) {
-            page(c, hero, {"皆も帰るぞ。"});
+            page(c, hero(), {"皆も帰るぞ。"});
             const int id = vrkit::pick(c, kCompanionList);
             if (vrkit::listed({21, 23, 24, 25, 26, 27, 29, 30, 31}, id))
                 page(c, cast(id), {"うん、帰ろう。"});
@@ -334,7 +331,7 @@ int c1scene09_25(VrScenario* c)
     default: return 0;
     }
     mapJump(c, 41, 26, 0);
-    *c->intRegister(REG_PROGRESS) = 924;
+    reg(c, REG_PROGRESS) = 924;
     mapShowScene78_0_1_10_0(c);
     return 0;
 }
@@ -343,7 +340,7 @@ int c1scene09_26(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    *c->intRegister(REG_MAP_SHOW_MODE) = 4;
+    reg(c, REG_MAP_SHOW_MODE) = 4;
     mapShow(c, 76, 9, 1, 1, 0);
     return 0;
 }
@@ -355,15 +352,15 @@ int c1scene09_27(VrScenario* c)
     drawEV(c, 100, 1, 1);
     mapJump(c, 278, 1, 1);
     clearCG(c, 1);
-    *c->intRegister(10911) = 1;
-    *c->intRegister(REG_PROGRESS) = 930;
+    reg(c, 10911) = 1;
+    reg(c, REG_PROGRESS) = 930;
     return 0;
 }
 
 namespace {
 
 // Character 25 has a word when she came to the tavern on her own account.
-bool visitingNoela(VrScenario* c) { return *c->intRegister(10504) == 1 && *c->intRegister(inPartyRegister(25)) == 0; }
+bool visitingNoela(VrScenario* c) { return flag(c, 10504) && reg(c, inPartyRegister(25)) == 0; }
 
 } // namespace
 
@@ -371,11 +368,10 @@ int c1scene09_29(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     const char* tise = cast(28);
     const char* master = cast(Role::tavernMaster);
     playMidi(c, 3, 0);
-    talk(c, {{master, {"いい歌だったな。"}}, {hero, {"ああ、最高だった。"}}});
+    talk(c, {{master, {"いい歌だったな。"}}, {hero(), {"ああ、最高だった。"}}});
     {
         const int id = vrkit::pick(c, kCompanionList);
         switch (id) {
@@ -386,26 +382,23 @@ int c1scene09_29(VrScenario* c)
                      {cast(21), {"また聴きたいなあ。"}},
                      {cast(22), {"ワフッ。"}}});
             break;
-        case 23: talk(c, {{cast(23), {"……悪くなかったわ。"}}, {hero, {"素直じゃないな。"}}, {cast(23), {"うるさい。"}}}); break;
+        case 23: talk(c, {{cast(23), {"……悪くなかったわ。"}}, {hero(), {"素直じゃないな。"}}, {cast(23), {"うるさい。"}}}); break;
         case 24:
         case 25:
         case 26:
         case 27:
         case 30: page(c, cast(id), {"心に染みる歌でした。"}); break;
-        case 29: talk(c, {{cast(29), {"あたしも歌いたくなった！"}}, {hero, {"やめておけ。"}}, {master, {"酒場が潰れる。"}}}); break;
-        case 31: talk(c, {{cast(31), {"……泣いてない。"}}, {hero, {"何も言ってないぞ。"}}, {master, {"はっはっは。"}}}); break;
-        default: talk(c, {{master, {"会場中が静まり返ってたな。"}}, {hero, {"ああ。"}}, {master, {"大したもんだ。"}}}); break;
+        case 29: talk(c, {{cast(29), {"あたしも歌いたくなった！"}}, {hero(), {"やめておけ。"}}, {master, {"酒場が潰れる。"}}}); break;
+        case 31: talk(c, {{cast(31), {"……泣いてない。"}}, {hero(), {"何も言ってないぞ。"}}, {master, {"はっはっは。"}}}); break;
+        default: talk(c, {{master, {"会場中が静まり返ってたな。"}}, {hero(), {"ああ。"}}, {master, {"大したもんだ。"}}}); break;
         }
     }
     if (visitingNoela(c) && !vrkit::alone(c, {21, 23, 24, 26, 27, 29, 30, 31}))
         page(c, cast(25), {"あたしも聴いたよ、すごかった！"});
     mapJump(c, 38, 169, 0);
     // Her page waits for the click only after she has walked in.
-    charaTalkName(c, tise);
-    charaTalkMess(c, "皆さん、ただいま戻りました。");
-    mapJump(c, 38, 14, 0);
-    eventHitret(c);
-    talk(c, {{hero, {"おかえり、優勝おめでとう。"}}, {tise, {"ありがとうございます！"}}});
+    vrkit::pageWith(c, tise, {"皆さん、ただいま戻りました。"}, [c] { mapJump(c, 38, 14, 0); });
+    talk(c, {{hero(), {"おかえり、優勝おめでとう。"}}, {tise, {"ありがとうございます！"}}});
     mapJump(c, 38, 170, 0);
     {
         const int id = vrkit::pick(c, {21, 23, 25, 26, 27, 29, 30, 31});
@@ -413,29 +406,29 @@ int c1scene09_29(VrScenario* c)
             talk(c, {{cast(21), {"おめでとう、ティセ！"}}, {cast(22), {"ワン！"}}});
         else if (id == 31)
             talk(c, {{cast(31), {"……おめでとう。"}},
-                     {hero, {"シェラが祝うなんて珍しいな。"}},
+                     {hero(), {"シェラが祝うなんて珍しいな。"}},
                      {cast(31), {"……いい歌だったから。"}},
-                     {hero, {"そうか。"}},
+                     {hero(), {"そうか。"}},
                      {cast(31), {"……また聴かせて。"}}});
         else if (vrkit::listed({23, 25, 26, 27, 29, 30}, id))
             page(c, cast(id), {tavernLine(id)});
         else
-            page(c, hero, {"本当によくやった。"});
+            page(c, hero(), {"本当によくやった。"});
     }
     if (visitingNoela(c))
         page(c, cast(25), {"今夜はお祝いだね！"});
     talk(c, {{tise, {"私、しばらくこの街に残ります。"}},
-             {hero, {"そうなのか。"}},
+             {hero(), {"そうなのか。"}},
              {tise, {"この酒場で歌わせてもらうことになりました。"}},
              {tise, {"これからもよろしくお願いします。"}},
-             {hero, {"ああ、こちらこそ。"}},
+             {hero(), {"ああ、こちらこそ。"}},
              {tise, {"いつでも歌を聴きに来てくださいね。"}},
              {tise, {"ふふっ。"}}});
-    *c->intRegister(10901) = 1;
+    reg(c, 10901) = 1;
     mapJump(c, 38, 171, 0);
     clearDestination(c);
     endScenario(c, 900);
-    *c->intRegister(REG_PROGRESS) = 999;
+    reg(c, REG_PROGRESS) = 999;
     return 0;
 }
 
@@ -443,28 +436,27 @@ int c1scene09_31(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     const char* tise = cast(28);
     const char* master = cast(Role::tavernMaster);
     playMidi(c, 108, 0);
-    talk(c, {{master, {"祭りに行かなかったのか？"}}, {hero, {"ああ、柄じゃないからな。"}}});
+    talk(c, {{master, {"祭りに行かなかったのか？"}}, {hero(), {"ああ、柄じゃないからな。"}}});
     {
         const int id = vrkit::pick(c, kCompanionList);
         if (vrkit::listed({24, 29, 30}, id))
-            talk(c, {{cast(id), {"聴きに行けばよかったのに。"}}, {hero, {"いいんだ。"}}});
+            talk(c, {{cast(id), {"聴きに行けばよかったのに。"}}, {hero(), {"いいんだ。"}}});
         else if (id == 26)
             talk(c, {{cast(26), {"なぜ行かなかった？"}},
-                     {hero, {"別れが辛くなるだろう。"}},
+                     {hero(), {"別れが辛くなるだろう。"}},
                      {cast(26), {"そういうものか。"}},
-                     {hero, {"そういうものさ。"}},
+                     {hero(), {"そういうものさ。"}},
                      {cast(26), {"不器用だな。"}},
-                     {hero, {"お互い様だ。"}}});
+                     {hero(), {"お互い様だ。"}}});
         else if (vrkit::listed({21, 23, 25, 27, 31}, id))
             page(c, cast(id), {"もったいないなあ。"});
         else
             page(c, master, {"変わった奴だ。"});
     }
-    page(c, hero, {"それより、何か噂は聞いてないか？"});
+    page(c, hero(), {"それより、何か噂は聞いてないか？"});
     {
         const int id = vrkit::pick(c, {21, 23, 24, 25, 27, 29, 30, 31});
         if (id == 23)
@@ -474,17 +466,17 @@ int c1scene09_31(VrScenario* c)
         else
             page(c, master, {"祭りの優勝者が決まったそうだ。"});
     }
-    talk(c, {{hero, {"誰が勝ったんだ？"}}, {hero, {"まさか……。"}}, {master, {"さあな、本人に聞いてみろ。"}}, {hero, {"本人？"}}});
+    talk(c, {{hero(), {"誰が勝ったんだ？"}}, {hero(), {"まさか……。"}}, {master, {"さあな、本人に聞いてみろ。"}}, {hero(), {"本人？"}}});
     {
         const int id = vrkit::pick(c, kCompanionList);
         if (id == 21 || id == 30)
-            talk(c, {{cast(id), {"入口に誰か来たよ。"}}, {hero, {"こんな時間に？"}}});
+            talk(c, {{cast(id), {"入口に誰か来たよ。"}}, {hero(), {"こんな時間に？"}}});
         else if (id == 31)
-            talk(c, {{cast(31), {"……足音。"}}, {hero, {"客か？"}}, {cast(31), {"……知っている足音。"}}});
+            talk(c, {{cast(31), {"……足音。"}}, {hero(), {"客か？"}}, {cast(31), {"……知っている足音。"}}});
         else if (vrkit::listed({23, 24, 25, 26, 27, 29}, id))
             page(c, cast(id), {"誰か来たみたい。"});
         else
-            talk(c, {{master, {"ほら、噂をすれば。"}}, {hero, {"え？"}}, {master, {"入口を見な。"}}});
+            talk(c, {{master, {"ほら、噂をすれば。"}}, {hero(), {"え？"}}, {master, {"入口を見な。"}}});
     }
     mapJump(c, 38, 169, 0);
     page(c, tise, {"こんばんは。"});
@@ -498,14 +490,14 @@ int c1scene09_31(VrScenario* c)
         else
             page(c, master, {"今夜は店のおごりだ。"});
     }
-    page(c, hero, {"優勝したのか、おめでとう。"});
+    page(c, hero(), {"優勝したのか、おめでとう。"});
     mapJump(c, 38, 173, 0);
     talk(c, {{tise, {"聴きに来てくれなかったんですね。"}},
-             {hero, {"すまない。"}},
+             {hero(), {"すまない。"}},
              {tise, {"いいんです。"}},
-             {hero, {"歌は、また今度聴かせてくれ。"}}});
+             {hero(), {"歌は、また今度聴かせてくれ。"}}});
     playMidi(c, 3, 0);
-    talk(c, {{tise, {"私、この街に残ることにしました。"}}, {hero, {"本当か？"}}, {tise, {"ここで歌います。いつか聴いてくださいね。"}}});
+    talk(c, {{tise, {"私、この街に残ることにしました。"}}, {hero(), {"本当か？"}}, {tise, {"ここで歌います。いつか聴いてくださいね。"}}});
     mapJump(c, 38, 171, 0);
     {
         const int id = vrkit::pick(c, {21, 23, 25, 26, 27, 29, 30, 31});
@@ -514,10 +506,10 @@ int c1scene09_31(VrScenario* c)
         else
             page(c, master, {"めでたしめでたし、だな。"});
     }
-    page(c, hero, {"ああ、いい夜だ。"});
-    *c->intRegister(10901) = 1;
+    page(c, hero(), {"ああ、いい夜だ。"});
+    reg(c, 10901) = 1;
     clearDestination(c);
     endScenario(c, 900);
-    *c->intRegister(REG_PROGRESS) = 999;
+    reg(c, REG_PROGRESS) = 999;
     return 0;
 }

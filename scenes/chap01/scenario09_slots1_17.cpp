@@ -1,29 +1,31 @@
 // Scenario 9, slots 1 to 17: the singer whose instrument was stolen, the
 // job the hero takes on alone (the companions leave the party), and his
 // break-in at the countess's house up to his discovery.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
+using cast01::kManVoice;
+using cast01::kStrangerGirl;
+using cast01::kWomanVoice;
 using vrkit::cast;
+using vrkit::flag;
+using vrkit::hero;
+using vrkit::inParty;
 using vrkit::page;
+using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
 namespace {
-
-// Character 28 before she has given her name.
-constexpr const char* kStranger = "【　見知らぬ娘　】";
-// The voices behind the door of slot 11.
-constexpr const char* kUnseenMan = "【　男の声　】";
-constexpr const char* kUnseenWoman = "【　女の声　】";
 
 // The lone test's list, and the companions' (character 28 is neither).
 const VrCharList kFullList{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kCompanionList{21, 23, 24, 25, 26, 27, 29, 30, 31};
 
 // One line of the picked companion, for picks whose ids all speak alike.
-const char* companionLine(int id)
+const char* offerLine(int id)
 {
     switch (id) {
     case 21: return "わたしも手伝うよ！";
@@ -42,22 +44,21 @@ const char* companionLine(int id)
 // Step 6, entry 3: the hero wants to play in the festival himself.
 void heroWouldPlay(VrScenario* c)
 {
-    const char* hero = cast(Role::hero);
     const char* master = cast(Role::tavernMaster);
     const char* tise = cast(28);
-    talk(c, {{hero, {"俺も出てみたいな。"}},
+    talk(c, {{hero(), {"俺も出てみたいな。"}},
              {tise, {"えっ、あなたが？"}},
              {master, {"やめておけ、恥をかくぞ。"}},
-             {hero, {"笛なら少し吹けるんだ。"}},
+             {hero(), {"笛なら少し吹けるんだ。"}},
              {tise, {"どんな曲を？"}},
-             {hero, {"故郷の歌さ。"}},
+             {hero(), {"故郷の歌さ。"}},
              {master, {"あれを曲と呼ぶのか。"}},
              {tise, {"聴いてみたいです。"}},
-             {hero, {"よし、聴かせてやろう。"}}});
+             {hero(), {"よし、聴かせてやろう。"}}});
     stopMidi(c, -1);
-    page(c, hero, {"（ピーヒョロロ……）"});
+    page(c, hero(), {"（ピーヒョロロ……）"});
     playMidi(c, 11, 0);
-    talk(c, {{hero, {"どうだ！"}}, {tise, {"……個性的ですね。"}}, {hero, {"褒め言葉と受け取っておく。"}}, {hero, {"……だめか。"}}});
+    talk(c, {{hero(), {"どうだ！"}}, {tise, {"……個性的ですね。"}}, {hero(), {"褒め言葉と受け取っておく。"}}, {hero(), {"……だめか。"}}});
     if (vrkit::alone(c, kFullList)) {
         page(c, cast(Role::tavernMaster), {"だから言っただろう。"});
     } else {
@@ -76,16 +77,16 @@ void heroWouldPlay(VrScenario* c)
         }
     }
     playMidi(c, 3, 0);
-    talk(c, {{hero, {"まあ、出場は諦めるよ。"}},
+    talk(c, {{hero(), {"まあ、出場は諦めるよ。"}},
              {tise, {"ふふっ、楽しい方ですね。"}},
-             {hero, {"それより君の話だ。"}},
+             {hero(), {"それより君の話だ。"}},
              {tise, {"はい……。"}},
-             {hero, {"楽器はどんな物なんだ？"}},
+             {hero(), {"楽器はどんな物なんだ？"}},
              {tise, {"母の形見の竪琴です。"}},
-             {hero, {"形見か……。"}},
+             {hero(), {"形見か……。"}},
              {tise, {"あれがないと歌えません。"}},
-             {hero, {"わかった。"}},
-             {hero, {"何とかしよう。"}}});
+             {hero(), {"わかった。"}},
+             {hero(), {"何とかしよう。"}}});
 }
 
 } // namespace
@@ -94,57 +95,56 @@ int c1scene09_01(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     playMidi(c, 103, 0);
-    page(c, hero, {"なんだ、あの馬は！？"});
+    page(c, hero(), {"なんだ、あの馬は！？"});
     mapJump(c, 37, 35, 0);
-    page(c, hero, {"危ないな、街中を全速力で……。"});
+    page(c, hero(), {"危ないな、街中を全速力で……。"});
     mapJump(c, 37, 36, 0);
-    page(c, kStranger, {"待って！　返して！"});
+    page(c, kStrangerGirl, {"待って！　返して！"});
     playMidi(c, 3, 0);
     drawBU(c, 8, 1, 1, 1);
-    talk(c, {{kStranger, {"あの人を見ませんでしたか！？"}},
-             {hero, {"馬の男なら向こうへ行ったぞ。"}},
-             {kStranger, {"ああ……もう見えない。"}},
-             {hero, {"何を盗られたんだ？"}},
-             {kStranger, {"大切な楽器です。"}},
-             {hero, {"それは災難だったな。"}}});
+    talk(c, {{kStrangerGirl, {"あの人を見ませんでしたか！？"}},
+             {hero(), {"馬の男なら向こうへ行ったぞ。"}},
+             {kStrangerGirl, {"ああ……もう見えない。"}},
+             {hero(), {"何を盗られたんだ？"}},
+             {kStrangerGirl, {"大切な楽器です。"}},
+             {hero(), {"それは災難だったな。"}}});
     if (vrkit::alone(c, kFullList)) {
-        page(c, hero, {"放ってはおけないな。"});
+        page(c, hero(), {"放ってはおけないな。"});
     } else {
         const int id = vrkit::pick(c, kCompanionList);
         switch (id) {
-        case 21: talk(c, {{cast(21), {"かわいそう……。"}}, {hero, {"ああ。"}}}); break;
+        case 21: talk(c, {{cast(21), {"かわいそう……。"}}, {hero(), {"ああ。"}}}); break;
         case 23:
         case 25:
         case 26:
         case 29:
-        case 31: page(c, cast(id), {companionLine(id)}); break;
-        case 24: talk(c, {{cast(24), {"お怪我はありませんか？"}}, {kStranger, {"はい、私は無事です。"}}, {cast(24), {"よかった。"}}}); break;
-        case 27: talk(c, {{cast(27), {"楽器を盗むなんて。"}}, {kStranger, {"命より大事な物なのに。"}}, {hero, {"ひどい奴だ。"}}}); break;
-        case 30: talk(c, {{cast(30), {"物騒な街ですこと。"}}, {cast(30), {"衛兵は何をしていますの。"}}, {hero, {"まったくだ。"}}}); break;
+        case 31: page(c, cast(id), {offerLine(id)}); break;
+        case 24: talk(c, {{cast(24), {"お怪我はありませんか？"}}, {kStrangerGirl, {"はい、私は無事です。"}}, {cast(24), {"よかった。"}}}); break;
+        case 27: talk(c, {{cast(27), {"楽器を盗むなんて。"}}, {kStrangerGirl, {"命より大事な物なのに。"}}, {hero(), {"ひどい奴だ。"}}}); break;
+        case 30: talk(c, {{cast(30), {"物騒な街ですこと。"}}, {cast(30), {"衛兵は何をしていますの。"}}, {hero(), {"まったくだ。"}}}); break;
         default: break;
         }
     }
-    page(c, kStranger, {"どうしよう……祭りまで日がないのに。"});
-    switch (*c->intRegister(10903)) {
+    page(c, kStrangerGirl, {"どうしよう……祭りまで日がないのに。"});
+    switch (reg(c, 10903)) {
     case 1:
-        talk(c, {{cast(31), {"……あの騎手、見覚えがある。"}}, {hero, {"本当か、シェラ？"}}, {hero, {"後で詳しく聞かせてくれ。"}}});
+        talk(c, {{cast(31), {"……あの騎手、見覚えがある。"}}, {hero(), {"本当か、シェラ？"}}, {hero(), {"後で詳しく聞かせてくれ。"}}});
         break;
-    case 0: page(c, hero, {"あの騎手、どこかで見たような……。"}); break;
+    case 0: page(c, hero(), {"あの騎手、どこかで見たような……。"}); break;
     default: break;
     }
-    talk(c, {{kStranger, {"あの、この街の方ですか？"}},
-             {hero, {"ああ、酒場に住んでる。"}},
-             {kStranger, {"酒場……。"}},
-             {kStranger, {"少しお話を聞いてもらえませんか。"}},
-             {hero, {"いいとも。"}},
-             {kStranger, {"ありがとうございます。"}},
-             {hero, {"こっちだ、ついてきてくれ。"}},
-             {kStranger, {"はい。"}}});
+    talk(c, {{kStrangerGirl, {"あの、この街の方ですか？"}},
+             {hero(), {"ああ、酒場に住んでる。"}},
+             {kStrangerGirl, {"酒場……。"}},
+             {kStrangerGirl, {"少しお話を聞いてもらえませんか。"}},
+             {hero(), {"いいとも。"}},
+             {kStrangerGirl, {"ありがとうございます。"}},
+             {hero(), {"こっちだ、ついてきてくれ。"}},
+             {kStrangerGirl, {"はい。"}}});
     clearCG(c, 1);
-    *c->intRegister(10902) = 1;
-    *c->intRegister(REG_SCENARIO_STATE) = 1;
+    reg(c, 10902) = 1;
+    reg(c, REG_SCENARIO_STATE) = 1;
     mapJump(c, 37, 39, 0);
     return 0;
 }
@@ -153,69 +153,68 @@ int c1scene09_04(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     const char* master = cast(Role::tavernMaster);
     const char* tise = cast(28);
     playMidi(c, 3, 0);
-    *c->intRegister(REG_SCENARIO_STATE) = 0;
+    reg(c, REG_SCENARIO_STATE) = 0;
     talk(c, {{master, {"おかえり。そちらのお嬢さんは？"}},
-             {hero, {"通りで会ったんだ。"}},
+             {hero(), {"通りで会ったんだ。"}},
              {master, {"訳ありのようだな。"}},
-             {hero, {"話を聞いてやってくれ。"}}});
+             {hero(), {"話を聞いてやってくれ。"}}});
     drawBU(c, 8, 1, 1, 1);
     talk(c, {{master, {"お客さん、何があったんだい？"}},
-             {kStranger, {"楽器を盗まれたんです。"}},
-             {hero, {"さっきの騎手の仕業だ。"}},
-             {kStranger, {"ええ……大切な竪琴なのに。"}},
+             {kStrangerGirl, {"楽器を盗まれたんです。"}},
+             {hero(), {"さっきの騎手の仕業だ。"}},
+             {kStrangerGirl, {"ええ……大切な竪琴なのに。"}},
              {master, {"まあ座りなよ。"}},
-             {kStranger, {"ありがとうございます。"}},
-             {hero, {"君は何者なんだ？"}},
-             {kStranger, {"旅の歌い手です。音楽祭に出るために来ました。"}},
-             {hero, {"名前を聞いてもいいかな。"}},
+             {kStrangerGirl, {"ありがとうございます。"}},
+             {hero(), {"君は何者なんだ？"}},
+             {kStrangerGirl, {"旅の歌い手です。音楽祭に出るために来ました。"}},
+             {hero(), {"名前を聞いてもいいかな。"}},
              {tise, {"ティセと申します。"}},
-             {hero, {"よろしく、ティセ。"}}});
+             {hero(), {"よろしく、ティセ。"}}});
     switch (vrkit::chooseCounted(c, {"君も有名な音楽家なのか？", "素人でも出られるのか？", "俺も出られるかな？"})) {
     case 1:
-        talk(c, {{hero, {"君も有名な音楽家なのか？"}},
+        talk(c, {{hero(), {"君も有名な音楽家なのか？"}},
                  {tise, {"いいえ、まだ無名です。"}},
                  {master, {"だが腕は確かそうだ。"}},
-                 {hero, {"わかるのか？"}},
+                 {hero(), {"わかるのか？"}},
                  {tise, {"今年こそ優勝したいんです。"}},
-                 {hero, {"応援するよ。"}}});
+                 {hero(), {"応援するよ。"}}});
         break;
     case 2:
-        talk(c, {{hero, {"素人でも出られるのか？"}},
+        talk(c, {{hero(), {"素人でも出られるのか？"}},
                  {master, {"誰でも出られる祭りさ。"}},
-                 {hero, {"へえ、そうなのか。"}},
+                 {hero(), {"へえ、そうなのか。"}},
                  {tise, {"毎年、いろんな人が出ます。"}},
-                 {hero, {"面白そうだな。"}},
+                 {hero(), {"面白そうだな。"}},
                  {tise, {"ええ、とても。"}}});
         break;
     case 3: heroWouldPlay(c); break;
     default: break;
     }
     talk(c, {{tise, {"でも、竪琴がなければ……。"}},
-             {hero, {"出られないのか。"}},
+             {hero(), {"出られないのか。"}},
              {tise, {"はい……。"}},
-             {hero, {"それは困ったな。"}}});
+             {hero(), {"それは困ったな。"}}});
     switch (vrkit::chooseCounted(c, {"さぞ心配だろうな", "取り戻せる見込みは？", "そんなに大事な物なのか？"})) {
     case 1:
-        page(c, hero, {"さぞ心配だろうな。"});
+        page(c, hero(), {"さぞ心配だろうな。"});
         drawBU(c, 8, 1, 1, 1);
-        talk(c, {{tise, {"はい……夜も眠れそうにありません。"}}, {hero, {"無理もない。"}}});
+        talk(c, {{tise, {"はい……夜も眠れそうにありません。"}}, {hero(), {"無理もない。"}}});
         break;
     case 2:
-        talk(c, {{hero, {"取り戻せる見込みは？"}},
+        talk(c, {{hero(), {"取り戻せる見込みは？"}},
                  {tise, {"わかりません。"}},
-                 {hero, {"衛兵には届けたのか？"}},
+                 {hero(), {"衛兵には届けたのか？"}},
                  {tise, {"相手にしてもらえませんでした。"}},
-                 {hero, {"そうか……。"}}});
+                 {hero(), {"そうか……。"}}});
         break;
     case 3:
-        talk(c, {{hero, {"そんなに大事な物なのか？"}},
+        talk(c, {{hero(), {"そんなに大事な物なのか？"}},
                  {tise, {"母の形見なんです。"}},
                  {tise, {"あれと一緒に旅をしてきました。"}},
-                 {hero, {"悪いことを聞いたな。"}}});
+                 {hero(), {"悪いことを聞いたな。"}}});
         break;
     default: break;
     }
@@ -224,7 +223,7 @@ int c1scene09_04(VrScenario* c)
              {tise, {"ただの楽器に見えるはずなのに。"}},
              {master, {"値打ちを知ってる奴の仕業かもしれん。"}},
              {tise, {"そんな……。"}},
-             {hero, {"何か手はないのか。"}},
+             {hero(), {"何か手はないのか。"}},
              {tise, {"どうか、お力を貸してください。"}}});
     for (int n = 0; n < 3; ++n) {
         switch (vrkit::pick(c, {21, 25})) {
@@ -233,42 +232,42 @@ int c1scene09_04(VrScenario* c)
         default: page(c, master, {"どうする、お前さん。"}); break;
         }
         if (n == 0)
-            page(c, hero, {"そうだな……。"});
+            page(c, hero(), {"そうだな……。"});
     }
-    talk(c, {{hero, {"わかった、引き受けよう。"}},
+    talk(c, {{hero(), {"わかった、引き受けよう。"}},
              {tise, {"本当ですか！"}},
-             {hero, {"酒場の仕事として請け負う。"}},
-             {hero, {"報酬は出世払いでいい。"}},
-             {hero, {"必ず取り戻す。"}}});
+             {hero(), {"酒場の仕事として請け負う。"}},
+             {hero(), {"報酬は出世払いでいい。"}},
+             {hero(), {"必ず取り戻す。"}}});
     drawBU(c, 8, 3, 1, 1);
     talk(c, {{tise, {"ありがとうございます！"}},
-             {hero, {"礼は取り戻してからだ。"}},
+             {hero(), {"礼は取り戻してからだ。"}},
              {tise, {"はいっ。"}},
-             {hero, {"まずは手がかりを探そう。"}},
+             {hero(), {"まずは手がかりを探そう。"}},
              {tise, {"私にできることがあれば。"}},
-             {hero, {"ここで待っていてくれ。"}}});
+             {hero(), {"ここで待っていてくれ。"}}});
     drawBU(c, 8, 1, 1, 1);
     talk(c, {{tise, {"危ないことはしないでくださいね。"}},
-             {hero, {"大丈夫だ。"}},
+             {hero(), {"大丈夫だ。"}},
              {tise, {"本当に？"}},
-             {hero, {"たぶんな。"}}});
-    if (*c->intRegister(inPartyRegister(31)) == 1)
-        talk(c, {{cast(31), {"……相手は手練れかもしれない。"}}, {hero, {"気をつけるよ。"}}});
+             {hero(), {"たぶんな。"}}});
+    if (inParty(c, 31))
+        talk(c, {{cast(31), {"……相手は手練れかもしれない。"}}, {hero(), {"気をつけるよ。"}}});
     talk(c, {{tise, {"祭りは三日後です。"}},
-             {hero, {"それまでに見つける。"}},
+             {hero(), {"それまでに見つける。"}},
              {tise, {"信じています。"}},
-             {hero, {"任せてくれ。"}},
+             {hero(), {"任せてくれ。"}},
              {tise, {"私、歌の練習をしておきます。"}},
-             {hero, {"ああ、そうしてくれ。"}},
+             {hero(), {"ああ、そうしてくれ。"}},
              {tise, {"お願いします。"}}});
     clearCG(c, 1);
     page(c, master, {"さて、話はまとまったようだな。"});
     mapJump(c, 38, 79, 0);
-    talk(c, {{hero, {"親父さん、しばらく留守にする。"}}, {master, {"おう、気をつけてな。"}}, {hero, {"行ってくる。"}}});
+    talk(c, {{hero(), {"親父さん、しばらく留守にする。"}}, {master, {"おう、気をつけてな。"}}, {hero(), {"行ってくる。"}}});
     {
         const int id = vrkit::pick(c, kCompanionList);
         switch (id) {
-        case 31: talk(c, {{cast(31), {"私も行く。"}}, {hero, {"いや、待ってくれ。"}}}); break;
+        case 31: talk(c, {{cast(31), {"私も行く。"}}, {hero(), {"いや、待ってくれ。"}}}); break;
         case 21:
         case 23:
         case 24:
@@ -276,12 +275,12 @@ int c1scene09_04(VrScenario* c)
         case 26:
         case 27:
         case 29:
-        case 30: page(c, cast(id), {companionLine(id)}); break;
+        case 30: page(c, cast(id), {offerLine(id)}); break;
         default: page(c, tise, {"皆さん、よろしくお願いします。"}); break;
         }
     }
     if (!vrkit::alone(c, kCompanionList)) {
-        page(c, hero, {"今回の仕事は俺一人でやる。皆はしばらく休んでいてくれ。"});
+        page(c, hero(), {"今回の仕事は俺一人でやる。皆はしばらく休んでいてくれ。"});
         const int id = vrkit::pick(c, kCompanionList);
         switch (id) {
         case 21:
@@ -293,14 +292,15 @@ int c1scene09_04(VrScenario* c)
         case 30:
         case 31: page(c, cast(id), {"わかった。気をつけて。"}); break;
         case 29:
-            page(c, cast(29), {vrkit::alone(c, {21, 23, 24, 25, 26, 27, 30, 31}) ? "あたし一人でお留守番？" : "みんなでお留守番かあ。"});
+            page(c, cast(29),
+                 {vrkit::worded(c, {21, 23, 24, 25, 26, 27, 30, 31}, "あたし一人でお留守番？", "みんなでお留守番かあ。")});
             break;
         default: break;
         }
-        talk(c, {{hero, {"潜り込むなら一人の方がいい。"}},
-                 {hero, {"大勢だと目立つからな。"}},
-                 {hero, {"すぐに戻る。"}},
-                 {hero, {"心配するな。"}}});
+        talk(c, {{hero(), {"潜り込むなら一人の方がいい。"}},
+                 {hero(), {"大勢だと目立つからな。"}},
+                 {hero(), {"すぐに戻る。"}},
+                 {hero(), {"心配するな。"}}});
         const int last = vrkit::pick(c, {21, 23, 24, 25, 26, 27, 29});
         switch (last) {
         case 21:
@@ -312,12 +312,12 @@ int c1scene09_04(VrScenario* c)
         case 29: page(c, cast(last), {"無事に帰ってきてね。"}); break;
         default: page(c, tise, {"私のために、すみません。"}); break;
         }
-        page(c, hero, {"じゃあ、行ってくる。"});
+        page(c, hero(), {"じゃあ、行ってくる。"});
         c1scene09_05(c);
     }
-    *c->intRegister(10900) = 1;
+    reg(c, 10900) = 1;
     startScenario(c, 900);
-    *c->intRegister(REG_PROGRESS) = 900;
+    reg(c, REG_PROGRESS) = 900;
     mapJump(c, 38, 263, 0);
     return 0;
 }
@@ -327,12 +327,8 @@ int c1scene09_05(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     // Character 28 (member 8) stays: she is not one of the party that leaves.
-    for (int id : {21, 22, 23, 24, 25, 26, 27, 29, 30, 31}) {
-        if (*c->intRegister(inPartyRegister(id)) != 1)
-            continue;
-        removeParty(c, id - 20);
-        *c->intRegister(awayFromPartyRegister(id)) = 1;
-    }
+    vrkit::sendAway(c, {{21}, {22}, {23}, {24}, {25}, {26}, {27}, {29}, {30}, {31}},
+                    {.order = vrkit::AwayOrder::partyFirst});
     return 0;
 }
 
@@ -340,23 +336,22 @@ int c1scene09_06(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     const char* master = cast(Role::tavernMaster);
     playMidi(c, 108, 0);
     talk(c, {{master, {"竪琴の件だがな。"}},
-             {hero, {"何かわかったのか？"}},
+             {hero(), {"何かわかったのか？"}},
              {master, {"心当たりが一人いる。"}},
-             {hero, {"誰だ？"}},
+             {hero(), {"誰だ？"}},
              {master, {"音楽祭に出る伯爵夫人だ。"}},
-             {hero, {"貴族が盗みを？"}},
+             {hero(), {"貴族が盗みを？"}},
              {master, {"あの女は勝つためなら何でもする。"}},
              {master, {"去年も妙な噂があった。"}},
-             {hero, {"どんな噂だ？"}},
+             {hero(), {"どんな噂だ？"}},
              {master, {"出場者の楽器が次々に壊されたのさ。"}},
-             {hero, {"怪しいな。"}},
+             {hero(), {"怪しいな。"}},
              {master, {"屋敷は街の東にある。"}},
              {master, {"だが証拠がなけりゃ手は出せん。"}},
-             {hero, {"なら、証拠を探すまでだ。"}}});
+             {hero(), {"なら、証拠を探すまでだ。"}}});
     mapShowScene76_0_1_0_0(c);
     return 0;
 }
@@ -365,16 +360,15 @@ int c1scene09_08(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    if (*c->intRegister(10904) != 1 || *c->intRegister(10905) != 0)
+    if (!flag(c, 10904) || reg(c, 10905) != 0)
         return 0;
-    const char* hero = cast(Role::hero);
-    page(c, hero, {"屋敷の裏口だ。"});
+    page(c, hero(), {"屋敷の裏口だ。"});
     mapJump(c, 41, 1, 0);
-    page(c, hero, {"鍵がかかっているな……。"});
+    page(c, hero(), {"鍵がかかっているな……。"});
     mapJump(c, 41, 2, 0);
-    page(c, hero, {"よし、開いた。"});
+    page(c, hero(), {"よし、開いた。"});
     mapJump(c, 41, 3, 0);
-    *c->intRegister(REG_PROGRESS) = 904;
+    reg(c, REG_PROGRESS) = 904;
     c1scene09_09(c);
     return 0;
 }
@@ -383,7 +377,7 @@ int c1scene09_09(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    *c->intRegister(REG_PROGRESS) = 906;
+    reg(c, REG_PROGRESS) = 906;
     mapShow(c, 76, 3, 4, 1, 0);
     return 0;
 }
@@ -392,19 +386,18 @@ int c1scene09_11(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     playMidi(c, 110, 0);
-    page(c, hero, {"扉の向こうから声がする……。"});
+    page(c, hero(), {"扉の向こうから声がする……。"});
     mapJump(c, 271, 1, 0);
-    talk(c, {{kUnseenMan, {"例の物は奥の部屋に。"}},
-             {kUnseenWoman, {"ご苦労さま。"}},
-             {kUnseenMan, {"あの娘、街中を探し回っております。"}},
-             {kUnseenWoman, {"放っておきなさい。"}},
-             {kUnseenMan, {"はっ。"}},
-             {hero, {"（やはりここか……）"}}});
+    talk(c, {{kManVoice, {"例の物は奥の部屋に。"}},
+             {kWomanVoice, {"ご苦労さま。"}},
+             {kManVoice, {"あの娘、街中を探し回っております。"}},
+             {kWomanVoice, {"放っておきなさい。"}},
+             {kManVoice, {"はっ。"}},
+             {hero(), {"（やはりここか……）"}}});
     mapJump(c, 271, 2, 0);
     mapShow(c, 76, 3, 2, 1, 0);
-    *c->intRegister(REG_PROGRESS) = 908;
+    reg(c, REG_PROGRESS) = 908;
     return 0;
 }
 
@@ -412,17 +405,16 @@ int c1scene09_13(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
     playMidi(c, 110, 0);
     mapJump(c, 271, 3, 0);
-    page(c, hero, {"この部屋は……。"});
+    page(c, hero(), {"この部屋は……。"});
     mapJump(c, 271, 4, 0);
-    page(c, hero, {"楽器がずらりと並んでいる。"});
+    page(c, hero(), {"楽器がずらりと並んでいる。"});
     mapJump(c, 271, 5, 0);
-    page(c, hero, {"どれも盗品か？"});
+    page(c, hero(), {"どれも盗品か？"});
     mapJump(c, 271, 6, 0);
-    talk(c, {{hero, {"とんでもない収集家だな。"}}, {hero, {"ティセの竪琴はどれだ……。"}}, {hero, {"誰か来る！　隠れよう。"}}});
-    *c->intRegister(10906) = 1;
+    talk(c, {{hero(), {"とんでもない収集家だな。"}}, {hero(), {"ティセの竪琴はどれだ……。"}}, {hero(), {"誰か来る！　隠れよう。"}}});
+    reg(c, 10906) = 1;
     return 0;
 }
 
@@ -430,8 +422,7 @@ int c1scene09_15(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
-    const char* countess = cast(Role::countess);
+    const char* countess = cast01::kCountess;
     playMidi(c, 110, 0);
     mapJump(c, 271, 7, 0);
     talk(c, {{countess, {"ふふ、素敵な竪琴。"}},
@@ -444,12 +435,12 @@ int c1scene09_15(VrScenario* c)
     mapJump(c, 271, 8, 0);
     stopMidi(c, 0);
     talk(c, {{countess, {"……音が出ない？"}}, {countess, {"どういうこと！？"}}, {countess, {"もういいわ、明日にしましょう。"}}});
-    *c->intRegister(10913) = 1;
+    reg(c, 10913) = 1;
     mapJump(c, 271, 9, 0);
     playMidi(c, 110, -1);
-    talk(c, {{hero, {"あの竪琴だな。"}}, {hero, {"持ち主にしか弾けないのか……。"}}});
-    *c->intRegister(10912) = 1;
-    *c->intRegister(REG_PROGRESS) = 912;
+    talk(c, {{hero(), {"あの竪琴だな。"}}, {hero(), {"持ち主にしか弾けないのか……。"}}});
+    reg(c, 10912) = 1;
+    reg(c, REG_PROGRESS) = 912;
     mapJump(c, 271, 10, 0);
     return 0;
 }
@@ -458,23 +449,22 @@ int c1scene09_16(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* hero = cast(Role::hero);
-    const char* countess = cast(Role::countess);
+    const char* countess = cast01::kCountess;
     playMidi(c, 110, 0);
     mapJump(c, 271, 11, 0);
-    page(c, hero, {"今のうちに……。"});
+    page(c, hero(), {"今のうちに……。"});
     mapJump(c, 271, 12, 0);
-    page(c, hero, {"よし、取り返した。"});
+    page(c, hero(), {"よし、取り返した。"});
     mapJump(c, 271, 13, 0);
     talk(c, {{countess, {"そこで何をしているの！"}},
-             {hero, {"しまった！"}},
+             {hero(), {"しまった！"}},
              {countess, {"泥棒よ！　誰か！"}},
-             {hero, {"泥棒はどっちだ！"}}});
+             {hero(), {"泥棒はどっちだ！"}}});
     playMidi(c, 12, 0);
-    talk(c, {{countess, {"捕まえなさい！"}}, {hero, {"逃げるぞ！"}}});
-    *c->intRegister(REG_SCENARIO_STATE) = 1;
+    talk(c, {{countess, {"捕まえなさい！"}}, {hero(), {"逃げるぞ！"}}});
+    reg(c, REG_SCENARIO_STATE) = 1;
     mapJump(c, 271, 14, 0);
-    *c->intRegister(REG_PROGRESS) = 914;
+    reg(c, REG_PROGRESS) = 914;
     mapShowScene76_0_1_9_0(c);
     return 0;
 }

@@ -1,20 +1,22 @@
 // Scenario 12, slots 1 to 5: the news of the gem, the talk about money, and
 // the shop where a rival customer bids against the hero. The bidding picks
 // which of the four endings of the scenario runs.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenario12.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
 using vrkit::cast;
+using vrkit::hero;
+using vrkit::reg;
 using vrkit::Role;
 
 namespace {
 
-const char* const kHero = cast(Role::hero);
 const char* const kMaster = cast(Role::tavernMaster);
-const char* const kKeeper = cast(Role::gemShopKeeper);
-const char* const kRival = cast(Role::rivalCustomer);
+const char* const kKeeper = cast01::kGemShopKeeper;
+const char* const kRival = cast01::kRivalCustomer;
 
 // The bid menus: every entry is fourteen full-width characters, the shorter
 // ones filled up with full-width spaces, so the menu keeps one width.
@@ -45,9 +47,9 @@ VrSceneFunction bidding(VrScenario* c)
     default: return nullptr;
     }
 
-    vrkit::talk(c, {{kHero, {"３０００ゴールドだ！"}},
+    vrkit::talk(c, {{hero(), {"３０００ゴールドだ！"}},
                     {kRival, {"ならば３５００ゴールド出そう。"}},
-                    {kHero, {"くっ、まだ上げてくるのか……。"}}});
+                    {hero(), {"くっ、まだ上げてくるのか……。"}}});
     const int bid2Gold = getGold(c);
     if (bid2Gold <= 3500)
         return c1scene12_25;
@@ -65,9 +67,9 @@ VrSceneFunction bidding(VrScenario* c)
     default: return nullptr;
     }
 
-    vrkit::talk(c, {{kHero, {"４０００ゴールド！"}},
+    vrkit::talk(c, {{hero(), {"４０００ゴールド！"}},
                     {kRival, {"５０００ゴールドだ。どうだね？"}},
-                    {kHero, {"５０００だって……！？"}}});
+                    {hero(), {"５０００だって……！？"}}});
     const int bid3Gold = getGold(c);
     if (bid3Gold < 5000)
         return c1scene12_25;
@@ -86,20 +88,20 @@ int c1scene12_01(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     vrkit::talk(c, {{kMaster, {"おい、探していた宝玉の話を聞いたぞ。"}},
-                    {kHero, {"本当か！？　どこにあるんだ？"}},
+                    {hero(), {"本当か！？　どこにあるんだ？"}},
                     {kMaster, {"隣の国の都にある道具屋だそうだ。"}},
-                    {kHero, {"隣の国の都か……。"}},
+                    {hero(), {"隣の国の都か……。"}},
                     {kMaster, {"ただし、値段は２０００ゴールドだとよ。"}},
-                    {kHero, {"２０００ゴールド！？"}},
+                    {hero(), {"２０００ゴールド！？"}},
                     {kMaster, {"それだけの品ってことだな。"}},
-                    {kHero, {"なんとか工面するしかないな。"}},
+                    {hero(), {"なんとか工面するしかないな。"}},
                     {kMaster, {"早く行かないと、他の誰かに買われちまうぞ。"}},
-                    {kHero, {"わかった、すぐに出発するよ。"}},
+                    {hero(), {"わかった、すぐに出発するよ。"}},
                     {kMaster, {"気をつけて行ってこい。"}},
-                    {kHero, {"ああ、ありがとう。"}}});
-    *c->intRegister(11200) = 1;
+                    {hero(), {"ああ、ありがとう。"}}});
+    reg(c, 11200) = 1;
     startScenario(c, 1200);
-    *c->intRegister(REG_PROGRESS) = 1200;
+    reg(c, REG_PROGRESS) = 1200;
     destinationScene10600(c);
     return 0;
 }
@@ -112,21 +114,21 @@ int c1scene12_02(VrScenario* c)
     // The second entry ends in a character of the game's own font.
     const int choice = vrkit::chooseCounted(c, {"一人でなんとかするしかないか", "お金を少し貸してくださいよ\xF0\x40"});
     if (choice == 1) {
-        vrkit::talk(c, {{kHero, {"いや、自分でなんとかするよ。"}},
-                        {kHero, {"人に頼ってばかりもいられないしな。"}},
+        vrkit::talk(c, {{hero(), {"いや、自分でなんとかするよ。"}},
+                        {hero(), {"人に頼ってばかりもいられないしな。"}},
                         {kMaster, {"いい心がけだ。"}}});
     } else if (choice == 2) {
-        vrkit::talk(c, {{kHero, {"少しでいいんだ、貸してくれないか？"}},
+        vrkit::talk(c, {{hero(), {"少しでいいんだ、貸してくれないか？"}},
                         {kMaster, {"ツケもたまってるってのにか？"}},
-                        {kHero, {"そこをなんとか！"}},
+                        {hero(), {"そこをなんとか！"}},
                         {kMaster, {"だめだ、だめだ。"}},
-                        {kHero, {"頼むよ、この通りだ！"}},
+                        {hero(), {"頼むよ、この通りだ！"}},
                         {kMaster, {"うちも楽じゃないんでな。"}},
-                        {kHero, {"けち……。"}},
+                        {hero(), {"けち……。"}},
                         {kMaster, {"何か言ったか？"}},
-                        {kHero, {"いや、なんでもない……。"}}});
+                        {hero(), {"いや、なんでもない……。"}}});
     }
-    *c->intRegister(11292) = 1;
+    reg(c, 11292) = 1;
     return 0;
 }
 
@@ -136,9 +138,9 @@ int c1scene12_05(VrScenario* c)
         return 0;
     playMidi(c, 109, 0);
     vrkit::talk(c, {{kKeeper, {"いらっしゃいませ。"}},
-                    {kHero, {"宝玉がここにあると聞いたんだが。"}},
+                    {hero(), {"宝玉がここにあると聞いたんだが。"}},
                     {kKeeper, {"はい、ございますとも。"}},
-                    {kHero, {"見せてもらえるかな？"}},
+                    {hero(), {"見せてもらえるかな？"}},
                     {kKeeper, {"少々お待ちください。"}}});
     mapJump(c, 341, 1, 0);
     vrkit::talk(c, {{kKeeper, {"ええと、どこにしまったかな……。"}},
@@ -153,10 +155,10 @@ int c1scene12_05(VrScenario* c)
         vrkit::page(c, cast(id), {"ずいぶん待たせるわね。"});
         break;
     case 26: case 27:
-        vrkit::talk(c, {{cast(id), {"本当にあるのかしら？"}}, {kHero, {"あると信じよう。"}}});
+        vrkit::talk(c, {{cast(id), {"本当にあるのかしら？"}}, {hero(), {"あると信じよう。"}}});
         break;
     default:
-        vrkit::page(c, kHero, {"待たされるな……。"});
+        vrkit::page(c, hero(), {"待たされるな……。"});
         break;
     }
     mapJump(c, 341, 2, 0);
@@ -166,25 +168,25 @@ int c1scene12_05(VrScenario* c)
         vrkit::page(c, cast(id), {"きれいな石……。"});
         break;
     case 24: case 31:
-        vrkit::talk(c, {{cast(id), {"これが本物なの？"}}, {kHero, {"たぶんな。"}}});
+        vrkit::talk(c, {{cast(id), {"これが本物なの？"}}, {hero(), {"たぶんな。"}}});
         break;
     default:
-        vrkit::page(c, kHero, {"これが宝玉か……。"});
+        vrkit::page(c, hero(), {"これが宝玉か……。"});
         break;
     }
-    vrkit::talk(c, {{kHero, {"いくらだい？"}},
+    vrkit::talk(c, {{hero(), {"いくらだい？"}},
                     {kKeeper, {"２０００ゴールドでございます。"}},
-                    {kHero, {"よし、買おう。"}}});
+                    {hero(), {"よし、買おう。"}}});
     mapJump(c, 341, 3, 0);
     vrkit::talk(c, {{kRival, {"待った！　私は２５００ゴールド出そう。"}},
-                    {kHero, {"なんだって！？"}},
+                    {hero(), {"なんだって！？"}},
                     {kRival, {"その宝玉、私がいただく。"}},
-                    {kHero, {"先に買うと言ったのはこっちだ！"}},
+                    {hero(), {"先に買うと言ったのはこっちだ！"}},
                     {kKeeper, {"これは困りましたな……。"}},
                     {kKeeper, {"では、高い値をつけた方にお売りしましょう。"}}});
     mapJump(c, 341, 4, 0);
-    vrkit::page(c, kHero, {"どうする……？"});
-    *c->intRegister(REG_PROGRESS) = 1202;
+    vrkit::page(c, hero(), {"どうする……？"});
+    reg(c, REG_PROGRESS) = 1202;
     if (VrSceneFunction ending = bidding(c))
         ending(c);
     return 0;

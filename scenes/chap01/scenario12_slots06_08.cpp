@@ -1,5 +1,6 @@
 // Scenario 12, slots 6 to 8: the hero puts in all his gold, wins the gem,
 // and talks the price over outside; the scenario ends and scenario 13 begins.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "platform/text.h"
 #include "scenario12.h"
@@ -8,13 +9,14 @@
 #include "vr/VrString.h"
 
 using vrkit::cast;
+using vrkit::hero;
+using vrkit::reg;
 using vrkit::Role;
 
 namespace {
 
-const char* const kHero = cast(Role::hero);
-const char* const kKeeper = cast(Role::gemShopKeeper);
-const char* const kRival = cast(Role::rivalCustomer);
+const char* const kKeeper = cast01::kGemShopKeeper;
+const char* const kRival = cast01::kRivalCustomer;
 const char* const kNotice = cast(Role::parameter);
 
 } // namespace
@@ -29,7 +31,7 @@ int c1scene12_06(VrScenario* c)
     VrString gold(VrString::kDefaultBlockSize);
     gold.setNumber(getGold(c));
     gold.mapString(LCMAP_FULLWIDTH);
-    vrkit::page(c, kHero, {"ええい、", gold.text(), "ゴールド！", "これ以上は出せないぞ！"});
+    vrkit::page(c, hero(), {"ええい、", gold.text(), "ゴールド！", "これ以上は出せないぞ！"});
     mapJump(c, 341, 6, 0);
     vrkit::page(c, kRival, {"むむ……そこまで出されては、かなわん。"});
     vrkit::page(c, kKeeper, {"では", "、", gold.text(), "ゴールドでお客様にお売りいたします。"});
@@ -37,8 +39,8 @@ int c1scene12_06(VrScenario* c)
     addItem(c, 104, 1);
     vrkit::page(c, kKeeper, {"毎度ありがとうございました。"});
     setGold(c, 0);
-    *c->intRegister(11206) = 1;
-    *c->intRegister(REG_PROGRESS) = 1208;
+    reg(c, 11206) = 1;
+    reg(c, REG_PROGRESS) = 1208;
     c1scene12_07(c);
     return 0;
 }
@@ -47,7 +49,7 @@ int c1scene12_07(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    *c->intRegister(11201) = 1;
+    reg(c, 11201) = 1;
     mapJump(c, 341, 5, 0);
     mapShow(c, 58, 0, 1, 1, 1);
     openEventView(c);
@@ -61,72 +63,72 @@ int c1scene12_08(VrScenario* c)
         return 0;
     playMidi(c, 102, 0);
     if (scenario12::heroAlone(c)) {
-        vrkit::talk(c, {{kHero, {"宝玉は手に入れたが……。"}}, {kHero, {"財布は空っぽだ。これからどうしよう。"}}});
+        vrkit::talk(c, {{hero(), {"宝玉は手に入れたが……。"}}, {hero(), {"財布は空っぽだ。これからどうしよう。"}}});
     } else {
-        vrkit::page(c, kHero, {"なんとか手に入ったな。"});
+        vrkit::page(c, hero(), {"なんとか手に入ったな。"});
         switch (const int id = vrkit::pick(c, scenario12::group())) {
         case 21:
             vrkit::talk(c, {{cast(21), {"全部使っちゃったの？"}},
-                            {kHero, {"仕方なかったんだ。"}},
+                            {hero(), {"仕方なかったんだ。"}},
                             {cast(21), {"しばらくは節約ね。"}}});
             break;
         case 23:
         case 25:
         case 27:
             vrkit::talk(c, {{cast(id), {"いくらなんでも高すぎない？"}},
-                            {kHero, {"わかってるよ……。"}},
-                            {kHero, {"でも他に手はなかったんだ。"}},
+                            {hero(), {"わかってるよ……。"}},
+                            {hero(), {"でも他に手はなかったんだ。"}},
                             {cast(id), {"まあ、手に入ったならいいけど。"}}});
             break;
         case 24:
             vrkit::talk(c, {{cast(24), {"すっからかんね。"}},
-                            {kHero, {"言わないでくれ。"}},
+                            {hero(), {"言わないでくれ。"}},
                             {cast(24), {"ふふ、冗談よ。"}}});
             break;
         case 26:
             vrkit::talk(c, {{cast(26), {"あの客、怪しくなかった？"}},
-                            {kHero, {"そうか？"}},
+                            {hero(), {"そうか？"}},
                             {cast(26), {"値をつり上げすぎよ。"}},
-                            {kHero, {"言われてみれば……。"}},
+                            {hero(), {"言われてみれば……。"}},
                             {cast(26), {"店とぐるだったのかも。"}},
                             {cast(26), {"今さら言っても遅いけどね。"}},
-                            {kHero, {"はあ……。"}}});
+                            {hero(), {"はあ……。"}}});
             break;
         case 28:
         case 29:
             vrkit::talk(c, {{cast(id), {"お金、なくなっちゃったね。"}},
-                            {kHero, {"ああ、きれいさっぱりな。"}},
+                            {hero(), {"ああ、きれいさっぱりな。"}},
                             {cast(id), {"ご飯はどうするの？"}},
-                            {kHero, {"……考えてなかった。"}},
+                            {hero(), {"……考えてなかった。"}},
                             {cast(id), {"もう！"}},
-                            {kHero, {"なんとかするさ。"}}});
+                            {hero(), {"なんとかするさ。"}}});
             break;
         case 30:
             vrkit::talk(c, {{cast(30), {"思い切ったわね。"}},
-                            {kHero, {"勢いってやつさ。"}},
+                            {hero(), {"勢いってやつさ。"}},
                             {cast(30), {"後悔してない？"}},
-                            {kHero, {"少しだけ……。"}},
-                            {kHero, {"いや、かなり。"}},
+                            {hero(), {"少しだけ……。"}},
+                            {hero(), {"いや、かなり。"}},
                             {cast(30), {"正直ね。"}}});
             break;
         case 31:
             vrkit::talk(c, {{cast(31), {"見事な買いっぷりだったわ。"}},
-                            {kHero, {"ほめてるのか？"}},
+                            {hero(), {"ほめてるのか？"}},
                             {cast(31), {"半分はね。"}},
-                            {kHero, {"もう半分は？"}},
-                            {kHero, {"……聞かないでおくよ。"}},
+                            {hero(), {"もう半分は？"}},
+                            {hero(), {"……聞かないでおくよ。"}},
                             {cast(31), {"賢明ね。"}},
-                            {kHero, {"はあ……。"}}});
+                            {hero(), {"はあ……。"}}});
             break;
         default:
             break;
         }
-        vrkit::page(c, kHero, {"さあ、帰るとしよう。"});
+        vrkit::page(c, hero(), {"さあ、帰るとしよう。"});
     }
-    *c->intRegister(11290) = 1;
+    reg(c, 11290) = 1;
     clearDestination(c);
     endScenario(c, 1200);
-    *c->intRegister(REG_PROGRESS) = 1299;
+    reg(c, REG_PROGRESS) = 1299;
     c1scene13_01(c);
     return 0;
 }

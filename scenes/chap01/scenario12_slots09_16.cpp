@@ -2,24 +2,25 @@
 // the shopkeeper scold his shill behind the shop, and haggles the gem down
 // to 1200 gold with a salve and an elixir thrown in; the scenario ends and
 // scenario 13 begins.
+#include "cast01.h"
 #include "frame/kit.h"
 #include "scenario12.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
 using vrkit::cast;
+using vrkit::hero;
+using vrkit::reg;
 using vrkit::Role;
 
 namespace {
 
-const char* const kHero = cast(Role::hero);
-const char* const kKeeper = cast(Role::gemShopKeeper);
-const char* const kShill = cast(Role::shill);
-const char* const kKeeperVoice = cast(Role::gemShopKeeperVoice);
-const char* const kShillVoice = cast(Role::shillVoice);
+const char* const kKeeper = cast01::kGemShopKeeper;
+const char* const kShill = cast01::kShill;
+const char* const kKeeperVoice = cast01::kGemShopKeeperVoice;
+const char* const kShillVoice = cast01::kShillVoice;
 const char* const kSound = cast(Role::soundEffect);
 const char* const kNotice = cast(Role::parameter);
-
 
 } // namespace
 
@@ -29,28 +30,28 @@ int c1scene12_09(VrScenario* c)
         return 0;
     playMidi(c, 109, 0);
     vrkit::talk(c, {{kKeeper, {"お客様、いかがなさいます？"}},
-                    {kHero, {"……やめておくよ。"}},
+                    {hero(), {"……やめておくよ。"}},
                     {kKeeper, {"さようでございますか。"}},
-                    {kHero, {"そんな大金、持ってないんだ。"}},
+                    {hero(), {"そんな大金、持ってないんだ。"}},
                     {kKeeper, {"では、こちらのお客様に。"}}});
     switch (const int id = vrkit::pick(c, scenario12::group())) {
     case 30:
         vrkit::talk(c, {{cast(30), {"本当にいいの？"}},
-                        {kHero, {"ない袖は振れないさ。"}},
+                        {hero(), {"ない袖は振れないさ。"}},
                         {cast(30), {"あの客、なんだか怪しいわ。"}},
-                        {kHero, {"気のせいだろう。"}}});
+                        {hero(), {"気のせいだろう。"}}});
         break;
     default:
         if (scenario12::companion(id))
-            vrkit::talk(c, {{cast(id), {"あきらめちゃうの？"}}, {kHero, {"仕方ないさ。"}}});
+            vrkit::talk(c, {{cast(id), {"あきらめちゃうの？"}}, {hero(), {"仕方ないさ。"}}});
         else
-            vrkit::page(c, kHero, {"仕方ない、出直そう。"});
+            vrkit::page(c, hero(), {"仕方ない、出直そう。"});
         break;
     }
     vrkit::page(c, kKeeper, {"またのお越しをお待ちしております。"});
-    *c->intRegister(11207) = 1;
-    *c->intRegister(11204) = 1;
-    *c->intRegister(REG_PROGRESS) = 1206;
+    reg(c, 11207) = 1;
+    reg(c, 11204) = 1;
+    reg(c, REG_PROGRESS) = 1206;
     c1scene12_10(c);
     return 0;
 }
@@ -72,41 +73,41 @@ int c1scene12_11(VrScenario* c)
         return 0;
     playMidi(c, 102, 0);
     if (scenario12::heroAlone(c)) {
-        vrkit::talk(c, {{kHero, {"あの宝玉、あきらめるしかないのか……。"}},
-                        {kHero, {"……ん？"}},
-                        {kHero, {"店の裏から声が聞こえる。"}}});
+        vrkit::talk(c, {{hero(), {"あの宝玉、あきらめるしかないのか……。"}},
+                        {hero(), {"……ん？"}},
+                        {hero(), {"店の裏から声が聞こえる。"}}});
         mapJump(c, 67, 1, 0);
         c1scene12_12(c);
-        vrkit::page(c, kHero, {"そういうことか……！"});
+        vrkit::page(c, hero(), {"そういうことか……！"});
         // Alone, the hero goes straight back in: no further jump, no progress code.
-        *c->intRegister(11291) = 1;
+        reg(c, 11291) = 1;
         c1scene12_13(c);
         return 0;
     }
-    vrkit::page(c, kHero, {"あの宝玉、あきらめるしかないのか……。"});
+    vrkit::page(c, hero(), {"あの宝玉、あきらめるしかないのか……。"});
     vrkit::pickLine(c, scenario12::group(), "元気出して。", nullptr);
-    vrkit::page(c, kHero, {"２５００ゴールドなんて無理だ。"});
+    vrkit::page(c, hero(), {"２５００ゴールドなんて無理だ。"});
     vrkit::pickLine(c, scenario12::group(), "他の店を探してみる？", nullptr);
-    vrkit::page(c, kHero, {"あれ一つしかないらしいんだ。"});
+    vrkit::page(c, hero(), {"あれ一つしかないらしいんだ。"});
     vrkit::pickLine(c, scenario12::group(), "困ったわね。", nullptr);
-    vrkit::talk(c, {{kHero, {"……ん？"}}, {kHero, {"店の裏から声がしないか？"}}});
+    vrkit::talk(c, {{hero(), {"……ん？"}}, {hero(), {"店の裏から声がしないか？"}}});
     if (const int id = vrkit::pick(c, scenario12::group()); scenario12::companion(id))
         vrkit::talk(c, {{cast(id), {"本当だ、誰か話してる。"}},
-                        {kHero, {"静かに。"}},
+                        {hero(), {"静かに。"}},
                         {cast(id), {"……うん。"}}});
-    vrkit::talk(c, {{kHero, {"裏に回ってみよう。"}}, {kHero, {"そっとだぞ。"}}});
+    vrkit::talk(c, {{hero(), {"裏に回ってみよう。"}}, {hero(), {"そっとだぞ。"}}});
     mapJump(c, 67, 1, 0);
     c1scene12_12(c);
     mapJump(c, 67, 2, 0);
-    vrkit::page(c, kHero, {"そういうことか……！"});
+    vrkit::page(c, hero(), {"そういうことか……！"});
     switch (const int id = vrkit::pick(c, scenario12::group())) {
     case 30:
-        vrkit::talk(c, {{cast(30), {"やっぱりぐるだったのね。"}}, {kHero, {"まんまと乗せられるところだった。"}}});
+        vrkit::talk(c, {{cast(30), {"やっぱりぐるだったのね。"}}, {hero(), {"まんまと乗せられるところだった。"}}});
         break;
     case 31:
         vrkit::talk(c, {{cast(31), {"あきれた商売ね。"}},
                         {cast(31), {"少しこらしめてやりましょう。"}},
-                        {kHero, {"ああ。"}}});
+                        {hero(), {"ああ。"}}});
         break;
     default:
         if (scenario12::companion(id))
@@ -114,9 +115,9 @@ int c1scene12_11(VrScenario* c)
         break;
     }
     vrkit::pickLine(c, scenario12::group(), "もう一度、行ってみましょう。", nullptr);
-    vrkit::page(c, kHero, {"よし、店に戻るぞ。"});
-    *c->intRegister(11291) = 1;
-    *c->intRegister(REG_PROGRESS) = 1214;
+    vrkit::page(c, hero(), {"よし、店に戻るぞ。"});
+    reg(c, 11291) = 1;
+    reg(c, REG_PROGRESS) = 1214;
     c1scene12_13(c);
     return 0;
 }
@@ -153,11 +154,11 @@ int c1scene12_14(VrScenario* c)
         return 0;
     playMidi(c, 109, 0);
     vrkit::talk(c, {{kKeeper, {"おや、先ほどのお客様。"}},
-                    {kHero, {"あの宝玉はまだあるかい？"}},
+                    {hero(), {"あの宝玉はまだあるかい？"}},
                     {kKeeper, {"あ、あれは先ほどのお客様が……。"}},
-                    {kHero, {"本当に売れたのか？"}},
+                    {hero(), {"本当に売れたのか？"}},
                     {kKeeper, {"ええ、もちろんでございます。"}},
-                    {kHero, {"ふうん……。"}},
+                    {hero(), {"ふうん……。"}},
                     {kKeeper, {"少々お待ちを。"}}});
     mapJump(c, 341, 1, 0);
     vrkit::talk(c, {{kKeeperVoice, {"おい、さっきの客が戻ってきたぞ。"}},
@@ -179,26 +180,26 @@ int c1scene12_14(VrScenario* c)
     if (const int id = vrkit::pick(c, scenario12::group()); scenario12::companion(id))
         vrkit::page(c, cast(id), {"わざとらしいわね……。"});
     else
-        vrkit::page(c, kHero, {"わざとらしいな……。"});
+        vrkit::page(c, hero(), {"わざとらしいな……。"});
     mapJump(c, 341, 10, 0);
-    vrkit::talk(c, {{kHero, {"じゃあ、その宝玉を売ってもらおうか。"}},
-                    {kHero, {"ただ、もう手持ちが少なくてね。"}},
+    vrkit::talk(c, {{hero(), {"じゃあ、その宝玉を売ってもらおうか。"}},
+                    {hero(), {"ただ、もう手持ちが少なくてね。"}},
                     {kKeeper, {"おいくらほどで？"}},
-                    {kHero, {"１０００ゴールドくらいかな。"}},
+                    {hero(), {"１０００ゴールドくらいかな。"}},
                     {kKeeper, {"それはご無体な！"}},
-                    {kHero, {"なら、他を当たるよ。"}},
+                    {hero(), {"なら、他を当たるよ。"}},
                     {kKeeper, {"お待ちを！　１８００でいかがです？"}},
-                    {kHero, {"高いな。"}},
+                    {hero(), {"高いな。"}},
                     {kKeeper, {"では１６００で。"}},
-                    {kHero, {"まだ高い。"}},
+                    {hero(), {"まだ高い。"}},
                     {kKeeper, {"１４００！　これ以上は無理です。"}},
-                    {kHero, {"さっきの話、聞いちゃったんだよな。"}},
+                    {hero(), {"さっきの話、聞いちゃったんだよな。"}},
                     {kKeeper, {"な、なんのことでしょう……。"}},
-                    {kHero, {"裏で話してただろう？"}},
+                    {hero(), {"裏で話してただろう？"}},
                     {kKeeper, {"……１２００で結構です。"}},
-                    {kHero, {"何かおまけは？"}},
+                    {hero(), {"何かおまけは？"}},
                     {kKeeper, {"傷薬と霊薬もお付けします……。"}},
-                    {kHero, {"よし、買った！"}},
+                    {hero(), {"よし、買った！"}},
                     {kKeeper, {"とほほ……毎度ありがとうございます。"}},
                     {kNotice, {"宝玉を手に入れた。"}},
                     {kNotice, {"傷薬を手に入れた。"}},
@@ -208,7 +209,7 @@ int c1scene12_14(VrScenario* c)
     addItem(c, 3, 1);
     subGold(c, 1200);
     mapJump(c, 341, 11, 0);
-    *c->intRegister(REG_PROGRESS) = 1216;
+    reg(c, REG_PROGRESS) = 1216;
     c1scene12_15(c);
     return 0;
 }
@@ -217,7 +218,7 @@ int c1scene12_15(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    *c->intRegister(11201) = 1;
+    reg(c, 11201) = 1;
     mapShow(c, 58, 0, 1, 1, 1);
     openEventView(c);
     c1scene12_16(c);
@@ -230,9 +231,9 @@ int c1scene12_16(VrScenario* c)
         return 0;
     playMidi(c, 102, 0);
     if (scenario12::heroAlone(c)) {
-        vrkit::page(c, kHero, {"安く手に入って、おまけつきとはな。"});
+        vrkit::page(c, hero(), {"安く手に入って、おまけつきとはな。"});
     } else {
-        vrkit::page(c, kHero, {"安く買えたな。"});
+        vrkit::page(c, hero(), {"安く買えたな。"});
         switch (const int id = vrkit::pick(c, scenario12::group())) {
         case 21:
             vrkit::talk(c, {{cast(21), {"うまくいったわね！"}}, {cast(21), {"おまけまでもらっちゃった。"}}});
@@ -240,18 +241,18 @@ int c1scene12_16(VrScenario* c)
         case 23:
         case 26:
             vrkit::talk(c, {{cast(id), {"なかなかやるじゃない。"}},
-                            {kHero, {"まあな。"}},
+                            {hero(), {"まあな。"}},
                             {cast(id), {"少し見直したわ。"}},
-                            {kHero, {"少しだけかよ。"}}});
+                            {hero(), {"少しだけかよ。"}}});
             break;
         case 24:
         case 25:
         case 27:
         case 28:
             vrkit::talk(c, {{cast(id), {"値切り上手ね。"}},
-                            {kHero, {"向こうの弱みを握ってたからな。"}},
+                            {hero(), {"向こうの弱みを握ってたからな。"}},
                             {cast(id), {"ちょっと悪い顔してたわよ。"}},
-                            {kHero, {"そうか？"}},
+                            {hero(), {"そうか？"}},
                             {cast(id), {"ふふ、そうよ。"}}});
             break;
         case 29:
@@ -259,28 +260,28 @@ int c1scene12_16(VrScenario* c)
             break;
         case 30:
             vrkit::talk(c, {{cast(30), {"だから怪しいって言ったでしょ。"}},
-                            {kHero, {"君の言う通りだったよ。"}},
+                            {hero(), {"君の言う通りだったよ。"}},
                             {cast(30), {"わかればいいの。"}}});
             break;
         case 31:
             vrkit::talk(c, {{cast(31), {"いい買い物だったわね。"}},
-                            {kHero, {"ああ。"}},
+                            {hero(), {"ああ。"}},
                             {cast(31), {"でも、少し甘かったかも。"}},
-                            {kHero, {"甘い？"}},
+                            {hero(), {"甘い？"}},
                             {cast(31), {"私ならもっと……。"}},
                             {kSound, {"ポキポキ"}},
                             {cast(31), {"……こうしたわ。"}},
-                            {kHero, {"こわいよ……。"}}});
+                            {hero(), {"こわいよ……。"}}});
             break;
         default:
             break;
         }
-        vrkit::page(c, kHero, {"さあ、帰ろう。"});
+        vrkit::page(c, hero(), {"さあ、帰ろう。"});
     }
-    *c->intRegister(11290) = 1;
+    reg(c, 11290) = 1;
     clearDestination(c);
     endScenario(c, 1200);
-    *c->intRegister(REG_PROGRESS) = 1299;
+    reg(c, REG_PROGRESS) = 1299;
     c1scene13_01(c);
     return 0;
 }

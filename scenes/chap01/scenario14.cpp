@@ -6,15 +6,13 @@
 #include "vr/VrScenario.h"
 
 using vrkit::cast;
-using vrkit::page;
+using vrkit::hero;
+using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
 namespace {
 
-LONG& flag(VrScenario* c, int n) { return *c->intRegister(n); }
-
-const char* hero() { return cast(Role::hero); }
 const char* claire() { return cast(37); }
 const char* narration() { return cast(Role::comment); }
 
@@ -47,8 +45,8 @@ int c1scene14_03(VrScenario* c)
              {cast(Role::tavernMaster), {"早くあの娘に届けてやれ。"}},
              {hero(), {"ああ、そうする。"}},
              {cast(Role::tavernMaster), {"首を長くして待ってるぞ。"}}});
-    flag(c, 11302) = 1;
-    flag(c, REG_PROGRESS) = 1402;
+    reg(c, 11302) = 1;
+    reg(c, REG_PROGRESS) = 1402;
     return c1scene14_04(c);
 }
 
@@ -151,15 +149,15 @@ int c1scene14_05(VrScenario* c)
              {hero(), {"約束だ。"}},
              {claire(), {"いってらっしゃい。"}},
              {hero(), {"いってくる。"}}});
-    flag(c, 11401) = 1;
-    flag(c, 11402) = 1;
+    reg(c, 11401) = 1;
+    reg(c, 11402) = 1;
     clearDestination(c);
     endScenario(c, 1400);
-    flag(c, REG_PROGRESS) = 1499;
+    reg(c, REG_PROGRESS) = 1499;
     mapJump(c, 275, 1, 0);
-    flag(c, 11106) = 1;
-    flag(c, REG_CHAPTER_TARGET) = 2;
-    flag(c, REG_CHAPTER_REACHED) = 2;
+    reg(c, 11106) = 1;
+    reg(c, REG_CHAPTER_TARGET) = 2;
+    reg(c, REG_CHAPTER_REACHED) = 2;
     eyeCatch(c, 0);
     recoveryAll(c);
     return mapShow(c, 78, 0, 3, 2, 0);

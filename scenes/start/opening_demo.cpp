@@ -4,6 +4,7 @@
 #include "opening_demo.h"
 
 #include "frame/commands.h"
+#include "frame/kit.h"
 #include "platform/kernel.h"
 #include "vr/Diagnostic.h"
 #include "vr/VrNimbra.h"
@@ -25,7 +26,7 @@ namespace opening {
 
 Demo::Demo(VrScenario* c, StartStage& s, VrTimekeeper& k, int v) : context(c), stage(s), clock(k), variant(v) {}
 
-LONG& Demo::r(int n) { return *context->intRegister(n); }
+LONG& Demo::r(int n) { return vrkit::reg(context, n); }
 
 bool Demo::window(int from, int to) { return clock.wait(from, to) == 1; }
 

@@ -4,6 +4,7 @@
 
 #include "curtain.h"
 #include "frame/commands.h"
+#include "frame/kit.h"
 #include "opening_demo.h"
 #include "platform/user.h"
 #include "title_scenes.h"
@@ -46,7 +47,7 @@ void nameLoadedScene(VrScenario* c, int loadResult)
         {"Chap03Entrance", "dll\\Chap03.dll"}, {"Chap04Entrance", "dll\\Chap04.dll"},
         {"Chap05Entrance", "dll\\Chap05.dll"},
     };
-    const LONG chapter = *c->intRegister(REG_CHAPTER_TARGET);
+    const LONG chapter = vrkit::reg(c, REG_CHAPTER_TARGET);
     if (loadResult != 99 && chapter >= 1 && chapter <= 5) {
         c->setNextScene(kEntrances[chapter - 1][0], kEntrances[chapter - 1][1]);
     } else {
@@ -105,12 +106,12 @@ int sceneOpenMenu(VrScenario* c)
         }
         switch (r & 0xff) {
         case 1:
-            *c->intRegister(REG_STAGE) = 7;
+            vrkit::reg(c, REG_STAGE) = 7;
             choice = Choice::newGame;
             waiting = false;
             break;
         case 2:
-            *c->intRegister(REG_STAGE) = 7;
+            vrkit::reg(c, REG_STAGE) = 7;
             for (int cell = 1; cell <= 4; ++cell) {
                 stage.removeCell(kPanelLayer, cell);
             }

@@ -5,6 +5,7 @@
 
 #include "curtain.h"
 #include "frame/commands.h"
+#include "frame/kit.h"
 #include "vr/VrSceneContext.h"
 #include "opening_demo.h"
 #include "platform/user.h"
@@ -61,8 +62,8 @@ int sceneEntrance(VrScenario* c)
     fadeToBlack(*stage, 100);
 
     stage->clearLayer(2, 0);
-    *c->intRegister(REG_CHAPTER_TARGET) = 1;
-    *c->intRegister(52) = -1;
+    vrkit::reg(c, REG_CHAPTER_TARGET) = 1;
+    vrkit::reg(c, 52) = -1;
     c->strRegs.item(SREG_DEFAULT_TEXT)->create(VrString::kDefaultBlockSize, kDefaultText);
     c->setNextScene("openMenu", kStartLibrary);
     return 0;
@@ -85,7 +86,7 @@ int sceneGameOver(VrScenario* c)
 {
     sceneContext = c;
     std::unique_ptr<StartStage> stage = openStartStage(c);
-    if (*c->intRegister(REG_ABORT) == 3) {
+    if (vrkit::reg(c, REG_ABORT) == 3) {
         c->reset();
         return 0;
     }
@@ -119,10 +120,10 @@ int sceneGameExit(VrScenario* c)
 
 int sceneSceneTest(VrScenario* c)
 {
-    *c->intRegister(REG_MAP_REQUEST) = 78;
-    *c->intRegister(REG_MAP_ID) = 78;
-    *c->intRegister(REG_MAP_ENTRY_A) = 0;
-    *c->intRegister(REG_MAP_ENTRY_B) = 3;
+    vrkit::reg(c, REG_MAP_REQUEST) = 78;
+    vrkit::reg(c, REG_MAP_ID) = 78;
+    vrkit::reg(c, REG_MAP_ENTRY_A) = 0;
+    vrkit::reg(c, REG_MAP_ENTRY_B) = 3;
     c->setNextScene("Chap01Entrance", "dll\\Chap01.dll");
     return 0;
 }

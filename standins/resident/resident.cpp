@@ -23,7 +23,6 @@ namespace {
 constexpr int kIntRegisters = 26001;
 constexpr int kStrRegisters = 1024;
 constexpr int kSysRegisters = 89;
-constexpr int kRegRequestFree = 702;
 
 } // namespace
 
@@ -33,7 +32,7 @@ RESIDENT_EXPORT INIT_ENTRY(VrScenario* context, int, int, int, int)
     VrPathName gameFolder;
     gameFolder.setFolder(VrPathName::kProgramFolder);
     context->start(gameFolder.text(), kIntRegisters, kStrRegisters, kSysRegisters, 0);
-    *context->intRegs.item(kRegRequestFree) = -1;
+    *context->intRegs.item(REG_HERO_FREE) = -1;
     // The scenes' full-screen layer viewport and the status strip, both
     // hidden until a scene shows them.
     VrRect screen(0, 0, 640, 480);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../frame/frame_test_support.h"
-#include "frame/one_command_scenes.h"
+#include "scenes.h"
 #include "scene_trace.h"
 #include "vr/VrRegisterNumbers.h"
 

@@ -157,6 +157,35 @@ TEST(LauncherFrame, TheLastSlotEndsASceneTestRunOnly)
     EXPECT_EQ(rig.reg(REG_DECK_VIEW_SET), 7);
 }
 
+TEST(LauncherFrame, ASlotsAfterScenePresetFollowsItsSceneInSceneTestOnly)
+{
+    static constexpr vrkit::VrLauncherSlot kPresetSlots[] = {
+        {10, sceneA, vrkit::kNoTitle, {}, {}, {REG_DECK_VIEW_SET, 0}},
+        {20, sceneB},
+    };
+    static constexpr vrkit::VrLauncher kPresetLauncher{37, vrkit::VrLauncher::kNoStage, nullptr, kPresetSlots};
+    {
+        SceneRig rig;
+        rig.reg(REG_SCENE_TEST_MODE) = 2;
+        rig.reg(REG_DECK_VIEW_SET) = 7;
+        EXPECT_TRUE(traceMatches(rig.run([](VrScenario* c) { return vrkit::runLauncher(c, kPresetLauncher, 1); }), R"(
+            eyeCatchClose
+            sceneA
+            set 302=0
+            closeEventView
+            playMidi -2 0
+        )"));
+    }
+    // Story play, and another slot in scene test, leave it alone.
+    for (auto [mode, sceneId] : {std::pair{0, 10}, std::pair{2, 2}}) {
+        SceneRig rig;
+        rig.reg(REG_SCENE_TEST_MODE) = mode;
+        rig.reg(REG_DECK_VIEW_SET) = 7;
+        vrkit::runLauncher(rig.context(), kPresetLauncher, sceneId);
+        EXPECT_EQ(rig.reg(REG_DECK_VIEW_SET), 7) << mode;
+    }
+}
+
 TEST(LauncherFrame, ALauncherWithoutStageWritesTheSceneTestStageOnly)
 {
     SceneRig rig;

@@ -76,7 +76,7 @@ int orderedScene(VrScenario* c)
 
 int battleScene(VrScenario* c)
 {
-    vrkit::battleFrame(c, 41, std::nullopt, nullptr);
+    vrkit::battleFrame(c, {41});
     return 0;
 }
 

@@ -49,7 +49,7 @@ int sampleScene(VrScenario* c)
         return 0;
     vrkit::eachPresent(c, {21, 25}, [c](int id) { addLove(c, id, 1); });
     *c->intRegister(12800) = 1;
-    vrkit::battleFrame(c, 41, vrkit::MapPlace{62, 23}, followUp);
+    vrkit::battleFrame(c, {.number = 41, .jump = vrkit::MapPlace{62, 23}, .followUp = followUp});
     return 0;
 }
 
@@ -170,14 +170,14 @@ TEST(SceneKit, TheBattleFrameStopsOnAbort)
     SceneRig rig;
     RecordingResident::script("takeBattle", frametest::writes({{REG_ABORT, 3}}));
     EXPECT_TRUE(traceMatches(rig.run([](VrScenario* c) {
-        return vrkit::battleFrame(c, 7, vrkit::MapPlace{62, 23}, followUp) ? 1 : 0;
+        return vrkit::battleFrame(c, {.number = 7, .jump = vrkit::MapPlace{62, 23}, .followUp = followUp}) ? 1 : 0;
     }), R"(
         closeEventView
         battle 7
     )"));
     rig.reg(REG_ABORT) = 0;
     EXPECT_TRUE(traceMatches(rig.run([](VrScenario* c) {
-        return vrkit::battleFrame(c, 8, std::nullopt, nullptr) ? 1 : 0;
+        return vrkit::battleFrame(c, {.number = 8}) ? 1 : 0;
     }), R"(
         closeEventView
         battle 8
@@ -220,7 +220,7 @@ TEST(SceneKit, TheCastIsFramedCodePage932AndFindsItsKeys)
         check(cast(static_cast<Role>(r)), key);
     }
     check(cast(Role::hero), "hero");
-    check(cast(Role::shillVoice), "shillVoice");
+    check(cast(Role::catGirl), "catGirl");
     EXPECT_EQ(cast(20), nullptr);
     EXPECT_EQ(cast(39), nullptr);
     EXPECT_EQ(vrkit::castKey("【　誰か　】"), nullptr);

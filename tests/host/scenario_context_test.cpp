@@ -90,6 +90,32 @@ TEST_F(ScenarioContext, MissingEngineModuleOrExportYieldsZero)
     EXPECT_EQ(context.callResident("takeAddGold", 0, 0, 0, 0), 0) << "no holder";
 }
 
+TEST_F(ScenarioContext, RegisterAccessorsGiveTheRegistersThemselvesAndRegisterZeroOutOfRange)
+{
+    VrScenario context(nullptr);
+    context.start("", 10, 5, 10, 0);
+    platform::headless::clearMessageBoxes();
+    EXPECT_EQ(context.intRegister(7), context.intRegs.items + 7);
+    VrString* entry = context.strRegister(3);
+    ASSERT_EQ(entry, context.strRegs.items + 3);
+    entry->create(256, "ノエラ");
+    EXPECT_STREQ(context.strRegs.items[3].text(), "ノエラ");
+    EXPECT_EQ(context.strRegister(3)->equals("ノエラ"), 1);
+    EXPECT_TRUE(platform::headless::messageBoxes().empty());
+
+    for (int n : {5, -1}) {
+        platform::headless::clearMessageBoxes();
+        EXPECT_EQ(context.strRegister(n), context.strRegs.items) << n;
+        const auto boxes = platform::headless::messageBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << n;
+        EXPECT_EQ(boxes[0].caption, "VrStrReg - item()");
+    }
+    platform::headless::clearMessageBoxes();
+    EXPECT_EQ(context.intRegister(10), context.intRegs.items);
+    ASSERT_EQ(platform::headless::messageBoxes().size(), 1u);
+    EXPECT_EQ(platform::headless::messageBoxes()[0].caption, "VrReg - item()");
+}
+
 TEST_F(ScenarioContext, StoredSystemRegisterCountWinsOverTheCountAskedFor)
 {
     writeSystemFile("save.system.dat", 100);

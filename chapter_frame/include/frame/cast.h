@@ -1,6 +1,10 @@
-// The cast: the speaker labels every library shares, framed "【　" name
-// "　】". Characters by id (21 to 38), the recurring roles by name.
+// The cast: the speaker labels, framed "【　" name "　】". The shared cast
+// holds characters 21 to 38 by id and the roles that recur across chapters
+// by name; a chapter's own speakers live in its folder, in a table it
+// registers, so that castKey finds them too.
 #pragma once
+
+#include <span>
 
 namespace vrkit {
 
@@ -16,31 +20,37 @@ enum class Role {
     parameter,           // a gain or loss
     partyParameter,      // a change of the party
     womanAdventurer,     // the tavern's regular who sends the hero out
-    elfChief,
-    thiefBoss,
-    countess,            // the noblewoman of the music festival
-    doctor,              // the town doctor of chapter 1's scenario 5
-    villageChief,        // the chief of the village of chapter 1's scenario 6
-    innkeeper,           // the guide's father, at the inn of chapter 1's scenario 7
-    innkeeperWife,       // the guide's mother, at the same inn
-    gemShopKeeper,       // the item shop of the neighbouring capital (chapter 1's scenario 12)
-    rivalCustomer,       // the customer who bids against the hero there
-    shill,               // the same man, found out as the shopkeeper's shill
-    gemShopKeeperVoice,  // the shopkeeper heard from another room
-    shillVoice,          // the shill heard from another room
-    merchant,            // the merchant of chapter 1's scenario 3, by his name
-    elderSister,         // character 24's elder sister
-    catGirl,             // the cat-eared girl of chapter 1's scenario 4 (party member 20)
-    elfWarrior,          // the elf of chapter 1's scenario 8 who leads the hero to the village
+    catGirl,             // the cat-eared girl (party member 20)
     count                // not a role: how many there are
 };
 
 // The label of character `id` (21-38); null for any other id.
 const char* cast(int id);
 const char* cast(Role role);
+// The hero's label: cast(Role::hero).
+const char* hero();
 
-// The cast's key of a label ("21" .. "38", "hero", "comment", ...), or null
-// for a label not in the table. Used by the trace tests.
+// Character `id`'s name without the label's frame (21-38; null for any
+// other id): the text of menus built at run time and of the comparisons
+// made on their answers.
+const char* castName(int id);
+
+// A chapter's own speakers: a key for the trace tests and the framed
+// label. A chapter's cast file registers its table once, before main:
+//
+//     const vrkit::CastRegistration kRegistered{kChapterCast};
+struct CastMember {
+    const char* key;
+    const char* label;
+};
+void registerCast(std::span<const CastMember> members);
+struct CastRegistration {
+    explicit CastRegistration(std::span<const CastMember> members) { registerCast(members); }
+};
+
+// The cast's key of a label ("21" .. "38", "hero", "comment", ..., then the
+// registered chapters' keys), or null for a label in no table. Used by the
+// trace tests.
 const char* castKey(const char* label);
 
 } // namespace vrkit

@@ -1,13 +1,54 @@
-// The scene kit: the few shapes every scene is written in, one helper each,
-// shared by every chapter. A scene is straight-line code over these and the
-// command wrappers:
+// The scene kit: one helper for each shape a scene is written in, shared
+// by every chapter. A scene is straight-line code over these and the
+// command wrappers (frame/commands.h); a scene file defines no second copy
+// of any name declared here or in the frame headers included below, and
+// reaches registers only through reg, flag and inParty (tools/check-scenes
+// checks both).
+//
+//   registers     reg(c, n) is integer register n, to read and to write;
+//                 flag(c, n) tests it for 1 (other readings go through
+//                 reg); inParty(c, id) tests character id's in-party
+//                 register for 1. A register is named by its constant in
+//                 vr/VrRegisterNumbers.h where it has one.
+//   speakers      hero(), cast(id), cast(Role), castName(id) (frame/cast.h;
+//                 a chapter's own speakers live in its cast file);
+//                 firstInPartyOrHero(c, ids), the first of an ordered list
+//                 who is in the party.
+//   abort guard   aborted(c).
+//   pages         page (label, one to kMaxPageLines lines, the click);
+//                 talk (pages in order); pageInPieces (pieces of text with
+//                 eventHitContinue between them); pageWith (one command
+//                 inside a page, before its click or before its lines).
+//   picks         pick (chrRnd); pickCharacter (chrRnd2 and chrRnd3, whose
+//                 answers stand for character ids); listed; standardArm and
+//                 pickLine (one page for whoever answers, else the hero's);
+//                 companionLine (the companion remark from a table of
+//                 lines, with or without a default page).
+//   alone tests   alone (the answer compared with 1), aloneAnyAnswer (any
+//                 answer but 0), present (one id, compared with 0),
+//                 eachPresent; aloneWording and worded (a page's wording by
+//                 an alone test). Each tells the reading observer how it
+//                 read, and aloneWording and worded which wording they took.
+//   choices       choose and chooseCounted (padded to the longest text),
+//                 chooseAsGiven (unpadded), chooseWidth (padded to a width
+//                 the scene gives), chooseBuilt and chosenText (a menu
+//                 built at run time, unpadded, and the chosen entry's text).
+//   party         sendAway and bringBack: in-party tests, away marks and
+//                 party commands, the order of mark and command a
+//                 parameter, with kept and skipped members.
+//   battle        battleFrame (the event view, the battle, the loss test,
+//                 the after-battle view, REG_SCENARIO_STATE when asked).
+//   one-command   VR_DESTINATION_SCENE, VR_MAP_JUMP_SCENE, VR_MAP_SHOW_SCENE
+//   scenes        and VR_MAP_SHOW_AT_SCENE, in the library that names them.
 //
 //     int c3scene28_02(VrScenario* c)
 //     {
 //         if (vrkit::aborted(c)) return 0;
 //         playMidi(c, 9, 0);
 //         vrkit::page(c, vrkit::cast(25), {"……", "……"});
-//         switch (vrkit::pick(c, {21, 23, 25})) { ... }
+//         vrkit::pickLine(c, {21, 23, 25}, "……", "……");
+//         vrkit::reg(c, REG_PROGRESS) = 2802;
+//         return 0;
 //     }
 //
 // Sources: src/kit/.
@@ -15,21 +56,39 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 #include "frame/cast.h"
 #include "frame/commands.h"
+#include "platform/win32_types.h"
 #include "vr/VrNimbra.h"
 
 class VrScenario;
 
 namespace vrkit {
 
-// The most message lines one page holds (chapter 3's pages hold four,
-// the other chapters' three).
-constexpr int kMaxPageLines = 4;
+// ---- registers ----
+
+// Integer register n of the context (the register array's range rule).
+LONG& reg(VrScenario* c, int n);
+// Register n holds 1.
+bool flag(VrScenario* c, int n);
+// Character `id`'s in-party register (inPartyRegister(id)) holds 1.
+bool inParty(VrScenario* c, int id);
+
+// ---- speakers ----
+
+// The label of the first of `ids` who is in the party, else the hero's.
+const char* firstInPartyOrHero(VrScenario* c, std::initializer_list<int> ids);
 
 // REG_ABORT != 0: the scene returns at once.
 bool aborted(VrScenario* c);
+
+// ---- pages ----
+
+// The most message lines one page holds (chapter 3's pages hold four,
+// the other chapters' three).
+constexpr int kMaxPageLines = 4;
 
 // One page: charaTalkName(label), one charaTalkMess a line (lines past
 // kMaxPageLines are dropped), eventHitret.
@@ -42,17 +101,29 @@ struct Page {
 };
 void talk(VrScenario* c, std::initializer_list<Page> pages);
 
+// A page told in pieces: charaTalkName(label), every text of a piece as a
+// charaTalkMess, eventHitContinue between two pieces, eventHitret. The
+// texts are parts of lines, so no line limit applies.
+void pageInPieces(VrScenario* c, const char* label, std::initializer_list<std::initializer_list<const char*>> pieces);
+
+// A page with one command inside: charaTalkName(label), the lines, the
+// command, eventHitret; or, with CommandAt::beforeLines, the command right
+// after the label. `command` is called with no arguments.
+enum class CommandAt { beforeClick, beforeLines };
+template <class Command>
+void pageWith(VrScenario* c, const char* label, std::initializer_list<const char*> lines, Command command,
+              CommandAt at = CommandAt::beforeClick);
+
+// ---- picks ----
+
 // Companion pick: chrRnd over up to ten ids (-1 padding); the picked id.
 int pick(VrScenario* c, const VrCharList& ids);
 
-// A companion's one-page remark after a pick: the line the table gives the
-// id, spoken under the companion's own label (cast(id)). False, and no
-// page, when the id has no line there: the caller's default.
-struct Line {
-    int id;
-    const char* text;
-};
-bool companionLine(VrScenario* c, int id, std::initializer_list<Line> lines);
+// Picks whose list stands for characters: chrRnd2 offers each id + 20 (41
+// to 51, the away registers' numbering), chrRnd3 each id + 40 (61 to 71).
+// The character id the answer stands for when it is one of `ids`, else 0.
+enum class PickBy { chrRnd2, chrRnd3 };
+int pickCharacter(VrScenario* c, PickBy command, std::initializer_list<int> ids);
 
 // Whether `id` is one of the list's ids (its -1 padding never matches).
 bool listed(const VrCharList& ids, int id);
@@ -63,6 +134,19 @@ bool listed(const VrCharList& ids, int id);
 void standardArm(VrScenario* c, const VrCharList& ids, int id, const char* line, const char* heroLine);
 // A pick whose arms are all standard; the picked id.
 int pickLine(VrScenario* c, const VrCharList& ids, const char* line, const char* heroLine);
+
+// A companion's one-page remark after a pick: the line the table gives the
+// id, spoken under the companion's own label (cast(id)). Without a default
+// it returns false, and shows no page, when the id has no line there; with
+// one, that page stands in.
+struct Line {
+    int id;
+    const char* text;
+};
+bool companionLine(VrScenario* c, int id, std::initializer_list<Line> lines);
+void companionLine(VrScenario* c, int id, std::initializer_list<Line> lines, const Page& otherwise);
+
+// ---- alone tests ----
 
 // How a scene read an alone test, and which wording a page took: told to
 // the observer, which the trace tests install; a game has none.
@@ -81,19 +165,22 @@ bool alone(VrScenario* c, const VrCharList& ids);
 // The looser reading some of chapter 1's first scenes make: any answer
 // but 0 is alone.
 bool aloneAnyAnswer(VrScenario* c, const VrCharList& ids);
-// A page's wording by the alone test over `ids`: `aloneText` for the hero
-// alone, `groupText` otherwise.
-const char* worded(VrScenario* c, const VrCharList& ids, const char* aloneText, const char* groupText);
+// The alone test that chooses a page's wording, read as alone reads it or
+// as aloneAnyAnswer does: true for the wording of the hero alone. Tells the
+// observer the reading and then the wording taken.
+enum class AloneTest { one, anyAnswer };
+bool aloneWording(VrScenario* c, const VrCharList& ids, AloneTest test = AloneTest::one);
+// A page's text by aloneWording: `aloneText` for the hero alone,
+// `groupText` otherwise.
+const char* worded(VrScenario* c, const VrCharList& ids, const char* aloneText, const char* groupText,
+                   AloneTest test = AloneTest::one);
 // One id's alone test answers 0: that character is with the hero.
 bool present(VrScenario* c, int id);
 // Each id that is present, in order: `then(id)`.
 template <class Then>
-void eachPresent(VrScenario* c, std::initializer_list<int> ids, Then then)
-{
-    for (int id : ids)
-        if (present(c, id))
-            then(id);
-}
+void eachPresent(VrScenario* c, std::initializer_list<int> ids, Then then);
+
+// ---- choices ----
 
 // A choice of up to three texts: clearChoices, addChoice1..3, then
 // messSelectStart's result (1 to the count). The shorter texts are padded
@@ -102,22 +189,108 @@ void eachPresent(VrScenario* c, std::initializer_list<int> ids, Then then)
 int choose(VrScenario* c, std::initializer_list<const char*> texts);
 // The same with chapter 1's counted addChoice (no limit of three).
 int chooseCounted(VrScenario* c, std::initializer_list<const char*> texts);
+// Up to three texts as given, unpadded.
+int chooseAsGiven(VrScenario* c, std::initializer_list<const char*> texts);
+// Up to three texts, each padded with trailing full-width spaces to
+// `width` full-width characters (2 x width bytes; a longer text is left as
+// it is, an odd shortfall one byte short).
+int chooseWidth(VrScenario* c, int width, std::initializer_list<const char*> texts);
+// A menu built at run time: entry n (from 1) into string register
+// SREG_CHOICE_BASE + n, unpadded, REG_CHOICE_COUNT := the count (the
+// registers of entries past it keep what they held), then messSelectStart.
+int chooseBuilt(VrScenario* c, std::span<const char* const> entries);
+// The text of choice entry `entry` (string register SREG_CHOICE_BASE +
+// entry), which the scene compares with names after chooseBuilt.
+const char* chosenText(VrScenario* c, int entry);
 
-// The battle frame: closeEventView; battle(n); stop when REG_ABORT is then
-// set (false); otherwise mapJump(place, step, 1) when given, the
-// after-battle view "viewBattleAfter", openEventView and the follow-up
-// scene when given (true).
+// ---- sending members away and bringing them back ----
+
+// Character `id` and, untested, the character that travels with it
+// (`with`, 0 for none; 22 goes with 21 in some scenes). A member's party
+// commands take id - 20; its away mark is awayFromPartyRegister(id).
+struct Member {
+    int id;
+    int with = 0;
+};
+// Which comes first for each member: the away mark (markFirst: the marks
+// of the member and its companion, then their party commands) or the party
+// command (partyFirst: member by member, the command, then the mark).
+enum class AwayOrder { markFirst, partyFirst };
+struct SendAway {
+    AwayOrder order;
+    // A member this says to keep stays in the party; null keeps nobody.
+    bool (*kept)(VrScenario* c, int id) = nullptr;
+    // Called for each member that leaves, before its marks and commands
+    // (its pages); null: none.
+    void (*before)(VrScenario* c, int id) = nullptr;
+};
+// Each member, in order, whose in-party register holds 1 and who is not
+// kept: away mark := 1 and removeParty, in the order given. A member whose
+// register holds anything else is skipped. Returns how many left.
+int sendAway(VrScenario* c, std::initializer_list<Member> members, const SendAway& how);
+// Each member, in order, whose away mark holds 1: mark := 0 and addParty,
+// in the order given. Any other value is skipped. Returns how many came
+// back.
+int bringBack(VrScenario* c, std::initializer_list<Member> members, AwayOrder order);
+
+// ---- battles ----
+
 struct MapPlace {
     int place;
     int step;
 };
-bool battleFrame(VrScenario* c, int battleNumber, std::optional<MapPlace> jump, VrSceneFunction followUp);
+// How a scene keeps REG_SCENARIO_STATE around its battle: not at all;
+// -1 during the battle, 0 after it and 1 before the after-battle view; or
+// the same with a 0 before the event view closes.
+enum class SceneState { untouched, aroundBattle, zeroFirst };
+struct Battle {
+    int number;
+    // mapJump(place, step, 1) before the after-battle view.
+    std::optional<MapPlace> jump = std::nullopt;
+    // Run after the event view reopens.
+    VrSceneFunction followUp = nullptr;
+    SceneState state = SceneState::untouched;
+    // A command right after a battle won (music), before the state's 1.
+    void (*afterWin)(VrScenario* c) = nullptr;
+};
+// closeEventView; battle(n); stop when REG_ABORT is then set (false);
+// otherwise afterWin, the jump, the after-battle view "viewBattleAfter",
+// openEventView and the follow-up scene (true); REG_SCENARIO_STATE as
+// `state` says.
+bool battleFrame(VrScenario* c, const Battle& battle);
 
 // ---- one-command scenes ----
 int destinationScene(VrScenario* c, int place);
 int mapJumpScene(VrScenario* c, int place, int step);
 int mapShowScene(VrScenario* c, int a1, int a2, int a3, int a4, int a5);
 int mapShowAtScene(VrScenario* c, int a1, int a2, int a3, int a4, int a5, int a6, int a7);
+
+// ---- templates ----
+
+namespace detail {
+// A page's lines, at most kMaxPageLines of them.
+void pageLines(VrScenario* c, std::initializer_list<const char*> lines);
+} // namespace detail
+
+template <class Command>
+void pageWith(VrScenario* c, const char* label, std::initializer_list<const char*> lines, Command command, CommandAt at)
+{
+    charaTalkName(c, label);
+    if (at == CommandAt::beforeLines)
+        command();
+    detail::pageLines(c, lines);
+    if (at == CommandAt::beforeClick)
+        command();
+    eventHitret(c);
+}
+
+template <class Then>
+void eachPresent(VrScenario* c, std::initializer_list<int> ids, Then then)
+{
+    for (int id : ids)
+        if (present(c, id))
+            then(id);
+}
 
 } // namespace vrkit
 

@@ -17,8 +17,9 @@
 //     launcher has one); for a slot 1..N with a title: eyeCatchOpen(title),
 //     the presets in order, the placement; then eyeCatchClose in any case;
 //  4. the slot's scene, for a slot 1..N;
-//  5. after the last slot's scene, when REG_SCENE_TEST_MODE is above 0: it
-//     becomes 1, then the launcher's after-last presets;
+//  5. after the scene, when REG_SCENE_TEST_MODE is above 0: the slot's
+//     after-scene preset; after the last slot's scene the mode becomes 1,
+//     then the launcher's after-last presets;
 //  6. closeEventView, then playMidi(-2, 0), whose result is returned.
 #pragma once
 
@@ -61,6 +62,8 @@ struct VrLauncherSlot {
     const char* title = nullptr;
     Placement placement = {};
     Preset presets[3] = {};
+    // Scene test only, right after the slot's scene.
+    Preset afterScene = {};
 };
 
 struct VrLauncher {

@@ -1,6 +1,7 @@
-// The cast table. Names are the game's own; labels are stored framed.
-#include <cstdio>
+// The shared cast table and the chapters' registered tables. Names are the
+// game's own; labels are stored framed.
 #include <cstring>
+#include <string>
 
 #include "frame/cast.h"
 
@@ -8,13 +9,8 @@ namespace vrkit {
 
 namespace {
 
-struct Member {
-    const char* key;
-    const char* label;
-};
-
 // Characters 21 to 38 (22 is the hero's animal companion).
-constexpr Member kCharacters[] = {
+constexpr CastMember kCharacters[] = {
     {"21", "【　アイネ　】"},   {"22", "【　モフ　】"},     {"23", "【　セリカ　】"},
     {"24", "【　ミルテ　】"},   {"25", "【　ノエラ　】"},   {"26", "【　カルナ　】"},
     {"27", "【　ユーリエ　】"}, {"28", "【　ティセ　】"},   {"29", "【　フィオ　】"},
@@ -24,7 +20,7 @@ constexpr Member kCharacters[] = {
 };
 
 // In the order of Role.
-constexpr Member kRoles[] = {
+constexpr CastMember kRoles[] = {
     {"hero", "【　アルト　】"},
     {"tavernMaster", "【　酒場の主人　】"},
     {"peddler", "【　行商人　】"},
@@ -36,22 +32,7 @@ constexpr Member kRoles[] = {
     {"parameter", "【　パラメータ　】"},
     {"partyParameter", "【　パーティ　】"},
     {"womanAdventurer", "【　女冒険者　】"},
-    {"elfChief", "【　エルフの長　】"},
-    {"thiefBoss", "【　盗賊の頭　】"},
-    {"countess", "【　伯爵夫人　】"},
-    {"doctor", "【　医者　】"},
-    {"villageChief", "【　村長　】"},
-    {"innkeeper", "【　宿の主人　】"},
-    {"innkeeperWife", "【　宿のおかみ　】"},
-    {"gemShopKeeper", "【　道具屋の店主　】"},
-    {"rivalCustomer", "【　客　】"},
-    {"shill", "【　サクラ　】"},
-    {"gemShopKeeperVoice", "【　店主の声　】"},
-    {"shillVoice", "【　サクラの声　】"},
-    {"merchant", "【　ボルド　】"},
-    {"elderSister", "【　リーネ　】"},
     {"catGirl", "【　ネコ耳娘　】"},
-    {"elfWarrior", "【　ラウル　】"},
 };
 
 static_assert(sizeof kRoles / sizeof kRoles[0] == static_cast<std::size_t>(Role::count),
@@ -59,6 +40,21 @@ static_assert(sizeof kRoles / sizeof kRoles[0] == static_cast<std::size_t>(Role:
 
 constexpr int kFirstId = 21;
 constexpr int kCharacterCount = sizeof kCharacters / sizeof kCharacters[0];
+
+// The chapters' tables: filled before main by their registrations, so the
+// store is constant-initialised and never depends on the order in which
+// the libraries' static objects are made.
+constexpr int kMaxTables = 8;
+constinit std::span<const CastMember> registered[kMaxTables] = {};
+constinit int registeredCount = 0;
+
+const char* keyIn(std::span<const CastMember> table, const char* label)
+{
+    for (const CastMember& m : table)
+        if (std::strcmp(m.label, label) == 0)
+            return m.key;
+    return nullptr;
+}
 
 } // namespace
 
@@ -69,16 +65,44 @@ const char* cast(int id)
 
 const char* cast(Role role) { return kRoles[static_cast<int>(role)].label; }
 
+const char* hero() { return cast(Role::hero); }
+
+const char* castName(int id)
+{
+    // The frame's two parts, in the same code page as the labels.
+    static const std::size_t open = std::strlen("【　");
+    static const std::size_t close = std::strlen("　】");
+    static const std::string* const names = [] {
+        static std::string table[kCharacterCount];
+        for (int i = 0; i < kCharacterCount; ++i) {
+            const std::string label = kCharacters[i].label;
+            table[i] = label.substr(open, label.size() - open - close);
+        }
+        return table;
+    }();
+    return id >= kFirstId && id < kFirstId + kCharacterCount ? names[id - kFirstId].c_str() : nullptr;
+}
+
+void registerCast(std::span<const CastMember> members)
+{
+    for (int i = 0; i < registeredCount; ++i)
+        if (registered[i].data() == members.data())
+            return;
+    if (registeredCount < kMaxTables)
+        registered[registeredCount++] = members;
+}
+
 const char* castKey(const char* label)
 {
     if (label == nullptr)
         return nullptr;
-    for (const Member& m : kCharacters)
-        if (std::strcmp(m.label, label) == 0)
-            return m.key;
-    for (const Member& m : kRoles)
-        if (std::strcmp(m.label, label) == 0)
-            return m.key;
+    if (const char* key = keyIn(kCharacters, label))
+        return key;
+    if (const char* key = keyIn(kRoles, label))
+        return key;
+    for (int i = 0; i < registeredCount; ++i)
+        if (const char* key = keyIn(registered[i], label))
+            return key;
     return nullptr;
 }
 

@@ -90,6 +90,8 @@ int runLauncher(VrScenario* c, const VrLauncher& l, int sceneId)
     if (const VrLauncherSlot* s = slotOf(l, slot)) {
         if (s->scene != nullptr)
             s->scene(c);
+        if (reg(c, REG_SCENE_TEST_MODE) > 0)
+            applyPresets(c, &s->afterScene, 1);
         if (slot == static_cast<int>(l.slots.size()) && reg(c, REG_SCENE_TEST_MODE) > 0) {
             reg(c, REG_SCENE_TEST_MODE) = 1;
             applyPresets(c, l.afterLast, 2);

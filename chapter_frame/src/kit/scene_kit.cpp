@@ -1,37 +1,12 @@
-// The scene kit's helpers.
-#include <algorithm>
+// The scene kit: registers, speakers, pages, picks and alone tests.
 #include <atomic>
-#include <cstring>
-#include <string>
-#include <vector>
 
-#include "../commands/command_call.h"
 #include "frame/kit.h"
 #include "vr/VrScenario.h"
 
 namespace vrkit {
 
 namespace {
-
-// The full-width space of code page 932.
-constexpr const char kWideSpace[] = "\x81\x40";
-
-// Texts of one menu padded to the longest; an odd shortfall (a half-width
-// character) leaves one byte short.
-std::vector<std::string> padded(std::initializer_list<const char*> texts)
-{
-    std::size_t longest = 0;
-    for (const char* t : texts)
-        longest = std::max(longest, std::strlen(t != nullptr ? t : ""));
-    std::vector<std::string> out;
-    for (const char* t : texts) {
-        std::string s = t != nullptr ? t : "";
-        while (s.size() + 2 <= longest)
-            s += kWideSpace;
-        out.push_back(std::move(s));
-    }
-    return out;
-}
 
 std::atomic<ReadingObserver> readingObserver{nullptr};
 
@@ -43,17 +18,34 @@ void told(VrScenario* c, Reading reading)
 
 } // namespace
 
-void observeReadings(ReadingObserver observer) { readingObserver.store(observer); }
+LONG& reg(VrScenario* c, int n) { return *c->intRegister(n); }
 
-bool aborted(VrScenario* c) { return vrframe::reg(c, REG_ABORT) != 0; }
+bool flag(VrScenario* c, int n) { return reg(c, n) == 1; }
 
-void page(VrScenario* c, const char* label, std::initializer_list<const char*> lines)
+bool inParty(VrScenario* c, int id) { return flag(c, inPartyRegister(id)); }
+
+const char* firstInPartyOrHero(VrScenario* c, std::initializer_list<int> ids)
 {
-    charaTalkName(c, label);
+    for (int id : ids)
+        if (inParty(c, id) && cast(id) != nullptr)
+            return cast(id);
+    return hero();
+}
+
+bool aborted(VrScenario* c) { return reg(c, REG_ABORT) != 0; }
+
+void detail::pageLines(VrScenario* c, std::initializer_list<const char*> lines)
+{
     int n = 0;
     for (const char* line : lines)
         if (n++ < kMaxPageLines)
             charaTalkMess(c, line);
+}
+
+void page(VrScenario* c, const char* label, std::initializer_list<const char*> lines)
+{
+    charaTalkName(c, label);
+    detail::pageLines(c, lines);
     eventHitret(c);
 }
 
@@ -63,16 +55,31 @@ void talk(VrScenario* c, std::initializer_list<Page> pages)
         page(c, p.label, p.lines);
 }
 
+void pageInPieces(VrScenario* c, const char* label, std::initializer_list<std::initializer_list<const char*>> pieces)
+{
+    charaTalkName(c, label);
+    bool first = true;
+    for (const auto& piece : pieces) {
+        if (!first)
+            eventHitContinue(c);
+        first = false;
+        for (const char* text : piece)
+            charaTalkMess(c, text);
+    }
+    eventHitret(c);
+}
+
 int pick(VrScenario* c, const VrCharList& ids) { return chrRnd(c, ids); }
 
-bool companionLine(VrScenario* c, int id, std::initializer_list<Line> lines)
+int pickCharacter(VrScenario* c, PickBy command, std::initializer_list<int> ids)
 {
-    for (const Line& l : lines)
-        if (l.id == id && cast(id) != nullptr) {
-            page(c, cast(id), {l.text});
-            return true;
-        }
-    return false;
+    const int shift = command == PickBy::chrRnd2 ? 20 : 40;
+    VrCharList offered(ids);
+    for (int& id : offered.ids)
+        if (id != -1)
+            id += shift;
+    const int answer = command == PickBy::chrRnd2 ? chrRnd2(c, offered) : chrRnd3(c, offered);
+    return listed(offered, answer) ? answer - shift : 0;
 }
 
 bool listed(const VrCharList& ids, int id)
@@ -90,7 +97,7 @@ void standardArm(VrScenario* c, const VrCharList& ids, int id, const char* line,
     if (listed(ids, id) && cast(id) != nullptr)
         page(c, cast(id), {line});
     else if (heroLine != nullptr)
-        page(c, cast(Role::hero), {heroLine});
+        page(c, hero(), {heroLine});
 }
 
 int pickLine(VrScenario* c, const VrCharList& ids, const char* line, const char* heroLine)
@@ -99,6 +106,24 @@ int pickLine(VrScenario* c, const VrCharList& ids, const char* line, const char*
     standardArm(c, ids, id, line, heroLine);
     return id;
 }
+
+bool companionLine(VrScenario* c, int id, std::initializer_list<Line> lines)
+{
+    for (const Line& l : lines)
+        if (l.id == id && cast(id) != nullptr) {
+            page(c, cast(id), {l.text});
+            return true;
+        }
+    return false;
+}
+
+void companionLine(VrScenario* c, int id, std::initializer_list<Line> lines, const Page& otherwise)
+{
+    if (!companionLine(c, id, lines))
+        page(c, otherwise.label, otherwise.lines);
+}
+
+void observeReadings(ReadingObserver observer) { readingObserver.store(observer); }
 
 bool alone(VrScenario* c, const VrCharList& ids)
 {
@@ -121,64 +146,16 @@ bool present(VrScenario* c, int id)
     return yes;
 }
 
-const char* worded(VrScenario* c, const VrCharList& ids, const char* aloneText, const char* groupText)
+bool aloneWording(VrScenario* c, const VrCharList& ids, AloneTest test)
 {
-    const bool yes = alone(c, ids);
+    const bool yes = test == AloneTest::one ? alone(c, ids) : aloneAnyAnswer(c, ids);
     told(c, yes ? Reading::aloneWording : Reading::groupWording);
-    return yes ? aloneText : groupText;
+    return yes;
 }
 
-int choose(VrScenario* c, std::initializer_list<const char*> texts)
+const char* worded(VrScenario* c, const VrCharList& ids, const char* aloneText, const char* groupText, AloneTest test)
 {
-    static void (*const kAdd[])(VrScenario*, const char*) = {addChoice1, addChoice2, addChoice3};
-    clearChoices(c);
-    int i = 0;
-    for (const std::string& text : padded(texts))
-        if (i < 3)
-            kAdd[i++](c, text.c_str());
-    return messSelectStart(c);
-}
-
-int chooseCounted(VrScenario* c, std::initializer_list<const char*> texts)
-{
-    clearChoices(c);
-    for (const std::string& text : padded(texts))
-        addChoice(c, text.c_str());
-    return messSelectStart(c);
-}
-
-bool battleFrame(VrScenario* c, int battleNumber, std::optional<MapPlace> jump, VrSceneFunction followUp)
-{
-    closeEventView(c);
-    battle(c, battleNumber);
-    if (aborted(c))
-        return false;
-    if (jump)
-        mapJump(c, jump->place, jump->step, 1);
-    vrframe::callExport(c, "viewBattleAfter");
-    openEventView(c);
-    if (followUp != nullptr)
-        followUp(c);
-    return true;
-}
-
-int destinationScene(VrScenario* c, int place) { return aborted(c) ? 0 : setDestination(c, place); }
-
-int mapJumpScene(VrScenario* c, int place, int step)
-{
-    if (!aborted(c))
-        mapJump(c, place, step, 0);
-    return 0;
-}
-
-int mapShowScene(VrScenario* c, int a1, int a2, int a3, int a4, int a5)
-{
-    return aborted(c) ? 0 : mapShow(c, a1, a2, a3, a4, a5);
-}
-
-int mapShowAtScene(VrScenario* c, int a1, int a2, int a3, int a4, int a5, int a6, int a7)
-{
-    return aborted(c) ? 0 : mapShowAt(c, a1, a2, a3, a4, a5, a6, a7);
+    return aloneWording(c, ids, test) ? aloneText : groupText;
 }
 
 } // namespace vrkit

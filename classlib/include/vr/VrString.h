@@ -70,6 +70,11 @@ public:
     // operand counts as empty.
     static VrString concat(const VrString& first, const VrString& second);
 
+    // ---- comparing ----
+    // 1 when the text equals `text` byte for byte (lstrcmpA gives 0), else
+    // 0. A released string reads as empty. Changes nothing.
+    int equals(const char* text) const;
+
     // ---- appending (the cursor keeps its offset) ----
     VrString& append(const char* text);
     // At most `count` bytes of `text`, never splitting a double-byte character.

@@ -36,16 +36,23 @@ constexpr int REG_MAP_SHOW_MODE = 268;
 constexpr int REG_WORK_VALUE = 300;
 constexpr int REG_CHAPTER_REACHED = 301;
 constexpr int REG_DECK_VIEW_SET = 302;
+constexpr int REG_RECIPE_AMOUNT = 600;      // 600-604: a recipe's five amounts, 1 to 3
+constexpr int REG_RECIPE_AMOUNT_COUNT = 5;
+constexpr int REG_RECIPE_REPEATS = 605;     // how often the recipe was told again
+constexpr int REG_STOLEN_GOLD = 610;        // gold a thief took, to be given back
 constexpr int REG_ABORT = 650;              // 2 and 3: a lost battle
 constexpr int REG_STAGE = 651;
 constexpr int REG_SKIP_MUSIC_RESTORE = 660;
 constexpr int REG_PROGRESS = 701;
+constexpr int REG_HERO_FREE = 702;          // -1 while the hero is free to take on a request
 constexpr int REG_LOVE_THRESHOLD_CH3 = 3051;
 constexpr int REG_LOVE_THRESHOLD_CH4 = 3052;
 constexpr int REG_STORY_FLAGS = 10000;
 constexpr int REG_IN_PARTY = 10021;         // 10021-10040: character id c at 10000 + c
 constexpr int REG_AWAY_FROM_PARTY = 10041;  // 10041-10051: character id c at 10020 + c
 constexpr int REG_ENDING_FLAGS = 16030;     // 16030-16040
+constexpr int REG_DATE_COMPANION_CODE = 22820;   // the date companion's code for the game system
+constexpr int REG_DATE_COMPANION_INDEX = 22821;  // and its second code
 constexpr int REG_DATE_COMPANION = 26000;
 
 // ---- string registers ----

@@ -55,8 +55,12 @@ public:
     // the end of the music, -10 the end of every sound, else n x 100 ms;
     // the quit event throws ExitScenarioException (not for -10).
     int waitTicks(int n);
-    // Integer register n (the register array's range rule).
+    // Integer register n and string register n, the registers themselves
+    // (host/src/shared/scenario/registers.cpp), by the register arrays'
+    // range rule: an index outside shows the array's message box and yields
+    // register 0.
     LONG* intRegister(int n);
+    VrString* strRegister(int n);
     // A plain load by name into `resident`; a missing module is silent.
     void loadResident(const char* moduleName);
     // Writes system register `index`; with `save` the file is written at once.

@@ -1,4 +1,4 @@
-// VrScenario::waitTicks and the register accessor of the scenes.
+// VrScenario::waitTicks: the scenes' timed wait.
 #include "vr/Diagnostic.h"
 #include "vr/VrNimbra.h"
 #include "vr/VrScenario.h"
@@ -28,9 +28,4 @@ int VrScenario::waitTicks(int n)
     if (result == WAIT_OBJECT_0)
         throw ExitScenarioException();
     return static_cast<int>(result);
-}
-
-LONG* VrScenario::intRegister(int n)
-{
-    return intRegs.item(n);
 }

@@ -1,7 +1,8 @@
-// The one-command scenes, named after their values (frame/kit.h).
-#include "frame/one_command_scenes.h"
-
+// The one-command scenes chapter 1's launchers and scenes name: each issues
+// one game-system command with fixed values unless REG_ABORT is set
+// (frame/kit.h), named after its values.
 #include "frame/kit.h"
+#include "scenes.h"
 
 VR_DESTINATION_SCENE(10100)
 VR_DESTINATION_SCENE(10200)

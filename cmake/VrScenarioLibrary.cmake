@@ -1,0 +1,49 @@
+# vr_add_scenario_library(<Name> DIR <folder> [MODULE_SOURCES <file>...]
+#                         [OUTPUT_DIRECTORY <dir>])
+#
+# A scenario library: every .cpp of <folder> compiled once into the object
+# library vr_<name> (name in lower case), which the library's tests link too,
+# and the module scene_<name>, the file <Name>.dll (no "lib" prefix) in
+# <dir> (default: the demo game folder's dll/). Both are built with hidden
+# visibility, so the module shows only its extern "C" exports, and link the
+# chapter frame (with the per-library scene side). MODULE_SOURCES are files
+# of <folder> that the module alone carries (its exports, parts the tests
+# replace); they are kept out of the object library.
+function(vr_add_scenario_library name)
+  cmake_parse_arguments(ARG "" "DIR;OUTPUT_DIRECTORY" "MODULE_SOURCES" ${ARGN})
+  if(NOT ARG_DIR)
+    message(FATAL_ERROR "vr_add_scenario_library(${name}): DIR is required")
+  endif()
+  if(NOT ARG_OUTPUT_DIRECTORY)
+    set(ARG_OUTPUT_DIRECTORY ${VR_GAME_DIR}/dll)
+  endif()
+  string(TOLOWER ${name} lower)
+  set(objects vr_${lower})
+  set(module scene_${lower})
+
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  set(module_sources)
+  foreach(file IN LISTS ARG_MODULE_SOURCES)
+    get_filename_component(path ${file} ABSOLUTE BASE_DIR ${ARG_DIR})
+    list(REMOVE_ITEM sources ${path})
+    list(APPEND module_sources ${path})
+  endforeach()
+
+  add_library(${objects} OBJECT ${sources})
+  target_include_directories(${objects} PUBLIC ${ARG_DIR})
+  target_link_libraries(${objects} PUBLIC vr_chapter_frame)
+  set_target_properties(${objects} PROPERTIES
+    POSITION_INDEPENDENT_CODE ON
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+
+  add_library(${module} MODULE ${module_sources})
+  target_link_libraries(${module} PRIVATE ${objects})
+  set_target_properties(${module} PROPERTIES
+    PREFIX ""
+    SUFFIX ".dll"
+    OUTPUT_NAME ${name}
+    LIBRARY_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIRECTORY}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
