@@ -61,7 +61,7 @@ const vrtest::SceneCase kC1scene01_02[] = {
         set 10103=1
         choose 2 [16 16]
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (alone) "悪いが、一人じゃ手に余る。"
         page 【　ヴェルナー　】 1
     )"},
     {"first hearing with 23, declined in company", "messSelectStart 2", "10023=1", R"(
@@ -87,7 +87,7 @@ const vrtest::SceneCase kC1scene01_02[] = {
         set 10103=1
         choose 2 [16 16]
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "悪いが、今は仲間と別の用がある。"
         page 【　ヴェルナー　】 1
     )"},
     {"first hearing, 24 picked, an answer outside the choice", "chrRnd 24; messSelectStart 3", "", R"(

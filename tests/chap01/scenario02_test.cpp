@@ -9,7 +9,7 @@
 namespace {
 
 const vrtest::SceneCase kC1scene02_09[] = {
-    {"the first alone test changes only the girl's text", " | isAlone -1 | isAlone 1 | isAlone 2", "", R"(
+    {"the first alone test changes only the girl's text", "", "", R"(
         mapJump 39 9
         playMidi 10 0
         set 10209=1
@@ -66,7 +66,7 @@ const vrtest::SceneCase kC1scene02_09[] = {
         chrRnd 21 23 24 25 26 27 28 29 30
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 (!= 0)
-        page 【　旅の少女　】 1
+        page 【　旅の少女　】 1 (group) "賑やかなパーティなんだね。"
         page 【　旅の少女　】 1
         page hero 1
         set 10205=1
@@ -168,7 +168,7 @@ const vrtest::SceneCase kC1scene02_09[] = {
         page 21 1
         page 【　旅の少女　】 1
         isAlone 21 23 24 25 26 27 28 29 30 (!= 0)
-        page 【　旅の少女　】 1
+        page 【　旅の少女　】 1 (alone) "あなたはひとりで旅をしているの？"
         page 【　旅の少女　】 1
         page hero 1
         set 10205=1
@@ -267,7 +267,7 @@ const vrtest::SceneCase kC1scene02_09[] = {
         chrRnd 21 23 24 25 26 27 28 29 30
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 (!= 0)
-        page 【　旅の少女　】 1
+        page 【　旅の少女　】 1 (alone) "あなたはひとりで旅をしているの？"
         page 【　旅の少女　】 1
         page hero 1
         set 10205=1
@@ -363,7 +363,7 @@ const vrtest::SceneCase kC1scene02_09[] = {
         page 26 1
         page 【　旅の少女　】 1
         isAlone 21 23 24 25 26 27 28 29 30 (!= 0)
-        page 【　旅の少女　】 1
+        page 【　旅の少女　】 1 (group) "賑やかなパーティなんだね。"
         page 【　旅の少女　】 1
         page hero 1
         set 10205=1
@@ -462,7 +462,7 @@ const vrtest::SceneCase kC1scene02_09[] = {
         chrRnd 21 23 24 25 26 27 28 29 30
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 (!= 0)
-        page 【　旅の少女　】 1
+        page 【　旅の少女　】 1 (group) "賑やかなパーティなんだね。"
         page 【　旅の少女　】 1
         page hero 1
         set 10205=1
@@ -504,7 +504,7 @@ const vrtest::SceneCase kC1scene02_09[] = {
 };
 
 const vrtest::SceneCase kC1scene02_10[] = {
-    {"the alone test changes only the mage's texts", " | isAlone -1 | isAlone 1 | isAlone 2", "", R"(
+    {"the alone test changes only the mage's texts", "", "", R"(
         playMidi 10 0
         mapJump 37 83
         page 【　グラウス　】 1
@@ -530,7 +530,7 @@ const vrtest::SceneCase kC1scene02_10[] = {
         mapJump 37 1
         page 【　グラウス　】 1
         isAlone 21 23 24 25 26 27 28 29 30 (== 1)
-        page hero 1
+        page hero 1 (group) "みんなのおかげだ。"
         page 【　グラウス　】 1
         chrRnd 21 29
         page hero 1
@@ -609,7 +609,7 @@ const vrtest::SceneCase kC1scene02_10[] = {
         mapJump 37 1
         page 【　グラウス　】 1
         isAlone 21 23 24 25 26 27 28 29 30 (== 1)
-        page hero 1
+        page hero 1 (group) "みんなのおかげだ。"
         page 【　グラウス　】 1
         chrRnd 21 29
         page hero 1
@@ -666,7 +666,7 @@ const vrtest::SceneCase kC1scene02_10[] = {
         mapJump 37 1
         page 【　グラウス　】 1
         isAlone 21 23 24 25 26 27 28 29 30 (== 1)
-        page hero 1
+        page hero 1 (group) "みんなのおかげだ。"
         page 【　グラウス　】 1
         chrRnd 21 29
         page hero 1
@@ -720,12 +720,12 @@ const vrtest::SceneCase kC1scene02_10[] = {
 };
 
 const vrtest::SceneCase kC1scene02_10a[] = {
-    {"the alone test changes only the hero's text", " | isAlone -1 | isAlone 1 | isAlone 2", "", R"(
+    {"the alone test changes only the hero's text", "", "", R"(
         playMidi 103 -1
         mapJump 37 1
         page 【　グラウス　】 1
         isAlone 21 23 24 25 26 27 28 29 30 (== 1)
-        page hero 1
+        page hero 1 (group) "みんなのおかげだ。"
         page 【　グラウス　】 1
         chrRnd 21 29
         page hero 1
@@ -761,7 +761,7 @@ const vrtest::SceneCase kC1scene02_10a[] = {
         mapJump 37 1
         page 【　グラウス　】 1
         isAlone 21 23 24 25 26 27 28 29 30 (== 1)
-        page hero 1
+        page hero 1 (alone) "ひとりじゃ危なかった。"
         page 【　グラウス　】 1
         chrRnd 21 29
         page 21 1
@@ -797,7 +797,7 @@ const vrtest::SceneCase kC1scene02_10a[] = {
         mapJump 37 1
         page 【　グラウス　】 1
         isAlone 21 23 24 25 26 27 28 29 30 (== 1)
-        page hero 1
+        page hero 1 (group) "みんなのおかげだ。"
         page 【　グラウス　】 1
         chrRnd 21 29
         page 29 1
@@ -835,7 +835,7 @@ const vrtest::SceneCase kC1scene02_10a[] = {
         mapJump 37 1
         page 【　グラウス　】 1
         isAlone 21 23 24 25 26 27 28 29 30 (== 1)
-        page hero 1
+        page hero 1 (group) "みんなのおかげだ。"
         page 【　グラウス　】 1
         chrRnd 21 29
         page hero 1

@@ -17,7 +17,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 10305=1
         addGold 300
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page merchant 1
+        page merchant 1 (group) "皆さんのおかげで助かりました。"
         page hero 1
         page merchant 1
         page merchant 1
@@ -35,7 +35,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 10305=1
         addGold 300
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page merchant 1
+        page merchant 1 (group) "皆さんのおかげで助かりました。"
         page hero 1
         page merchant 1
         page merchant 1
@@ -54,7 +54,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 10305=1
         addGold 300
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page merchant 1
+        page merchant 1 (group) "皆さんのおかげで助かりました。"
         page hero 1
         page merchant 1
         page merchant 1
@@ -75,7 +75,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 10305=1
         addGold 300
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page merchant 1
+        page merchant 1 (group) "皆さんのおかげで助かりました。"
         page hero 1
         page merchant 1
         page merchant 1
@@ -103,7 +103,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 10305=1
         addGold 300
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page merchant 1
+        page merchant 1 (group) "皆さんのおかげで助かりました。"
         page hero 1
         page merchant 1
         page merchant 1
@@ -132,7 +132,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 10305=1
         addGold 300
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page merchant 1
+        page merchant 1 (group) "皆さんのおかげで助かりました。"
         page hero 1
         page merchant 1
         page merchant 1
@@ -158,7 +158,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 10305=1
         addGold 300
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page merchant 1
+        page merchant 1 (group) "皆さんのおかげで助かりました。"
         page hero 1
         page merchant 1
         page merchant 1
@@ -187,7 +187,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 10305=1
         addGold 300
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page merchant 1
+        page merchant 1 (group) "皆さんのおかげで助かりました。"
         page hero 1
         page merchant 1
         page merchant 1
@@ -216,7 +216,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 10305=1
         addGold 300
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page merchant 1
+        page merchant 1 (group) "皆さんのおかげで助かりました。"
         page hero 1
         page merchant 1
         page merchant 1
@@ -242,7 +242,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 10305=1
         addGold 300
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page merchant 1
+        page merchant 1 (group) "皆さんのおかげで助かりました。"
         page hero 1
         page merchant 1
         page merchant 1
@@ -268,7 +268,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 10305=1
         addGold 300
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page merchant 1
+        page merchant 1 (group) "皆さんのおかげで助かりました。"
         page hero 1
         page merchant 1
         page merchant 1
@@ -294,7 +294,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 10305=1
         addGold 300
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page merchant 1
+        page merchant 1 (group) "皆さんのおかげで助かりました。"
         page hero 1
         page merchant 1
         page merchant 1
@@ -321,7 +321,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 10305=1
         addGold 300
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page merchant 1
+        page merchant 1 (group) "皆さんのおかげで助かりました。"
         page hero 1
         page merchant 1
         page merchant 1
@@ -351,7 +351,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 10305=1
         addGold 300
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page merchant 1
+        page merchant 1 (group) "皆さんのおかげで助かりました。"
         page hero 1
         page merchant 1
         page merchant 1
@@ -379,7 +379,7 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 10305=1
         addGold 300
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page merchant 1
+        page merchant 1 (group) "皆さんのおかげで助かりました。"
         page hero 1
         page merchant 1
         page merchant 1

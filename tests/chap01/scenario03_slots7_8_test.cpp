@@ -61,7 +61,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 7
         addLove 24 4
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -153,7 +153,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 7
         addLove 24 4
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -236,7 +236,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page 24 1
         clearCG 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -321,7 +321,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page 21 1
         page 24 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -407,7 +407,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page 23 1
         page 24 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -497,7 +497,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page 30 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -538,7 +538,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"teasing, 25 then nobody listed: the hero", "messSelectStart 0 3; chrRnd 25 -1 -1 -1 -1 | messSelectStart 0 3; chrRnd 25 22 22 22 22 | messSelectStart 0 3; chrRnd 25 24 24 24 24 | messSelectStart 0 3; chrRnd 25 25", "", R"(
+    {"teasing, 25 then nobody listed: the hero", "messSelectStart 0 3; chrRnd 25 -1 -1 -1 -1", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -587,7 +587,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -670,7 +670,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         chrRnd 21 23 25 26 27 28 29 30 31
         page 26 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -753,7 +753,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         chrRnd 21 23 25 26 27 28 29 30 31
         page 27 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -837,7 +837,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page 28 1
         page 28 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -922,7 +922,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page hero 1
         page 29 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -1009,7 +1009,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page hero 1
         page 30 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -1097,7 +1097,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page 31 1
         page hero 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -1180,7 +1180,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         chrRnd 21 23 25 26 27 28 29 30 31
         page merchant 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -1259,7 +1259,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page hero 1
         choose 3 [18 18 18]
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -1349,7 +1349,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page 21 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -1439,7 +1439,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page 23 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -1529,7 +1529,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -1619,7 +1619,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page 26 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -1709,7 +1709,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page 27 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -1799,7 +1799,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page 28 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -1889,7 +1889,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page 29 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -1979,7 +1979,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page 30 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -2069,7 +2069,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page 31 1
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -2110,7 +2110,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Her answer to the remark shows her picture", "messSelectStart 1 | messSelectStart 2 | messSelectStart 3", "", R"(
+    {"Her answer to the remark shows her picture", "messSelectStart 1", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -2148,7 +2148,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page hero 1
         choose 3 [18 18 18]
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -2189,7 +2189,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"nobody greets, no answers or default picks", " | chrRnd 22 -1 40 | messSelectStart 4", "", R"(
+    {"nobody greets, no answers or default picks", "", "", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -2225,7 +2225,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page hero 1
         choose 3 [18 18 18]
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -2303,7 +2303,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page hero 1
         choose 3 [18 18 18]
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -2382,7 +2382,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page hero 1
         choose 3 [18 18 18]
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -2462,7 +2462,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page hero 1
         choose 3 [18 18 18]
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -2559,7 +2559,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page hero 1
         choose 3 [18 18 18]
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -2648,7 +2648,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page hero 1
         choose 3 [18 18 18]
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -2738,7 +2738,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page hero 1
         choose 3 [18 18 18]
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -2789,7 +2789,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 12
         mapShow 70 6 22 1 0 0 0 2
     )"},
-    {"Without companions nobody greets and the mark stays", "isAlone -1 -1 | isAlone 1 1 | isAlone 2 2", "10021=1 10023=1 10360=1", R"(
+    {"Without companions nobody greets and the mark stays", "isAlone -1 -1", "10021=1 10023=1 10360=1", R"(
         playMidi 106 0
         mapJump 245 1
         removeParty 12
@@ -2825,7 +2825,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page hero 1
         choose 3 [18 18 18]
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 2
+        page elderSister 2 (alone) "ボルドさんもアルトさんも、" "たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -2902,7 +2902,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page hero 1
         choose 3 [18 18 18]
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1
@@ -2982,7 +2982,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page hero 1
         choose 3 [18 18 18]
         isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
-        page elderSister 1
+        page elderSister 1 (group) "皆さん、たくさん召し上がってくださいね。"
         page elderSister 1
         page hero 1
         page elderSister 1

@@ -73,7 +73,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 21 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -200,7 +200,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 21 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -269,7 +269,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"cat-eared girl, no pick has a word", "chrRnd -1 -1 -1 -1 -1; messSelectStart 2 | chrRnd 22 22 22 22 22; messSelectStart 2 | chrRnd 26 26 26 26 26; messSelectStart 2 | chrRnd 32 32 32 32 32; messSelectStart 2 | messSelectStart 2", "", R"(
+    {"cat-eared girl, no pick has a word", "chrRnd -1 -1 -1 -1 -1; messSelectStart 2", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -326,7 +326,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -394,7 +394,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         set 701=400
         setDestination 10100
     )"},
-    {"rabbit-eared girl, no pick has a word", "chrRnd -1 -1 -1 -1 -1 -1; messSelectStart 1 | chrRnd 22 22 22 22 22 22; messSelectStart 1 | chrRnd 26 26 26 26 26 26; messSelectStart 1 | chrRnd 32 32 32 32 32 32; messSelectStart 1 | messSelectStart 1", "", R"(
+    {"rabbit-eared girl, no pick has a word", "chrRnd -1 -1 -1 -1 -1 -1; messSelectStart 1", "", R"(
         stopMidi 0
         page catGirl 1
         page 【　？？？　】 1
@@ -447,7 +447,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -577,7 +577,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 23 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -705,7 +705,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 23 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -835,7 +835,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 24 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -964,7 +964,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 24 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -1094,7 +1094,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 25 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -1223,7 +1223,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 25 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -1353,7 +1353,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 27 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -1481,7 +1481,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 27 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -1612,7 +1612,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 28 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -1739,7 +1739,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 28 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -1872,7 +1872,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 29 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2002,7 +2002,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 29 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2132,7 +2132,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 30 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2262,7 +2262,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 30 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2394,7 +2394,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 31 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2524,7 +2524,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 31 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2650,7 +2650,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2780,7 +2780,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -2908,7 +2908,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -3036,7 +3036,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -3162,7 +3162,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -3287,7 +3287,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -3413,7 +3413,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -3536,7 +3536,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -3663,7 +3663,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -3787,7 +3787,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -3916,7 +3916,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -4041,7 +4041,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -4167,7 +4167,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 【　ウサ耳の少女　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -4292,7 +4292,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -4418,7 +4418,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -4545,7 +4545,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 25 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -4671,7 +4671,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -4795,7 +4795,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -4921,7 +4921,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -5042,7 +5042,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -5164,7 +5164,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -5287,7 +5287,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -5411,7 +5411,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -5533,7 +5533,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         page 【　ウサ耳の少女　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31
@@ -5819,7 +5819,7 @@ const vrtest::SceneCase kC1scene04_01[] = {
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが伯爵と話をつけてやる。"
         page catGirl 1
         page catGirl 1
         chrRnd 21 23 24 25 27 28 29 30 31

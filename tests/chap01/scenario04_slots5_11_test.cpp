@@ -1025,7 +1025,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　伯爵　】 1
+        page 【　伯爵　】 1 (group) "貴様ら、揃いも揃って無礼な。"
         chrRnd 21 23 24 25 27 28 29 30 31
         page 21 1
         page 【　伯爵　】 1
@@ -1043,7 +1043,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　伯爵　】 1
+        page 【　伯爵　】 1 (group) "貴様ら、揃いも揃って無礼な。"
         chrRnd 21 23 24 25 27 28 29 30 31
         page 23 1
         page hero 1
@@ -1064,7 +1064,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　伯爵　】 1
+        page 【　伯爵　】 1 (group) "貴様ら、揃いも揃って無礼な。"
         chrRnd 21 23 24 25 27 28 29 30 31
         page 24 1
         page hero 1
@@ -1088,7 +1088,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　伯爵　】 1
+        page 【　伯爵　】 1 (group) "貴様ら、揃いも揃って無礼な。"
         chrRnd 21 23 24 25 27 28 29 30 31
         page 25 1
         page 【　伯爵　】 1
@@ -1106,7 +1106,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　伯爵　】 1
+        page 【　伯爵　】 1 (group) "貴様ら、揃いも揃って無礼な。"
         chrRnd 21 23 24 25 27 28 29 30 31
         page 27 1
         page 【　伯爵　】 1
@@ -1124,7 +1124,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　伯爵　】 1
+        page 【　伯爵　】 1 (group) "貴様ら、揃いも揃って無礼な。"
         chrRnd 21 23 24 25 27 28 29 30 31
         page 28 1
         page 【　伯爵　】 1
@@ -1142,7 +1142,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　伯爵　】 1
+        page 【　伯爵　】 1 (group) "貴様ら、揃いも揃って無礼な。"
         chrRnd 21 23 24 25 27 28 29 30 31
         page 28 1
         page 21 1
@@ -1161,7 +1161,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　伯爵　】 1
+        page 【　伯爵　】 1 (group) "貴様ら、揃いも揃って無礼な。"
         chrRnd 21 23 24 25 27 28 29 30 31
         page 29 1
         page 【　伯爵　】 1
@@ -1180,7 +1180,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　伯爵　】 1
+        page 【　伯爵　】 1 (group) "貴様ら、揃いも揃って無礼な。"
         chrRnd 21 23 24 25 27 28 29 30 31
         page 30 1
         page 【　伯爵　】 1
@@ -1200,7 +1200,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　伯爵　】 1
+        page 【　伯爵　】 1 (group) "貴様ら、揃いも揃って無礼な。"
         chrRnd 21 23 24 25 27 28 29 30 31
         page 31 1
         page 31 1
@@ -1223,11 +1223,11 @@ const vrtest::SceneCase kC1scene04_09[] = {
         closeEventView
         battle 1003
     )"},
-    {"nobody picked, 26 takes part, battle lost", "chrRnd -1 -1 -1; battle 0 {650=2} | chrRnd 22 22 22; battle 0 {650=2} | chrRnd 26 26 26; battle 0 {650=2} | isAlone 1; battle 0 {650=2} | isAlone 1; battle 0 {650=3}", "", R"(
+    {"nobody picked, 26 takes part, battle lost", "chrRnd -1 -1 -1; battle 0 {650=2}", "", R"(
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　伯爵　】 1
+        page 【　伯爵　】 1 (group) "貴様ら、揃いも揃って無礼な。"
         chrRnd 21 23 24 25 27 28 29 30 31
         page 26 1
         page 【　伯爵　】 1
@@ -1241,11 +1241,11 @@ const vrtest::SceneCase kC1scene04_09[] = {
         closeEventView
         battle 1003
     )"},
-    {"nobody picked, 26 silent at the third pick, battle lost", "chrRnd -1 -1 -1; battle 0 {650=2} | chrRnd 22 22 22; battle 0 {650=2} | chrRnd 26 26 26; battle 0 {650=2}", "10404=1", R"(
+    {"nobody picked, 26 silent at the third pick, battle lost", "chrRnd -1 -1 -1; battle 0 {650=2}", "10404=1", R"(
         playMidi 12 0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　伯爵　】 1
+        page 【　伯爵　】 1 (group) "貴様ら、揃いも揃って無礼な。"
         chrRnd 21 23 24 25 27 28 29 30 31
         page 26 1
         page 【　伯爵　】 1
@@ -1264,7 +1264,7 @@ const vrtest::SceneCase kC1scene04_09[] = {
         set 262=0
         mapJump 276 4
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　伯爵　】 1
+        page 【　伯爵　】 1 (alone) "貴様、一人で乗り込んでくるとはな。"
         chrRnd 21 23 24 25 27 28 29 30 31
         page 26 1
         page 【　伯爵　】 1

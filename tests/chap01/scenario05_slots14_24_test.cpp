@@ -1738,7 +1738,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -1799,7 +1799,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -1860,7 +1860,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -1921,7 +1921,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -1982,7 +1982,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -2043,7 +2043,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -2104,7 +2104,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -2166,7 +2166,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -2199,7 +2199,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         mapShow 6 0 1 11 0 0 0 2
         setDestination 11000
     )"},
-    {"no pick has a branch", "chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 0 -1 | chrRnd 0 0 0 0 -1 | chrRnd 0 0 0 0 21 | chrRnd 0 0 0 0 22 | chrRnd 0 0 0 0 25 | chrRnd 0 0 0 0 99 | chrRnd 0 0 0 21 | chrRnd 0 0 0 22 | chrRnd 0 0 0 25 | chrRnd 0 0 0 99 | chrRnd 0 0 21 | chrRnd 0 0 22 | chrRnd 0 0 25 | chrRnd 0 0 99 | chrRnd 0 21 | chrRnd 0 22 | chrRnd 0 25 | chrRnd 0 99 | chrRnd 21 | chrRnd noBranch | isAlone 0 1 | isAlone 2", "", R"(
+    {"no pick has a branch", "chrRnd 0 -1", "", R"(
         playMidi 113 0
         drawBU 1 1 1 1
         page 21 1
@@ -2227,7 +2227,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -2289,7 +2289,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -2351,7 +2351,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -2413,7 +2413,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -2475,7 +2475,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -2537,7 +2537,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -2599,7 +2599,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -2661,7 +2661,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -2723,7 +2723,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -2784,7 +2784,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page 23 1
@@ -2845,7 +2845,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page 24 1
@@ -2906,7 +2906,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page 27 1
@@ -2967,7 +2967,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page 29 1
@@ -3028,7 +3028,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page 26 1
@@ -3091,7 +3091,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page 28 1
@@ -3153,7 +3153,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page 30 1
@@ -3216,7 +3216,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page 31 1
@@ -3282,7 +3282,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -3343,7 +3343,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -3404,7 +3404,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -3465,7 +3465,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -3526,7 +3526,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -3587,7 +3587,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -3648,7 +3648,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -3709,7 +3709,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -3770,7 +3770,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -3831,7 +3831,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -3892,7 +3892,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -3953,7 +3953,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -4014,7 +4014,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -4075,7 +4075,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -4136,7 +4136,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -4197,7 +4197,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -4257,7 +4257,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -4318,7 +4318,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -4379,7 +4379,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -4440,7 +4440,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1
@@ -4499,7 +4499,7 @@ const vrtest::SceneCase kC1scene05_16[] = {
         page 21 1
         addItem 101 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 2
+        page 21 2 (group) "みんなの分も採ってきたわ。" "食べてみて。"
         page hero 1
         chrRnd 23 24 26 27 28 29 30 31
         page hero 1

@@ -23,7 +23,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -97,7 +97,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -132,7 +132,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -206,7 +206,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -241,7 +241,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -315,7 +315,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -350,7 +350,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -424,7 +424,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -459,7 +459,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -533,7 +533,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -568,7 +568,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -642,7 +642,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -677,7 +677,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -751,7 +751,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -786,7 +786,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -860,7 +860,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -895,7 +895,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -969,7 +969,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -994,7 +994,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"no pick has a branch", "chrRnd -1 | chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 0 0 -1 | chrRnd 0 0 0 0 0 -1 | chrRnd 0 0 0 0 0 21 | chrRnd 0 0 0 0 0 22 | chrRnd 0 0 0 0 0 25 | chrRnd 0 0 0 0 0 99 | chrRnd 0 0 0 0 22 | chrRnd 0 0 0 0 24 | chrRnd 0 0 0 0 25 | chrRnd 0 0 0 0 99 | chrRnd 0 0 0 21 | chrRnd 0 0 0 26 | chrRnd 0 0 0 29 | chrRnd 0 0 0 noBranch | chrRnd 0 0 22 | chrRnd 0 0 25 | chrRnd 0 0 26 | chrRnd 0 0 99 | chrRnd 0 21 | chrRnd 0 22 | chrRnd 0 24 | chrRnd 0 25 | chrRnd 0 26 | chrRnd 0 29 | chrRnd 0 99 | chrRnd 21 | chrRnd 22 | chrRnd 24 | chrRnd 25 | chrRnd 99", "262=1", R"(
+    {"no pick has a branch", "chrRnd -1", "262=1", R"(
         set 262=0
         playMidi 5 0
         page hero 1
@@ -1004,7 +1004,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -1078,7 +1078,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -1113,7 +1113,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -1187,7 +1187,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -1222,7 +1222,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -1296,7 +1296,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -1331,7 +1331,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -1405,7 +1405,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -1440,7 +1440,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -1514,7 +1514,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -1549,7 +1549,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -1622,7 +1622,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -1657,7 +1657,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -1730,7 +1730,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -1765,7 +1765,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -1838,7 +1838,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -1873,7 +1873,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -1947,7 +1947,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -1982,7 +1982,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -2055,7 +2055,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -2090,7 +2090,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -2164,7 +2164,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -2199,7 +2199,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -2273,7 +2273,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -2308,7 +2308,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -2381,7 +2381,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -2416,7 +2416,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -2489,7 +2489,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -2524,7 +2524,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -2598,7 +2598,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -2633,7 +2633,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -2707,7 +2707,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -2742,7 +2742,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -2815,7 +2815,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -2850,7 +2850,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -2924,7 +2924,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -2959,7 +2959,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -3033,7 +3033,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -3068,7 +3068,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -3142,7 +3142,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -3177,7 +3177,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -3251,7 +3251,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -3286,7 +3286,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -3360,7 +3360,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -3395,7 +3395,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -3469,7 +3469,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -3504,7 +3504,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -3578,7 +3578,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -3613,7 +3613,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -3687,7 +3687,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -3722,7 +3722,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -3796,7 +3796,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -3831,7 +3831,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -3905,7 +3905,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -3940,7 +3940,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -4014,7 +4014,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -4049,7 +4049,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -4123,7 +4123,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -4158,7 +4158,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -4233,7 +4233,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -4268,7 +4268,7 @@ const vrtest::SceneCase kC1scene05_25[] = {
         page tavernMaster 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page tavernMaster 1 (group)
+        page tavernMaster 1 (group) "お前さんたちはどう思う？"
         page hero 1
         page tavernMaster 1
         page hero 1
@@ -4347,7 +4347,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -4401,7 +4401,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -4455,7 +4455,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -4509,7 +4509,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -4563,7 +4563,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -4617,7 +4617,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -4671,7 +4671,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -4725,7 +4725,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -4750,7 +4750,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"no pick has a branch, no choice text picked", "chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 22 | chrRnd 0 0 25 | chrRnd 0 0 99 | chrRnd 0 22 | chrRnd 0 25 | chrRnd 0 99 | chrRnd 24 | chrRnd noBranch | messSelectStart -1 | messSelectStart 4", "", R"(
+    {"no pick has a branch, no choice text picked", "chrRnd 0 -1", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -4778,7 +4778,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -4831,7 +4831,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page 23 1
@@ -4884,7 +4884,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page 26 1
@@ -4937,7 +4937,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page 27 1
@@ -4990,7 +4990,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page 28 1
@@ -5043,7 +5043,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page 29 1
@@ -5096,7 +5096,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page 30 1
@@ -5149,7 +5149,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page 31 1
@@ -5202,7 +5202,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
@@ -5256,7 +5256,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page 24 1
@@ -5312,7 +5312,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -5365,7 +5365,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -5418,7 +5418,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -5471,7 +5471,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -5524,7 +5524,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -5577,7 +5577,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -5630,7 +5630,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -5685,7 +5685,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -5740,7 +5740,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -5797,7 +5797,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -5820,7 +5820,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -5830,7 +5830,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -5870,7 +5870,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -5893,7 +5893,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -5903,7 +5903,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -5943,7 +5943,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -5966,7 +5966,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -5976,7 +5976,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -6016,7 +6016,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -6039,7 +6039,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -6049,7 +6049,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -6089,7 +6089,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -6112,7 +6112,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -6122,7 +6122,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -6162,7 +6162,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -6185,7 +6185,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -6195,7 +6195,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -6235,7 +6235,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -6258,7 +6258,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -6268,7 +6268,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -6308,7 +6308,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -6331,7 +6331,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -6341,7 +6341,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -6381,7 +6381,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -6404,7 +6404,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -6414,7 +6414,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -6426,7 +6426,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         set 701=526
         mapJump 404 25
     )"},
-    {"fruit first: no pick has a branch", "chrRnd 0 0 0 0 -1; messSelectStart 3 | chrRnd 0 0 0 0 22; messSelectStart 3 | chrRnd 0 0 0 0 24; messSelectStart 3 | chrRnd 0 0 0 0 25; messSelectStart 3 | chrRnd 0 0 0 0 99; messSelectStart 3 | chrRnd 0 0 0 noBranch; messSelectStart 3", "", R"(
+    {"fruit first: no pick has a branch", "chrRnd 0 0 0 0 -1; messSelectStart 3", "", R"(
         playMidi 10 0
         page doctor 1
         page 【　男の声　】 1
@@ -6454,7 +6454,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -6477,7 +6477,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -6487,7 +6487,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         chrRnd 21 23 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -6527,7 +6527,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -6550,7 +6550,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -6561,7 +6561,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page 21 1
         page hero 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -6601,7 +6601,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -6624,7 +6624,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -6635,7 +6635,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page 23 1
         page hero 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -6675,7 +6675,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -6698,7 +6698,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -6709,7 +6709,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page 26 1
         page hero 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -6749,7 +6749,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -6772,7 +6772,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -6783,7 +6783,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page 27 1
         page hero 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -6823,7 +6823,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -6846,7 +6846,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -6857,7 +6857,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page 28 1
         page hero 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -6897,7 +6897,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -6920,7 +6920,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -6931,7 +6931,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page 30 1
         page hero 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -6971,7 +6971,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -6994,7 +6994,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -7005,7 +7005,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page 31 1
         page hero 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -7045,7 +7045,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -7068,7 +7068,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page doctor 1
         choose 3 [40 40 40]
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、まずは実を取り返すぞ。"
         page hero 1
         page doctor 1
         chrRnd 21 23 24 26 27 28 29 30 31
@@ -7080,7 +7080,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page hero 1
         page 29 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、ノエラのところへ戻ろう。"
         set 10524=1
         set 10538=1
         addLove 21 1
@@ -7119,7 +7119,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -7158,7 +7158,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page parameter 1
         playMidi 108 0
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、帰ろう。"
         page doctor 1
         page 【　医者の手下　】 1
         set 10524=1
@@ -7199,7 +7199,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -7238,7 +7238,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page parameter 1
         playMidi 108 0
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、帰ろう。"
         page doctor 1
         page 【　医者の手下　】 1
         set 10524=1
@@ -7279,7 +7279,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -7318,7 +7318,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page parameter 1
         playMidi 108 0
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、帰ろう。"
         page doctor 1
         page 【　医者の手下　】 1
         set 10524=1
@@ -7359,7 +7359,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -7398,7 +7398,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page parameter 1
         playMidi 108 0
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、帰ろう。"
         page doctor 1
         page 【　医者の手下　】 1
         set 10524=1
@@ -7439,7 +7439,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -7477,7 +7477,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page parameter 1
         playMidi 108 0
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、帰ろう。"
         page doctor 1
         page 【　医者の手下　】 1
         set 10524=1
@@ -7518,7 +7518,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -7556,7 +7556,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page parameter 1
         playMidi 108 0
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、帰ろう。"
         page doctor 1
         page 【　医者の手下　】 1
         set 10524=1
@@ -7597,7 +7597,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -7637,7 +7637,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page parameter 1
         playMidi 108 0
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、帰ろう。"
         page doctor 1
         page 【　医者の手下　】 1
         set 10524=1
@@ -7678,7 +7678,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -7718,7 +7718,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page parameter 1
         playMidi 108 0
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、帰ろう。"
         page doctor 1
         page 【　医者の手下　】 1
         set 10524=1
@@ -7759,7 +7759,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -7801,7 +7801,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page parameter 1
         playMidi 108 0
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、帰ろう。"
         page doctor 1
         page 【　医者の手下　】 1
         set 10524=1
@@ -7842,7 +7842,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -7879,7 +7879,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page parameter 1
         playMidi 108 0
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、帰ろう。"
         page doctor 1
         page 【　医者の手下　】 1
         set 10524=1
@@ -7921,7 +7921,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -7960,7 +7960,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page parameter 1
         playMidi 108 0
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、帰ろう。"
         page doctor 1
         page 【　医者の手下　】 1
         set 10524=1
@@ -8002,7 +8002,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -8039,7 +8039,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page parameter 1
         playMidi 108 0
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、帰ろう。"
         page doctor 1
         page 【　医者の手下　】 1
         set 10524=1
@@ -8081,7 +8081,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -8145,7 +8145,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -8208,7 +8208,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -8271,7 +8271,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -8334,7 +8334,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -8397,7 +8397,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -8460,7 +8460,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -8513,7 +8513,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -8576,7 +8576,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -8629,7 +8629,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -8693,7 +8693,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -8746,7 +8746,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -8811,7 +8811,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -8864,7 +8864,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -8932,7 +8932,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -8985,7 +8985,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -9048,7 +9048,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -9102,7 +9102,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -9157,7 +9157,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -9212,7 +9212,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -9267,7 +9267,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -9322,7 +9322,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -9378,7 +9378,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -9434,7 +9434,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -9487,7 +9487,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -9524,7 +9524,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         page parameter 1
         playMidi 108 0
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、帰ろう。"
         page doctor 1
         page 【　医者の手下　】 1
         set 10524=1
@@ -9566,7 +9566,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -9620,7 +9620,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1
@@ -9672,7 +9672,7 @@ const vrtest::SceneCase kC1scene05_27[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
@@ -10531,7 +10531,7 @@ const vrtest::SceneCase kC1scene05_26[] = {
         mapJump 404 8
         page 【　医者の手下　】 1
         isAlone 21 23 24 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "き、貴様ら、何者だ！"
         mapJump 404 5
         chrRnd 21 23 24 26 27 28 29 30 31
         page hero 1

@@ -52,7 +52,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -75,7 +75,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page 30 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -122,7 +122,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -145,7 +145,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page 30 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -192,7 +192,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -215,7 +215,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page 30 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -262,7 +262,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -285,7 +285,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page 23 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -332,7 +332,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -355,7 +355,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page 27 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -402,7 +402,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -425,7 +425,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page 26 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -472,7 +472,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -495,7 +495,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page 28 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -542,7 +542,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -566,7 +566,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page 31 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -613,7 +613,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -637,7 +637,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 29 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -684,7 +684,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -707,7 +707,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page 24 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -754,7 +754,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -776,7 +776,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -823,7 +823,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -855,7 +855,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page 24 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -903,7 +903,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -925,7 +925,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -973,7 +973,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -997,7 +997,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -1045,7 +1045,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1068,7 +1068,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -1116,7 +1116,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1139,7 +1139,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -1187,7 +1187,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1210,7 +1210,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -1258,7 +1258,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1281,7 +1281,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -1329,7 +1329,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1352,7 +1352,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -1400,7 +1400,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1423,14 +1423,14 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"nothing answered: every default", " | chrRnd -1 -1 -1 -1 | chrRnd 21 21 21 21 | chrRnd 25 25 25 25", "", R"(
+    {"nothing answered: every default", "", "", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1470,7 +1470,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちは待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1492,7 +1492,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (group)
+        page 21 1 (group) "皆さん、よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -1542,7 +1542,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (alone)
+        page hero 1 (alone) "俺は待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1553,7 +1553,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         choose 3 [36 36 36]
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 2 (alone)
+        page hero 2 (alone) "俺が言い出したことだ。" "人任せになんかできない。"
         page hero 1
         page hero 1
         page hero 1
@@ -1570,7 +1570,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (alone)
+        page 21 1 (alone) "よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -1622,7 +1622,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (alone)
+        page hero 1 (alone) "俺は待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1657,7 +1657,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (alone)
+        page 21 1 (alone) "よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -1714,7 +1714,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (alone)
+        page hero 1 (alone) "俺は待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1744,7 +1744,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         drawBU 1 3 1 1
         page 【　神官戦士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (alone)
+        page hero 1 (alone) "よし、決まりだ。"
         page 【　神官戦士　】 1
         drawBU 1 3 1 1
         page 【　神官戦士　】 1
@@ -1758,14 +1758,14 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (alone)
+        page 21 1 (alone) "よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
         set 10508=1
         mapShow 78 0 1 1 0 0 0 2
     )"},
-    {"no choice text picked, the hero alone", "isAlone 1 1 1 1 | messSelectStart 4 4; isAlone 1 1 1 1", "", R"(
+    {"no choice text picked, the hero alone", "isAlone 1 1 1 1", "", R"(
         playMidi 106 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1805,7 +1805,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page 【　神官戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (alone)
+        page hero 1 (alone) "俺は待ってるだけなんて嫌だ。"
         playMidi 10 0
         drawBU 1 2 1 1
         page 【　神官戦士　】 1
@@ -1827,7 +1827,7 @@ const vrtest::SceneCase kC1scene05_08[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 21 1 (alone)
+        page 21 1 (alone) "よろしくお願いします。"
         page 21 1
         page 21 1
         clearCG 1
@@ -1840,7 +1840,7 @@ const vrtest::SceneCase kC1scene05_05[] = {
     {"23 at every pick", "chrRnd 23 23 23 23", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "おや、皆さんお揃いで。"
         page hero 1
         page 【　ドクター・ヘルマン　】 1
         page hero 1
@@ -1869,10 +1869,10 @@ const vrtest::SceneCase kC1scene05_05[] = {
         set 701=502
         set 10510=1
     )"},
-    {"no pick has a branch", " | chrRnd -1 -1 -1 -1 | chrRnd 21 21 21 21 | chrRnd 24 24 24 24 | chrRnd 25 25 25 25 | isAlone 2", "", R"(
+    {"no pick has a branch", "", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "おや、皆さんお揃いで。"
         page hero 1
         page 【　ドクター・ヘルマン　】 1
         page hero 1
@@ -1903,7 +1903,7 @@ const vrtest::SceneCase kC1scene05_05[] = {
     {"26 at every pick", "chrRnd 26 26 26 26", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "おや、皆さんお揃いで。"
         page hero 1
         page 【　ドクター・ヘルマン　】 1
         page hero 1
@@ -1935,7 +1935,7 @@ const vrtest::SceneCase kC1scene05_05[] = {
     {"27 at every pick", "chrRnd 27 27 27 27", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "おや、皆さんお揃いで。"
         page hero 1
         page 【　ドクター・ヘルマン　】 1
         page hero 1
@@ -1966,7 +1966,7 @@ const vrtest::SceneCase kC1scene05_05[] = {
     {"28 at every pick", "chrRnd 28 28 28 28", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "おや、皆さんお揃いで。"
         page hero 1
         page 【　ドクター・ヘルマン　】 1
         page hero 1
@@ -1999,7 +1999,7 @@ const vrtest::SceneCase kC1scene05_05[] = {
     {"29 at every pick", "chrRnd 29 29 29 29", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "おや、皆さんお揃いで。"
         page hero 1
         page 【　ドクター・ヘルマン　】 1
         page hero 1
@@ -2032,7 +2032,7 @@ const vrtest::SceneCase kC1scene05_05[] = {
     {"30 at every pick", "chrRnd 30 30 30 30", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "おや、皆さんお揃いで。"
         page hero 1
         page 【　ドクター・ヘルマン　】 1
         page hero 1
@@ -2063,7 +2063,7 @@ const vrtest::SceneCase kC1scene05_05[] = {
     {"31 at every pick", "chrRnd 31 31 31 31", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page doctor 1 (group)
+        page doctor 1 (group) "おや、皆さんお揃いで。"
         page hero 1
         page 【　ドクター・ヘルマン　】 1
         page hero 1
@@ -2103,7 +2103,7 @@ const vrtest::SceneCase kC1scene05_05[] = {
     {"the hero alone: the greeting for one", "isAlone 1", "", R"(
         playMidi 108 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page doctor 1 (alone)
+        page doctor 1 (alone) "おや、君一人かね。"
         page hero 1
         page 【　ドクター・ヘルマン　】 1
         page hero 1

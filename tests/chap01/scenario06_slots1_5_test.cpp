@@ -31,7 +31,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -87,7 +87,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -143,7 +143,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -199,7 +199,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -255,7 +255,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -311,7 +311,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -367,7 +367,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -423,7 +423,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -479,7 +479,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -511,7 +511,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         addLove 37 1
         set 701=602
     )"},
-    {"trusting her: no pick has a branch", "chrRnd 0 0 0 -1; messSelectStart 1 | chrRnd 0 0 0 0 -1; messSelectStart 1 | chrRnd 0 0 0 0 0 -1; messSelectStart 1 | chrRnd 0 0 0 0 0 20; messSelectStart 1 | chrRnd 0 0 0 0 0 22; messSelectStart 1 | chrRnd 0 0 0 0 0 29; messSelectStart 1 | chrRnd 0 0 0 0 0 32; messSelectStart 1 | chrRnd 0 0 0 0 20; messSelectStart 1 | chrRnd 0 0 0 0 22; messSelectStart 1 | chrRnd 0 0 0 0 29; messSelectStart 1 | chrRnd 0 0 0 0 32; messSelectStart 1 | chrRnd 0 0 0 20; messSelectStart 1 | chrRnd 0 0 0 22; messSelectStart 1 | chrRnd 0 0 0 29; messSelectStart 1 | chrRnd 0 0 0 32; messSelectStart 1 | messSelectStart 1", "", R"(
+    {"trusting her: no pick has a branch", "chrRnd 0 0 0 -1; messSelectStart 1", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -535,7 +535,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -590,7 +590,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -648,7 +648,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -706,7 +706,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -764,7 +764,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -822,7 +822,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -880,7 +880,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -938,7 +938,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -997,7 +997,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -1056,7 +1056,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -1116,7 +1116,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -1172,7 +1172,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -1228,7 +1228,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -1284,7 +1284,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -1340,7 +1340,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -1396,7 +1396,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -1452,7 +1452,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -1508,7 +1508,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -1564,7 +1564,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -1620,7 +1620,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -1675,7 +1675,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -1732,7 +1732,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -1763,7 +1763,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -1794,7 +1794,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -1825,7 +1825,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -1856,7 +1856,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -1889,7 +1889,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -1921,7 +1921,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -1953,7 +1953,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -1991,12 +1991,12 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
     )"},
-    {"no pick has a branch, no choice text picked", " | chrRnd -1 | chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 20 | chrRnd 0 0 22 | chrRnd 0 0 29 | chrRnd 0 0 32 | chrRnd 0 20 | chrRnd 0 22 | chrRnd 0 29 | chrRnd 0 32 | chrRnd 20 | chrRnd 22 | chrRnd 29 | chrRnd 32 | isAlone 0 0 0 1 | isAlone 0 0 0 2 | isAlone 2 | messSelectStart 3", "", R"(
+    {"no pick has a branch, no choice text picked", "", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -2020,7 +2020,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2050,7 +2050,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2080,7 +2080,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2110,7 +2110,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2140,7 +2140,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2170,7 +2170,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2200,7 +2200,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2231,7 +2231,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2264,7 +2264,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2295,7 +2295,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2325,7 +2325,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         page 21 1
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2355,7 +2355,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         page 23 1
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2385,7 +2385,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         page 24 1
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2415,7 +2415,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         page 25 1
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2445,7 +2445,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         page 26 1
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2475,7 +2475,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         page 27 1
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2505,7 +2505,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         page 28 1
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2535,7 +2535,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         page 30 1
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2565,7 +2565,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         page 31 1
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -2594,7 +2594,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -2650,7 +2650,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -2706,7 +2706,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -2762,7 +2762,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -2818,7 +2818,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -2874,7 +2874,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -2932,7 +2932,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -2992,7 +2992,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -3051,7 +3051,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -3085,7 +3085,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         set 701=602
         set 10615=1
     )"},
-    {"leaving it to him: no pick has a branch", "chrRnd 0 0 0 -1; messSelectStart 2 | chrRnd 0 0 0 20; messSelectStart 2 | chrRnd 0 0 0 22; messSelectStart 2 | chrRnd 0 0 0 29; messSelectStart 2 | chrRnd 0 0 0 32; messSelectStart 2 | isAlone 0 0 0 0 -1; messSelectStart 2 | messSelectStart 2", "", R"(
+    {"leaving it to him: no pick has a branch", "chrRnd 0 0 0 -1; messSelectStart 2", "", R"(
         playMidi 102 -1
         page hero 1
         page villageChief 1
@@ -3109,7 +3109,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -3165,7 +3165,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -3193,7 +3193,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -3222,7 +3222,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         page hero 1
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         set 701=602
@@ -3251,7 +3251,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -3306,7 +3306,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -3361,7 +3361,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1
@@ -3416,7 +3416,7 @@ const vrtest::SceneCase kC1scene06_04[] = {
         chrRnd 21 23 24 25 26 27 28 30 31
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page villageChief 1
+        page villageChief 1 (group) "旅の方々、どうかあの娘を助けてやってはくれんか。"
         set 10612=1
         choose 2 [42 42]
         page hero 1

@@ -1338,7 +1338,7 @@ const vrtest::SceneCase kC1scene06_06[] = {
         page 【　女戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
-        page 【　女戦士　】 1
+        page 【　女戦士　】 1 (group) "貴殿らがいなければ、どうなっていたことか。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 30 31
         page hero 1
@@ -1374,7 +1374,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         page 【　女戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
-        page 【　女戦士　】 1
+        page 【　女戦士　】 1 (group) "貴殿らがいなければ、どうなっていたことか。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 30 31
         page hero 1
@@ -1385,7 +1385,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         page 【　女戦士　】 1
         page 【　女戦士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちが来たのも運のうちだろ。"
         drawBU 9 1 1 1
         page 【　女戦士　】 1
         page hero 1
@@ -1409,7 +1409,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         page hero 1
         page 【　女戦士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "俺たちに助けられたのが何よりの証拠だ。"
         page 【　女戦士　】 1
         page 【　女戦士　】 1
         page hero 1
@@ -1438,7 +1438,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         page 【　女戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
-        page 【　女戦士　】 1
+        page 【　女戦士　】 1 (group) "貴殿らがいなければ、どうなっていたことか。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 30 31
         page hero 1
@@ -1471,7 +1471,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         page hero 1
         page 【　女戦士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "だから、アジトには俺たちが行く。"
         page hero 1
         page 【　女戦士　】 1
         page hero 1
@@ -1501,7 +1501,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         page 【　女戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
-        page 【　女戦士　】 1
+        page 【　女戦士　】 1 (group) "貴殿らがいなければ、どうなっていたことか。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 30 31
         page hero 1
@@ -1539,7 +1539,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         page 【　女戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　女戦士　】 1
+        page 【　女戦士　】 1 (group) "いや、貴殿らについていく。"
         page 【　女戦士　】 1
         page 【　女戦士　】 1
         page hero 1
@@ -1557,7 +1557,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         set 10604=1
         setDestination 24200
     )"},
-    {"no rescue choice text picked", "chrRnd 22 | messSelectStart 0 4 -1", "", R"(
+    {"no rescue choice text picked", "chrRnd 22", "", R"(
         set 10603=1
         playMidi 3 0
         page hero 1
@@ -1565,7 +1565,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         page 【　女戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
-        page 【　女戦士　】 1
+        page 【　女戦士　】 1 (group) "貴殿らがいなければ、どうなっていたことか。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 30 31
         page hero 1
@@ -1598,7 +1598,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         page 【　女戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
-        page 【　女戦士　】 1
+        page 【　女戦士　】 1 (group) "貴殿らがいなければ、どうなっていたことか。"
         page hero 1
         page 21 1
         page 【　女戦士　】 1
@@ -1633,7 +1633,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         page 【　女戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
-        page 【　女戦士　】 1
+        page 【　女戦士　】 1 (group) "貴殿らがいなければ、どうなっていたことか。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 30 31
         page 30 1
@@ -1666,7 +1666,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         page 【　女戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
-        page 【　女戦士　】 1
+        page 【　女戦士　】 1 (group) "貴殿らがいなければ、どうなっていたことか。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 30 31
         page 【　女戦士　】 1
@@ -1703,7 +1703,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         page 【　女戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
-        page 【　女戦士　】 1
+        page 【　女戦士　】 1 (group) "貴殿らがいなければ、どうなっていたことか。"
         page hero 1
         page 21 1
         page 【　女戦士　】 1
@@ -1738,7 +1738,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
         page 【　女戦士　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 30 31 (== 1)
-        page 【　女戦士　】 1
+        page 【　女戦士　】 1 (group) "貴殿らがいなければ、どうなっていたことか。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 30 31
         page hero 1

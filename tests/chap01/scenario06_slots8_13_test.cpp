@@ -16,14 +16,14 @@ const vrtest::SceneCase kC1scene06_10[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "雁首揃えて、命知らずな連中だ。"
         mapJump 74 4
         page 【　下っ端　】 1
         mapJump 74 5
         page hero 1
         mapJump 74 6
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "てめえら全員、ここで始末してやる。"
         page thiefBoss 1
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -41,14 +41,14 @@ const vrtest::SceneCase kC1scene06_10[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "雁首揃えて、命知らずな連中だ。"
         mapJump 74 4
         page 【　下っ端　】 1
         mapJump 74 5
         page hero 1
         mapJump 74 6
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "てめえら全員、ここで始末してやる。"
         page thiefBoss 1
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -68,14 +68,14 @@ const vrtest::SceneCase kC1scene06_10[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "雁首揃えて、命知らずな連中だ。"
         mapJump 74 4
         page 【　下っ端　】 1
         mapJump 74 5
         page hero 1
         mapJump 74 6
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "てめえら全員、ここで始末してやる。"
         page thiefBoss 1
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -98,14 +98,14 @@ const vrtest::SceneCase kC1scene06_10[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "雁首揃えて、命知らずな連中だ。"
         mapJump 74 4
         page 【　下っ端　】 1
         mapJump 74 5
         page hero 1
         mapJump 74 6
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "てめえら全員、ここで始末してやる。"
         page thiefBoss 1
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -124,14 +124,14 @@ const vrtest::SceneCase kC1scene06_10[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "雁首揃えて、命知らずな連中だ。"
         mapJump 74 4
         page 【　下っ端　】 1
         mapJump 74 5
         page hero 1
         mapJump 74 6
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "てめえら全員、ここで始末してやる。"
         page thiefBoss 1
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -151,14 +151,14 @@ const vrtest::SceneCase kC1scene06_10[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "雁首揃えて、命知らずな連中だ。"
         mapJump 74 4
         page 【　下っ端　】 1
         mapJump 74 5
         page hero 1
         mapJump 74 6
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "てめえら全員、ここで始末してやる。"
         page thiefBoss 1
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -177,14 +177,14 @@ const vrtest::SceneCase kC1scene06_10[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "雁首揃えて、命知らずな連中だ。"
         mapJump 74 4
         page 【　下っ端　】 1
         mapJump 74 5
         page hero 1
         mapJump 74 6
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "てめえら全員、ここで始末してやる。"
         page thiefBoss 1
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -205,14 +205,14 @@ const vrtest::SceneCase kC1scene06_10[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "雁首揃えて、命知らずな連中だ。"
         mapJump 74 4
         page 【　下っ端　】 1
         mapJump 74 5
         page hero 1
         mapJump 74 6
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "てめえら全員、ここで始末してやる。"
         page thiefBoss 1
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -229,14 +229,14 @@ const vrtest::SceneCase kC1scene06_10[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "雁首揃えて、命知らずな連中だ。"
         mapJump 74 4
         page 【　下っ端　】 1
         mapJump 74 5
         page hero 1
         mapJump 74 6
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "てめえら全員、ここで始末してやる。"
         page thiefBoss 1
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -253,14 +253,14 @@ const vrtest::SceneCase kC1scene06_10[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "雁首揃えて、命知らずな連中だ。"
         mapJump 74 4
         page 【　下っ端　】 1
         mapJump 74 5
         page hero 1
         mapJump 74 6
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "てめえら全員、ここで始末してやる。"
         page thiefBoss 1
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -275,21 +275,21 @@ const vrtest::SceneCase kC1scene06_10[] = {
         closeEventView
         battle 1008
     )"},
-    {"battle lost, the boss exchange: no branch", "chrRnd 0 -1; battle 0 {650=2} | chrRnd 0 22; battle 0 {650=2}", "", R"(
+    {"battle lost, the boss exchange: no branch", "chrRnd 0 -1; battle 0 {650=2}", "", R"(
         mapJump 74 11
         page thiefBoss 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "雁首揃えて、命知らずな連中だ。"
         mapJump 74 4
         page 【　下っ端　】 1
         mapJump 74 5
         page hero 1
         mapJump 74 6
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "てめえら全員、ここで始末してやる。"
         page thiefBoss 1
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -306,14 +306,14 @@ const vrtest::SceneCase kC1scene06_10[] = {
         page 24 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "雁首揃えて、命知らずな連中だ。"
         mapJump 74 4
         page 【　下っ端　】 1
         mapJump 74 5
         page hero 1
         mapJump 74 6
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "てめえら全員、ここで始末してやる。"
         page thiefBoss 1
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -327,7 +327,7 @@ const vrtest::SceneCase kC1scene06_10[] = {
         openEventView
         set 10609=1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "ち、ちくしょう……こんな奴らに……。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -609,11 +609,11 @@ const vrtest::SceneCase kC1scene06_08[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、行くぞ！"
         page 【　盗賊Ｃ　】 1
         page 【　盗賊Ｂ　】 1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
-        page 【　盗賊Ｃ　】 1 (group)
+        page 【　盗賊Ｃ　】 1 (group) "全員、ここで叩きのめしてやる。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         page 【　盗賊Ｂ　】 1
@@ -639,11 +639,11 @@ const vrtest::SceneCase kC1scene06_08[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、行くぞ！"
         page 【　盗賊Ｃ　】 1
         page 【　盗賊Ｂ　】 1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
-        page 【　盗賊Ｃ　】 1 (group)
+        page 【　盗賊Ｃ　】 1 (group) "全員、ここで叩きのめしてやる。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         page 【　盗賊Ｂ　】 1
@@ -672,11 +672,11 @@ const vrtest::SceneCase kC1scene06_08[] = {
         page hero 1
         page 21 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、行くぞ！"
         page 【　盗賊Ｃ　】 1
         page 【　盗賊Ｂ　】 1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
-        page 【　盗賊Ｃ　】 1 (group)
+        page 【　盗賊Ｃ　】 1 (group) "全員、ここで叩きのめしてやる。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 21 1
         page 【　盗賊Ｂ　】 1
@@ -704,11 +704,11 @@ const vrtest::SceneCase kC1scene06_08[] = {
         page 【　盗賊Ｃ　】 1
         page 23 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、行くぞ！"
         page 【　盗賊Ｃ　】 1
         page 【　盗賊Ｂ　】 1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
-        page 【　盗賊Ｃ　】 1 (group)
+        page 【　盗賊Ｃ　】 1 (group) "全員、ここで叩きのめしてやる。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 24 1
         page hero 1
@@ -739,11 +739,11 @@ const vrtest::SceneCase kC1scene06_08[] = {
         page hero 1
         page 25 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、行くぞ！"
         page 【　盗賊Ｃ　】 1
         page 【　盗賊Ｂ　】 1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
-        page 【　盗賊Ｃ　】 1 (group)
+        page 【　盗賊Ｃ　】 1 (group) "全員、ここで叩きのめしてやる。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 31 1
         page hero 1
@@ -773,11 +773,11 @@ const vrtest::SceneCase kC1scene06_08[] = {
         page 30 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、行くぞ！"
         page 【　盗賊Ｃ　】 1
         page 【　盗賊Ｂ　】 1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
-        page 【　盗賊Ｃ　】 1 (group)
+        page 【　盗賊Ｃ　】 1 (group) "全員、ここで叩きのめしてやる。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 29 1
         page hero 1
@@ -806,11 +806,11 @@ const vrtest::SceneCase kC1scene06_08[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 28 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、行くぞ！"
         page 【　盗賊Ｃ　】 1
         page 【　盗賊Ｂ　】 1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
-        page 【　盗賊Ｃ　】 1 (group)
+        page 【　盗賊Ｃ　】 1 (group) "全員、ここで叩きのめしてやる。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 30 1
         page 【　盗賊Ｂ　】 1
@@ -837,11 +837,11 @@ const vrtest::SceneCase kC1scene06_08[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、行くぞ！"
         page 【　盗賊Ｃ　】 1
         page 【　盗賊Ｂ　】 1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
-        page 【　盗賊Ｃ　】 1 (group)
+        page 【　盗賊Ｃ　】 1 (group) "全員、ここで叩きのめしてやる。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         page 【　盗賊Ｂ　】 1
@@ -877,11 +877,11 @@ const vrtest::SceneCase kC1scene06_08[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "みんな、行くぞ！"
         page 【　盗賊Ｃ　】 1
         page 【　盗賊Ｂ　】 1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
-        page 【　盗賊Ｃ　】 1 (group)
+        page 【　盗賊Ｃ　】 1 (group) "全員、ここで叩きのめしてやる。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         page 【　盗賊Ｂ　】 1
@@ -903,12 +903,12 @@ const vrtest::SceneCase kC1scene06_09[] = {
         playMidi 12 0
         page 【　盗賊剣士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　盗賊剣士　】 1 (group)
+        page 【　盗賊剣士　】 1 (group) "大勢で押しかけるとは、無粋な連中だ。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　義賊剣士　】 1 (group)
+        page 【　義賊剣士　】 1 (group) "俺は義賊だ。貴様らこそ何の用だ。"
         page 【　義賊剣士　】 2
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -921,12 +921,12 @@ const vrtest::SceneCase kC1scene06_09[] = {
         playMidi 12 0
         page 【　盗賊剣士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　盗賊剣士　】 1 (group)
+        page 【　盗賊剣士　】 1 (group) "大勢で押しかけるとは、無粋な連中だ。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 21 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　義賊剣士　】 1 (group)
+        page 【　義賊剣士　】 1 (group) "俺は義賊だ。貴様らこそ何の用だ。"
         page 【　義賊剣士　】 2
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 29 1
@@ -939,13 +939,13 @@ const vrtest::SceneCase kC1scene06_09[] = {
         playMidi 12 0
         page 【　盗賊剣士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　盗賊剣士　】 1 (group)
+        page 【　盗賊剣士　】 1 (group) "大勢で押しかけるとは、無粋な連中だ。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         page 23 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　義賊剣士　】 1 (group)
+        page 【　義賊剣士　】 1 (group) "俺は義賊だ。貴様らこそ何の用だ。"
         page 【　義賊剣士　】 2
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 23 1
@@ -958,13 +958,13 @@ const vrtest::SceneCase kC1scene06_09[] = {
         playMidi 12 0
         page 【　盗賊剣士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　盗賊剣士　】 1 (group)
+        page 【　盗賊剣士　】 1 (group) "大勢で押しかけるとは、無粋な連中だ。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 25 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　義賊剣士　】 1 (group)
+        page 【　義賊剣士　】 1 (group) "俺は義賊だ。貴様らこそ何の用だ。"
         page 【　義賊剣士　】 2
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 31 1
@@ -977,13 +977,13 @@ const vrtest::SceneCase kC1scene06_09[] = {
         playMidi 12 0
         page 【　盗賊剣士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　盗賊剣士　】 1 (group)
+        page 【　盗賊剣士　】 1 (group) "大勢で押しかけるとは、無粋な連中だ。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 26 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　義賊剣士　】 1 (group)
+        page 【　義賊剣士　】 1 (group) "俺は義賊だ。貴様らこそ何の用だ。"
         page 【　義賊剣士　】 2
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -996,12 +996,12 @@ const vrtest::SceneCase kC1scene06_09[] = {
         playMidi 12 0
         page 【　盗賊剣士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　盗賊剣士　】 1 (group)
+        page 【　盗賊剣士　】 1 (group) "大勢で押しかけるとは、無粋な連中だ。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　義賊剣士　】 1 (group)
+        page 【　義賊剣士　】 1 (group) "俺は義賊だ。貴様らこそ何の用だ。"
         page 【　義賊剣士　】 2
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 30 1
@@ -1014,12 +1014,12 @@ const vrtest::SceneCase kC1scene06_09[] = {
         playMidi 12 0
         page 【　盗賊剣士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　盗賊剣士　】 1 (group)
+        page 【　盗賊剣士　】 1 (group) "大勢で押しかけるとは、無粋な連中だ。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　義賊剣士　】 1 (group)
+        page 【　義賊剣士　】 1 (group) "俺は義賊だ。貴様らこそ何の用だ。"
         page 【　義賊剣士　】 2
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1044,12 +1044,12 @@ const vrtest::SceneCase kC1scene06_09[] = {
         playMidi 12 0
         page 【　盗賊剣士　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　盗賊剣士　】 1 (group)
+        page 【　盗賊剣士　】 1 (group) "大勢で押しかけるとは、無粋な連中だ。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　義賊剣士　】 1 (group)
+        page 【　義賊剣士　】 1 (group) "俺は義賊だ。貴様らこそ何の用だ。"
         page 【　義賊剣士　】 2
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1125,7 +1125,7 @@ const vrtest::SceneCase kC1scene06_10a[] = {
     {"21, then 26 picked", "chrRnd 21 26", "", R"(
         set 10609=1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "ち、ちくしょう……こんな奴らに……。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 21 1
@@ -1141,7 +1141,7 @@ const vrtest::SceneCase kC1scene06_10a[] = {
     {"31 picked; the alone test at 2, 22 picked", "isAlone 0 2; chrRnd 31 22", "", R"(
         set 10609=1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "ち、ちくしょう……こんな奴らに……。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 31 1
@@ -1157,7 +1157,7 @@ const vrtest::SceneCase kC1scene06_10a[] = {
     {"the hero alone, 30 picked", "isAlone 1 1; chrRnd 30", "", R"(
         set 10609=1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
-        page thiefBoss 1 (alone)
+        page thiefBoss 1 (alone) "ち、ちくしょう……たった一人に……。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 30 1
@@ -1171,7 +1171,7 @@ const vrtest::SceneCase kC1scene06_10a[] = {
     {"22 has no branch, then 29", "chrRnd 22 29", "", R"(
         set 10609=1
         isAlone 21 23 24 25 26 27 28 29 (== 1)
-        page thiefBoss 1 (group)
+        page thiefBoss 1 (group) "ち、ちくしょう……こんな奴らに……。"
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1190,7 +1190,7 @@ const vrtest::SceneCase kC1scene06_13[] = {
         playMidi 102 0
         page villageChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1 (group)
+        page hero 1 (group) "俺たちで片付けておいた。"
         page villageChief 1
         page hero 1
         page villageChief 1

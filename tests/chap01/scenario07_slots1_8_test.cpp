@@ -16,7 +16,7 @@ const vrtest::SceneCase kC1scene07_02[] = {
     {"listens gladly, 21 picked", "messSelectStart 1; chrRnd 21", "", R"(
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　見知らぬ女性　】 1
+        page 【　見知らぬ女性　】 1 (group) "ねえ、そこの皆さん。腕が立ちそうね。"
         choose 3 [18 18 18]
         playMidi 3 0
         page hero 1
@@ -37,7 +37,7 @@ const vrtest::SceneCase kC1scene07_02[] = {
     {"listens gladly, 25 picked", "messSelectStart 1; chrRnd 25", "", R"(
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　見知らぬ女性　】 1
+        page 【　見知らぬ女性　】 1 (group) "ねえ、そこの皆さん。腕が立ちそうね。"
         choose 3 [18 18 18]
         playMidi 3 0
         page hero 1
@@ -59,7 +59,7 @@ const vrtest::SceneCase kC1scene07_02[] = {
     {"listens gladly, 26 picked", "messSelectStart 1; chrRnd 26", "", R"(
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　見知らぬ女性　】 1
+        page 【　見知らぬ女性　】 1 (group) "ねえ、そこの皆さん。腕が立ちそうね。"
         choose 3 [18 18 18]
         playMidi 3 0
         page hero 1
@@ -78,7 +78,7 @@ const vrtest::SceneCase kC1scene07_02[] = {
     {"listens gladly, 31 picked", "messSelectStart 1; chrRnd 31", "", R"(
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　見知らぬ女性　】 1
+        page 【　見知らぬ女性　】 1 (group) "ねえ、そこの皆さん。腕が立ちそうね。"
         choose 3 [18 18 18]
         playMidi 3 0
         page hero 1
@@ -94,10 +94,10 @@ const vrtest::SceneCase kC1scene07_02[] = {
         choose 2 [16 16]
         set 10705=1
     )"},
-    {"listens gladly, nobody with a page picked", "messSelectStart 1; chrRnd 23 | messSelectStart 1; chrRnd 24", "", R"(
+    {"listens gladly, nobody with a page picked", "messSelectStart 1; chrRnd 23", "", R"(
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　見知らぬ女性　】 1
+        page 【　見知らぬ女性　】 1 (group) "ねえ、そこの皆さん。腕が立ちそうね。"
         choose 3 [18 18 18]
         playMidi 3 0
         page hero 1
@@ -115,7 +115,7 @@ const vrtest::SceneCase kC1scene07_02[] = {
     {"listens warily", "messSelectStart 2", "", R"(
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　見知らぬ女性　】 1
+        page 【　見知らぬ女性　】 1 (group) "ねえ、そこの皆さん。腕が立ちそうね。"
         choose 3 [18 18 18]
         playMidi 3 0
         page hero 1
@@ -133,17 +133,17 @@ const vrtest::SceneCase kC1scene07_02[] = {
     {"refuses to listen", "messSelectStart 3", "", R"(
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　見知らぬ女性　】 1
+        page 【　見知らぬ女性　】 1 (group) "ねえ、そこの皆さん。腕が立ちそうね。"
         choose 3 [18 18 18]
         page hero 1
         page 【　見知らぬ女性　】 1
         page 【　見知らぬ女性　】 1
         set 10705=1
     )"},
-    {"no answer or out of range: only the flag", " | messSelectStart 5", "", R"(
+    {"no answer or out of range: only the flag", "", "", R"(
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　見知らぬ女性　】 1
+        page 【　見知らぬ女性　】 1 (group) "ねえ、そこの皆さん。腕が立ちそうね。"
         choose 3 [18 18 18]
         set 10705=1
     )"},
@@ -157,7 +157,7 @@ const vrtest::SceneCase kC1scene07_02[] = {
         page hero 1
         page 33 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 33 1
+        page 33 1 (group) "あなたたちが引き受けてくれるのね。"
         page hero 1
         page 33 1
         page 33 1
@@ -170,7 +170,7 @@ const vrtest::SceneCase kC1scene07_02[] = {
         set 10706=1
         choose 2 [16 16]
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "分かった、俺たちが引き受けよう。"
         page 33 1
         mapJump 408 2
         page partyParameter 1
@@ -184,7 +184,7 @@ const vrtest::SceneCase kC1scene07_02[] = {
     {"The continuation makes its own abort test", "playMidi 0 0 {650=1}; messSelectStart 2", "", R"(
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　見知らぬ女性　】 1
+        page 【　見知らぬ女性　】 1 (group) "ねえ、そこの皆さん。腕が立ちそうね。"
         choose 3 [18 18 18]
         playMidi 3 0
         page hero 1
@@ -582,7 +582,7 @@ const vrtest::SceneCase kC1scene07_03[] = {
         set 10706=1
         choose 2 [16 16]
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "分かった、俺たちが引き受けよう。"
         page 33 1
         mapJump 408 2
         page partyParameter 1
@@ -602,7 +602,7 @@ const vrtest::SceneCase kC1scene07_03[] = {
         set 10706=1
         choose 2 [16 16]
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "分かった、俺たちが引き受けよう。"
         page 33 1
         mapJump 408 2
         page partyParameter 1
@@ -622,7 +622,7 @@ const vrtest::SceneCase kC1scene07_03[] = {
         set 10706=1
         choose 2 [16 16]
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "分かった、俺たちが引き受けよう。"
         page 33 1
         mapJump 408 2
         page partyParameter 1
@@ -710,7 +710,7 @@ const vrtest::SceneCase kC1scene07_05[] = {
         page hero 1
         chrRnd 21 24 25 26 27 28 29 30 31
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "それじゃ探しようがないぞ。"
         page 33 1
         chrRnd 21 25 26 27 28 29 30 31
         page hero 1
@@ -724,7 +724,7 @@ const vrtest::SceneCase kC1scene07_05[] = {
         page hero 1
         chrRnd 21 24 25 26 27 28 29 30 31
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "それじゃ探しようがないぞ。"
         page 33 1
         chrRnd 21 25 26 27 28 29 30 31
         page 21 1

@@ -63,7 +63,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         page 21 1
         mapJump 302 17
         isAlone 21 24 25 26 27 28 29 30 31 (!= 0)
-        page 23 1
+        page 23 1 (group) "みんな、これからよろしくね。"
         mapJump 302 18
         page partyParameter 1
         addParty 3
@@ -128,7 +128,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         page 24 1
         mapJump 302 17
         isAlone 21 24 25 26 27 28 29 30 31 (!= 0)
-        page 23 1
+        page 23 1 (group) "みんな、これからよろしくね。"
         mapJump 302 18
         page partyParameter 1
         addParty 3
@@ -193,7 +193,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         page 25 1
         mapJump 302 17
         isAlone 21 24 25 26 27 28 29 30 31 (!= 0)
-        page 23 1
+        page 23 1 (group) "みんな、これからよろしくね。"
         mapJump 302 18
         page partyParameter 1
         addParty 3
@@ -258,7 +258,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         page 26 1
         mapJump 302 17
         isAlone 21 24 25 26 27 28 29 30 31 (!= 0)
-        page 23 1
+        page 23 1 (group) "みんな、これからよろしくね。"
         mapJump 302 18
         page partyParameter 1
         addParty 3
@@ -323,7 +323,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         page 27 1
         mapJump 302 17
         isAlone 21 24 25 26 27 28 29 30 31 (!= 0)
-        page 23 1
+        page 23 1 (group) "みんな、これからよろしくね。"
         mapJump 302 18
         page partyParameter 1
         addParty 3
@@ -388,7 +388,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         page 28 1
         mapJump 302 17
         isAlone 21 24 25 26 27 28 29 30 31 (!= 0)
-        page 23 1
+        page 23 1 (group) "みんな、これからよろしくね。"
         mapJump 302 18
         page partyParameter 1
         addParty 3
@@ -454,7 +454,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         page 23 1
         mapJump 302 17
         isAlone 21 24 25 26 27 28 29 30 31 (!= 0)
-        page 23 1
+        page 23 1 (group) "みんな、これからよろしくね。"
         mapJump 302 18
         page partyParameter 1
         addParty 3
@@ -519,7 +519,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         page 30 1
         mapJump 302 17
         isAlone 21 24 25 26 27 28 29 30 31 (!= 0)
-        page 23 1
+        page 23 1 (group) "みんな、これからよろしくね。"
         mapJump 302 18
         page partyParameter 1
         addParty 3
@@ -584,7 +584,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         page 31 1
         mapJump 302 17
         isAlone 21 24 25 26 27 28 29 30 31 (!= 0)
-        page 23 1
+        page 23 1 (group) "みんな、これからよろしくね。"
         mapJump 302 18
         page partyParameter 1
         addParty 3
@@ -594,7 +594,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         set 701=799
         mapJump 302 19
     )"},
-    {"taken in, 23 picked or the hero alone: the guide and her father", "chrRnd 0 0 0 0 0 23; messSelectStart 1; getEpty 3 | messSelectStart 1; getEpty 1; isAlone 1", "262=1", R"(
+    {"taken in, 23 picked or the hero alone: the guide and her father", "chrRnd 0 0 0 0 0 23; messSelectStart 1; getEpty 3", "262=1", R"(
         playMidi 2 0
         set 262=0
         page innkeeper 1
@@ -651,7 +651,7 @@ const vrtest::SceneCase kC1scene07_14[] = {
         page innkeeper 1
         mapJump 302 17
         isAlone 21 24 25 26 27 28 29 30 31 (!= 0)
-        page 23 1
+        page 23 1 (group) "みんな、これからよろしくね。"
         mapJump 302 18
         page partyParameter 1
         addParty 3

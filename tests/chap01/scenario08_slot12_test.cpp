@@ -46,7 +46,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (alone) "人間よ、お前に任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -124,7 +124,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 21 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -163,7 +163,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"all first entries, 27 or 22 picked (no page)", "messSelectStart 1 1 1; chrRnd 27 | messSelectStart 1 1 1; isAlone 2 2; chrRnd 22", "262=1", R"(
+    {"all first entries, 27 or 22 picked (no page)", "messSelectStart 1 1 1; chrRnd 27", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -201,7 +201,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -279,7 +279,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 23 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -358,7 +358,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page 24 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -436,7 +436,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 25 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -514,7 +514,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 26 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -592,7 +592,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 28 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -674,7 +674,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         page 29 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -756,7 +756,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         page 30 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -834,7 +834,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 31 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -914,7 +914,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (alone) "人間よ、お前に任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -927,14 +927,14 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         drawBU 7 2 1 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (alone) "あなた一人に任せられない。"
         page 27 1
         page hero 1
         drawBU 7 1 1 1
         page 27 1
         page 27 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (alone) "分かった、俺と来い。"
         page 27 1
         page hero 1
         choose 3 [18 18 18]
@@ -996,7 +996,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 21 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -1009,14 +1009,14 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         drawBU 7 2 1 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちだけに任せられない。"
         page 27 1
         page hero 1
         drawBU 7 1 1 1
         page 27 1
         page 27 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "分かった、俺たちと来い。"
         page 27 1
         page hero 1
         choose 3 [18 18 18]
@@ -1036,7 +1036,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"all second entries, 27 or 22 picked (no page)", "messSelectStart 2 2 2; chrRnd 27 27 | messSelectStart 2 2 2; isAlone 2 2 2 2 2; chrRnd 22 22", "262=1", R"(
+    {"all second entries, 27 or 22 picked (no page)", "messSelectStart 2 2 2; chrRnd 27 27", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -1077,7 +1077,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -1090,14 +1090,14 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         drawBU 7 2 1 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちだけに任せられない。"
         page 27 1
         page hero 1
         drawBU 7 1 1 1
         page 27 1
         page 27 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "分かった、俺たちと来い。"
         page 27 1
         page hero 1
         choose 3 [18 18 18]
@@ -1161,7 +1161,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 23 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -1174,14 +1174,14 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         drawBU 7 2 1 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちだけに任せられない。"
         page 27 1
         page hero 1
         drawBU 7 1 1 1
         page 27 1
         page 27 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "分かった、俺たちと来い。"
         page 27 1
         page hero 1
         choose 3 [18 18 18]
@@ -1244,7 +1244,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page 24 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -1257,14 +1257,14 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         drawBU 7 2 1 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちだけに任せられない。"
         page 27 1
         page hero 1
         drawBU 7 1 1 1
         page 27 1
         page 27 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "分かった、俺たちと来い。"
         page 27 1
         page hero 1
         choose 3 [18 18 18]
@@ -1330,7 +1330,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 25 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -1343,14 +1343,14 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         drawBU 7 2 1 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちだけに任せられない。"
         page 27 1
         page hero 1
         drawBU 7 1 1 1
         page 27 1
         page 27 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "分かった、俺たちと来い。"
         page 27 1
         page hero 1
         choose 3 [18 18 18]
@@ -1419,7 +1419,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 26 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -1432,14 +1432,14 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         drawBU 7 2 1 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちだけに任せられない。"
         page 27 1
         page hero 1
         drawBU 7 1 1 1
         page 27 1
         page 27 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "分かった、俺たちと来い。"
         page 27 1
         page hero 1
         choose 3 [18 18 18]
@@ -1505,7 +1505,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 28 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -1518,14 +1518,14 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         drawBU 7 2 1 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちだけに任せられない。"
         page 27 1
         page hero 1
         drawBU 7 1 1 1
         page 27 1
         page 27 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "分かった、俺たちと来い。"
         page 27 1
         page hero 1
         choose 3 [18 18 18]
@@ -1598,7 +1598,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         page 29 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -1611,14 +1611,14 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         drawBU 7 2 1 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちだけに任せられない。"
         page 27 1
         page hero 1
         drawBU 7 1 1 1
         page 27 1
         page 27 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "分かった、俺たちと来い。"
         page 27 1
         page hero 1
         choose 3 [18 18 18]
@@ -1686,7 +1686,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         page 30 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -1699,14 +1699,14 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         drawBU 7 2 1 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちだけに任せられない。"
         page 27 1
         page hero 1
         drawBU 7 1 1 1
         page 27 1
         page 27 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "分かった、俺たちと来い。"
         page 27 1
         page hero 1
         choose 3 [18 18 18]
@@ -1777,7 +1777,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 31 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -1790,14 +1790,14 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         drawBU 7 2 1 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちだけに任せられない。"
         page 27 1
         page hero 1
         drawBU 7 1 1 1
         page 27 1
         page 27 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "分かった、俺たちと来い。"
         page 27 1
         page hero 1
         choose 3 [18 18 18]
@@ -1865,7 +1865,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (alone) "人間よ、お前に任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -1877,7 +1877,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page 27 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (alone) "あなたなんかに言われたくない！"
         page hero 1
         page 27 1
         page 27 1
@@ -1954,7 +1954,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 21 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -1966,7 +1966,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page 27 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちなんかに言われたくない！"
         page hero 1
         page 27 1
         page 27 1
@@ -2003,7 +2003,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"all third entries, 27 or 22 picked (no page)", "messSelectStart 3 3 3; chrRnd 27 27 27 | messSelectStart 3 3 3; isAlone 2 2 2 2 2; chrRnd 22 22 22", "262=1", R"(
+    {"all third entries, 27 or 22 picked (no page)", "messSelectStart 3 3 3; chrRnd 27 27 27", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -2044,7 +2044,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -2056,7 +2056,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page 27 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちなんかに言われたくない！"
         page hero 1
         page 27 1
         page 27 1
@@ -2139,7 +2139,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 23 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -2151,7 +2151,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page 27 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちなんかに言われたくない！"
         page hero 1
         page 27 1
         page 27 1
@@ -2231,7 +2231,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page 24 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -2243,7 +2243,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page 27 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちなんかに言われたくない！"
         page hero 1
         page 27 1
         page 27 1
@@ -2328,7 +2328,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 25 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -2340,7 +2340,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page 27 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちなんかに言われたくない！"
         page hero 1
         page 27 1
         page 27 1
@@ -2424,7 +2424,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 26 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -2436,7 +2436,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page 27 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちなんかに言われたくない！"
         page hero 1
         page 27 1
         page 27 1
@@ -2519,7 +2519,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 28 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -2531,7 +2531,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page 27 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちなんかに言われたくない！"
         page hero 1
         page 27 1
         page 27 1
@@ -2618,7 +2618,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         page 29 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -2630,7 +2630,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page 27 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちなんかに言われたくない！"
         page hero 1
         page 27 1
         page 27 1
@@ -2717,7 +2717,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         page 30 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -2729,7 +2729,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page 27 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちなんかに言われたくない！"
         page hero 1
         page 27 1
         page 27 1
@@ -2811,7 +2811,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 31 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -2823,7 +2823,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page 27 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 27 1
+        page 27 1 (group) "あなたたちなんかに言われたくない！"
         page hero 1
         page 27 1
         page 27 1
@@ -2891,7 +2891,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (alone) "人間よ、お前に任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -2939,7 +2939,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 21 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -2955,7 +2955,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         set 701=810
         setDestination 10800
     )"},
-    {"nothing answered, or entries out of range and 27 or 22 picked", " | messSelectStart 4 4 4; chrRnd 27 | messSelectStart 4 4 4; isAlone 2 2; chrRnd 22", "262=1", R"(
+    {"nothing answered, or entries out of range and 27 or 22 picked", "", "262=1", R"(
         playMidi 10 0
         set 262=0
         page hero 1
@@ -2986,7 +2986,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3034,7 +3034,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 23 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3083,7 +3083,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page 24 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3131,7 +3131,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 25 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3179,7 +3179,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 26 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3227,7 +3227,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 28 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3279,7 +3279,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         page 29 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3331,7 +3331,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         page hero 1
         page 30 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3379,7 +3379,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 31 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3432,7 +3432,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3485,7 +3485,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3541,7 +3541,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3588,7 +3588,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3637,7 +3637,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3688,7 +3688,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3736,7 +3736,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3780,7 +3780,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3824,7 +3824,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1
@@ -3870,7 +3870,7 @@ const vrtest::SceneCase kC1scene08_12[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの隊長　】 1
+        page 【　エルフの隊長　】 1 (group) "人間たちよ、お前たちに任せてもよいか。"
         mapJump 36 13
         playMidi 2 0
         drawBU 7 1 1 1

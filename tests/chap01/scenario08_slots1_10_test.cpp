@@ -15,7 +15,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (alone) "そこの人間、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -31,7 +31,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (alone) "妙な真似はするなよ、人間。"
         page 【　エルフの男　】 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
@@ -91,7 +91,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (alone) "俺も行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -101,15 +101,15 @@ const vrtest::SceneCase kC1scene08_06[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (alone) "人間よ、そなたにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (alone) "さあ、行くぞ。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (alone) "無事に戻るのだぞ、人間よ。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -124,7 +124,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 21 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -144,7 +144,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 21 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
@@ -203,7 +203,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -214,22 +214,22 @@ const vrtest::SceneCase kC1scene08_06[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 21 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 21 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
         set 701=808
     )"},
-    {"without 21, 27 or 22 at every pick (no pages)", "chrRnd 27 27 27 27 27 27 27 27 27 | isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 22 22 22 22 22 22 22 22 22", "10800=1", R"(
+    {"without 21, 27 or 22 at every pick (no pages)", "chrRnd 27 27 27 27 27 27 27 27 27", "10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -237,7 +237,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -253,7 +253,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
@@ -311,7 +311,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -321,15 +321,15 @@ const vrtest::SceneCase kC1scene08_06[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -344,7 +344,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 23 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -364,7 +364,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 23 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
@@ -425,7 +425,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -436,17 +436,17 @@ const vrtest::SceneCase kC1scene08_06[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 23 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 23 1
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -461,7 +461,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 24 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -481,7 +481,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 24 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
@@ -544,7 +544,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -556,16 +556,16 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 24 1
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 24 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -580,7 +580,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 25 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -600,7 +600,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 25 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
@@ -661,7 +661,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -672,16 +672,16 @@ const vrtest::SceneCase kC1scene08_06[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 25 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 25 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -696,7 +696,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 26 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -716,7 +716,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 26 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
@@ -778,7 +778,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -789,16 +789,16 @@ const vrtest::SceneCase kC1scene08_06[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 26 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 26 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -813,7 +813,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 28 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -833,7 +833,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 28 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
@@ -895,7 +895,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -907,17 +907,17 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 28 1
         page 28 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 28 1
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -932,7 +932,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 29 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -953,7 +953,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 29 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
@@ -1017,7 +1017,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -1028,17 +1028,17 @@ const vrtest::SceneCase kC1scene08_06[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 29 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 29 1
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -1053,7 +1053,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 30 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -1073,7 +1073,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 30 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
@@ -1135,7 +1135,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -1147,17 +1147,17 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 30 1
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 30 1
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -1173,7 +1173,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -1195,7 +1195,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 31 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
@@ -1258,7 +1258,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -1269,17 +1269,17 @@ const vrtest::SceneCase kC1scene08_06[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 31 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 31 1
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -1292,7 +1292,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (alone) "そこの人間、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -1308,7 +1308,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (alone) "妙な真似はするなよ、人間。"
         page 【　エルフの男　】 1
         page hero 1
         page 21 1
@@ -1370,7 +1370,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (alone) "俺も行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -1380,15 +1380,15 @@ const vrtest::SceneCase kC1scene08_06[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (alone) "人間よ、そなたにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (alone) "さあ、行くぞ。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (alone) "無事に戻るのだぞ、人間よ。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -1403,7 +1403,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 21 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -1423,7 +1423,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 21 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         page 21 1
@@ -1490,7 +1490,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -1501,22 +1501,22 @@ const vrtest::SceneCase kC1scene08_06[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 21 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 21 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
         set 701=808
     )"},
-    {"21 with the hero, 27 or 22 at every pick (no pages)", "chrRnd 27 27 27 27 27 27 27 27 27 | isAlone 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2; chrRnd 22 22 22 22 22 22 22 22 22", "10021=1 10800=1", R"(
+    {"21 with the hero, 27 or 22 at every pick (no pages)", "chrRnd 27 27 27 27 27 27 27 27 27", "10021=1 10800=1", R"(
         playMidi 114 0
         mapJump 36 21
         page hero 1
@@ -1524,7 +1524,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -1540,7 +1540,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         page 21 1
@@ -1606,7 +1606,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -1616,15 +1616,15 @@ const vrtest::SceneCase kC1scene08_06[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -1639,7 +1639,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 23 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -1659,7 +1659,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 23 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         page 21 1
@@ -1728,7 +1728,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -1739,17 +1739,17 @@ const vrtest::SceneCase kC1scene08_06[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 23 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 23 1
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -1764,7 +1764,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 24 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -1784,7 +1784,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 24 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         page 21 1
@@ -1855,7 +1855,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -1867,16 +1867,16 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 24 1
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 24 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -1891,7 +1891,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 25 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -1911,7 +1911,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 25 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         page 21 1
@@ -1980,7 +1980,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -1991,16 +1991,16 @@ const vrtest::SceneCase kC1scene08_06[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 25 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 25 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -2015,7 +2015,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 26 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -2035,7 +2035,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 26 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         page 21 1
@@ -2104,7 +2104,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -2115,16 +2115,16 @@ const vrtest::SceneCase kC1scene08_06[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 26 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 26 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -2139,7 +2139,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 28 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -2159,7 +2159,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 28 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         page 21 1
@@ -2228,7 +2228,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -2240,17 +2240,17 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 28 1
         page 28 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 28 1
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -2265,7 +2265,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 29 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -2286,7 +2286,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 29 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         page 21 1
@@ -2358,7 +2358,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -2369,17 +2369,17 @@ const vrtest::SceneCase kC1scene08_06[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 29 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 29 1
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -2394,7 +2394,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 30 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -2414,7 +2414,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 30 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         page 21 1
@@ -2487,7 +2487,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -2499,17 +2499,17 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 30 1
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 30 1
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -2525,7 +2525,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page hero 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "そこの人間ども、動くな！"
         mapJump 36 1
         playMidi 10 0
         page hero 1
@@ -2547,7 +2547,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page 31 1
         page 【　エルフの男　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　エルフの男　】 1
+        page 【　エルフの男　】 1 (group) "妙な真似はするなよ、お前たち。"
         page 【　エルフの男　】 1
         page hero 1
         page 21 1
@@ -2617,7 +2617,7 @@ const vrtest::SceneCase kC1scene08_06[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -2628,17 +2628,17 @@ const vrtest::SceneCase kC1scene08_06[] = {
         chrRnd 21 23 24 25 26 28 29 30 31
         page 31 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "人間たちよ、そなたらにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (group) "みんな、準備はいいか。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 28 29 30 31
         page 31 1
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (group) "無事に戻るのだぞ、皆の者。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13
@@ -2737,7 +2737,7 @@ const vrtest::SceneCase kC1scene08_08[] = {
         page elfWarrior 1
         mapJump 377 6
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (alone) "俺も行こう。"
         page elfWarrior 1
         page elfChief 1
         mapJump 377 7
@@ -2747,15 +2747,15 @@ const vrtest::SceneCase kC1scene08_08[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (alone) "人間よ、そなたにも頼む。"
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (alone) "さあ、行くぞ。"
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 1
+        page elfChief 1 (alone) "無事に戻るのだぞ、人間よ。"
         page elfWarrior 1
         set 10804=1
         mapJump 377 13

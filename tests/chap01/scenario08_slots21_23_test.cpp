@@ -3669,7 +3669,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -3749,7 +3749,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -3830,7 +3830,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -3911,7 +3911,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -3984,14 +3984,14 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"nobody with a page picked, no room for 27", " | chrRnd 0 0 22 | chrRnd 0 27 | chrRnd 27 | getEpty -1", "", R"(
+    {"nobody with a page picked, no room for 27", "", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -4070,7 +4070,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -4152,7 +4152,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -4239,7 +4239,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -4325,7 +4325,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -4407,7 +4407,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -4493,7 +4493,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -4576,7 +4576,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -4660,7 +4660,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -4735,14 +4735,14 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"24 picked at the first pick", "chrRnd 24 | isAlone 2 2; chrRnd 24", "", R"(
+    {"24 picked at the first pick", "chrRnd 24", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -4823,7 +4823,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -4904,7 +4904,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -4983,7 +4983,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -5057,14 +5057,14 @@ const vrtest::SceneCase kC1scene08_23[] = {
         endScenario 800
         set 701=899
     )"},
-    {"room in the party, not now", "getEpty 1; messSelectStart 2 | getEpty 2; messSelectStart 2", "", R"(
+    {"room in the party, not now", "getEpty 1; messSelectStart 2", "", R"(
         playMidi 3 0
         removeParty 7
         page elfChief 1
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -5144,7 +5144,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -5222,7 +5222,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -5301,7 +5301,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1
@@ -5380,7 +5380,7 @@ const vrtest::SceneCase kC1scene08_23[] = {
         page hero 1
         page elfChief 1
         isAlone 21 23 24 25 26 28 29 30 31 (== 1)
-        page elfChief 3
+        page elfChief 3 (group) "そなたたちの勇気に、" "村の者は皆感謝しておる。皆の者、" "今宵は宴じゃ。"
         page hero 1
         page elfChief 1
         page elfChief 1

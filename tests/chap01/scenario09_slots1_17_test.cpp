@@ -1641,7 +1641,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         page hero 1
         chrRnd 21 23 24 25 26 27 29 30 31
         isAlone 21 23 24 25 26 27 30 31 (== 1)
-        page 29 1
+        page 29 1 (alone) "あたし一人でお留守番？"
         page hero 1
         page hero 1
         page hero 1
@@ -1735,7 +1735,7 @@ const vrtest::SceneCase kC1scene09_04[] = {
         page hero 1
         chrRnd 21 23 24 25 26 27 29 30 31
         isAlone 21 23 24 25 26 27 30 31 (== 1)
-        page 29 1
+        page 29 1 (group) "みんなでお留守番かあ。"
         page hero 1
         page hero 1
         page hero 1

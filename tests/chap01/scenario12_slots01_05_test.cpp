@@ -177,10 +177,10 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -216,19 +216,19 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -384,10 +384,10 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -423,19 +423,19 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -681,10 +681,10 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -720,19 +720,19 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -812,7 +812,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"gold 2501 to 2999, all his gold at the first bid", "getGold 2501 2501; messSelectStart 2 | getGold 2999 2999; messSelectStart 2 | getGold 2999 5000; messSelectStart 2", "", R"(
+    {"gold 2501 to 2999, all his gold at the first bid", "getGold 2501 2501; messSelectStart 2", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -888,10 +888,10 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -927,19 +927,19 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1019,7 +1019,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"gold 2500 or less, nobody with a page picked: too little gold", " | chrRnd 0 32 | chrRnd 22 | getGold 2500", "", R"(
+    {"gold 2500 or less, nobody with a page picked: too little gold", "", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -1160,10 +1160,10 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1199,19 +1199,19 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1291,7 +1291,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"offers 3000 with 3000 to 3500 gold: too little gold", "getGold 3000 3000; messSelectStart 2 | getGold 3500 3500; messSelectStart 2", "", R"(
+    {"offers 3000 with 3000 to 3500 gold: too little gold", "getGold 3000 3000; messSelectStart 2", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -1437,10 +1437,10 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1476,19 +1476,19 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1714,10 +1714,10 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1753,19 +1753,19 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1926,10 +1926,10 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1965,19 +1965,19 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2203,10 +2203,10 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -2242,19 +2242,19 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2415,10 +2415,10 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -2454,19 +2454,19 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2546,7 +2546,7 @@ const vrtest::SceneCase kC1scene12_05[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"offers 3000 and 4000 with 4999 gold at most: too little gold", "getGold 3000 4000 4999; messSelectStart 2 2 | getGold 4000 4000 4000; messSelectStart 2 2 | getGold 4999 4999 4999; messSelectStart 2 2", "", R"(
+    {"offers 3000 and 4000 with 4999 gold at most: too little gold", "getGold 3000 4000 4999; messSelectStart 2 2", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -2697,10 +2697,10 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -2736,19 +2736,19 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2979,10 +2979,10 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -3018,19 +3018,19 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3196,10 +3196,10 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -3235,19 +3235,19 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3584,10 +3584,10 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -3623,19 +3623,19 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3856,10 +3856,10 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -3895,19 +3895,19 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4130,10 +4130,10 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -4169,19 +4169,19 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4404,10 +4404,10 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -4443,19 +4443,19 @@ const vrtest::SceneCase kC1scene12_05[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1

@@ -36,10 +36,10 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -75,19 +75,19 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -195,10 +195,10 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -234,19 +234,19 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -355,10 +355,10 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -394,19 +394,19 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -514,10 +514,10 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -553,19 +553,19 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -674,10 +674,10 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -713,19 +713,19 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -837,10 +837,10 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -876,19 +876,19 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -997,10 +997,10 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1036,19 +1036,19 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1159,10 +1159,10 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1198,19 +1198,19 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1321,10 +1321,10 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1360,19 +1360,19 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1483,10 +1483,10 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1522,19 +1522,19 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1646,10 +1646,10 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1685,19 +1685,19 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1777,7 +1777,7 @@ const vrtest::SceneCase kC1scene12_08[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"nobody or 22 picked: the hero", " | chrRnd 22 | isAlone 2", "", R"(
+    {"nobody or 22 picked: the hero", "", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1802,10 +1802,10 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1841,19 +1841,19 @@ const vrtest::SceneCase kC1scene12_08[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1936,7 +1936,7 @@ const vrtest::SceneCase kC1scene12_08[] = {
 };
 
 const vrtest::SceneCase kC1scene12_06[] = {
-    {"the gold in both pages, whatever the sum", " | getGold 12345 | getGold 3000 | getGold 3500", "", R"(
+    {"the gold in both pages, whatever the sum", "", "", R"(
         playMidi 109 0
         getGold
         page hero 4
@@ -1977,10 +1977,10 @@ const vrtest::SceneCase kC1scene12_06[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -2016,19 +2016,19 @@ const vrtest::SceneCase kC1scene12_06[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2139,10 +2139,10 @@ const vrtest::SceneCase kC1scene12_07[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -2178,19 +2178,19 @@ const vrtest::SceneCase kC1scene12_07[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1

@@ -30,10 +30,10 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -69,19 +69,19 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -188,10 +188,10 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -227,19 +227,19 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -348,10 +348,10 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -387,19 +387,19 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -509,10 +509,10 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -548,19 +548,19 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -670,10 +670,10 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -709,19 +709,19 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -831,10 +831,10 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -870,19 +870,19 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -992,10 +992,10 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1031,19 +1031,19 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1152,10 +1152,10 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1191,19 +1191,19 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1309,10 +1309,10 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1348,19 +1348,19 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1468,10 +1468,10 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1507,19 +1507,19 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1632,10 +1632,10 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1671,19 +1671,19 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1763,7 +1763,7 @@ const vrtest::SceneCase kC1scene12_16[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"nobody or 22 picked", " | chrRnd 22", "", R"(
+    {"nobody or 22 picked", "", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1788,10 +1788,10 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1827,19 +1827,19 @@ const vrtest::SceneCase kC1scene12_16[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2054,10 +2054,10 @@ const vrtest::SceneCase kC1scene12_09[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -2093,19 +2093,19 @@ const vrtest::SceneCase kC1scene12_09[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2317,10 +2317,10 @@ const vrtest::SceneCase kC1scene12_09[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -2356,19 +2356,19 @@ const vrtest::SceneCase kC1scene12_09[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2580,10 +2580,10 @@ const vrtest::SceneCase kC1scene12_09[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -2619,19 +2619,19 @@ const vrtest::SceneCase kC1scene12_09[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2845,10 +2845,10 @@ const vrtest::SceneCase kC1scene12_09[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -2884,19 +2884,19 @@ const vrtest::SceneCase kC1scene12_09[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2976,7 +2976,7 @@ const vrtest::SceneCase kC1scene12_09[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"nobody or 22 picked", " | chrRnd 22", "", R"(
+    {"nobody or 22 picked", "", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -3107,10 +3107,10 @@ const vrtest::SceneCase kC1scene12_09[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -3146,19 +3146,19 @@ const vrtest::SceneCase kC1scene12_09[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3366,10 +3366,10 @@ const vrtest::SceneCase kC1scene12_11[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -3405,19 +3405,19 @@ const vrtest::SceneCase kC1scene12_11[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3616,10 +3616,10 @@ const vrtest::SceneCase kC1scene12_11[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -3655,19 +3655,19 @@ const vrtest::SceneCase kC1scene12_11[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3868,10 +3868,10 @@ const vrtest::SceneCase kC1scene12_11[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -3907,19 +3907,19 @@ const vrtest::SceneCase kC1scene12_11[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4121,10 +4121,10 @@ const vrtest::SceneCase kC1scene12_11[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -4160,19 +4160,19 @@ const vrtest::SceneCase kC1scene12_11[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4355,10 +4355,10 @@ const vrtest::SceneCase kC1scene12_11[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -4394,19 +4394,19 @@ const vrtest::SceneCase kC1scene12_11[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4573,10 +4573,10 @@ const vrtest::SceneCase kC1scene12_14[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -4612,19 +4612,19 @@ const vrtest::SceneCase kC1scene12_14[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4788,10 +4788,10 @@ const vrtest::SceneCase kC1scene12_14[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -4827,19 +4827,19 @@ const vrtest::SceneCase kC1scene12_14[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4919,7 +4919,7 @@ const vrtest::SceneCase kC1scene12_14[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"nobody or 22 picked", " | chrRnd 22", "", R"(
+    {"nobody or 22 picked", "", "", R"(
         playMidi 109 0
         page gemShopKeeper 1
         page hero 1
@@ -5003,10 +5003,10 @@ const vrtest::SceneCase kC1scene12_14[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -5042,19 +5042,19 @@ const vrtest::SceneCase kC1scene12_14[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -5224,10 +5224,10 @@ const vrtest::SceneCase kC1scene12_13[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -5263,19 +5263,19 @@ const vrtest::SceneCase kC1scene12_13[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1

@@ -30,10 +30,10 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -69,19 +69,19 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -186,10 +186,10 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -225,19 +225,19 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -342,10 +342,10 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -381,19 +381,19 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -498,10 +498,10 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -537,19 +537,19 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -654,10 +654,10 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -693,19 +693,19 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -810,10 +810,10 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -849,19 +849,19 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -968,10 +968,10 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1007,19 +1007,19 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1126,10 +1126,10 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1165,19 +1165,19 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1284,10 +1284,10 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1323,19 +1323,19 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1441,10 +1441,10 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1480,19 +1480,19 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1602,10 +1602,10 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1641,19 +1641,19 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1733,7 +1733,7 @@ const vrtest::SceneCase kC1scene12_24[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"nobody or 22 picked", " | chrRnd 22", "", R"(
+    {"nobody or 22 picked", "", "", R"(
         playMidi 102 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page hero 1
@@ -1757,10 +1757,10 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1796,19 +1796,19 @@ const vrtest::SceneCase kC1scene12_24[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1998,10 +1998,10 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -2037,19 +2037,19 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2230,10 +2230,10 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -2269,19 +2269,19 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2468,10 +2468,10 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -2507,19 +2507,19 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2703,10 +2703,10 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -2742,19 +2742,19 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2941,10 +2941,10 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -2980,19 +2980,19 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3174,10 +3174,10 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -3213,19 +3213,19 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3404,10 +3404,10 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -3443,19 +3443,19 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3638,10 +3638,10 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -3677,19 +3677,19 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3865,10 +3865,10 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -3904,19 +3904,19 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4086,10 +4086,10 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -4125,19 +4125,19 @@ const vrtest::SceneCase kC1scene12_19[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4292,10 +4292,10 @@ const vrtest::SceneCase kC1scene12_22[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -4331,19 +4331,19 @@ const vrtest::SceneCase kC1scene12_22[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4492,10 +4492,10 @@ const vrtest::SceneCase kC1scene12_22[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -4531,19 +4531,19 @@ const vrtest::SceneCase kC1scene12_22[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4697,10 +4697,10 @@ const vrtest::SceneCase kC1scene12_22[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -4736,19 +4736,19 @@ const vrtest::SceneCase kC1scene12_22[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4903,10 +4903,10 @@ const vrtest::SceneCase kC1scene12_22[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -4942,19 +4942,19 @@ const vrtest::SceneCase kC1scene12_22[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -5143,10 +5143,10 @@ const vrtest::SceneCase kC1scene12_17[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -5182,19 +5182,19 @@ const vrtest::SceneCase kC1scene12_17[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -5384,10 +5384,10 @@ const vrtest::SceneCase kC1scene12_25[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -5423,19 +5423,19 @@ const vrtest::SceneCase kC1scene12_25[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -5589,10 +5589,10 @@ const vrtest::SceneCase kC1scene12_21[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -5628,19 +5628,19 @@ const vrtest::SceneCase kC1scene12_21[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1

@@ -15,19 +15,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 21 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -114,19 +114,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 23 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -213,19 +213,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 24 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -312,19 +312,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 25 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -411,19 +411,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 26 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -510,19 +510,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 27 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -609,19 +609,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 28 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -708,19 +708,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 30 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -807,19 +807,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 31 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -906,20 +906,20 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 29 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -999,26 +999,26 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"nobody with a page picked anywhere", " | chrRnd -1 | chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 0 -1 | chrRnd 0 0 0 0 -1 | chrRnd 0 0 0 0 22 | chrRnd 0 0 0 0 28 | chrRnd 0 0 0 0 32 | chrRnd 0 0 0 20 | chrRnd 0 0 0 22 | chrRnd 0 0 0 32 | chrRnd 0 0 20 | chrRnd 0 0 22 | chrRnd 0 0 32 | chrRnd 0 20 | chrRnd 0 22 | chrRnd 0 32 | chrRnd 20 | chrRnd 22 | chrRnd 32", "", R"(
+    {"nobody with a page picked anywhere", "", "", R"(
         page hero 1
         mapJump 67 10
         playMidi 6 0
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -1105,19 +1105,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 21 1
@@ -1204,19 +1204,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 23 1
@@ -1303,19 +1303,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 24 1
@@ -1402,19 +1402,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 25 1
@@ -1501,19 +1501,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 26 1
@@ -1600,19 +1600,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 27 1
@@ -1699,19 +1699,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 28 1
@@ -1798,19 +1798,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 29 1
@@ -1897,19 +1897,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 30 1
@@ -1996,19 +1996,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 31 1
@@ -2095,19 +2095,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2194,19 +2194,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2293,19 +2293,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2392,19 +2392,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2491,19 +2491,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2590,19 +2590,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2689,19 +2689,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2788,19 +2788,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2887,19 +2887,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -2986,19 +2986,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3085,19 +3085,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3184,19 +3184,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3283,19 +3283,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3382,19 +3382,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3481,19 +3481,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3580,19 +3580,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3679,19 +3679,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3778,19 +3778,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3877,19 +3877,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -3976,19 +3976,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4075,19 +4075,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4175,19 +4175,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4275,19 +4275,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4375,19 +4375,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4476,19 +4476,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4577,19 +4577,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4678,19 +4678,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4779,19 +4779,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4882,19 +4882,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -4986,19 +4986,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -5085,19 +5085,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -5191,19 +5191,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -5297,19 +5297,19 @@ const vrtest::SceneCase kC1scene13_02a[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -5408,10 +5408,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page 21 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -5447,19 +5447,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -5555,10 +5555,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page 23 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -5594,19 +5594,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -5702,10 +5702,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page 24 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -5741,19 +5741,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -5849,10 +5849,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page 25 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -5888,19 +5888,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -5996,10 +5996,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page 26 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -6035,19 +6035,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -6143,10 +6143,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page 27 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -6182,19 +6182,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -6290,10 +6290,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page 28 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -6329,19 +6329,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -6437,10 +6437,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page 29 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -6476,19 +6476,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -6584,10 +6584,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page 30 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -6623,19 +6623,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -6731,10 +6731,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page 31 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -6770,19 +6770,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -6862,7 +6862,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"nobody with a page picked anywhere", " | chrRnd -1 | chrRnd 0 -1 | chrRnd 0 0 -1 | chrRnd 0 0 20 | chrRnd 0 0 22 | chrRnd 0 0 32 | chrRnd 0 20 | chrRnd 0 22 | chrRnd 0 32 | chrRnd 20 | chrRnd 22 | chrRnd 32 | isAlone 2 2", "", R"(
+    {"nobody with a page picked anywhere", "", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -6878,10 +6878,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -6917,19 +6917,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -7025,10 +7025,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -7069,19 +7069,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -7177,10 +7177,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -7220,19 +7220,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -7328,10 +7328,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -7368,19 +7368,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -7476,10 +7476,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -7516,19 +7516,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -7624,10 +7624,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -7663,19 +7663,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -7771,10 +7771,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -7814,19 +7814,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -7922,10 +7922,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -7963,19 +7963,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -8071,10 +8071,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -8113,19 +8113,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -8221,10 +8221,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -8265,19 +8265,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -8373,10 +8373,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -8417,19 +8417,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -8525,10 +8525,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -8565,19 +8565,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -8673,10 +8673,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -8713,19 +8713,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -8821,10 +8821,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -8861,19 +8861,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -8969,10 +8969,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -9009,19 +9009,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -9117,10 +9117,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -9157,19 +9157,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -9265,10 +9265,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -9305,19 +9305,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -9413,10 +9413,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -9453,19 +9453,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -9561,10 +9561,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -9601,19 +9601,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -9709,10 +9709,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -9749,19 +9749,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -9857,10 +9857,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -9897,19 +9897,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -10005,10 +10005,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (alone)
+        page 【　リディア　】 1 (alone) "あなた一人では守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (alone)
+        page 【　リディア　】 1 (alone) "あなたは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -10044,19 +10044,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -10152,10 +10152,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -10192,19 +10192,19 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
@@ -10284,7 +10284,7 @@ const vrtest::SceneCase kC1scene13_02[] = {
         recoveryAll
         mapShow 78 0 3 2 0 0 0 2
     )"},
-    {"the battle lost: the scenario stays started", "battle 0 {650=2} | battle 0 {650=3}", "", R"(
+    {"the battle lost: the scenario stays started", "battle 0 {650=2}", "", R"(
         mapJump 67 4
         playMidi 6 0
         page 【　フードの女　】 1
@@ -10300,10 +10300,10 @@ const vrtest::SceneCase kC1scene13_02[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -10350,10 +10350,10 @@ const vrtest::SceneCase kC1scene13_01[] = {
         page hero 1
         page 【　リディア　】 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちでは守りきれないわ。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちは狙われているのよ。"
         page hero 1
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -10389,19 +10389,19 @@ const vrtest::SceneCase kC1scene13_01[] = {
         page hero 1
         mapJump 67 11
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "みんな無事だったのね。"
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "わかったでしょう、あなたたちは狙われているの。"
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "その宝玉には、あなたたちの知らない力が眠っているの。"
         page hero 1
         page 【　リディア　】 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 【　リディア　】 1 (group)
+        page 【　リディア　】 1 (group) "あなたたちなら悪用しないと思ったから。"
         page 【　リディア　】 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/kit.h"
+#include "platform/text.h"
 #include "recording_resident.h"
 #include "scene_cases.h"
 #include "vr/VrRegisterNumbers.h"
@@ -90,7 +91,7 @@ TEST(SceneCases, AnswersRegistersAndTheDetailedTrace)
             chrRnd 21 23
             page 23 2
             isAlone 21 23 (== 1)
-            page hero 1 (group)
+            page hero 1 (group) "皆、行くぞ。"
             choose 2 [4 4]
             set 12800=1
             return 7
@@ -99,21 +100,21 @@ TEST(SceneCases, AnswersRegistersAndTheDetailedTrace)
             chrRnd 21 23
             page 21 1
             isAlone 21 23 (== 1)
-            page hero 1 (alone)
+            page hero 1 (alone) "一人か。"
             choose 2 [4 4]
         )"},
         {"nobody answers: the default arm for every no-branch id", "chrRnd noBranch", "", R"(
             chrRnd 21 23
             page hero 1
             isAlone 21 23 (== 1)
-            page hero 1 (group)
+            page hero 1 (group) "皆、行くぞ。"
             choose 2 [4 4]
         )"},
         {"alternatives with one trace", "chrRnd 21; isAlone 0 | chrRnd 21; isAlone 2", "", R"(
             chrRnd 21 23
             page 21 1
             isAlone 21 23 (== 1)
-            page hero 1 (group)
+            page hero 1 (group) "皆、行くぞ。"
             choose 2 [4 4]
         )"},
     };
@@ -135,9 +136,9 @@ TEST(SceneCases, WhatACaseMustNotPass)
             chrRnd 21 23
             page 21 1
             isAlone 21 23 (== 1)
-            page hero 1 (group)
+            page hero 1 (group) "皆、行くぞ。"
             choose 2 [4 4]
-        )"}, "expected \"page hero 1 (group)\""},
+        )"}, "expected \"page hero 1 (group) \"皆、行くぞ。\"\""},
         {"a branch for a no-branch id", strayBranchScene, {"", "chrRnd noBranch", "", "chrRnd 21 23"},
          "with 25 for noBranch"},
         {"a reading that the scene does not act on", misreadScene, {"", "isAlone 1", "", R"(
@@ -154,7 +155,7 @@ TEST(SceneCases, WhatACaseMustNotPass)
     for (const Row& row : rows) {
         const ::testing::AssertionResult r = caseMatches(row.scene, row.sceneCase, kForm);
         EXPECT_FALSE(r) << row.what;
-        EXPECT_NE(std::string(r.message()).find(row.saying), std::string::npos) << row.what << ": " << r.message();
+        EXPECT_NE(std::string(r.message()).find(platform::cp932ToUtf8(row.saying)), std::string::npos) << row.what << ": " << r.message();
     }
 }
 

@@ -249,11 +249,13 @@ private:
             pageOpen_ = true;
             lines_ = 0;
             continues_ = 0;
+            texts_.clear();
             return i + 1;
         }
         if (name == "takeCharaTalkMess" && pageOpen_) {
             ++lines_;
             checkText("a message line", strArg(call, 4));
+            texts_.push_back(strArg(call, 4));
             return i + 1;
         }
         if (name == "takeEventHitContinue" && pageOpen_) {
@@ -270,6 +272,11 @@ private:
                 checkLastRead();
                 for (const std::string& w : pageWordings_)
                     line += " (" + w + ")";
+                // A worded page shows what it says: which text is the alone
+                // one only the words tell.
+                if (!pageWordings_.empty())
+                    for (const std::string& text : texts_)
+                        line += " \"" + text + "\"";
             }
             pageWordings_.clear();
             out_.lines.push_back(line);
@@ -323,6 +330,7 @@ private:
     bool detailed_;
     std::vector<std::string> wordings_;      // told, waiting for their page
     std::vector<std::string> pageWordings_;  // the open page's
+    std::vector<std::string> texts_;         // the open page's lines
     bool unreadAlone_ = false;
     std::size_t unreadAt_ = 0;
     RenderedTrace out_;

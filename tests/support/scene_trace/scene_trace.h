@@ -60,7 +60,8 @@ RenderedTrace renderTrace(const std::vector<ResidentCall>& calls, int maxPageLin
 // wording it took ("page 25 1 (alone)", "(group)"), to each choice the byte
 // lengths of its entries ("choose 3 [16 16 16]"), and "return N" when the
 // scene returns N other than 0; an alone test no kit helper read is a form
-// error.
+// error. A worded page also shows its lines' texts, since only they tell
+// which wording is which: "page 25 1 (alone) "一人か。"".
 struct TraceForm {
     int maxPageLines = 3;
     bool detailed = true;
