@@ -1,5 +1,5 @@
 // The tables of cases every chapter's scene tests are written in: what a
-// case's answers and registers do, what the detailed trace shows, and the
+// case's answers and registers do, what the trace shows, and the
 // runs the kit adds on its own (2 for the alone tests, the no-branch ids).
 #include <gtest/gtest.h>
 

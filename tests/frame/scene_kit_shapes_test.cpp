@@ -329,6 +329,7 @@ TEST(SceneKitBattle, TheSceneStateAroundTheBattle)
         s044so001 23
         viewBattleAfter
         openEventView
+        return 1
     )"));
 
     // A lost battle: the state ends at 0, nothing after the battle.

@@ -158,8 +158,10 @@ TEST(SceneKit, PickArmsAndWordings)
         chrRnd 21 23
         page hero 1
         chrRnd 21 23
-        isAlone 21
-        isAlone 21
+        isAlone 21 (== 1)
+        wording alone
+        isAlone 21 (== 1)
+        wording group
     )"));
     EXPECT_STREQ(wordings[0], "alone");
     EXPECT_STREQ(wordings[1], "group");
@@ -183,6 +185,7 @@ TEST(SceneKit, TheBattleFrameStopsOnAbort)
         battle 8
         viewBattleAfter
         openEventView
+        return 1
     )"));
 }
 
@@ -236,13 +239,15 @@ TEST(SampleScene, TracedEndToEnd)
     RecordingResident::script("takeIsAlone", frametest::returns(1));
     EXPECT_TRUE(traceMatches(rig.run(sampleScene), R"(
         playMidi 9 0
-        talk 3: hero 2, 25 1
+        page hero 1
+        page 25 2
+        page hero 1
         chrRnd 21 23 25
         page 23 1
-        choose 3
-        isAlone 21
+        choose 3 [8 8 8]
+        isAlone 21 (== 0)
         addLove 21 1
-        isAlone 25
+        isAlone 25 (== 0)
         set 12800=1
         closeEventView
         battle 41
@@ -265,7 +270,7 @@ TEST(SampleScene, BranchesOfThePickAndTheChoice)
         page hero 1
         chrRnd 21 23 25
         page hero 1
-        choose 3
+        choose 3 [8 8 8]
     )"));
 }
 

@@ -166,8 +166,8 @@ Outcome runOnce(VrSceneFunction scene, const SceneCase& k, const Answers& answer
         rig.reg(n) = value;
     script(answers, noBranchId);
     Outcome out;
-    out.run = rig.run(scene, TraceForm{form.maxPageLines, true});
-    out.matched = casesTraceMatches(out.run.trace, k.trace != nullptr ? k.trace : "");
+    out.run = rig.run(scene, TraceForm{form.maxPageLines});
+    out.matched = traceMatches(out.run.trace, k.trace != nullptr ? k.trace : "");
     return out;
 }
 

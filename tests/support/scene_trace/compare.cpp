@@ -145,11 +145,6 @@ std::string listing(const std::vector<std::string>& lines)
 
 ::testing::AssertionResult traceMatches(const RenderedTrace& actual, const std::string& expected)
 {
-    return matchTrace(actual, expected, "talk");
-}
-
-::testing::AssertionResult casesTraceMatches(const RenderedTrace& actual, const std::string& expected)
-{
     return matchTrace(actual, expected, "anyOrder");
 }
 

@@ -93,7 +93,7 @@ bool framedLabel(const std::string& label)
 class Renderer {
 public:
     Renderer(const std::vector<ResidentCall>& calls, const TraceForm& form)
-        : calls_(calls), maxLines_(form.maxPageLines), detailed_(form.detailed)
+        : calls_(calls), maxLines_(form.maxPageLines)
     {
     }
 
@@ -120,15 +120,13 @@ private:
         }
     }
 
-    // A line of the trace. In the detailed form a wording told before it
-    // that no page took stands as a line of its own, and an alone test
-    // that no kit helper read is a form error.
+    // A line of the trace. A wording told before it that no page took
+    // stands as a line of its own, and an alone test that no kit helper
+    // read is a form error.
     void push(std::string line)
     {
-        if (detailed_) {
-            flushWordings();
-            checkLastRead();
-        }
+        flushWordings();
+        checkLastRead();
         out_.lines.push_back(std::move(line));
     }
 
@@ -235,11 +233,9 @@ private:
         const std::string& name = call.name;
         if (name == "takeCharaTalkName") {
             flushPage();
-            if (detailed_) {
-                checkLastRead();
-                pageWordings_ = std::move(wordings_);
-                wordings_.clear();
-            }
+            checkLastRead();
+            pageWordings_ = std::move(wordings_);
+            wordings_.clear();
             const std::string label = strArg(call, 3);
             const char* key = vrkit::castKey(label.c_str());
             speaker_ = key != nullptr ? key : label;
@@ -268,24 +264,21 @@ private:
                 line += " +" + std::to_string(continues_);
             if (lines_ < 1 || lines_ > maxLines_)
                 out_.formErrors.push_back(line + ": a page holds 1 to " + std::to_string(maxLines_) + " lines");
-            if (detailed_) {
-                checkLastRead();
-                for (const std::string& w : pageWordings_)
-                    line += " (" + w + ")";
-                // A worded page shows what it says: which text is the alone
-                // one only the words tell.
-                if (!pageWordings_.empty())
-                    for (const std::string& text : texts_)
-                        line += " \"" + text + "\"";
-            }
+            checkLastRead();
+            for (const std::string& w : pageWordings_)
+                line += " (" + w + ")";
+            // A worded page shows what it says: which text is the alone one
+            // only the words tell.
+            if (!pageWordings_.empty())
+                for (const std::string& text : texts_)
+                    line += " \"" + text + "\"";
             pageWordings_.clear();
             out_.lines.push_back(line);
             pageOpen_ = false;
             return i + 1;
         }
         if (name.rfind("rig:", 0) == 0) {
-            if (detailed_)
-                reading(name);
+            reading(name);
             return i + 1;
         }
         flushPage();
@@ -300,8 +293,7 @@ private:
                 checkText("a choice", strArg(call, 21 + n));
                 widths += (n > 1 ? " " : "") + std::to_string(strArg(call, 21 + n).size());
             }
-            if (detailed_)
-                line += " [" + widths + "]";
+            line += " [" + widths + "]";
         } else if (name == "takeEyeCatchOpen") {
             line += " " + strArg(call, 11);
             checkText("a title", strArg(call, 11));
@@ -318,7 +310,7 @@ private:
                 line += " " + std::to_string(intArg(call, n));
         }
         push(line);
-        if (detailed_ && name == "takeIsAlone") {
+        if (name == "takeIsAlone") {
             unreadAlone_ = true;
             unreadAt_ = out_.lines.size() - 1;
         }
@@ -327,7 +319,6 @@ private:
 
     const std::vector<ResidentCall>& calls_;
     int maxLines_;
-    bool detailed_;
     std::vector<std::string> wordings_;      // told, waiting for their page
     std::vector<std::string> pageWordings_;  // the open page's
     std::vector<std::string> texts_;         // the open page's lines
@@ -341,11 +332,6 @@ private:
 };
 
 } // namespace
-
-RenderedTrace renderTrace(const std::vector<ResidentCall>& calls, int maxPageLines)
-{
-    return Renderer(calls, TraceForm{maxPageLines, false}).render();
-}
 
 RenderedTrace renderTrace(const std::vector<ResidentCall>& calls, const TraceForm& form)
 {

@@ -89,18 +89,9 @@ void SceneRig::clear()
     RecordingResident::clearCalls();
 }
 
-RenderedTrace SceneRig::run(const std::function<int(VrScenario*)>& scene, int maxPageLines)
+SceneRig::Run SceneRig::run(const std::function<int(VrScenario*)>& scene, const TraceForm& form)
 {
     // The markers bound the scene's register writes on both sides.
-    context_->callResident("rig:start", 0, 0, 0, 0);
-    RecordingResident::clearCalls();
-    scene(context_.get());
-    context_->callResident("rig:end", 0, 0, 0, 0);
-    return renderTrace(RecordingResident::calls(), maxPageLines);
-}
-
-SceneRig::Run SceneRig::run(VrSceneFunction scene, const TraceForm& form)
-{
     context_->callResident("rig:start", 0, 0, 0, 0);
     RecordingResident::clearCalls();
     const int result = scene(context_.get());
@@ -110,6 +101,11 @@ SceneRig::Run SceneRig::run(VrSceneFunction scene, const TraceForm& form)
     if (result != 0)
         out.trace.lines.push_back("return " + std::to_string(result));
     return out;
+}
+
+RenderedTrace SceneRig::run(const std::function<int(VrScenario*)>& scene, int maxPageLines)
+{
+    return run(scene, TraceForm{maxPageLines}).trace;
 }
 
 ::testing::AssertionResult abortSweep(const std::vector<NamedScene>& scenes)

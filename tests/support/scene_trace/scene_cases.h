@@ -26,7 +26,7 @@
 //
 // A case's registers: integer registers set before the scene, "n=v n=v".
 //
-// The expected trace: one line a call, as renderTrace's detailed form
+// The expected trace: one line a call, as the trace notation
 // gives them (see scene_trace.h): wrapper names with their argument
 // values, "page <speaker> <lines>" with the speaker's cast key, "set n=v"
 // for the registers the scene wrote, "mapJump place step", "choose n
@@ -78,7 +78,5 @@ std::vector<std::vector<std::string>> choiceEntries(const std::vector<ResidentCa
 std::string firstLineAfter(const std::vector<ResidentCall>& calls, const std::string& exportName);
 bool fullWidthOnly(const std::string& text);
 
-// The expected notation against a trace in the detailed form.
-::testing::AssertionResult casesTraceMatches(const RenderedTrace& actual, const std::string& expected);
 
 } // namespace vrtest

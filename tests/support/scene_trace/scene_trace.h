@@ -1,7 +1,8 @@
 // The trace-test kit of the scenes: run a scene against the recording
-// resident and compare its command trace with an expected trace written in
-// a compact notation, plus the sweeps every chapter's tests run over all
-// its scenes (REG_ABORT set; no resident at all).
+// resident and render its command trace in one notation, compare it with
+// an expected trace, plus the sweeps every chapter's tests run over all its
+// scenes (REG_ABORT set; no resident at all). Scene tests are tables of
+// cases over this (scene_cases.h).
 //
 // The trace notation, one line an entry (blank lines and "#" comments are
 // skipped, spaces between words count as one):
@@ -12,9 +13,14 @@
 //                               comment, ...; an unknown label as it stands)
 //                               and its message lines; "page 25 3 +1" for a
 //                               page with one eventHitContinue inside
-//   talk 5: hero 3, 25 2        a run of 5 pages, per speaker, in any order
+//   page 25 1 (alone) "一人か。"  a page worded by an alone test: the wording
+//                               it took, (alone) or (group), and its lines'
+//                               texts, which alone tell the wordings apart
+//   isAlone 21 23 (== 1)        an alone test and how the scene read it:
+//                               (== 1), (!= 0), or (== 0) for one id present
 //   chrRnd 21 23 25             a list command, its trailing -1 left out
-//   choose 3                    messSelectStart with REG_CHOICE_COUNT 3
+//   choose 3 [16 16 16]         messSelectStart with REG_CHOICE_COUNT 3 and
+//                               the byte length of each entry
 //   mapJump 62 23               mapJump with the views closed (keepViews 0):
 //                               clearCG, the closes, the place, the reopens
 //   s062so001 23                the place export alone (keepViews 1)
@@ -23,10 +29,15 @@
 //                               an argument register), before the next call
 //   eyeCatchOpen シナリオ…       the title register's text
 //   viewBattleAfter             any other export by its name
+//   return 5                    the scene's result, when it is not 0
+//
+// An expected trace may stand one line for a run of pages whose order is
+// open: "anyOrder 5: hero 3, 25 2" (five pages, per speaker, in any order).
 //
 // Form checks made on every trace: every page has one to `maxPageLines`
 // lines, every label is framed "【　" name "　】", every text is valid code
-// page 932. A failed check is a mismatch.
+// page 932, every alone test is read by a kit helper. A failed check is a
+// mismatch.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -52,20 +63,11 @@ struct RenderedTrace {
     std::vector<std::string> lines;
     std::vector<std::string> formErrors;
 };
-RenderedTrace renderTrace(const std::vector<ResidentCall>& calls, int maxPageLines = 3);
-
-// How a trace is rendered. The detailed form (the form of the tables of
-// cases) adds to each alone test how the scene read it ("isAlone 21 23
-// (== 1)", "(!= 0)", "(== 0)" for one id present), to each worded page the
-// wording it took ("page 25 1 (alone)", "(group)"), to each choice the byte
-// lengths of its entries ("choose 3 [16 16 16]"), and "return N" when the
-// scene returns N other than 0; an alone test no kit helper read is a form
-// error. A worded page also shows its lines' texts, since only they tell
-// which wording is which: "page 25 1 (alone) "一人か。"".
+// How a trace is rendered: the most lines a page may hold.
 struct TraceForm {
     int maxPageLines = 3;
-    bool detailed = true;
 };
+// The calls in the notation (without the scene's result).
 RenderedTrace renderTrace(const std::vector<ResidentCall>& calls, const TraceForm& form);
 
 // Compares a rendered trace with the expected notation.
@@ -95,7 +97,7 @@ public:
         std::vector<ResidentCall> calls;
         RenderedTrace trace;
     };
-    Run run(VrSceneFunction scene, const TraceForm& form);
+    Run run(const std::function<int(VrScenario*)>& scene, const TraceForm& form);
     // Forgets recorded calls and scripts.
     void clear();
 
