@@ -18,4 +18,7 @@ function(vr_add_scene_tests target)
   vr_add_test_suite(${target} LABEL ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} SOURCES ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE vr_${lower})
   vr_use_scene_trace(${target})
+  # A chapter's test files are many small tables over the same few headers:
+  # those are parsed once.
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector> <scene_cases.h>)
 endfunction()

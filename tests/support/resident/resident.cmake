@@ -2,6 +2,7 @@
 # test programs and by the module) and the module "resident.dll" itself.
 add_library(vr_recording_resident SHARED ${CMAKE_CURRENT_LIST_DIR}/recording_resident.cpp)
 target_include_directories(vr_recording_resident PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_compile_options(vr_recording_resident PRIVATE -O0)
 target_link_libraries(vr_recording_resident PUBLIC vr)
 
 add_library(vr_recording_resident_module MODULE ${CMAKE_CURRENT_LIST_DIR}/resident_module.cpp)

@@ -9,10 +9,7 @@
 #include "platform/win32_types.h"
 #include "scene_cases.h"
 
-#include <cstdlib>
-#include <fstream>
 namespace vrtest {
-static int gCaseIndex = 0;
 
 namespace {
 
@@ -215,21 +212,7 @@ Outcome runOnce(VrSceneFunction scene, const SceneCase& k, const Answers& answer
     } catch (const std::invalid_argument& e) {
         return ::testing::AssertionFailure() << "the case is not well written: " << e.what();
     }
-    int altIndex = 0;
     for (const Answers& answers : alternatives) {
-        if (const char* dump = std::getenv("VR_CASES_DUMP")) {
-            std::vector<int> ids = hasNoBranch(answers) ? form.noBranchIds : std::vector<int>{0};
-            for (int id : ids) {
-                Outcome o = runOnce(scene, k, answers, id, form);
-                std::ofstream out(dump, std::ios::app);
-                const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-                out << t->name() << "\t" << gCaseIndex << "\t" << altIndex << "\t" << id << "\t";
-                for (const std::string& l : o.run.trace.lines)
-                    out << platform::cp932ToUtf8(l) << "\x1f";
-                out << "\n";
-            }
-        }
-        ++altIndex;
         ::testing::AssertionResult r = alternativeMatches(scene, k, answers, form);
         if (!r)
             return r << (alternatives.size() > 1 ? "\n(one of the case's answers alternatives)" : "");
@@ -276,9 +259,7 @@ bool fullWidthOnly(const std::string& text)
 
 void expectCases(VrSceneFunction scene, std::span<const SceneCase> cases, const CaseForm& form)
 {
-    gCaseIndex = -1;
     for (const SceneCase& k : cases)
-        if (++gCaseIndex, true)
         EXPECT_TRUE(caseMatches(scene, k, form)) << "case \"" << platform::cp932ToUtf8(k.name) << "\"";
 }
 
