@@ -2,7 +2,8 @@
 # test programs and by the module) and the module "resident.dll" itself.
 add_library(vr_recording_resident SHARED ${CMAKE_CURRENT_LIST_DIR}/recording_resident.cpp)
 target_include_directories(vr_recording_resident PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_compile_options(vr_recording_resident PRIVATE -O0)
+# Unlike the rest of the test code it keeps the build's optimisation: it
+# compares some 27,000 registers at every call of every scene test.
 target_link_libraries(vr_recording_resident PUBLIC vr)
 
 add_library(vr_recording_resident_module MODULE ${CMAKE_CURRENT_LIST_DIR}/resident_module.cpp)
