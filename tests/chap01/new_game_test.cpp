@@ -125,14 +125,16 @@ TEST(Chap01NewGame, TheTitlesNewGamePlaysTheOpeningIntoTheChapterMapLoop)
     // the two meet: the main view's visibility (the game's entrance hides
     // it, the menu's new game shows it again) under the window system's
     // lock, and the map loop's input wait under the view's lock.
-    std::atomic<bool> choseNewGame{false}, reachedMapLoop{false};
+    // The limits leave room for a machine busy with other tests and the
+    // sanitizers; a quiet run takes seconds.
+    std::atomic<bool> entered{false}, choseNewGame{false}, reachedMapLoop{false};
     MapLoopWait seen;
     std::thread player([&] {
-        // Once the entrance has hidden the main view, click on the new-game
-        // button's place until the menu has taken it: the clicks before the
-        // menu end the logo, the demo or the title, which is what a player
-        // does.
-        choseNewGame = within(25, [&] { return IsWindowVisible(view->handle) == FALSE; }) && within(25, [&] {
+        entered = within(60, [&] { return IsWindowVisible(view->handle) == FALSE; });
+        // Click on the new-game button's place until the menu has taken
+        // it: the clicks before the menu end the logo, the demo or the
+        // title, which is what a player does.
+        choseNewGame = entered && within(90, [&] {
             if (IsWindowVisible(view->handle))
                 return true;
             platform::headless::click(kNewGameX, kNewGameY);
@@ -140,13 +142,14 @@ TEST(Chap01NewGame, TheTitlesNewGamePlaysTheOpeningIntoTheChapterMapLoop)
         });
         // The opening, then the chapter's entry and its map loop, which
         // enters its map and waits for events.
-        reachedMapLoop = choseNewGame && within(15, [&] { return mapLoopWaits(*view, engine->currentScenario, seen); });
+        reachedMapLoop = choseNewGame && within(60, [&] { return mapLoopWaits(*view, engine->currentScenario, seen); });
         engine->quitEvent.set();  // the player quits from the field map
     });
     vrtest::pumpUntilScenarioDone(app);
     player.join();
     engine->scenarioThread.wait(INFINITE);
 
+    EXPECT_TRUE(entered);
     EXPECT_TRUE(choseNewGame);
     EXPECT_TRUE(reachedMapLoop);
     // Both map requests reset: the map was entered.
