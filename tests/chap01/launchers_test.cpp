@@ -1,10 +1,12 @@
 // Chapter 1's scenario table and launchers: every scenario number to its
-// launcher (or none), story ids to slots, the scene-test titles and
-// placements, and the scene-test run through every slot of every scenario.
+// launcher (or none), story play by story id or by slot, the scene-test
+// titles and placements, and the scene-test run through every slot of every
+// scenario.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "../frame/frame_test_support.h"
 #include "chap01.h"
@@ -26,14 +28,30 @@ const std::map<int, int> kStages = {{1, 8},   {2, 9},   {3, 8},   {4, 8},   {5, 
 const std::map<int, int> kSlotCounts = {{1, 10},  {2, 11}, {3, 24}, {4, 11},  {5, 29},  {6, 13},
                                         {7, 14},  {8, 23}, {9, 31}, {12, 25}, {13, 2},  {14, 5}};
 
-// The scene of the slot whose story id is `storyId` (the story-play lookup).
-VrSceneFunction sceneOfStoryId(int scenario, int storyId)
+// A story-play run of `scenario` with `sceneId` through chapter 1's table:
+// what ran between the launcher's openEventView and its closeEventView.
+std::vector<std::string> storyPlay(int scenario, int sceneId)
 {
-    const vrkit::VrLauncher* l = c1launcher(scenario);
-    for (const auto& s : l->slots)
-        if (s.storyId == storyId)
-            return s.scene;
-    return nullptr;
+    SceneRig rig;
+    const auto lines = rig.run([&](VrScenario* c) { return launchScenario(c, scenario, sceneId); }).lines;
+    const std::vector<std::string> head = {"set 651=" + std::to_string(kStages.at(scenario)), "openEventView"};
+    const std::vector<std::string> tail = {"closeEventView", "playMidi -2 0"};
+    EXPECT_GE(lines.size(), head.size() + tail.size());
+    if (lines.size() < head.size() + tail.size())
+        return lines;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2), head);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()), tail);
+    return std::vector<std::string>(lines.begin() + 2, lines.end() - 2);
+}
+
+// What `scene` plays alone on its launcher's stage; nothing for no scene.
+std::vector<std::string> playedAlone(VrSceneFunction scene, int scenario)
+{
+    if (scene == nullptr)
+        return {};
+    SceneRig rig;
+    rig.reg(REG_STAGE) = kStages.at(scenario);
+    return rig.run(scene).lines;
 }
 
 } // namespace
@@ -68,27 +86,33 @@ TEST(Chap01ScenarioTable, EveryScenarioNumberReachesItsLauncherOrNothing)
             EXPECT_EQ(rig.reg(REG_STAGE), -5);
             EXPECT_TRUE(frametest::names().empty());
         }
+        if (found == kStages.end()) {
+            EXPECT_EQ(c1launcher(scenario), nullptr);
+        }
     }
 }
 
-TEST(Chap01ScenarioTable, StoryIdsThatAreNoMultipleOfTenNameTheirSlots)
+// Story play runs the slot whose story id is the scene id, else the scene id
+// itself as a slot number, else nothing.
+TEST(Chap01ScenarioTable, StoryPlayRunsTheSlotOfTheStoryIdElseTheIdAsASlot)
 {
-    EXPECT_EQ(sceneOfStoryId(4, 11), c1scene04_02);
-    EXPECT_EQ(sceneOfStoryId(4, 41), c1scene04_06);
-    EXPECT_EQ(sceneOfStoryId(4, 90), c1scene04_11);
-    EXPECT_EQ(sceneOfStoryId(4, 110), nullptr);
-    EXPECT_EQ(sceneOfStoryId(6, 81), c1scene06_09);
-    EXPECT_EQ(sceneOfStoryId(7, 21), c1scene07_03);
-    EXPECT_EQ(sceneOfStoryId(9, 55), c1scene09_06);
-    EXPECT_EQ(sceneOfStoryId(9, 115), c1scene09_13);
-    EXPECT_EQ(sceneOfStoryId(12, 15), c1scene12_02);
-    EXPECT_EQ(sceneOfStoryId(12, 101), c1scene12_12);
-    EXPECT_EQ(sceneOfStoryId(12, 171), c1scene12_20);
-    EXPECT_EQ(sceneOfStoryId(5, 10), emptyScene);
-    EXPECT_EQ(sceneOfStoryId(5, 140), c1scene05_14);
-    EXPECT_EQ(sceneOfStoryId(14, 50), c1scene14_05);
-    EXPECT_EQ(c1launcher(10), nullptr);
-    EXPECT_EQ(c1launcher(81), nullptr);
+    struct Case {
+        int scenario, sceneId;
+        VrSceneFunction scene;  // null: nothing runs
+    };
+    const Case cases[] = {
+        {4, 11, c1scene04_02},   {4, 41, c1scene04_06},   {4, 90, c1scene04_11},   {6, 81, c1scene06_09},
+        {7, 21, c1scene07_03},   {9, 55, c1scene09_06},   {9, 115, c1scene09_13},  {12, 15, c1scene12_02},
+        {12, 101, c1scene12_12}, {12, 171, c1scene12_20}, {5, 10, emptyScene},     {5, 140, c1scene05_14},
+        {14, 50, c1scene14_05},
+        // No slot has the story id: the id is the slot, or there is none.
+        {4, 2, c1scene04_02},    {4, 110, nullptr},       {5, 3, emptyScene},      {5, 2, c1scene05_02},
+        {5, 105, nullptr},       {12, 0, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.scenario << "/" << k.sceneId);
+        EXPECT_EQ(storyPlay(k.scenario, k.sceneId), playedAlone(k.scene, k.scenario));
+    }
 }
 
 TEST(Chap01ScenarioTable, SceneTestShowsTheSlotsTitleAndPlacement)

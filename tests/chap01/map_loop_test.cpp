@@ -1,9 +1,8 @@
-// Chapter 1's map loop and opening against the test main view and its update
-// thread, with chapter 1's own scenario table: touches, cell events, right
-// clicks, map changes, lost battles and the ways out of the chapter.
+// Chapter 1's map loop against the test main view and its update thread,
+// with chapter 1's own scenario table and launchers: touches, cell events,
+// right clicks, map changes, lost battles and the ways out of the chapter.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include "chap01.h"
 #include "frame/chapter_frame.h"
 #include "vr/VrRegisterNumbers.h"
-#include "vr/VrSceneContext.h"
 #include "vr/Diagnostic.h"
 
 using vrtest::RecordingResident;
@@ -93,12 +91,7 @@ TEST_F(Chap01LoopTest, ALostBattleInASceneIsGameOver)
     for (LONG kind : {LONG(255), LONG(40)}) {
         for (LONG abort : {2, 3}) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << " abort " << abort);
-            RecordingResident::reset();
-            reg(REG_ABORT) = 0;
-            reg(REG_CHAPTER_TARGET) = 0;
-            reg(REG_MAP_REQUEST) = -1;
-            view->stopUpdateThread(1);
-            view->stopUpdate = 0;
+            freshCase();
             firstEvent(kind, 0, -1);
             RecordingResident::script("MapManager", frametest::writes({{REG_SCENARIO, 4}, {REG_SCENE_ID, 11}}));
             RecordingResident::script("takeCloseEventView", frametest::writes({{REG_ABORT, abort}}));
@@ -129,12 +122,8 @@ TEST_F(Chap01LoopTest, TheLastSceneOfScenario14HandsOverToChapter2)
                           Case{14, 50, 0, "Chap02Entrance", "dll\\Chap02.dll", 2},
                           Case{13, 20, 2, "GameOver", "dll\\start.dll", 0}}) {
         SCOPED_TRACE(testing::Message() << k.scenario << "/" << k.sceneId << " lost " << k.lost);
-        RecordingResident::reset();
-        reg(REG_ABORT) = 0;
+        freshCase();
         reg(REG_CHAPTER_REACHED) = 0;
-        reg(REG_MAP_REQUEST) = -1;
-        view->stopUpdateThread(1);
-        view->stopUpdate = 0;
         firstEvent(255, 3, -1);
         RecordingResident::script("MapManager", frametest::writes({{REG_SCENARIO, k.scenario}, {REG_SCENE_ID, k.sceneId}}));
         if (k.lost != 0)
@@ -163,11 +152,7 @@ TEST_F(Chap01LoopTest, ARightClickCountsOnlyAbortTwo)
     EXPECT_EQ(runLoop(), "GameOver");
     EXPECT_EQ(frametest::names(), (std::vector<std::string>{"MapManager", "rightClick"}));
 
-    RecordingResident::reset();
-    reg(REG_ABORT) = 0;
-    reg(REG_MAP_REQUEST) = -1;
-    view->stopUpdateThread(1);
-    view->stopUpdate = 0;
+    freshCase();
     firstEvent(VrInputEvent::kRightClick, -1, -1);
     RecordingResident::script("rightClick", frametest::writes({{REG_ABORT, 3}, {REG_SCENE_TEST_MODE, 1}}));
     EXPECT_EQ(runLoop(), "Chap01");
@@ -217,8 +202,7 @@ TEST_F(Chap01LoopTest, TheChapterTargetNamesTheNextScene)
                           Case{9, "EndRollEntrance", "dll\\Chap05.dll"}, Case{0, "SceneTest", "dll\\start.dll"},
                           Case{10, "SceneTest", "dll\\start.dll"}}) {
         SCOPED_TRACE(k.target);
-        RecordingResident::reset();
-        reg(REG_MAP_REQUEST) = -1;
+        freshCase();
         RecordingResident::script("MapManager", frametest::writes({{REG_CHAPTER_TARGET, k.target}}));
         mainChap01(context());
         EXPECT_STREQ(context()->nextFunctionName.text(), k.function);
@@ -248,22 +232,4 @@ TEST_F(Chap01LoopTest, TheQuitEventLeavesWithoutNamingAScene)
     EXPECT_THROW(mainChap01(context()), ExitScenarioException);
     EXPECT_STREQ(context()->nextFunctionName.text(), "");
     rig->engine()->quitEvent.reset();
-}
-
-TEST_F(Chap01LoopTest, TheOpeningRunsBetweenItsEventAndFinishInputThenNamesTheEntrance)
-{
-    reg(REG_ABORT) = 2;  // the opening tests no abort code
-    context()->userWords[3] = 9;
-    sceneContext = nullptr;
-    Chap01Opening(context());
-    EXPECT_EQ(sceneContext, context());
-    EXPECT_EQ(reg(213), 9);
-    // The opening scene's 141 pages, then the status view.
-    const auto names = frametest::names();
-    ASSERT_GE(names.size(), 2u);
-    EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
-              (std::vector<std::string>{"createStatusView", "updateStatusViewAll"}));
-    EXPECT_EQ(std::count(names.begin(), names.end(), "takeEventHitret"), 141);
-    EXPECT_STREQ(context()->nextFunctionName.text(), "Chap01Entrance");
-    EXPECT_STREQ(context()->nextLibraryName.text(), "dll\\Chap01.dll");
 }

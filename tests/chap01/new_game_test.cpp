@@ -19,6 +19,7 @@
 #include "platform/backend.h"
 #include "platform/kernel.h"
 #include "platform/msgbox.h"
+#include "platform/user.h"
 #include "platform/vclock.h"
 #include "test_env.h"
 #include "vr/VrNimbra.h"
@@ -62,6 +63,26 @@ constexpr int kNewGameY = 141 + 17;
 // yet (a read out of range would raise the register-range message box).
 LONG reg(VrScenario* s, int n) { return s->intRegs.count > n ? *s->intRegister(n) : 0; }
 
+// The registers the map loop's wait shows.
+struct MapLoopWait {
+    LONG mapRequest = 0, mapRequestPair = 0, chapterTarget = 0, openingPlayed = 0, chapterReached = 0;
+};
+
+// True when chapter 1's map loop waits for an input event that has not
+// come, with what the scenario thread wrote before the wait in `seen`. The
+// wait cannot end without the view's lock, so the registers stand still
+// while it is held.
+bool mapLoopWaits(VrVelmoraView& view, VrScenario* s, MapLoopWait& seen)
+{
+    VrHeld held(view.lock);
+    if (view.waitingInput == 0 || view.inputPending != 0 || view.inputTaken != 0 || s == nullptr ||
+        std::strcmp(s->nextFunctionName.text(), "mainChap01") != 0)
+        return false;
+    seen = {reg(s, REG_MAP_REQUEST), reg(s, REG_MAP_REQUEST_PAIR), reg(s, REG_CHAPTER_TARGET), reg(s, 10099),
+            reg(s, REG_CHAPTER_REACHED)};
+    return true;
+}
+
 // Real time: the player's thread is no part of the virtual clock.
 double realSeconds()
 {
@@ -100,41 +121,43 @@ TEST(Chap01NewGame, TheTitlesNewGamePlaysTheOpeningIntoTheChapterMapLoop)
     engine->load("dll\\start.dll");
     engine->setEntry("sc_start");
 
-    std::atomic<bool> choseNewGame{false}, reachedMapLoop{false};
-    LONG openingPlayed = 0, chapterReached = 0;
+    // The player's thread learns what the scenario thread did only where
+    // the two meet: the main view's visibility (the game's entrance hides
+    // it, the menu's new game shows it again) under the window system's
+    // lock, and the map loop's input wait under the view's lock.
+    // The limits leave room for a machine busy with other tests and the
+    // sanitizers; a quiet run takes seconds.
+    std::atomic<bool> entered{false}, choseNewGame{false}, reachedMapLoop{false};
+    MapLoopWait seen;
     std::thread player([&] {
+        entered = within(60, [&] { return IsWindowVisible(view->handle) == FALSE; });
         // Click on the new-game button's place until the menu has taken
         // it: the clicks before the menu end the logo, the demo or the
         // title, which is what a player does.
-        choseNewGame = within(25, [&] {
-            VrScenario* s = engine->currentScenario;
-            if (s != nullptr && reg(s, REG_STAGE) == 7)
+        choseNewGame = entered && within(90, [&] {
+            if (IsWindowVisible(view->handle))
                 return true;
             platform::headless::click(kNewGameX, kNewGameY);
             return false;
         });
-        // The chapter's map loop runs (the entry named it) and has entered
-        // its map and waits for events once it has reset the map requests.
-        reachedMapLoop = choseNewGame && within(15, [&] {
-            VrScenario* s = engine->currentScenario;
-            return s != nullptr && std::strcmp(s->nextFunctionName.text(), "mainChap01") == 0 &&
-                   reg(s, REG_MAP_REQUEST) == -1 && reg(s, REG_MAP_REQUEST_PAIR) == -1 &&
-                   reg(s, REG_CHAPTER_TARGET) == 1;
-        });
-        if (VrScenario* s = engine->currentScenario) {
-            openingPlayed = reg(s, 10099);
-            chapterReached = reg(s, REG_CHAPTER_REACHED);
-        }
+        // The opening, then the chapter's entry and its map loop, which
+        // enters its map and waits for events.
+        reachedMapLoop = choseNewGame && within(60, [&] { return mapLoopWaits(*view, engine->currentScenario, seen); });
         engine->quitEvent.set();  // the player quits from the field map
     });
     vrtest::pumpUntilScenarioDone(app);
     player.join();
     engine->scenarioThread.wait(INFINITE);
 
+    EXPECT_TRUE(entered);
     EXPECT_TRUE(choseNewGame);
     EXPECT_TRUE(reachedMapLoop);
-    EXPECT_EQ(openingPlayed, 1);
-    EXPECT_EQ(chapterReached, 1);
+    // Both map requests reset: the map was entered.
+    EXPECT_EQ(seen.mapRequest, -1);
+    EXPECT_EQ(seen.mapRequestPair, -1);
+    EXPECT_EQ(seen.chapterTarget, 1);
+    EXPECT_EQ(seen.openingPlayed, 1);
+    EXPECT_EQ(seen.chapterReached, 1);
     EXPECT_TRUE(platform::headless::messageBoxes().empty());
 
     engine.reset();

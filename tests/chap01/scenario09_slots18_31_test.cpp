@@ -1932,9 +1932,9 @@ TEST(Chap01Scenes, c1scene09_25) { vrtest::expectCases(c1scene09_25, kC1scene09_
 TEST(Chap01Scenes, c1scene09_23) { vrtest::expectCases(c1scene09_23, kC1scene09_23, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene09_26) { vrtest::expectCases(c1scene09_26, kC1scene09_26, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene09_27) { vrtest::expectCases(c1scene09_27, kC1scene09_27, chap01test::kForm); }
-TEST(Chap01PartyChain, c1scene09_04) { vrtest::expectCases(c1scene09_04, kC1scene09_04, chap01test::kForm); }
+TEST(Chap01PartyChainScenes, c1scene09_04) { vrtest::expectCases(c1scene09_04, kC1scene09_04, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene09_20) { vrtest::expectCases(c1scene09_20, kC1scene09_20, chap01test::kForm); }
-TEST(Chap01PartyChain, c1scene09_05) { vrtest::expectCases(c1scene09_05, kC1scene09_05, chap01test::kForm); }
+TEST(Chap01PartyChainScenes, c1scene09_05) { vrtest::expectCases(c1scene09_05, kC1scene09_05, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene09_21) { vrtest::expectCases(c1scene09_21, kC1scene09_21, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene09_18) { vrtest::expectCases(c1scene09_18, kC1scene09_18, chap01test::kForm); }
 

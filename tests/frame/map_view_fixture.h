@@ -79,6 +79,35 @@ protected:
                 out.push_back(c);
         return out;
     }
+    // MapManager's next call notes two sprites' patterns (right after a
+    // facing turn, the first of the turn has its own pattern back and the
+    // second keeps the turn) and ends the loop.
+    void notePatternsAndEnd(int first, int second)
+    {
+        vrtest::RecordingResident::script("MapManager", doing([this, first, second](VrScenario&) {
+            VrHeld held(view->lock);
+            patternFirst = view->sprite(first)->currentPattern;
+            patternSecond = view->sprite(second)->currentPattern;
+        }, {{REG_CHAPTER_TARGET, 7}}));
+    }
+    // Before another run of a loop in the same test: no calls or scripts,
+    // the update thread stopped and its stop flag down, nothing asked for,
+    // no battle lost, no input pending and none remembered.
+    void freshCase()
+    {
+        vrtest::RecordingResident::reset();
+        view->stopUpdateThread(1);
+        view->stopUpdate = 0;
+        for (int n : {REG_MAP_REQUEST, REG_SCENARIO, REG_SCENE_ID})
+            reg(n) = -1;
+        for (int n : {REG_CHAPTER_TARGET, REG_ABORT, REG_SCENE_TEST_MODE, REG_MAP_MUSIC_RESTORE, REG_SKIP_MUSIC_RESTORE})
+            reg(n) = 0;
+        view->inputEvent.reset();
+        VrHeld held(view->lock);
+        view->lastInput.clear();
+    }
+    int patternFirst = -1;
+    int patternSecond = -1;
 };
 
 } // namespace frametest

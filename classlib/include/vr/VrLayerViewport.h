@@ -13,7 +13,9 @@
 // effects on the scenario thread under `viewLock`; the frame thread runs its
 // frame step under `viewLock`. Effects run on the caller's thread and take
 // `viewLock` only for each step's drawing and composition, never across a
-// pause. `queueLock` guards the input queue.
+// pause. `queueLock` guards the input queue. A redraw composes into the
+// surface under the base's `surfaceLock`, which the painting takes too, and
+// repaints after leaving it.
 #pragma once
 
 #include <atomic>

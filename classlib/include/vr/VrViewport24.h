@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/api.h"
+#include "vr/VrCriticalSection.h"
 #include "vr/VrVSurface24.h"
 #include "vr/VrWindow.h"
 
@@ -21,10 +22,15 @@ public:
     LPCSTR className() override;   // "VrViewport24"
     LPCSTR title() override;       // "VrViewport24"
     int showCommand() override;    // the member
-    // The paint rectangle of the surface to the same place, unless hidden.
+    // The paint rectangle of the surface to the same place, unless hidden,
+    // under `surfaceLock`.
     void onPaint(PAINTSTRUCT& paint) override;
 
     VrVSurface24 surface;
+    // Held by onPaint (on the window's thread) while it copies `surface`,
+    // and by any other thread while it draws into it; never held across a
+    // wait for the window's thread.
+    VrCriticalSection surfaceLock;
     int surfaceHidden;    // not 0: the surface is not painted
     int showCommandValue; // `showCommand`: the show command used by `create`
 };

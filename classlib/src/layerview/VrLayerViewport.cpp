@@ -92,21 +92,26 @@ void VrLayerViewport::redraw(int repaint)
 {
     viewLock.enter();
     if (drawCount >= 0 && !dirtyRegion.empty()) {
-        dirtyRegion.begin();
-        while (const VrRect* area = dirtyRegion.next()) {
-            drawOrder.forEach([&](VrLayerSurface* layer) {
-                layer->draw(surface, *area);
-                return 1;
-            });
+        {
+            // The window's thread paints from the surface: it waits for the
+            // drawing, and the repaints below wait for it.
+            VrHeld drawing(surfaceLock);
+            dirtyRegion.begin();
+            while (const VrRect* area = dirtyRegion.next()) {
+                drawOrder.forEach([&](VrLayerSurface* layer) {
+                    layer->draw(surface, *area);
+                    return 1;
+                });
+            }
+            dirtyRegion.end();
         }
         if (repaint != 0) {
-            dirtyRegion.end();
             dirtyRegion.begin();
             while (const VrRect* area = dirtyRegion.next()) {
                 this->repaint(area, FALSE);
             }
+            dirtyRegion.end();
         }
-        dirtyRegion.end();
         dirtyRegion.clear();
     }
     viewLock.leave();

@@ -28,5 +28,6 @@ void VrViewport24::onPaint(PAINTSTRUCT& paint)
     if (surfaceHidden != 0)
         return;
     const RECT& r = paint.rcPaint;
+    VrHeld held(surfaceLock);
     surface.bitBltToDC(paint.hdc, r.left, r.top, r.right - r.left, r.bottom - r.top, r.left, r.top);
 }
