@@ -3,6 +3,7 @@
 // step schedule (staff_roll_steps.h).
 #include "chap05.h"
 #include "frame/commands.h"
+#include "frame/kit.h"
 #include "platform/kernel.h"
 #include "platform/user.h"
 #include "staff_roll_stage.h"
@@ -133,7 +134,7 @@ void prepareStaffRoll(VrScenario* c)
 
 int endRoll(VrScenario* c)
 {
-    const int ending = static_cast<int>(*c->intRegister(REG_ENDING));
+    const int ending = static_cast<int>(vrkit::reg(c, REG_ENDING));
     {
         std::unique_ptr<RollStage> stage = makeRollStage(c);
         stage->showView(SW_SHOWNORMAL);

@@ -310,3 +310,11 @@ TEST(StaffRollSchedule, KeywordLinesAndEndingPictures)
 }
 
 } // namespace
+
+TEST(StaffRollEntrance, NamesTheRollInThisLibrary)
+{
+    vrtest::SceneRig rig;
+    EndRollEntrance(rig.context());
+    EXPECT_STREQ(rig.context()->nextFunctionName.text(), "endRoll");
+    EXPECT_STREQ(rig.context()->nextLibraryName.text(), "dll\\Chap05.dll");
+}
