@@ -1,5 +1,6 @@
 // vrstartdata: writes the placeholder pictures and the CD track of the
-// start scenes (title, menu, opening demo) into a game folder:
+// start scenes (title, menu, opening demo), and those of chapter 5's staff
+// roll, into a game folder:
 //
 //   vrstartdata GAME_FOLDER
 //
@@ -274,6 +275,23 @@ int main(int argc, char** argv)
             picture(dat, op + name, 150, 110);
         }
 
+        // Staff roll (chapter 5): the roll, its 21 pictures, the endings'
+        // pairs, the closing picture, its music and CD track 3.
+        const std::string roll = "ENDROLL/";
+        picture(dat, roll + "ROLL.MCG", 370, 4800);
+        for (int i = 1; i <= 23; ++i) {
+            if (i == 10 || i == 20)
+                continue;
+            char name[32];
+            std::snprintf(name, sizeof name, "ED%03d.MCG", i);
+            picture(dat, roll + name, 350, 210);
+        }
+        for (int n = 1; n <= 9; ++n)
+            for (int second = 0; second <= 1; ++second)
+                picture(dat, roll + "ED1" + std::to_string(n) + std::to_string(second) + ".MCG", 350, 210);
+        picture(dat, roll + "ENDPASS.MCG", 640, 480);
+        music(game / "MID" / "VM2J_01.MID");
+        wave(game / "cd" / "track03.wav", 20);
         wave(game / "cd" / "track02.wav", 20);
         music(game / "bgm" / "01.mid");
     } catch (const std::exception& e) {

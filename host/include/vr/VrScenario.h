@@ -68,6 +68,11 @@ public:
     void saveSystemRegisters();
     // A font file becomes the system EUDC font; null restores the saved one.
     void setEudcFont(const char* fontFile);
+    // Stops wave channel 0-15 of the wave output (staffRollSound.cpp).
+    void stopWaveChannel(int channel);
+    // Plays a MIDI file from its start (mode 0, no fade); `repeat` non-zero
+    // starts it again at its end. The player's answer; 0 when it is closed.
+    int playMusicFile(const char* fileName, int repeat);
     // Sound, music, CD and animation areas stopped; popup, layer and plain
     // viewports destroyed; objects deleted; next-scene pair cleared.
     void reset();

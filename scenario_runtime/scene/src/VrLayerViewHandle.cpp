@@ -159,6 +159,15 @@ void VrLayerViewHandle::moveLayer(int layer, int dx, int dy)
     }
 }
 
+void VrLayerViewHandle::redrawArea(int x, int y, int width, int height, int repaint)
+{
+    if (target != nullptr) {
+        VrRect r(x, y, x + width, y + height);
+        r.normalize();
+        target->invalidate(r, repaint);
+    }
+}
+
 void VrLayerViewHandle::setLayerBlend(int layer, int level, int effect)
 {
     if (target == nullptr) {

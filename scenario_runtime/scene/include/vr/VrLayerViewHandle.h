@@ -40,6 +40,8 @@ public:
     // Colour-table entries first..first + count - 1 of the surface or picture.
     void drawSurface(int layer, VrTempSurfaceHandle& surface, int first, int count);
     void drawPicture(int layer, const char* file, int first, int count);
+    // Redraws (x, y)-(x + width, y + height) of the viewport, normalised.
+    void redrawArea(int x, int y, int width, int height, int repaint);
     // The print area draws into the layer's picture from now on.
     void attachPrintArea(int layer, VrPrintAreaHandle& printArea);
 
