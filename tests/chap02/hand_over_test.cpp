@@ -152,8 +152,8 @@ TEST(Chap02HandOver, InSceneTestTheEntranceNamesChapterTwosSceneTestLoop)
     ChapterFolder folder;
     startWith({{REG_SCENE_TEST_MODE, 1}, {REG_CHAPTER_TARGET, 1}, {REG_SCENARIO, -1}, {REG_SCENE_ID, -1}});
     Seen inChapter1, inChapter2;
-    RecordingResident::script("SceneLauncher", noting(folder, inChapter1,
-                                                      {{REG_CHAPTER_TARGET, 2}, {REG_SCENARIO, 10}, {REG_SCENE_ID, 2}}));
+    const std::vector<std::pair<int, LONG>> toChapter2 = {{REG_CHAPTER_TARGET, 2}, {REG_SCENARIO, 10}, {REG_SCENE_ID, 2}};
+    RecordingResident::script("SceneLauncher", noting(folder, inChapter1, toChapter2));
     RecordingResident::script("SceneLauncher", noting(folder, inChapter2, {}, true));
     play("SceneLaunchChap01");
 

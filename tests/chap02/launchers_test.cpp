@@ -173,7 +173,8 @@ TEST(Chap02ScenarioTable, SceneTestFramesTheSlotWithItsCard)
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.scenario << "/" << k.slot);
         Lines head;
-        Registers state = {{REG_SCENE_TEST_MODE, k.mode}, {REG_DECK_VIEW_SET, 4}};
+        const Registers before = {{REG_SCENE_TEST_MODE, k.mode}, {REG_DECK_VIEW_SET, 4}};
+        Registers state = before;
         if (kStages.count(k.scenario) != 0) {
             head.push_back("set 651=" + std::to_string(kStages.at(k.scenario)));
             state.push_back({REG_STAGE, kStages.at(k.scenario)});
@@ -183,8 +184,8 @@ TEST(Chap02ScenarioTable, SceneTestFramesTheSlotWithItsCard)
         head = head + k.card;
         head.push_back("eyeCatchClose");
         std::map<int, int> after = {{REG_SCENE_TEST_MODE, 0}};
-        const Lines lines = launched(k.scenario, k.slot, {{REG_SCENE_TEST_MODE, k.mode}, {REG_DECK_VIEW_SET, 4}}, &after);
-        EXPECT_EQ(lines, head + alone(k.scene, state + k.sceneState) + k.afterScene + kClosing);
+        const Lines scene = alone(k.scene, state + k.sceneState);
+        EXPECT_EQ(launched(k.scenario, k.slot, before, &after), head + scene + k.afterScene + kClosing);
         EXPECT_EQ(after[REG_SCENE_TEST_MODE], k.afterScene.empty() ? k.mode : 1);
     }
 }
