@@ -1,5 +1,5 @@
-# vr_add_scenario_library(<Name> DIR <folder> [MODULE_SOURCES <file>...]
-#                         [OUTPUT_DIRECTORY <dir>])
+# vr_add_scenario_library(<Name> DIR <folder> EXPORTS <name>...
+#                         [MODULE_SOURCES <file>...] [OUTPUT_DIRECTORY <dir>])
 #
 # A scenario library: every .cpp of <folder> compiled once into the object
 # library vr_<name> (name in lower case), which the library's tests link too,
@@ -8,11 +8,18 @@
 # visibility, so the module shows only its extern "C" exports, and link the
 # chapter frame (with the per-library scene side). MODULE_SOURCES are files
 # of <folder> that the module alone carries (its exports, parts the tests
-# replace); they are kept out of the object library.
+# replace); they are kept out of the object library. EXPORTS are the only
+# names the module's dynamic symbol table holds: they become its linker
+# version script (global: the names; local: everything else), so neither
+# the standard library's weak template instances nor anything else the
+# module happens to define can be found in it.
 function(vr_add_scenario_library name)
-  cmake_parse_arguments(ARG "" "DIR;OUTPUT_DIRECTORY" "MODULE_SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;OUTPUT_DIRECTORY" "MODULE_SOURCES;EXPORTS" ${ARGN})
   if(NOT ARG_DIR)
     message(FATAL_ERROR "vr_add_scenario_library(${name}): DIR is required")
+  endif()
+  if(NOT ARG_EXPORTS)
+    message(FATAL_ERROR "vr_add_scenario_library(${name}): EXPORTS is required")
   endif()
   if(NOT ARG_OUTPUT_DIRECTORY)
     set(ARG_OUTPUT_DIRECTORY ${VR_GAME_DIR}/dll)
@@ -46,4 +53,10 @@ function(vr_add_scenario_library name)
     LIBRARY_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIRECTORY}
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
+
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.exports.map)
+  list(JOIN ARG_EXPORTS ";\n    " globals)
+  file(CONFIGURE OUTPUT ${script} CONTENT "{\n  global:\n    ${globals};\n  local:\n    *;\n};\n" @ONLY)
+  target_link_options(${module} PRIVATE "LINKER:--version-script=${script}")
+  set_property(TARGET ${module} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()

@@ -167,3 +167,26 @@ int c2scene61_02(VrScenario* c);
 int c2scene61_03(VrScenario* c);
 int c2scene61_05(VrScenario* c);
 int c2scene61_08(VrScenario* c);
+
+// The one-command scenes (one_command_scenes.cpp).
+int destinationScene10200(VrScenario* c);
+int destinationScene10700(VrScenario* c);
+int destinationScene11000(VrScenario* c);
+int destinationScene11600(VrScenario* c);
+int destinationScene12000(VrScenario* c);
+int destinationScene12200(VrScenario* c);
+int destinationScene20800(VrScenario* c);
+int destinationScene22200(VrScenario* c);
+int destinationScene22500(VrScenario* c);
+int mapJumpScene038_233(VrScenario* c);
+int mapJumpScene058_5(VrScenario* c);
+int mapJumpScene064_16(VrScenario* c);
+int mapJumpScene088_3(VrScenario* c);
+int mapJumpScene098_25(VrScenario* c);
+int mapJumpScene261_16(VrScenario* c);
+int mapJumpScene266_7(VrScenario* c);
+int mapShowScene62_1_0_27_0(VrScenario* c);
+int mapShowScene71_0_1_3_0(VrScenario* c);
+int mapShowScene75_4_1_1_0(VrScenario* c);
+int mapShowScene77_6_2_2_0(VrScenario* c);
+int mapShowScene78_0_1_1_0(VrScenario* c);
