@@ -4,14 +4,6 @@
 #include "frame/kit.h"
 #include "scenes.h"
 
-// A scene not written yet: its abort test, and nothing else.
-#define VR_PLACEHOLDER_SCENE(name) \
-    int name(VrScenario* c)         \
-    {                               \
-        (void)vrkit::aborted(c);    \
-        return 0;                   \
-    }
-
 // Side and affection scenarios 57, 59, 65 and 68
 VR_PLACEHOLDER_SCENE(c2scene57_01)
 VR_PLACEHOLDER_SCENE(c2scene57_05)

@@ -4,13 +4,6 @@
 #include "frame/kit.h"
 #include "scenes.h"
 
-// A scene not written yet: its abort test, and nothing else.
-#define VR_PLACEHOLDER_SCENE(name) \
-    int name(VrScenario* c)         \
-    {                               \
-        (void)vrkit::aborted(c);    \
-        return 0;                   \
-    }
 // A deck talk not written yet.
 #define VR_PLACEHOLDER_DECK_TALK(name)           \
     int name(VrScenario* c, DeckAnimation*)      \

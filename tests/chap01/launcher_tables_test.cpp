@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -13,7 +12,7 @@
 #include "chap01.h"
 #include "frame/chapter_frame.h"
 #include "frame/launcher.h"
-#include "scene_trace.h"
+#include "launcher_text.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 
@@ -181,15 +180,6 @@ const std::map<VrSceneFunction, std::string> kSceneNames = {
     {mapShowScene78_0_3_2_0, "mapShowScene78_0_3_2_0"},
 };
 
-std::string placementText(const vrkit::Placement& p)
-{
-    const int count = p.kind == vrkit::PlacementKind::at ? 6 : p.kind == vrkit::PlacementKind::entry ? 4 : 0;
-    std::string text = count == 6 ? "at" : count == 4 ? "entry" : "none";
-    for (int i = 0; i < count; ++i)
-        text += " " + std::to_string(p.values[i]);
-    return text;
-}
-
 std::string hex(const std::string& bytes)
 {
     std::string out;
@@ -205,14 +195,8 @@ std::string hex(const std::string& bytes)
 // "none" when it shows none.
 std::string titleShown(int scenario, int slot)
 {
-    vrtest::SceneRig rig;
-    rig.reg(REG_SCENE_TEST_MODE) = 1;
-    const auto lines = rig.run([&](VrScenario* c) { return launchScenario(c, scenario, slot); }).lines;
-    const std::string open = "eyeCatchOpen ";
-    for (const std::string& line : lines)
-        if (line.rfind(open, 0) == 0)
-            return hex(line.substr(open.size()));
-    return "none";
+    const std::string title = vrtest::titleCard([&](VrScenario* c) { return launchScenario(c, scenario, slot); });
+    return title.empty() ? "none" : hex(title);
 }
 
 std::string dump()
@@ -233,7 +217,7 @@ std::string dump()
             const int slot = static_cast<int>(i) + 1;
             const auto name = kSceneNames.find(s.scene);
             out << scenario << "/" << slot << " " << s.storyId << " "
-                << (name != kSceneNames.end() ? name->second : "?") << " " << placementText(s.placement);
+                << (name != kSceneNames.end() ? name->second : "?") << " " << vrtest::placementText(s.placement);
             for (const vrkit::Preset& p : s.presets)
                 if (p.reg != 0)
                     out << " preset " << p.reg << "=" << p.value;
@@ -243,21 +227,11 @@ std::string dump()
     return out.str();
 }
 
-std::string expected()
-{
-    std::ifstream in(VR_CHAP01_FIXTURES "/launchers.expected");
-    std::string text;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#')
-            text += line + "\n";
-    return text;
-}
-
 } // namespace
 
 TEST(Chap01LauncherTables, DumpMatchesTheExpectedTables)
 {
-    const std::string want = expected();
+    const std::string want = vrtest::fixtureText(VR_CHAP01_FIXTURES "/launchers.expected");
     ASSERT_FALSE(want.empty());
     EXPECT_EQ(dump(), want);
 }

@@ -4,7 +4,6 @@
 // compared with the expected tables in fixtures/launchers.expected.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -13,6 +12,7 @@
 #include "frame/chapter_frame.h"
 #include "frame/launcher.h"
 #include "platform/text.h"
+#include "launcher_text.h"
 #include "scene_trace.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
@@ -74,16 +74,6 @@ const std::map<VrSceneFunction, std::string> kSceneNames = {
 // The scenarios of the chapter's table, in its order.
 constexpr int kScenarios[] = {10, 11, 15, 16, 17, 18, 19, 20, 22, 23, 32, 57, 59, 61, 65, 68};
 
-std::string placementText(const vrkit::Placement& p)
-{
-    if (p.kind == vrkit::PlacementKind::none)
-        return "none";
-    std::string text = p.kind == vrkit::PlacementKind::at ? "at" : "entry";
-    for (int i = 0; i < (p.kind == vrkit::PlacementKind::at ? 6 : 4); ++i)
-        text += " " + std::to_string(p.values[i]);
-    return text;
-}
-
 std::string sceneName(VrSceneFunction scene)
 {
     if (scene == nullptr)
@@ -92,17 +82,12 @@ std::string sceneName(VrSceneFunction scene)
     return name != kSceneNames.end() ? name->second : "?";
 }
 
-// The title card the launcher shows for the slot in scene test, in UTF-8;
-// "none" when it shows none.
+// The title card the launcher shows for the slot in scene test; "none"
+// when it shows none.
 std::string titleShown(int scenario, int slot)
 {
-    vrtest::SceneRig rig;
-    rig.reg(REG_SCENE_TEST_MODE) = 1;
-    rig.run([&](VrScenario* c) { return launchScenario(c, scenario, slot); });
-    for (const auto& call : vrtest::RecordingResident::calls())
-        if (call.name == "takeEyeCatchOpen")
-            return platform::cp932ToUtf8(call.strArgs.at(SREG_EYECATCH_TITLE));
-    return "none";
+    const std::string title = vrtest::titleCard([&](VrScenario* c) { return launchScenario(c, scenario, slot); });
+    return title.empty() ? "none" : platform::cp932ToUtf8(title);
 }
 
 std::string presetsText(const vrkit::Preset* presets, int count)
@@ -131,7 +116,7 @@ std::string dump()
             const vrkit::VrLauncherSlot& s = l->slots[i];
             const int slot = static_cast<int>(i) + 1;
             out << scenario << "/" << slot << " " << s.storyId << " " << sceneName(s.scene) << " "
-                << placementText(s.placement);
+                << vrtest::placementText(s.placement);
             for (const vrkit::Preset& p : s.presets)
                 if (p.reg != 0)
                     out << " preset " << p.reg << "=" << p.value;
@@ -143,21 +128,11 @@ std::string dump()
     return out.str();
 }
 
-std::string expected()
-{
-    std::ifstream in(VR_CHAP02_FIXTURES "/launchers.expected");
-    std::string text;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#')
-            text += line + "\n";
-    return text;
-}
-
 } // namespace
 
 TEST(Chap02LauncherTables, DumpMatchesTheExpectedTables)
 {
-    const std::string want = expected();
+    const std::string want = vrtest::fixtureText(VR_CHAP02_FIXTURES "/launchers.expected");
     ASSERT_FALSE(want.empty());
     EXPECT_EQ(dump(), want);
 }

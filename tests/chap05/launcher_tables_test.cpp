@@ -3,12 +3,12 @@
 // shows) and compared with fixtures/slots60.expected.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "chap05_cases.h"
+#include "launcher_text.h"
 #include "frame/chapter_frame.h"
 #include "frame/launcher.h"
 #include "platform/text.h"
@@ -54,28 +54,12 @@ const std::map<VrSceneFunction, std::string> kSceneNames = {
     {c5scene60_60, "c5scene60_60"},
 };
 
-std::string placementText(const vrkit::Placement& p)
-{
-    if (p.kind != vrkit::PlacementKind::at)
-        return "none";
-    std::string text = "at";
-    for (int v : p.values)
-        text += " " + std::to_string(v);
-    return text;
-}
-
-// The title card the launcher shows for the slot in scene test, in UTF-8;
-// "none" when it shows none.
+// The title card the launcher shows for the slot in scene test; "none"
+// when it shows none.
 std::string titleShown(int slot)
 {
-    vrtest::SceneRig rig;
-    rig.reg(REG_SCENE_TEST_MODE) = 1;
-    const auto lines = rig.run([&](VrScenario* c) { return launchScenario(c, 60, slot); }).lines;
-    const std::string open = "eyeCatchOpen ";
-    for (const std::string& line : lines)
-        if (line.rfind(open, 0) == 0)
-            return platform::cp932ToUtf8(line.substr(open.size()));
-    return "none";
+    const std::string title = vrtest::titleCard([&](VrScenario* c) { return launchScenario(c, 60, slot); });
+    return title.empty() ? "none" : platform::cp932ToUtf8(title);
 }
 
 std::string dump()
@@ -92,26 +76,16 @@ std::string dump()
                 preset = std::to_string(p.reg) + "=" + std::to_string(p.value);
         out << slot << " " << s.storyId << " "
             << (s.scene == nullptr ? "none" : name != kSceneNames.end() ? name->second : "?") << " "
-            << placementText(s.placement) << " preset " << preset << " title " << titleShown(slot) << "\n";
+            << vrtest::placementText(s.placement) << " preset " << preset << " title " << titleShown(slot) << "\n";
     }
     return out.str();
-}
-
-std::string expected()
-{
-    std::ifstream in(VR_CHAP05_FIXTURES "/slots60.expected");
-    std::string text;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#')
-            text += line + "\n";
-    return text;
 }
 
 } // namespace
 
 TEST(Chap05LauncherTables, FinalScenarioDumpMatchesTheExpectedTable)
 {
-    const std::string want = expected();
+    const std::string want = vrtest::fixtureText(VR_CHAP05_FIXTURES "/slots60.expected");
     ASSERT_FALSE(want.empty());
     EXPECT_EQ(c5launcher60().scenario, 60);
     EXPECT_EQ(c5launcher60().stage, 37);
