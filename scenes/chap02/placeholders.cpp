@@ -12,11 +12,6 @@
         return 0;                   \
     }
 
-// Side and affection scenarios 57, 59, 65 and 68
-VR_PLACEHOLDER_SCENE(c2scene65_01)
-VR_PLACEHOLDER_SCENE(c2scene65_03)
-VR_PLACEHOLDER_SCENE(c2scene65_05)
-
 // Scenarios 10 and 11
 VR_PLACEHOLDER_SCENE(c2scene10_01)
 VR_PLACEHOLDER_SCENE(c2scene10_04)
