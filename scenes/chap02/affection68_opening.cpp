@@ -54,7 +54,7 @@ int c2scene68_02(VrScenario* c)
     playMidi(c, 108, 0);
     const char* const heroLine = "明日は贈り物の祭りか。";
     if (alone(c, kAnnounced)) {
-        page(c, hero(), {"明日は贈り物の祭りか。", "俺には縁がなさそうだな。"});
+        page(c, hero(), {heroLine, "俺には縁がなさそうだな。"});
     } else {
         vrkit::companionLine(c, vrkit::pick(c, kAnnounced),
                              {{21, "明日はお祭りですね。楽しみです。"},
