@@ -4,6 +4,7 @@
 // scene-test loop through every slot of a scenario.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -67,6 +68,21 @@ std::vector<T> operator+(std::vector<T> a, const std::vector<T>& b)
 }
 
 const Lines kClosing = {"closeEventView", "playMidi -2 0"};
+
+// Register writes made between two calls show in register order, whoever
+// made them: a run of set lines put together from the scene's trace and
+// the launcher's own writes is sorted as the trace sorts it.
+Lines inTraceOrder(Lines lines)
+{
+    const auto isSet = [](const std::string& l) { return l.rfind("set ", 0) == 0; };
+    const auto number = [](const std::string& l) { return std::stoi(l.substr(4)); };
+    for (auto run = lines.begin(); run != lines.end();) {
+        auto end = std::find_if_not(run, lines.end(), isSet);
+        std::stable_sort(run, end, [&](const std::string& a, const std::string& b) { return number(a) < number(b); });
+        run = end == lines.end() ? end : end + 1;
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -185,7 +201,7 @@ TEST(Chap02ScenarioTable, SceneTestFramesTheSlotWithItsCard)
         head.push_back("eyeCatchClose");
         std::map<int, int> after = {{REG_SCENE_TEST_MODE, 0}};
         const Lines scene = alone(k.scene, state + k.sceneState);
-        EXPECT_EQ(launched(k.scenario, k.slot, before, &after), head + scene + k.afterScene + kClosing);
+        EXPECT_EQ(launched(k.scenario, k.slot, before, &after), inTraceOrder(head + scene + k.afterScene + kClosing));
         EXPECT_EQ(after[REG_SCENE_TEST_MODE], k.afterScene.empty() ? k.mode : 1);
     }
 }
