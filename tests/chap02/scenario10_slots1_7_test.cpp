@@ -1182,7 +1182,53 @@ const vrtest::SceneCase kC2scene10_07[] = {
         set 11008=1
         choose 3 [36 36 36]
     )"},
-    {"companions not on a list: the hero's page, none, then 31", "chrRnd 23 24 31", "", R"(
+    {"21, 23 and 31 remark", "chrRnd 21 23 31", "", R"(
+        playMidi 102 0
+        page lotteryCustomer 2
+        mapJump 49 14
+        chrRnd 21 27 28 31
+        page 21 1
+        page hero 1
+        page lotteryKeeper 1
+        page lotteryCustomer 1
+        chrRnd 23 25 26 30
+        page 23 1
+        mapJump 49 19
+        page hero 1
+        page lotteryKeeper 1
+        page luckyCustomer 2
+        page hero 1
+        page lotteryCustomer 1
+        page lotteryKeeper 1
+        page lotteryKeeper 1
+        mapJump 49 7
+        chrRnd 23 25 27 28 31
+        page 31 1
+        page hero 1
+        set 701=1006
+        set 11007=1
+        mapJump 49 8
+        playMidi 102 0
+        page lotteryKeeper 1
+        page lotteryShill 1
+        page lotteryKeeper 1
+        page lotteryKeeper 1
+        page lotteryShill 1
+        page lotteryKeeper 1
+        page lotteryShill 1
+        chrRnd 26 27 25 29 30
+        page hero 1
+        page lotteryKeeper 1
+        page lotteryShill 1
+        page lotteryKeeper 1
+        page lotteryShill 1
+        page lotteryKeeper 1
+        page lotteryShill 1
+        set 701=1008
+        set 11008=1
+        choose 3 [36 36 36]
+    )"},
+    {"companions not on the lists: the hero's page, none, the hero's page", "chrRnd 23 24 26", "", R"(
         playMidi 102 0
         page lotteryCustomer 2
         mapJump 49 14
@@ -1201,7 +1247,6 @@ const vrtest::SceneCase kC2scene10_07[] = {
         page lotteryKeeper 1
         mapJump 49 7
         chrRnd 23 25 27 28 31
-        page 31 1
         page hero 1
         set 701=1006
         set 11007=1
