@@ -6,6 +6,13 @@ namespace cast02 {
 const char kUnknown[] = "【　？？？　】";
 const char kVillageDoctor[] = "【　村の医者　】";
 const char kVillageShopKeeper[] = "【　雑貨屋の主人　】";
+const char kShopKeeper[] = "【　道具屋の親父　】";
+const char kCustomer[] = "【　買い物客　】";
+const char kLuckyCustomer[] = "【　幸運な客　】";
+const char kShill[] = "【　サクラの男　】";
+const char kMaid[] = "【　侍女　】";
+const char kLadyVoice[] = "【　女性の声　】";
+const char kLady[] = "【　イザベラ　】";
 
 namespace {
 
@@ -13,6 +20,13 @@ constexpr vrkit::CastMember kCast[] = {
     {"unknown", kUnknown},
     {"villageDoctor", kVillageDoctor},
     {"villageShopKeeper", kVillageShopKeeper},
+    {"lotteryKeeper", kShopKeeper},
+    {"lotteryCustomer", kCustomer},
+    {"luckyCustomer", kLuckyCustomer},
+    {"lotteryShill", kShill},
+    {"manorMaid", kMaid},
+    {"manorLadyVoice", kLadyVoice},
+    {"manorLady", kLady},
 };
 
 const vrkit::CastRegistration kRegistered{kCast};

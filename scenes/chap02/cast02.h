@@ -11,5 +11,14 @@ namespace cast02 {
 extern const char kUnknown[];           // a speaker the hero cannot yet see or name
 extern const char kVillageDoctor[];     // the doctor of the village by the forest
 extern const char kVillageShopKeeper[]; // the keeper of that village's general store
+// Scenario 10, the lottery.
+extern const char kShopKeeper[];     // the keeper of the village item shop
+extern const char kCustomer[];       // the customer who buys ten medicines
+extern const char kLuckyCustomer[];  // the shill while he poses as a customer
+extern const char kShill[];          // the same man once he is found out
+// Scenario 11, the manor.
+extern const char kMaid[];
+extern const char kLadyVoice[];      // character 37's mother before she is named
+extern const char kLady[];           // character 37's mother
 
 } // namespace cast02
