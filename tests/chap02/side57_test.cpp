@@ -1181,7 +1181,7 @@ const vrtest::SceneCase kC2scene57_07[] = {
     {"the morning ends the scenario", "", "", R"(
         mapJump 38 128
         playMidi 108 0
-        page tavernMaster 2
+        page tavernMaster 1
         page 23 2
         page hero 2
         page 23 1
