@@ -3,27 +3,13 @@
 // nothing while REG_ABORT is set.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "../frame/frame_test_support.h"
+#include "scene_cases.h"
 #include "scenes.h"
-#include "scene_trace.h"
-#include "vr/VrRegisterNumbers.h"
-
-using vrtest::SceneRig;
-using vrtest::traceMatches;
 
 namespace {
 
-struct Case {
-    const char* name;
-    VrSceneFunction scene;
-    const char* trace;
-};
-
 // mapShow lines carry the five values, then registers 231-233 (0, 0, 2).
-const std::vector<Case> kCases = {
+const vrtest::OneCommandScene kScenes[] = {
     {"mapShowScene78_0_1_1_0", mapShowScene78_0_1_1_0, "mapShow 78 0 1 1 0 0 0 2"},
     {"mapShowScene78_0_3_2_0", mapShowScene78_0_3_2_0, "mapShow 78 0 3 2 0 0 0 2"},
     {"mapShowScene62_8_20_1_0", mapShowScene62_8_20_1_0, "mapShow 62 8 20 1 0 0 0 2"},
@@ -38,30 +24,7 @@ const std::vector<Case> kCases = {
 
 } // namespace
 
-TEST(Chap01OneCommandScenes, EachIssuesItsCommandOnEveryRun)
+TEST(Chap01OneCommandScenes, EachIssuesItsCommandOnEveryRunAndNothingWhenAborted)
 {
-    for (const Case& k : kCases) {
-        SCOPED_TRACE(k.name);
-        SceneRig rig;
-        rig.reg(REG_OPEN_VIEWS) = 2;
-        EXPECT_TRUE(traceMatches(rig.run(k.scene), k.trace));
-        rig.clear();
-        EXPECT_TRUE(traceMatches(rig.run(k.scene), k.trace));
-    }
-}
-
-TEST(Chap01OneCommandScenes, TheJumpIssuesNothingWhileJumpsAreOff)
-{
-    SceneRig rig;
-    rig.reg(REG_MAP_JUMP_ENABLED) = 0;
-    rig.run(mapJumpScene404_25);
-    EXPECT_TRUE(frametest::names().empty());
-}
-
-TEST(Chap01OneCommandScenes, NoneRunsWhenAborted)
-{
-    std::vector<vrtest::NamedScene> scenes;
-    for (const Case& k : kCases)
-        scenes.push_back({k.name, k.scene});
-    EXPECT_TRUE(vrtest::abortSweep(scenes));
+    vrtest::expectOneCommandScenes(kScenes);
 }

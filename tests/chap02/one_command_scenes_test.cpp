@@ -3,27 +3,14 @@
 // REG_ABORT is set.
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "../frame/frame_test_support.h"
-#include "scene_trace.h"
+#include "scene_cases.h"
 #include "scenes.h"
-#include "vr/VrRegisterNumbers.h"
-
-using vrtest::SceneRig;
-using vrtest::traceMatches;
 
 namespace {
 
-struct Case {
-    const char* name;
-    VrSceneFunction scene;
-    const char* trace;
-};
-
 // mapShow lines carry the five values, then registers 231-233 (0, 0, 2);
 // mapJump lines the place and the step, the views closed around it.
-const std::vector<Case> kCases = {
+const vrtest::OneCommandScene kScenes[] = {
     {"destinationScene10200", destinationScene10200, "setDestination 10200"},
     {"destinationScene10700", destinationScene10700, "setDestination 10700"},
     {"destinationScene11000", destinationScene11000, "setDestination 11000"},
@@ -49,35 +36,7 @@ const std::vector<Case> kCases = {
 
 } // namespace
 
-TEST(Chap02OneCommandScenes, EachIssuesItsCommandOnEveryRun)
+TEST(Chap02OneCommandScenes, EachIssuesItsCommandOnEveryRunAndNothingWhenAborted)
 {
-    for (const Case& k : kCases) {
-        SCOPED_TRACE(k.name);
-        SceneRig rig;
-        rig.reg(REG_OPEN_VIEWS) = 2;
-        EXPECT_TRUE(traceMatches(rig.run(k.scene), k.trace));
-        rig.clear();
-        EXPECT_TRUE(traceMatches(rig.run(k.scene), k.trace));
-    }
-}
-
-TEST(Chap02OneCommandScenes, TheJumpsIssueNothingWhileJumpsAreOff)
-{
-    for (const Case& k : kCases) {
-        if (std::string(k.name).rfind("mapJump", 0) != 0)
-            continue;
-        SCOPED_TRACE(k.name);
-        SceneRig rig;
-        rig.reg(REG_MAP_JUMP_ENABLED) = 0;
-        rig.run(k.scene);
-        EXPECT_TRUE(frametest::names().empty());
-    }
-}
-
-TEST(Chap02OneCommandScenes, NoneRunsWhenAborted)
-{
-    std::vector<vrtest::NamedScene> scenes;
-    for (const Case& k : kCases)
-        scenes.push_back({k.name, k.scene});
-    EXPECT_TRUE(vrtest::abortSweep(scenes));
+    vrtest::expectOneCommandScenes(kScenes);
 }

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "platform/win32_types.h"
 #include "scene_cases.h"
+#include "vr/VrRegisterNumbers.h"
 
 namespace vrtest {
 
@@ -255,6 +256,28 @@ bool fullWidthOnly(const std::string& text)
         if (!IsDBCSLeadByte(static_cast<BYTE>(text[at])) || at + 1 >= text.size())
             return false;
     return true;
+}
+
+void expectOneCommandScenes(std::span<const OneCommandScene> scenes)
+{
+    std::vector<NamedScene> named;
+    for (const OneCommandScene& k : scenes) {
+        SCOPED_TRACE(k.name);
+        named.push_back({k.name, k.scene});
+        {
+            SceneRig rig;
+            rig.reg(REG_OPEN_VIEWS) = 2;
+            EXPECT_TRUE(traceMatches(rig.run(k.scene), k.trace));
+            rig.clear();
+            EXPECT_TRUE(traceMatches(rig.run(k.scene), k.trace));
+        }
+        if (std::string(k.name).rfind("mapJump", 0) == 0) {
+            SceneRig rig;
+            rig.reg(REG_MAP_JUMP_ENABLED) = 0;
+            EXPECT_TRUE(traceMatches(rig.run(k.scene), "")) << "with jumps off";
+        }
+    }
+    EXPECT_TRUE(abortSweep(named));
 }
 
 void expectCases(VrSceneFunction scene, std::span<const SceneCase> cases, const CaseForm& form)

@@ -70,6 +70,16 @@ struct CaseForm {
 // Every case of the table, each failure naming its case.
 void expectCases(VrSceneFunction scene, std::span<const SceneCase> cases, const CaseForm& form);
 
+// A library's one-command scenes: each issues its one command with its
+// values on every run (run twice on one rig, the views open), a map jump
+// issues nothing while jumps are off, and none runs while REG_ABORT is set.
+struct OneCommandScene {
+    const char* name;
+    VrSceneFunction scene;
+    const char* trace;
+};
+void expectOneCommandScenes(std::span<const OneCommandScene> scenes);
+
 // For the few texts a scene must say that no trace shows (digits, a
 // padding, a wording no alone test chose), from a run's calls: the entries
 // of each choice in order; the first message line after the first call of
