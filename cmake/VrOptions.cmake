@@ -30,8 +30,19 @@ if(VR_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "VR_FUZZ needs clang")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # Functions left out of the coverage tracing (fuzz/coverage_ignore.txt).
+  # Its hash is on every command line, so an edited list rebuilds everything
+  # and never comes back from ccache.
+  set(VR_COVERAGE_IGNORE ${CMAKE_SOURCE_DIR}/fuzz/coverage_ignore.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VR_COVERAGE_IGNORE})
+  file(MD5 ${VR_COVERAGE_IGNORE} VR_COVERAGE_IGNORE_HASH)
+  # Every sanitizer report ends the run as a finding: without
+  # -fno-sanitize-recover an undefined-behaviour report is printed and the
+  # input passes.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                      -fsanitize-coverage-ignorelist=${VR_COVERAGE_IGNORE}
+                      -DVR_COVERAGE_IGNORE_HASH=${VR_COVERAGE_IGNORE_HASH})
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
 # vr_api.h marks what libvr.so exports; scenario libraries are built with

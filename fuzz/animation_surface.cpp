@@ -4,11 +4,10 @@
 // every frame taken must be drawable.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
-#include "picture_file.h"
 #include "platform/msgbox.h"
+#include "scratch.h"
 #include "vr/Diagnostic.h"
 #include "vr/VrAnimationArea.h"
 
@@ -16,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     platform::headless::clearMessageBoxes();
     try {
-        VrFile file;
-        fuzzpictures::openThroughFile(data, size, file);
+        VrFile& file = fuzzscratch::memoryFile(data, size);
         VrAnimationSurface frames;
         frames.read(file);
         if (frames.frames.count() > VrAnimationSurface::kMaxSavedIndex + VrAnimationSurface::kFrameStep)

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "picture_file.h"
 #include "platform/msgbox.h"
+#include "scratch.h"
 #include "vr/Diagnostic.h"
 #include "vr/VrClickMap.h"
 
@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     platform::headless::clearMessageBoxes();
     try {
-        VrFile file;
-        fuzzpictures::openThroughFile(data, size, file);
+        VrFile& file = fuzzscratch::memoryFile(data, size);
         VrClickMap map;
         map.load(file, 0);
         file.setPosition(0);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "scratch.h"
 #include "vr/Diagnostic.h"
 #include "vr/VrHeap.h"
 #include "vr/VrMidi.h"
@@ -13,6 +14,7 @@ namespace {
 
 VrMidi& player()
 {
+    fuzzscratch::folder();  // no settings of the user's are read
     static auto* midi = new VrMidi;  // never destroyed: its thread outlives the run
     return *midi;
 }

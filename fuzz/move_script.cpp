@@ -3,16 +3,19 @@
 // on a small map, and the update runs them for a number of ticks. Every
 // word, argument and target slot must stay inside the sprite's tables and
 // the map, and no script may keep a step from ending.
+#include <sched.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
-#include <string>
+#include <thread>
 
+#include "platform/paths.h"
 #include "platform/vclock.h"
+#include "scratch.h"
 #include "vr/VrMapSprite.h"
 #include "vr/VrVelmoraView.h"
 
@@ -27,17 +30,30 @@ VrCellImage solid(BYTE colour, BYTE depth)
     return image;
 }
 
+// Made on another thread with a current folder of its own (the scratch
+// folder, where the view's constructor finds "exclamation.mcg"), so the
+// process's current folder never changes.
+VrVelmoraView* makeView()
+{
+    const std::filesystem::path folder = fuzzscratch::folder();
+    VrVSurface mark(16, 16);
+    mark.saveBmp(platform::toWindowsPath((folder / "exclamation.bmp").string()).c_str());
+    std::filesystem::rename(folder / "exclamation.bmp", folder / "exclamation.mcg");
+    VrVelmoraView* made = nullptr;
+    std::thread([&] {
+        if (unshare(CLONE_FS) != 0 || chdir(folder.c_str()) != 0)
+            std::abort();
+        made = new VrVelmoraView(nullptr, 0, 0, 640, 480);
+    }).join();
+    std::filesystem::remove(folder / "exclamation.mcg");
+    return made;
+}
+
 VrVelmoraView& view()
 {
     static VrVelmoraView* made = [] {
         platform::useVirtualClock(1000);
-        const std::filesystem::path folder = "/tmp/vr-fuzz-move-script-" + std::to_string(getpid());
-        std::filesystem::create_directories(folder);
-        std::filesystem::current_path(folder);
-        VrVSurface mark(16, 16);
-        mark.saveBmp("exclamation.bmp");
-        std::filesystem::rename("exclamation.bmp", "exclamation.mcg");
-        auto* v = new VrVelmoraView(nullptr, 0, 0, 640, 480);
+        auto* v = makeView();
         v->tileTable.setSize(72, 72);
         v->tileTable.tiles = {solid(1, 10), solid(2, 30)};
         for (int i = 0; i < 20; ++i) {

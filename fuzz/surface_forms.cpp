@@ -3,29 +3,18 @@
 // take in turn. A form is taken whole or refused before anything is
 // allocated; a taken surface must be self-consistent (its pixels cover its
 // header's size) and drawable.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <string>
 
-#include "platform/files.h"
 #include "platform/msgbox.h"
-#include "platform/paths.h"
+#include "scratch.h"
 #include "vr/Diagnostic.h"
 #include "vr/VrFile.h"
 #include "vr/VrVSurface.h"
 #include "vr/VrVSurface24.h"
 
 namespace {
-
-const std::string& scratchFile()
-{
-    static const std::string path = "/tmp/vr-fuzz-surface-forms-" + std::to_string(getpid()) + ".dat";
-    return path;
-}
 
 // Touch every pixel, so a surface whose pixels do not cover its size shows
 // under the sanitizers.
@@ -44,18 +33,9 @@ void drawAll(const VrVSurface& s)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    {
-        std::ofstream out(scratchFile(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    static const std::string windowsName = platform::toWindowsPath(scratchFile());
-    if (windowsName.empty()) {
-        return 0;
-    }
     platform::headless::clearMessageBoxes();
     try {
-        VrFile file;
-        file.openByName(windowsName.c_str(), OPEN_EXISTING, GENERIC_READ, FILE_SHARE_READ, FILE_ATTRIBUTE_NORMAL);
+        VrFile& file = fuzzscratch::memoryFile(data, size);
         VrVSurface eight(4, 4);
         VrVSurface24 wide(4, 4);
         VrAnimationSurfaceContainer frame;

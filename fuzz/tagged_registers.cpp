@@ -2,28 +2,17 @@
 // VrReg::read and VrStrReg::read take in turn. A form is taken whole or not
 // at all, so the arrays must stay consistent (count 0 exactly when there is
 // no array) and every read must stay inside what the file holds.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <string>
 
-#include "platform/files.h"
 #include "platform/msgbox.h"
-#include "platform/paths.h"
+#include "scratch.h"
 #include "vr/Diagnostic.h"
 #include "vr/VrFile.h"
 #include "vr/VrReg.h"
 
 namespace {
-
-const std::string& scratchFile()
-{
-    static const std::string path = "/tmp/vr-fuzz-tagged-registers-" + std::to_string(getpid()) + ".dat";
-    return path;
-}
 
 template <class Registers>
 void checkConsistent(const Registers& regs)
@@ -37,18 +26,9 @@ void checkConsistent(const Registers& regs)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    {
-        std::ofstream out(scratchFile(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    static const std::string windowsName = platform::toWindowsPath(scratchFile());
-    if (windowsName.empty()) {
-        return 0;
-    }
     platform::headless::clearMessageBoxes();
     try {
-        VrFile file;
-        file.openByName(windowsName.c_str(), OPEN_EXISTING, GENERIC_READ, FILE_SHARE_READ, FILE_ATTRIBUTE_NORMAL);
+        VrFile& file = fuzzscratch::memoryFile(data, size);
         VrReg ints;
         VrStrReg strings;
         ints.create(3);

@@ -8,7 +8,6 @@
 
 #include "platform/files.h"
 #include "vr/VrNimbra.h"
-#include "vr/VrPathName.h"
 #include "vr/VrRect.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
@@ -28,10 +27,9 @@ constexpr int kSysRegisters = 89;
 
 RESIDENT_EXPORT INIT_ENTRY(VrScenario* context, int, int, int, int)
 {
-    // The system register file lies in the game folder.
-    VrPathName gameFolder;
-    gameFolder.setFolder(VrPathName::kProgramFolder);
-    context->start(gameFolder.text(), kIntRegisters, kStrRegisters, kSysRegisters, 0);
+    // The system register file lies in the game folder, the root of drive C:
+    // (the program's folder unless VELMORA_GAME_DIR names another).
+    context->start("C:\\", kIntRegisters, kStrRegisters, kSysRegisters, 0);
     *context->intRegs.item(REG_HERO_FREE) = -1;
     // The scenes' full-screen layer viewport and the status strip, both
     // hidden until a scene shows them.

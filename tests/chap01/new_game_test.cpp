@@ -13,12 +13,15 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "app_window.h"
 #include "platform/backend.h"
 #include "platform/kernel.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/user.h"
 #include "platform/vclock.h"
 #include "test_env.h"
@@ -32,19 +35,23 @@ namespace {
 namespace fs = std::filesystem;
 
 // A game folder of links to everything in the demo game folder (libraries,
-// stand-in resident, pictures, music, CD tracks); the current folder while
-// it lives.
+// stand-in resident, pictures, music, CD tracks) but its stored system
+// registers; the current folder and drive C: (where the resident keeps the
+// system registers) while it lives.
 class NewGameFolder {
 public:
-    NewGameFolder() : previous_(fs::current_path())
+    NewGameFolder() : previous_(fs::current_path()), previousC_(platform::driveFolder('C'))
     {
         const fs::path here = dir_.path();
         for (const fs::directory_entry& entry : fs::directory_iterator(VR_GAME_DIR))
-            fs::create_symlink(entry.path(), here / entry.path().filename());
+            if (entry.path().filename() != ".system.dat")
+                fs::create_symlink(entry.path(), here / entry.path().filename());
         fs::current_path(here);
+        platform::mapDrive('C', here.string());
     }
     ~NewGameFolder()
     {
+        platform::mapDrive('C', previousC_.value_or(""));
         std::error_code ec;
         fs::current_path(previous_, ec);
     }
@@ -52,6 +59,7 @@ public:
 private:
     vrtest::TempDir dir_;
     fs::path previous_;
+    std::optional<std::string> previousC_;
 };
 
 // The new-game button: the first of the menu panel's four 186 x 34 buttons,

@@ -4,13 +4,20 @@
 // game ends its scenario, stores its position and exits with code 0. A
 // player's way through the title: the logo, the title picture, the menu, the
 // opening demo from the menu cut short by a click, and the exit button.
+//
+// The game runs on real time and hears a click only while a scene waits for
+// one, so the test does not keep a timetable: it clicks until the screen
+// shows that the game moved on, each step within a bound. A game found stuck
+// is reported with its threads' stacks.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +25,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "process_stacks.h"
 #include "test_env.h"
 #include "vr/VrFile.h"
 #include "vr/VrReg.h"
@@ -29,51 +37,98 @@ namespace {
 
 void sleepMs(int ms) { usleep(static_cast<useconds_t>(ms) * 1000); }
 
-pid_t startGame(const std::string& display, const std::string& home, const std::string& gameDir = VR_GAME_DIR)
+double seconds()
 {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string v = *e;
-        if (v.rfind("VELMORA_", 0) != 0 && v.rfind("DISPLAY=", 0) != 0 && v.rfind("WAYLAND_DISPLAY=", 0) != 0 &&
-            v.rfind("ASAN_OPTIONS=", 0) != 0)
-            env.push_back(v);
-    }
-    env.push_back("ASAN_OPTIONS=detect_leaks=0");
-    env.push_back("VELMORA_BACKEND=sdl");
-    env.push_back("VELMORA_HOME=" + home);
-    env.push_back("VELMORA_BOX_ANSWERS=6");  // Yes to the close question
-    env.push_back("SDL_RENDER_DRIVER=software");
-    env.push_back("SDL_AUDIODRIVER=dummy");
-    env.push_back("DISPLAY=" + display);
-    std::vector<char*> envp;
-    for (std::string& v : env)
-        envp.push_back(v.data());
-    envp.push_back(nullptr);
-
-    const std::string program = gameDir + "/velmora2";
-    std::vector<char*> argv = {const_cast<char*>(program.c_str()), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, gameDir.c_str());
-    pid_t child = -1;
-    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return failed == 0 ? child : -1;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// The exit status; -2 after a minute (the program is then killed).
-int waitForExit(pid_t child)
+// True once `done` holds, asked until `limit` seconds have passed.
+template <class Done>
+bool within(double limit, Done done)
 {
-    int status = 0;
-    for (int waited = 0; waited < 60000; waited += 50) {
-        if (waitpid(child, &status, WNOHANG) == child)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        sleepMs(50);
+    const double end = seconds() + limit;
+    while (seconds() < end) {
+        if (done())
+            return true;
     }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return -2;
+    return false;
 }
+
+// The game run from `gameDir` on the display, with its settings in `home`.
+// A game the test has not seen end is killed when this goes, so it never
+// outlives the test (nor holds the test's output open, for which CTest would
+// wait).
+class Game {
+public:
+    Game(const std::string& display, const std::string& home, const std::string& gameDir)
+    {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            const std::string v = *e;
+            if (v.rfind("VELMORA_", 0) != 0 && v.rfind("DISPLAY=", 0) != 0 && v.rfind("WAYLAND_DISPLAY=", 0) != 0 &&
+                v.rfind("ASAN_OPTIONS=", 0) != 0)
+                env.push_back(v);
+        }
+        env.push_back("ASAN_OPTIONS=detect_leaks=0");
+        env.push_back("VELMORA_BACKEND=sdl");
+        env.push_back("VELMORA_HOME=" + home);
+        env.push_back("VELMORA_BOX_ANSWERS=6");  // Yes to the close question
+        env.push_back("SDL_RENDER_DRIVER=software");
+        env.push_back("SDL_AUDIODRIVER=dummy");
+        env.push_back("DISPLAY=" + display);
+        std::vector<char*> envp;
+        for (std::string& v : env)
+            envp.push_back(v.data());
+        envp.push_back(nullptr);
+
+        const std::string program = gameDir + "/velmora2";
+        std::vector<char*> argv = {const_cast<char*>(program.c_str()), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, gameDir.c_str());
+        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Game()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+        }
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // -1 when it could not be started.
+    pid_t pid() const { return pid_; }
+
+    // The exit status once the game has ended within `limit` seconds; else
+    // -2 with its threads' stacks in the test's log (it is then killed).
+    int waitForExit(double limit = 60)
+    {
+        int status = 0;
+        const bool ended = within(limit, [&] {
+            if (waitpid(pid_, &status, WNOHANG) == pid_)
+                return true;
+            sleepMs(50);
+            return false;
+        });
+        if (!ended) {
+            ADD_FAILURE() << "the game did not end; its threads:\n" << vrtest::threadStacks(pid_);
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
+        }
+        pid_ = -1;
+        return !ended ? -2 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+private:
+    pid_t pid_ = -1;
+};
 
 // A game folder of its own: the program copied (its folder is the game
 // folder) and the rest linked, so the system registers it writes stay here.
@@ -108,14 +163,22 @@ void writeDemoSeen(const std::filesystem::path& folder)
     std::filesystem::current_path(previous);
 }
 
-platform::Frame waitForWindow(const std::string& display)
+// The game's window, once it is there (within 90 s; the game's threads are
+// reported when it is not). How long it took is printed for the load tests.
+platform::Frame waitForWindow(const std::string& display, pid_t game)
 {
+    const double start = seconds();
     platform::Frame shown;
-    for (int waited = 0; waited < 90000 && shown.width == 0; waited += 100) {
+    within(90, [&] {
         shown = vrtest::captureXWindow(display, 640, 480);
         if (shown.width == 0)
             sleepMs(100);
-    }
+        return shown.width != 0;
+    });
+    if (shown.width == 0)
+        ADD_FAILURE() << "no window; the game's threads:\n" << vrtest::threadStacks(game);
+    else
+        std::printf("[ timing   ] the window came after %.1f s\n", seconds() - start);
     return shown;
 }
 
@@ -132,6 +195,56 @@ bool click(const std::string& display, int x, int y, unsigned button = 1)
     return vrtest::clickXWindow(display, 640, 480, x, y, button);
 }
 
+// Where no menu button lies: a click there only moves the game on.
+constexpr int kAsideX = 600;
+constexpr int kAsideY = 450;
+// The menu panel's four buttons, 186 x 34 each, from (226, 141) down.
+constexpr int kButtonX = 226;
+constexpr int kButtonY = 141;
+constexpr int kButtonWidth = 186;
+constexpr int kButtonHeight = 34;
+
+// The first button's pixels; empty while there is no window.
+std::vector<std::uint32_t> firstButton(const std::string& display)
+{
+    const platform::Frame f = vrtest::captureXWindow(display, 640, 480);
+    std::vector<std::uint32_t> pixels;
+    if (f.width != 640)
+        return pixels;
+    for (int y = kButtonY; y < kButtonY + kButtonHeight; ++y)
+        for (int x = kButtonX; x < kButtonX + kButtonWidth; ++x)
+            pixels.push_back(f.pixels[static_cast<std::size_t>(y) * 640 + x]);
+    return pixels;
+}
+
+// Whether the menu waits for a choice: a button shows its active picture
+// while the pointer is over it only then. The screen must hold still with the
+// pointer off the button (no fade runs) and change with it on.
+bool menuWaits(const std::string& display)
+{
+    vrtest::movePointerInXWindow(display, 640, 480, kAsideX, kAsideY);
+    sleepMs(300);
+    const std::vector<std::uint32_t> before = firstButton(display);
+    vrtest::movePointerInXWindow(display, 640, 480, kButtonX + kButtonWidth / 2, kButtonY + kButtonHeight / 2);
+    bool lit = false;
+    for (int tries = 0; tries < 10 && !lit; ++tries) {
+        sleepMs(200);
+        const std::vector<std::uint32_t> now = firstButton(display);
+        lit = !now.empty() && now != before;
+    }
+    vrtest::movePointerInXWindow(display, 640, 480, kAsideX, kAsideY);
+    sleepMs(300);
+    return lit && firstButton(display) == before;
+}
+
+// The corner of the screen, black while the opening demo runs (the menu's
+// background is not).
+bool cornerBlack(const std::string& display)
+{
+    const platform::Frame f = vrtest::captureXWindow(display, 640, 480);
+    return f.width == 640 && (f.pixels[460 * 640 + 20] & 0xFFFFFFu) == 0;
+}
+
 } // namespace
 
 TEST(SdlEndToEnd, WindowAppearsAndCloseAsksThenEndsWithCodeZero)
@@ -141,17 +254,19 @@ TEST(SdlEndToEnd, WindowAppearsAndCloseAsksThenEndsWithCodeZero)
     vrtest::XvfbServer server;
     ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
     vrtest::TempDir home;
-    const pid_t game = startGame(server.display(), home.path());
-    ASSERT_GT(game, 0);
+    vrtest::TempDir game;
+    makeGameFolder(game.path());
+    Game child(server.display(), home.path(), game.path());
+    ASSERT_GT(child.pid(), 0);
 
-    const platform::Frame shown = waitForWindow(server.display());
+    const platform::Frame shown = waitForWindow(server.display(), child.pid());
     EXPECT_EQ(shown.width, 640) << "no 640x480 window appeared";
     EXPECT_EQ(shown.height, 480);
     sleepMs(9000);  // let the first scene draw
     keepPicture(server.display(), "sdl_first_scene.png");
 
-    kill(game, SIGTERM);
-    EXPECT_EQ(waitForExit(game), 0);
+    kill(child.pid(), SIGTERM);
+    EXPECT_EQ(child.waitForExit(), 0);
 
     std::ifstream registry(home.file("registry.txt"));
     std::stringstream text;
@@ -170,38 +285,41 @@ TEST(SdlEndToEnd, LogoTitleMenuDemoAndTheExitButtonEndWithCodeZero)
     vrtest::TempDir game;
     makeGameFolder(game.path());
     writeDemoSeen(game.path());
-    const pid_t child = startGame(display, home.path(), game.path());
-    ASSERT_GT(child, 0);
-    ASSERT_EQ(waitForWindow(display).width, 640) << "no 640x480 window appeared";
-
-    // Where no menu button lies: a click there only moves the game on.
-    constexpr int kAsideX = 600;
-    constexpr int kAsideY = 450;
+    Game child(display, home.path(), game.path());
+    ASSERT_GT(child.pid(), 0);
+    ASSERT_EQ(waitForWindow(display, child.pid()).width, 640) << "no 640x480 window appeared";
     sleepMs(1500);
     keepPicture(display, "sdl_logo.png");
-    sleepMs(5000);  // the logo fades out, the title picture fades in
-    EXPECT_TRUE(click(display, kAsideX, kAsideY));  // past the title
-    sleepMs(4000);
-    EXPECT_TRUE(click(display, kAsideX, kAsideY, 3));  // the right click starts the demo
-    sleepMs(9000);
-    keepPicture(display, "sdl_opening_demo.png");
-    // Cut short. The demo hears a click only while it waits between steps,
-    // so a click that falls inside a busy step is lost: click again until
-    // the menu's background (never black where the demo's pieces are not)
-    // shows in the corner.
-    bool menuShown = false;
-    for (int tries = 0; tries < 10 && !menuShown; ++tries) {
+
+    // Past the logo and the title picture: a click counts once the title
+    // waits for it; the menu comes after.
+    const auto stuck = [&](const char* what) {
+        return std::string(what) + "; the game's threads:\n" + vrtest::threadStacks(child.pid());
+    };
+    ASSERT_TRUE(within(120, [&] {
         EXPECT_TRUE(click(display, kAsideX, kAsideY));
-        sleepMs(1500);
-        const platform::Frame now = vrtest::captureXWindow(display, 640, 480);
-        menuShown = now.width == 640 && (now.pixels[460 * 640 + 20] & 0xFFFFFFu) != 0;
-    }
-    EXPECT_TRUE(menuShown) << "the demo did not end for a click";
-    sleepMs(3000);  // the menu's fade from black
+        sleepMs(1000);
+        return menuWaits(display);
+    })) << stuck("the menu never waited for a choice");
     keepPicture(display, "sdl_title_menu.png");
 
-    // The exit button: the fourth of the panel's buttons (186x34 from
-    // (226, 141)).
-    EXPECT_TRUE(click(display, 319, 141 + 3 * 34 + 17));
-    EXPECT_EQ(waitForExit(child), 0);
+    // The right click starts the opening demo.
+    EXPECT_TRUE(click(display, kAsideX, kAsideY, 3));
+    ASSERT_TRUE(within(60, [&] {
+        sleepMs(200);
+        return cornerBlack(display);
+    })) << stuck("the right click did not start the demo");
+    sleepMs(3000);
+    keepPicture(display, "sdl_opening_demo.png");
+
+    // Cut short: the demo hears a click only while it waits between steps.
+    ASSERT_TRUE(within(120, [&] {
+        EXPECT_TRUE(click(display, kAsideX, kAsideY));
+        sleepMs(1000);
+        return menuWaits(display);
+    })) << stuck("the demo did not end for a click");
+
+    // The exit button, the fourth.
+    EXPECT_TRUE(click(display, kButtonX + kButtonWidth / 2, kButtonY + 3 * kButtonHeight + kButtonHeight / 2));
+    EXPECT_EQ(child.waitForExit(), 0);
 }

@@ -8,6 +8,7 @@
 // one process would race SDL's own connection).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,8 +99,9 @@ void drawAndShow(const std::string& folder)
 }
 
 // Runs this test again in a child process on `display`, talking through
-// `folder`; its pid, or -1.
-pid_t startChild(const std::string& display, const std::string& folder)
+// `folder` (its standard error into the file `errors` when one is named);
+// its pid, or -1.
+pid_t startChild(const std::string& display, const std::string& folder, const std::string& errors = {})
 {
     std::vector<std::string> env;
     std::string sanitizer = "ASAN_OPTIONS=";
@@ -128,10 +131,14 @@ pid_t startChild(const std::string& display, const std::string& folder)
     std::string self = "/proc/self/exe";
     std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
     std::vector<char*> argv = {self.data(), filter.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!errors.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child = -1;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return -1;
-    return child;
+    const int failed = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return failed == 0 ? child : -1;
 }
 
 // The child's exit status; a child that hangs is stopped after a minute.
@@ -148,26 +155,26 @@ int waitForChild(pid_t child)
     return -2;
 }
 
-TEST(BackendSdl, WindowOpensAt640x480AndShowsTheHeadlessFrame)
+// The child's window and frame, when it runs in a child process (it then
+// ends here); false in the parent.
+bool runAsChild()
 {
-    if (const char* folder = std::getenv(kChildMark)) {
-        drawAndShow(folder);
-        // The back end's pump thread is never stopped, and at exit the GL
-        // driver under it is unloaded while it still runs: leave at once.
-        std::fflush(nullptr);
-        _exit(testing::Test::HasFailure() ? 1 : 0);
-    }
-    if (!vrtest::XvfbServer::available())
-        GTEST_SKIP() << "Xvfb is not installed";
-    vrtest::XvfbServer server;
-    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
-    vrtest::TempDir folder;
-    const pid_t child = startChild(server.display(), folder.path());
-    ASSERT_GT(child, 0);
+    const char* folder = std::getenv(kChildMark);
+    if (folder == nullptr)
+        return false;
+    drawAndShow(folder);
+    // The back end's pump thread is never stopped, and at exit the GL driver
+    // under it is unloaded while it still runs: leave at once.
+    std::fflush(nullptr);
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+}
 
-    // The child's composed frame, then the SDL window's pixels once the pump
-    // thread has presented them (within a few of its 16 ms turns; thirty
-    // seconds are allowed on a loaded machine).
+// In the parent: the child's composed frame, then the SDL window's pixels on
+// `server` equal to it once the pump thread has presented them (within a few
+// of its 16 ms turns; thirty seconds are allowed on a loaded machine); the
+// child then ends with code 0.
+void expectFrameShown(const vrtest::XvfbServer& server, const vrtest::TempDir& folder, pid_t child)
+{
     std::vector<std::uint32_t> composed;
     for (int waited = 0; waited < 30000 && composed.empty(); waited += 20) {
         std::ifstream in(folder.file("composed.raw"), std::ios::binary);
@@ -200,6 +207,58 @@ TEST(BackendSdl, WindowOpensAt640x480AndShowsTheHeadlessFrame)
             first = i;
     EXPECT_EQ(differing, 0u) << "first at (" << first % kWidth << "," << first / kWidth << "): shown " << std::hex
                              << shown.pixels[first] << ", composed " << composed[first];
+}
+
+TEST(BackendSdl, WindowOpensAt640x480AndShowsTheHeadlessFrame)
+{
+    if (runAsChild())
+        return;
+    if (!vrtest::XvfbServer::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    vrtest::XvfbServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    vrtest::TempDir folder;
+    const pid_t child = startChild(server.display(), folder.path());
+    ASSERT_GT(child, 0);
+    expectFrameShown(server, folder, child);
+}
+
+// A display that is not there yet when the program starts (an X server
+// also turns connections away for a moment while it resets): the window
+// comes once the display answers.
+TEST(BackendSdl, TheWindowComesOnADisplayThatAnswersLate)
+{
+    if (runAsChild())
+        return;
+    if (!vrtest::XvfbServer::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    const int number = vrtest::XvfbServer::unusedNumber();
+    ASSERT_GE(number, 0);
+    vrtest::TempDir folder;
+    const pid_t child = startChild(":" + std::to_string(number), folder.path());
+    ASSERT_GT(child, 0);
+    sleepMs(2000);
+    vrtest::XvfbServer server(number);
+    ASSERT_EQ(server.display(), ":" + std::to_string(number)) << "Xvfb did not start";
+    expectFrameShown(server, folder, child);
+}
+
+// No display at all: the program says so and ends with code 1 (it never
+// runs on with its window shown nowhere).
+TEST(BackendSdl, WithoutADisplayTheProgramSaysSoAndEnds)
+{
+    if (runAsChild())
+        return;
+    const int number = vrtest::XvfbServer::unusedNumber(900);  // never a server the late-display test starts
+    ASSERT_GE(number, 0);
+    vrtest::TempDir folder;
+    const pid_t child = startChild(":" + std::to_string(number), folder.path(), folder.file("errors.txt"));
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(waitForChild(child), 1);
+    std::ifstream in(folder.file("errors.txt"));
+    std::stringstream errors;
+    errors << in.rdbuf();
+    EXPECT_NE(errors.str().find("no display to show the window on"), std::string::npos) << errors.str();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // and closes the device, MP3 files decode to their length.
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -178,6 +180,61 @@ TEST_F(Mp3Test, AFileOfTheKnownStartLoadsIntoALayer)
     EXPECT_EQ(bytes / 4, kFrames);
     EXPECT_EQ(layer.decoder, nullptr);  // all of it fitted in twenty blocks
     EXPECT_EQ(layer.feeder, nullptr);
+}
+
+// A mono stream at 22,050 Hz, encoded with its information frame (frame
+// count and the encoder's delay and padding).
+class Mp3AtAnotherRateTest : public Mp3Test {
+protected:
+    void SetUp() override
+    {
+        Mp3Test::SetUp();
+        if (IsSkipped())
+            return;
+        drive.folder.write("half.wav", pcmWave(1, 22050, 16, pcmBytes(noise(kHalfFrames, 1))));
+        ASSERT_TRUE(run("lame --quiet -V 9 " + drive.folder.file("half.wav") + " " + drive.folder.file("half.mp3")));
+        half = readAll(drive.folder.file("half.mp3"));
+        info = std::min(half.find("Xing"), half.find("Info"));
+        ASSERT_LT(info, 64u) << "no information frame";
+        ASSERT_TRUE(half[info + 7] & 1) << "no frame count";
+    }
+
+    // Output frames, and the processor time of this thread that the decode took.
+    static std::size_t decode(const std::string& bytes, double& seconds)
+    {
+        timespec before{};
+        timespec after{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+        const auto pcm =
+            platform::audio::Mp3Decoder::decodeAll(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+        seconds = static_cast<double>(after.tv_sec - before.tv_sec) + (after.tv_nsec - before.tv_nsec) / 1e9;
+        return pcm ? pcm->size() / 2 : 0;
+    }
+
+    static constexpr std::size_t kHalfFrames = 22050 + 333;
+    std::string half;
+    std::size_t info = 0;
+};
+
+TEST_F(Mp3AtAnotherRateTest, ComesOutAtTheOutputRateAtItsLength)
+{
+    double seconds = 0;
+    // Linear interpolation holds the last stream frame back: one output frame less.
+    EXPECT_NEAR(static_cast<double>(decode(half, seconds)), 2.0 * kHalfFrames, 2.0);
+}
+
+TEST_F(Mp3AtAnotherRateTest, AnInformationFrameClaimingAnyLengthCostsNoTime)
+{
+    std::string damaged = half;
+    for (int i = 0; i < 4; ++i)
+        damaged[info + 8 + i] = static_cast<char>(i < 3 ? 0xFF : 0xF0);
+    double seconds = 0;
+    const std::size_t frames = decode(damaged, seconds);
+    EXPECT_LT(seconds, 5.0) << "the claimed length was walked";
+    // The padding is no longer known to be padding: at most a frame more.
+    EXPECT_GE(frames, 2 * kHalfFrames - 2);
+    EXPECT_LE(frames, 2 * kHalfFrames + 2 * 1152);
 }
 
 } // namespace

@@ -49,6 +49,7 @@ struct Xlib {
     int (*free)(void*) = nullptr;
     Bool (*translateCoordinates)(Display*, Window, Window, int, int, int*, int*, Window*) = nullptr;
     int (*flush)(Display*) = nullptr;
+    XErrorHandler (*setErrorHandler)(XErrorHandler) = nullptr;
 
     Xlib()
     {
@@ -64,6 +65,11 @@ struct Xlib {
         translateCoordinates =
             reinterpret_cast<decltype(translateCoordinates)>(dlsym(library, "XTranslateCoordinates"));
         flush = reinterpret_cast<decltype(flush)>(dlsym(library, "XFlush"));
+        setErrorHandler = reinterpret_cast<decltype(setErrorHandler)>(dlsym(library, "XSetErrorHandler"));
+        // A window may go between the listing of the tree and the questions
+        // about it; Xlib's own handler would end the test program for that.
+        if (setErrorHandler)
+            setErrorHandler([](Display*, XErrorEvent*) { return 0; });
     }
     ~Xlib()
     {
@@ -73,7 +79,7 @@ struct Xlib {
     bool ok() const
     {
         return openDisplay && closeDisplay && queryTree && getWindowAttributes && getImage && free &&
-               translateCoordinates && flush;
+               translateCoordinates && flush && setErrorHandler;
     }
 };
 
@@ -129,7 +135,18 @@ Window findWindow(Xlib& x, Display* d, Window parent, int width, int height, int
 
 bool XvfbServer::available() { return !findInPath("Xvfb").empty(); }
 
-XvfbServer::XvfbServer()
+int XvfbServer::unusedNumber(int from)
+{
+    for (int n = from; n < 1000; ++n) {
+        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        if (access(lock.c_str(), F_OK) != 0 && access(socket.c_str(), F_OK) != 0)
+            return n;
+    }
+    return -1;
+}
+
+XvfbServer::XvfbServer(int number)
 {
     const std::string program = findInPath("Xvfb");
     if (program.empty())
@@ -141,6 +158,8 @@ XvfbServer::XvfbServer()
     // accepts clients.
     const std::string fd = std::to_string(ready[1]);
     std::vector<std::string> args = {program, "-displayfd", fd, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+    if (number >= 0)
+        args.insert(args.begin() + 1, ":" + std::to_string(number));
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -157,17 +176,17 @@ XvfbServer::XvfbServer()
         close(ready[0]);
         return;
     }
-    std::string number;
+    std::string chosen;
     pollfd p{ready[0], POLLIN, 0};
     while (poll(&p, 1, 10000) > 0) {
         char c;
         if (read(ready[0], &c, 1) != 1 || c == '\n')
             break;
-        number += c;
+        chosen += c;
     }
     close(ready[0]);
-    if (!number.empty())
-        display_ = ":" + number;
+    if (!chosen.empty())
+        display_ = ":" + chosen;
 }
 
 XvfbServer::~XvfbServer()
@@ -206,7 +225,12 @@ platform::Frame captureXWindow(const std::string& display, int width, int height
     return frame;
 }
 
-bool clickXWindow(const std::string& display, int width, int height, int x, int y, unsigned button)
+namespace {
+
+// Moves the pointer to (x, y) of the window and runs `then` on the open
+// display; false when there is no such window or a library is missing.
+template <class Then>
+bool atPointInWindow(const std::string& display, int width, int height, int x, int y, Then then)
 {
     Xlib xl;
     Xtst xt;
@@ -215,7 +239,7 @@ bool clickXWindow(const std::string& display, int width, int height, int x, int 
     Display* d = xl.openDisplay(display.c_str());
     if (!d)
         return false;
-    bool clicked = false;
+    bool done = false;
     const Window root = DefaultRootWindow(d);
     if (const Window w = findWindow(xl, d, root, width, height, 0)) {
         int rootX = 0;
@@ -224,17 +248,31 @@ bool clickXWindow(const std::string& display, int width, int height, int x, int 
         if (xl.translateCoordinates(d, w, root, x, y, &rootX, &rootY, &child)) {
             xt.fakeMotion(d, DefaultScreen(d), rootX, rootY, 0);
             xl.flush(d);
-            usleep(100 * 1000);  // the program sees the pointer arrive before the press
-            xt.fakeButton(d, button, True, 0);
-            xl.flush(d);
-            usleep(80 * 1000);
-            xt.fakeButton(d, button, False, 0);
-            xl.flush(d);
-            clicked = true;
+            then(xl, xt, d);
+            done = true;
         }
     }
     xl.closeDisplay(d);
-    return clicked;
+    return done;
+}
+
+} // namespace
+
+bool clickXWindow(const std::string& display, int width, int height, int x, int y, unsigned button)
+{
+    return atPointInWindow(display, width, height, x, y, [button](Xlib& xl, Xtst& xt, Display* d) {
+        usleep(100 * 1000);  // the program sees the pointer arrive before the press
+        xt.fakeButton(d, button, True, 0);
+        xl.flush(d);
+        usleep(80 * 1000);
+        xt.fakeButton(d, button, False, 0);
+        xl.flush(d);
+    });
+}
+
+bool movePointerInXWindow(const std::string& display, int width, int height, int x, int y)
+{
+    return atPointInWindow(display, width, height, x, y, [](Xlib&, Xtst&, Display*) {});
 }
 
 } // namespace vrtest

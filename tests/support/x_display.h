@@ -11,10 +11,12 @@
 
 namespace vrtest {
 
-// Xvfb on a display number it picks itself, stopped when this goes.
+// Xvfb on a display number it picks itself, or on the one given, stopped
+// when this goes.
 class XvfbServer {
 public:
-    XvfbServer();
+    XvfbServer() : XvfbServer(-1) {}
+    explicit XvfbServer(int number);
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
@@ -23,6 +25,11 @@ public:
     static bool available();
     // ":N"; empty when the server did not start.
     const std::string& display() const { return display_; }
+    // A display number no server on this machine uses now, from `from` up
+    // to 999 (500: far from the numbers servers pick themselves); -1 when
+    // none is free. Tests that run side by side take numbers from apart
+    // ranges, so that one's "no server here" is not another's server.
+    static int unusedNumber(int from = 500);
 
 private:
     pid_t pid_ = -1;
@@ -38,5 +45,7 @@ platform::Frame captureXWindow(const std::string& display, int width, int height
 // window, through the XTEST extension; false when there is no such window
 // or the extension's library is missing.
 bool clickXWindow(const std::string& display, int width, int height, int x, int y, unsigned button);
+// The pointer moved to (x, y) inside that window, without a click.
+bool movePointerInXWindow(const std::string& display, int width, int height, int x, int y);
 
 } // namespace vrtest

@@ -4,7 +4,9 @@
 #include <cpuid.h>
 #endif
 
-int hasMmx()
+namespace {
+
+int askProcessor()
 {
 #if defined(__x86_64__) || defined(__i386__)
     // __get_cpuid first asks for the highest function; on a 32-bit build
@@ -17,4 +19,14 @@ int hasMmx()
 #else
     return 0;
 #endif
+}
+
+} // namespace
+
+// Asked once: every surface asks when it is made, and CPUID is slow on a
+// virtual machine (each one leaves the guest).
+int hasMmx()
+{
+    static const int answer = askProcessor();
+    return answer;
 }

@@ -7,7 +7,8 @@
 #include <SDL.h>
 
 #include <atomic>
-#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <future>
@@ -32,11 +33,9 @@ constexpr int kDefaultHeight = 480;
 
 struct Pump {
     std::mutex lock;
-    std::condition_variable wake;
     std::deque<std::function<void()>> jobs;  // run on the pump thread
     std::atomic<bool> dirty{true};
     bool started = false;
-    bool failed = false;
     // Pump thread only.
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -160,14 +159,49 @@ void handle(Pump& p, const SDL_Event& e)
     }
 }
 
+// Attempts at opening the display, 100 ms apart: an X server refuses new
+// connections for a moment while it resets, which it does whenever its last
+// client has left.
+constexpr int kVideoAttempts = 100;
+constexpr Uint32 kVideoRetryMs = 100;
+
+// SDL's drivers for the displays the environment names, in SDL's order. Not
+// the drivers that show nothing (offscreen, dummy): SDL falls back to those
+// when no display answers, and the game would then run on with its window
+// nowhere. SDL_VIDEODRIVER, when set, wins over this.
+std::string displayDrivers()
+{
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool hasX = x != nullptr && *x != '\0';
+    const bool hasWayland = wayland != nullptr && *wayland != '\0';
+    if (hasX != hasWayland)
+        return hasX ? "x11" : "wayland";
+    return "x11,wayland";
+}
+
+// SDL's video on a display, or false (SDL's error says why) when none
+// answered within the attempts.
+bool openVideo()
+{
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers().c_str());
+    for (int attempt = 1; SDL_Init(SDL_INIT_VIDEO) != 0; ++attempt) {
+        if (attempt == kVideoAttempts)
+            return false;
+        SDL_Delay(kVideoRetryMs);
+    }
+    return true;
+}
+
 void run()
 {
     Pump& p = pump();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::lock_guard<std::mutex> guard(p.lock);
-        p.failed = true;
-        p.wake.notify_all();
-        return;
+    if (!openVideo()) {
+        // Without a window there is no game to play: say so and end, rather
+        // than run on unseen.
+        std::fprintf(stderr, "velmora2: no display to show the window on (%s)\n", SDL_GetError());
+        std::fflush(stderr);
+        std::_Exit(1);
     }
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (requestedDisplayMode())
@@ -223,7 +257,7 @@ void start()
 
 // Runs `job` on the pump thread and waits for it.
 template <class T>
-T onPump(std::function<T()> job, T fallback)
+T onPump(std::function<T()> job)
 {
     start();
     Pump& p = pump();
@@ -231,8 +265,6 @@ T onPump(std::function<T()> job, T fallback)
     std::future<T> result = task->get_future();
     {
         std::lock_guard<std::mutex> guard(p.lock);
-        if (p.failed)
-            return fallback;
         p.jobs.push_back([task] { (*task)(); });
     }
     return result.get();
@@ -286,8 +318,7 @@ int showBox(const std::string& text, const std::string& caption, UINT type)
             if (SDL_ShowMessageBox(&data, &chosen) != 0 || chosen <= 0)
                 return defaultMessageBoxAnswer(type);
             return chosen;
-        },
-        defaultMessageBoxAnswer(type));
+        });
 }
 
 } // namespace
@@ -319,8 +350,7 @@ UINT showMenu(const std::vector<MenuChoice>& choices, POINT, HWND)
             if (SDL_ShowMessageBox(&data, &chosen) != 0 || chosen < 0)
                 return 0u;
             return static_cast<UINT>(chosen);
-        },
-        0u);
+        });
 }
 
 } // namespace platform::backend::sdl

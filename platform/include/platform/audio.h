@@ -92,7 +92,8 @@ public:
     static std::optional<std::vector<std::int16_t>> decodeAll(const std::uint8_t* data, std::size_t size);
 
 private:
-    void* handle_ = nullptr;
+    struct State;
+    State* state_ = nullptr;
     bool ok_ = false;
 };
 
