@@ -1,0 +1,21 @@
+// Chapter 3's own speakers: the people who appear in this chapter alone,
+// beside the shared cast (frame/cast.h). A block for each group of
+// scenarios, each with its labels here and its registered table in
+// cast03.cpp, so the trace tests find each label's key.
+#pragma once
+
+#include "frame/cast.h"
+
+namespace cast03 {
+
+// Scenario 21, side scenarios 54, 62, 63 and 64
+
+// Affection scenario 69
+
+// Scenarios 24 to 27, side scenario 66
+
+// Scenarios 28 to 31
+
+// Scenarios 33, 34, 36 and 37
+
+} // namespace cast03
