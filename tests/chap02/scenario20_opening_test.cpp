@@ -603,6 +603,30 @@ const vrtest::SceneCase kC2scene20_05[] = {
         set 701=2002
         set 12003=1
     )"},
+    {"an answer of 2 counts as alone: nobody stays behind", "chrRnd 21; isAlone 2", "10021=1 10022=1 10023=1 10029=1", R"(
+        mapJump 38 232
+        drawEV 560 1 1
+        page 25 1
+        page 25 1
+        page hero 1
+        stopMidi 0
+        page 25 1
+        playMidi 108 0
+        s038so001 16
+        clearCG 1
+        chrRnd 21 24 26 27
+        page 21 1
+        page hero 1
+        page 25 1
+        page hero 1
+        isAlone 21 23 24 26 27 28 30 (!= 0)
+        page 25 1
+        page 29 1
+        page hero 1
+        mapJump 38 17
+        set 701=2002
+        set 12003=1
+    )"},
     {"alone: 25's page; 31 goes", "chrRnd noBranch; isAlone 1", "10031=1", R"(
         mapJump 38 232
         drawEV 560 1 1
