@@ -32,7 +32,6 @@ const char* sound() { return cast(Role::soundEffect); }
 // The companions of the tavern scenes' picks, all but character 25.
 const VrCharList kCompanions{21, 23, 24, 26, 27, 28, 29, 30, 31};
 
-// The stay-behind order: character 22 goes with character 21.
 // Affection by the answer of slot 11, character by character: the amount
 // of the affection call, then of the hurt call.
 struct Affection {
