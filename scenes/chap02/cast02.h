@@ -20,5 +20,25 @@ extern const char kShill[];          // the same man once he is found out
 extern const char kMaid[];
 extern const char kLadyVoice[];      // character 37's mother before she is named
 extern const char kLady[];           // character 37's mother
+// Scenarios 18, 19 and 20.
+extern const char kHeroAlias[];      // the hero under the name he gives in the thief's tavern
+extern const char kDancer[];         // character 28 under her assumed name
+extern const char kDancerStage[];    // the same name as the tavern calls her on the stage
+extern const char kThief[];          // the scar-faced thief
+extern const char kThiefDrunk[];     // the thief as a drunk at the bar, before he is known
+extern const char kBartender[];
+extern const char kWaitress[];
+extern const char kMansionGuard[];   // the guard at the count's gate
+extern const char kStranger[];       // character 35 before he gives his name
+extern const char kCountVoice[];     // the count before he is known
+extern const char kCount[];
+extern const char kCountTitled[];
+extern const char kPrincessVoice[];
+extern const char kPrincess[];
+extern const char kMarquis[];        // the princess's father
+extern const char kKing[];
+extern const char kQueen[];
+extern const char kDuke[];
+extern const char kAcademyMage[];    // the mage of the academy who posted the request
 
 } // namespace cast02
