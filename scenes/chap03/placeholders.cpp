@@ -5,12 +5,6 @@
 #include "scenes.h"
 
 // Scenario 21, side scenarios 54, 62, 63 and 64
-VR_PLACEHOLDER_SCENE(c3scene63_03)
-VR_PLACEHOLDER_SCENE(c3scene63_07)
-VR_PLACEHOLDER_SCENE(c3scene64_02)
-VR_PLACEHOLDER_SCENE(c3scene64_03)
-VR_PLACEHOLDER_SCENE(c3scene64_05)
-VR_PLACEHOLDER_SCENE(c3scene64_06)
 
 // Affection scenario 69
 VR_PLACEHOLDER_SCENE(c3scene69_01)
