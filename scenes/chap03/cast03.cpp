@@ -6,6 +6,25 @@
 namespace cast03 {
 
 // Scenario 21, side scenarios 54, 62, 63 and 64
+const char kS21YoungWoman[] = "【　若い女性　】";
+const char kS21Signboard[] = "【　看板　】";
+const char kS21Chiropractor[] = "【　女整体師　】";
+const char kS21DemonWoman[] = "【　魔族の女　】";
+const char kS64Voice[] = "【　シャワーの声　】";
+
+namespace {
+
+constexpr vrkit::CastMember kCast21[] = {
+    {"s21YoungWoman", kS21YoungWoman},
+    {"s21Signboard", kS21Signboard},
+    {"s21Chiropractor", kS21Chiropractor},
+    {"s21DemonWoman", kS21DemonWoman},
+    {"s64Voice", kS64Voice},
+};
+
+const vrkit::CastRegistration kRegistered21{kCast21};
+
+} // namespace
 
 // Affection scenario 69
 

@@ -9,6 +9,11 @@
 namespace cast03 {
 
 // Scenario 21, side scenarios 54, 62, 63 and 64
+extern const char kS21YoungWoman[];     // the young woman who runs to the new clinic
+extern const char kS21Signboard[];      // the clinic's signboard
+extern const char kS21Chiropractor[];   // the woman who keeps the clinic
+extern const char kS21DemonWoman[];     // the same woman in her true shape
+extern const char kS64Voice[];          // character 25 in the shower, before the hero knows her
 
 // Affection scenario 69
 
