@@ -60,6 +60,7 @@ bool withReadOnlyFolder(const std::string& folder, const std::vector<std::string
     }
     openTheWay(folder);
     std::error_code ec;
+    fs::permissions(folder, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add, ec);
     for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
         fs::permissions(it->path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add, ec);
     for (const std::string& w : writable) {
