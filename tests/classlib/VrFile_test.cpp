@@ -202,9 +202,10 @@ TEST_F(FileTest, RetryAfterAWriteThatStoppedPartWayWritesTheRestOnce)
     rlimit small = saved;
     small.rlim_cur = 8;
     int asked = 0;
-    platform::setMessageBoxPresenter([&](HWND, const std::string&, const std::string& caption, UINT) {
+    platform::setMessageBoxPresenter([&](HWND, const std::string& text, const std::string& caption, UINT) {
         ++asked;
         EXPECT_EQ(caption, "VrFile - write");
+        EXPECT_EQ(text, "full.dat" "は\nディスクの空きが足りないため書き込めません");
         setrlimit(RLIMIT_FSIZE, &saved);
         return IDRETRY;
     });
