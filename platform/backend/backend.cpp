@@ -40,5 +40,13 @@ UINT presentMenu(const std::vector<MenuChoice>& choices, POINT at, HWND owner)
     return headless::answerMenu(choices);
 }
 
+void raiseWindow(HWND)
+{
+    if (activeBackend() == BackendKind::Sdl)
+        sdl::raise();
+    else
+        headless::countRaise();
+}
+
 } // namespace backend
 } // namespace platform

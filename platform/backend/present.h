@@ -11,5 +11,7 @@ namespace platform::backend {
 void framePresented(const RECT& screenRect);
 // Shows a popup menu and returns the chosen command (0: cancelled).
 UINT presentMenu(const std::vector<MenuChoice>& choices, POINT at, HWND owner);
+// Another process asked that the top-level window `top` come to the front.
+void raiseWindow(HWND top);
 
 } // namespace platform::backend

@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <atomic>
 #include <memory>
+#include <random>
 
 #include "files_internal.h"
 #include "../kernel/handles.h"
@@ -21,13 +23,33 @@ namespace {
 constexpr DWORD kErrorDirectory = 267;
 
 // An open file. Closing the handle drops the table's reference; the
-// descriptor closes when the last user lets go of the object.
+// descriptor closes when the last user lets go of the object. A file that
+// is written anew from its start (created always, truncated) is written to a
+// temporary file beside it, which replaces it when the last user lets go,
+// unless the last write failed: a crash or a full disk leaves the old file
+// as it was.
 class FileObject : public kernel::KernelObject {
 public:
-    FileObject(int fd, DWORD access) : fd(fd), access(access) {}
-    ~FileObject() override { ::close(fd); }
+    FileObject(int fd, DWORD access, std::string temporary = {}, std::string replaces = {})
+        : fd(fd), access(access), temporary_(std::move(temporary)), replaces_(std::move(replaces))
+    {
+    }
+    ~FileObject() override
+    {
+        if (!replaces_.empty()) {
+            const bool whole = !lastWriteFailed.load() && ::fsync(fd) == 0;
+            if (!whole || ::rename(temporary_.c_str(), replaces_.c_str()) != 0)
+                ::unlink(temporary_.c_str());
+        }
+        ::close(fd);
+    }
     const int fd;
     const DWORD access;
+    std::atomic<bool> lastWriteFailed{false};
+
+private:
+    const std::string temporary_;
+    const std::string replaces_;
 };
 
 std::shared_ptr<FileObject> fileOf(HANDLE h)
@@ -143,6 +165,8 @@ BOOL transfer(HANDLE file, Bytes* buffer, DWORD size, LPDWORD moved, void* overl
     }
     std::size_t done = 0;
     const bool whole = move(f->fd, buffer, size, done);
+    if (access == GENERIC_WRITE)
+        f->lastWriteFailed = !whole;
     if (moved)
         *moved = static_cast<DWORD>(done);
     if (!whole) {
@@ -150,6 +174,37 @@ BOOL transfer(HANDLE file, Bytes* buffer, DWORD size, LPDWORD moved, void* overl
         return FALSE;
     }
     return TRUE;
+}
+
+// A new empty file beside `target` for a file written anew (mode as the
+// process creates files), or -1 with the last error set; `temporary` gets
+// its name. A folder in the way is no file to replace.
+int openReplacement(const std::string& target, std::string& temporary)
+{
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return -1;
+    }
+    if (::stat(target.c_str(), &st) == 0 && ::access(target.c_str(), W_OK) != 0) {
+        setLastErrorFromErrno(target);
+        return -1;
+    }
+    const std::filesystem::path path(target);
+    static std::atomic<unsigned> serial{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string suffix = std::to_string(::getpid()) + "-" + std::to_string(serial.fetch_add(1));
+        temporary = (path.parent_path() / ("." + path.filename().string() + ".new-" + suffix)).string();
+        const int fd = openRetrying(temporary, O_RDWR | O_CREAT | O_EXCL, 0666);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST) {
+            setLastErrorFromErrno(target);
+            return -1;
+        }
+    }
+    SetLastError(ERROR_ACCESS_DENIED);
+    return -1;
 }
 
 } // namespace
@@ -195,11 +250,29 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD shareMode, LPSECURITY_ATTRIB
         flags |= wantRead || !wantWrite ? O_RDWR : O_WRONLY;
     else
         flags |= O_RDONLY;
-    const bool existed = exists(host);
-    const int fd = openFile(host, flags, 0666);
-    if (fd < 0)
-        return INVALID_HANDLE_VALUE;
-    HANDLE h = platform::kernel::addHandle(std::make_shared<FileObject>(fd, access));
+    // Under a game folder that cannot be written, changes go to the
+    // per-user copy; a file written anew goes through a replacement.
+    const bool changes = wantWrite || (flags & (O_CREAT | O_TRUNC));
+    const std::string target = changes ? writePath(host, !(flags & O_TRUNC)) : readPath(host);
+    const bool existed = exists(target);
+    std::shared_ptr<FileObject> object;
+    if (flags & O_TRUNC) {
+        if (!existed && creationDisposition == TRUNCATE_EXISTING) {
+            SetLastError(errorFromErrno(ENOENT, target));
+            return INVALID_HANDLE_VALUE;
+        }
+        std::string temporary;
+        const int fd = openReplacement(target, temporary);
+        if (fd < 0)
+            return INVALID_HANDLE_VALUE;
+        object = std::make_shared<FileObject>(fd, access, temporary, target);
+    } else {
+        const int fd = openFile(target, flags, 0666);
+        if (fd < 0)
+            return INVALID_HANDLE_VALUE;
+        object = std::make_shared<FileObject>(fd, access);
+    }
+    HANDLE h = platform::kernel::addHandle(std::move(object));
     const bool reportsExisting = creationDisposition == CREATE_ALWAYS || creationDisposition == OPEN_ALWAYS;
     SetLastError(reportsExisting && existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
     return h;
@@ -302,9 +375,10 @@ BOOL FlushFileBuffers(HANDLE file)
 
 BOOL DeleteFileA(LPCSTR name)
 {
-    const std::string host = hostOf(name);
-    if (host.empty())
+    const std::string named = hostOf(name);
+    if (named.empty())
         return FALSE;
+    const std::string host = readPath(named);
     if (::unlink(host.c_str()) != 0) {
         setLastErrorFromErrno(host);
         return FALSE;
@@ -314,12 +388,14 @@ BOOL DeleteFileA(LPCSTR name)
 
 BOOL MoveFileA(LPCSTR from, LPCSTR to)
 {
-    const std::string source = hostOf(from);
-    if (source.empty())
+    const std::string sourceNamed = hostOf(from);
+    if (sourceNamed.empty())
         return FALSE;
-    const std::string target = hostOf(to);
-    if (target.empty())
+    const std::string targetNamed = hostOf(to);
+    if (targetNamed.empty())
         return FALSE;
+    const std::string source = readPath(sourceNamed);
+    const std::string target = writePath(targetNamed, false);
     if (!exists(source)) {
         SetLastError(errorFromErrno(ENOENT, source));
         return FALSE;
@@ -337,12 +413,14 @@ BOOL MoveFileA(LPCSTR from, LPCSTR to)
 
 BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists)
 {
-    const std::string source = hostOf(from);
-    if (source.empty())
+    const std::string sourceNamed = hostOf(from);
+    if (sourceNamed.empty())
         return FALSE;
-    const std::string target = hostOf(to);
-    if (target.empty())
+    const std::string targetNamed = hostOf(to);
+    if (targetNamed.empty())
         return FALSE;
+    const std::string source = readPath(sourceNamed);
+    const std::string target = writePath(targetNamed, false);
     const int in = openFile(source, O_RDONLY);
     if (in < 0)
         return FALSE;
@@ -377,9 +455,10 @@ BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists)
 
 BOOL CreateDirectoryA(LPCSTR name, LPSECURITY_ATTRIBUTES attributes)
 {
-    const std::string host = hostOf(name);
-    if (host.empty())
+    const std::string named = hostOf(name);
+    if (named.empty())
         return FALSE;
+    const std::string host = writePath(named, false);
     if (::mkdir(host.c_str(), 0777) != 0) {
         SetLastError(errno == EEXIST ? ERROR_ALREADY_EXISTS : errorFromErrno(errno, host));
         return FALSE;
@@ -389,9 +468,10 @@ BOOL CreateDirectoryA(LPCSTR name, LPSECURITY_ATTRIBUTES attributes)
 
 BOOL RemoveDirectoryA(LPCSTR name)
 {
-    const std::string host = hostOf(name);
-    if (host.empty())
+    const std::string named = hostOf(name);
+    if (named.empty())
         return FALSE;
+    const std::string host = readPath(named);
     if (::rmdir(host.c_str()) != 0) {
         const int error = errno;
         SetLastError(error == ENOTDIR     ? kErrorDirectory
@@ -404,9 +484,10 @@ BOOL RemoveDirectoryA(LPCSTR name)
 
 DWORD GetFileAttributesA(LPCSTR name)
 {
-    const std::string host = hostOf(name);
-    if (host.empty())
+    const std::string named = hostOf(name);
+    if (named.empty())
         return INVALID_FILE_ATTRIBUTES;
+    const std::string host = readPath(named);
     struct stat st;
     if (::stat(host.c_str(), &st) != 0) {
         setLastErrorFromErrno(host);

@@ -48,4 +48,16 @@ DWORD attributesOf(const struct stat& st, const std::string& name);
 // A Linux time as 100-nanosecond steps since 1601.
 FILETIME fileTimeOf(const timespec& time);
 
+// Files under the game folder (what C: maps to) when it cannot be written
+// (game_folder_overlay.cpp). overlayPath: the file's place in the per-user
+// folder under the settings folder, empty for a file outside the game
+// folder. readPath: the overlay's copy when there is one, else `host`.
+// writePath: where a write of `host` goes: the overlay's copy when there is
+// one, else `host` when its folder (and the file) may be written, else the
+// overlay (its folders made; with `keepContent`, the game folder's copy
+// copied there first).
+std::string overlayPath(const std::string& host);
+std::string readPath(const std::string& host);
+std::string writePath(const std::string& host, bool keepContent);
+
 } // namespace platform::files

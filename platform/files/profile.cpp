@@ -48,7 +48,7 @@ Read readProfile(LPCSTR fileName, std::string& host, std::string& bytes)
         SetLastError(errorForProblem(problem));
         return Read::Failed;
     }
-    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(readPath(host).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         SetLastError(errorFromErrno(error, host));
@@ -73,8 +73,11 @@ Read readProfile(LPCSTR fileName, std::string& host, std::string& bytes)
     return Read::Ok;
 }
 
-bool writeProfile(const std::string& host, const std::string& bytes)
+// The file `named` written anew through a temporary file that replaces it
+// (in the per-user copy when the game folder cannot be written).
+bool writeProfile(const std::string& named, const std::string& bytes)
 {
+    const std::string host = writePath(named, false);
     const std::string temporary = host + ".velmora-new";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -94,7 +97,8 @@ bool writeProfile(const std::string& host, const std::string& bytes)
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::close(fd) != 0 || ::rename(temporary.c_str(), host.c_str()) != 0) {
+    const bool synced = ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !synced || ::rename(temporary.c_str(), host.c_str()) != 0) {
         SetLastError(errorFromErrno(errno, host));
         ::unlink(temporary.c_str());
         return false;

@@ -1,10 +1,13 @@
 // Events, named or not. Names are one process-wide table of weak entries: a
-// name lives as long as some handle keeps its event.
+// name lives as long as some handle keeps its event. A name is also taken
+// among the user's processes, so another process's event of that name makes
+// CreateEventA report that it exists.
 #include "events.h"
 
 #include <map>
 
 #include "platform/kernel.h"
+#include "session_names.h"
 
 using namespace platform::kernel;
 
@@ -47,17 +50,32 @@ BOOL changeEvent(HANDLE h, Change change)
 
 HANDLE CreateEventA(LPSECURITY_ATTRIBUTES, BOOL manualReset, BOOL initialState, LPCSTR name)
 {
+    const bool named = name && *name;
     std::shared_ptr<EventObject> event;
     bool existed = false;
     {
         std::lock_guard<std::mutex> guard(kernelLock());
-        if (name && *name) {
+        if (named) {
             event = findNamed(name);
             existed = event != nullptr;
         }
-        if (!event) {
-            event = std::make_shared<EventObject>(manualReset != FALSE, initialState != FALSE);
-            if (name && *name)
+    }
+    if (!event) {
+        // A name new to this process may belong to another process of the
+        // user (a second copy of the game): it then exists already.
+        bool elsewhere = false;
+        const int claim = named ? claimSessionName("event", name, elsewhere) : -1;
+        std::lock_guard<std::mutex> guard(kernelLock());
+        if (named)
+            event = findNamed(name);  // made by another thread meanwhile
+        if (event) {
+            existed = true;
+            if (claim >= 0)
+                ::close(claim);
+        } else {
+            event = std::make_shared<EventObject>(manualReset != FALSE, initialState != FALSE, claim);
+            existed = elsewhere;
+            if (named)
                 namedEvents()[name] = event;
         }
     }

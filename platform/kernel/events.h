@@ -2,6 +2,8 @@
 // directly (the window and sound halves may keep their own).
 #pragma once
 
+#include <unistd.h>
+
 #include <string>
 
 #include "handles.h"
@@ -10,7 +12,17 @@ namespace platform::kernel {
 
 class EventObject : public Waitable {
 public:
-    EventObject(bool manualReset, bool signaled) : manualReset_(manualReset), signaled_(signaled) {}
+    // `sessionName`: the descriptor that holds the event's name among the
+    // user's processes (session_names.h), closed with the event; -1: none.
+    EventObject(bool manualReset, bool signaled, int sessionName = -1)
+        : manualReset_(manualReset), signaled_(signaled), sessionName_(sessionName)
+    {
+    }
+    ~EventObject() override
+    {
+        if (sessionName_ >= 0)
+            ::close(sessionName_);
+    }
     // All four with kernelLock() held.
     bool isSignaled() const override { return signaled_; }
     void consume() override
@@ -25,6 +37,7 @@ public:
 private:
     const bool manualReset_;
     bool signaled_;
+    const int sessionName_;
 };
 
 } // namespace platform::kernel

@@ -62,10 +62,12 @@ std::string resolveModulePath(const std::string& name)
 {
     std::string path;
     if (name.find_first_of("\\/:") == std::string::npos) {
+        // The game folder (where the program lies unless VELMORA_GAME_DIR
+        // names another), then the program's folder, then the current one.
+        path = inHostFolder(platform::gameFolder(), name);
         const std::string exe = platform::programPath();
-        const std::string exeFolder = exe.substr(0, exe.rfind('/'));
-        if (!exe.empty())
-            path = inHostFolder(exeFolder, name);
+        if (!isFile(path) && !exe.empty())
+            path = inHostFolder(exe.substr(0, exe.rfind('/')), name);
         if (!isFile(path))
             path = platform::toHostPath(name);
     } else {

@@ -122,6 +122,7 @@ LONG RegCreateKeyExA(HKEY root, LPCSTR subKey, DWORD reserved, LPSTR className, 
         return ERROR_INVALID_PARAMETER;
     const bool wantVolatile = (options & REG_OPTION_VOLATILE) != 0;
 
+    const platform::registry::SettingsReport report;
     std::lock_guard<std::mutex> lock(platform::registry::storeLock());
     OpenKey base;
     if (LONG rc = resolve(root, base); rc != ERROR_SUCCESS)
@@ -203,6 +204,7 @@ LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD reserved, DWORD type, const BYT
     if ((!data && size) || size > platform::registry::kMaxValueBytes ||
         (name && std::strlen(name) > platform::registry::kMaxValueNameBytes))
         return ERROR_INVALID_PARAMETER;
+    const platform::registry::SettingsReport report;
     std::lock_guard<std::mutex> lock(platform::registry::storeLock());
     OpenKey k;
     if (LONG rc = resolve(key, k); rc != ERROR_SUCCESS)
@@ -252,6 +254,7 @@ LONG RegQueryValueExA(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD type, LPB
 
 LONG RegDeleteValueA(HKEY key, LPCSTR name)
 {
+    const platform::registry::SettingsReport report;
     std::lock_guard<std::mutex> lock(platform::registry::storeLock());
     OpenKey k;
     if (LONG rc = resolve(key, k); rc != ERROR_SUCCESS)
@@ -270,6 +273,7 @@ LONG RegDeleteKeyA(HKEY root, LPCSTR subKey)
     const auto parts = splitPath(subKey);
     if (!parts || parts->empty())
         return ERROR_INVALID_PARAMETER;
+    const platform::registry::SettingsReport report;
     std::lock_guard<std::mutex> lock(platform::registry::storeLock());
     OpenKey base;
     if (LONG rc = resolve(root, base); rc != ERROR_SUCCESS)

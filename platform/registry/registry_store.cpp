@@ -4,12 +4,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/kernel.h"
+#include "platform/msgbox.h"
+#include "platform/text.h"
 #include "platform/registry.h"
 #include "registry_file.h"
 #include "settings_folder.h"
@@ -52,7 +57,43 @@ bool writeAll(int fd, const std::string& text)
     return true;
 }
 
+// The failure of the last save on this thread, for its SettingsReport:
+// the errno value (0: none) and the folder.
+thread_local int unsavedError = 0;
+thread_local std::string unsavedFolder;
+
+std::string reasonFor(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "このフォルダに書き込む権限がありません。";
+    case EROFS:
+        return "このフォルダは読み込み専用です。";
+    case ENOSPC:
+    case EDQUOT:
+        return "ディスクの空きが足りません。";
+    default:
+        return std::strerror(error);
+    }
+}
+
 } // namespace
+
+SettingsReport::~SettingsReport()
+{
+    const int error = unsavedError;
+    if (error == 0)
+        return;
+    unsavedError = 0;
+    static std::atomic<bool> told{false};
+    if (told.exchange(true))
+        return;
+    // The texts here are code page 932 already; the folder's name is UTF-8.
+    const std::string text =
+        "設定を保存できません。\n保存先: " + platform::utf8ToCp932(unsavedFolder) + "\n" + reasonFor(error);
+    MessageBoxA(nullptr, text.c_str(), "velmora2", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}
 
 std::mutex& storeLock()
 {
@@ -75,14 +116,18 @@ void saveCurrentUser()
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     const std::string temp = path + ".tmp." + std::to_string(getpid());
+    errno = 0;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     bool ok = fd >= 0 && writeAll(fd, text) && ::fsync(fd) == 0;
     if (fd >= 0)
         ok = ::close(fd) == 0 && ok;
     ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
+        const int error = errno != 0 ? errno : EIO;
         ::unlink(temp.c_str());
-        OutputDebugStringA(("velmora2: cannot write the registry file " + path + "\n").c_str());
+        std::fprintf(stderr, "velmora2: cannot write the settings file %s: %s\n", path.c_str(), std::strerror(error));
+        unsavedError = error;
+        unsavedFolder = std::filesystem::path(path).parent_path().string();
     }
 }
 

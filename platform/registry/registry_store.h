@@ -16,8 +16,21 @@ std::mutex& storeLock();
 std::shared_ptr<Key> currentUserRoot();
 // Writes the tree's persistent part to the file (a temporary file renamed
 // over it, so a crash leaves the old or the new file, never half of one).
-// Call with storeLock() held. A failure is reported on the debug output;
-// the change stays in memory for this session.
+// Call with storeLock() held. A failure is reported on the standard error
+// and, once a process, to the player by the SettingsReport of the call
+// (the box waits until the lock is let go); the change stays in memory for
+// this session.
 void saveCurrentUser();
+
+// Declared before a call takes storeLock(): when it goes (after the lock),
+// it tells the player, once a process, that the settings could not be saved,
+// where and why.
+class SettingsReport {
+public:
+    SettingsReport() = default;
+    ~SettingsReport();
+    SettingsReport(const SettingsReport&) = delete;
+    SettingsReport& operator=(const SettingsReport&) = delete;
+};
 
 } // namespace platform::registry

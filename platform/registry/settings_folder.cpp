@@ -1,9 +1,11 @@
 #include "settings_folder.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace platform {
 
@@ -23,6 +25,19 @@ std::string settingsFolder()
             home = pw->pw_dir;
     }
     return (home.empty() ? std::string(".") : home) + "/.config/velmora2";
+}
+
+std::string sessionFolder()
+{
+    const std::string folder = settingsFolder() + "/session";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    struct stat st;
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return {};
+    if ((st.st_mode & 0777) != 0700 && ::chmod(folder.c_str(), 0700) != 0)
+        return {};
+    return folder;
 }
 
 } // namespace platform

@@ -7,4 +7,8 @@
 
 namespace platform {
 std::string settingsFolder();
+// The folder where the user's running processes find one another (named
+// objects, windows): settingsFolder() + "/session", made on demand and
+// readable by the user alone. Empty when it cannot be made.
+std::string sessionFolder();
 } // namespace platform

@@ -7,6 +7,7 @@
 
 #include "input.h"
 #include "messaging.h"
+#include "session_windows.h"
 #include "state.h"
 
 namespace platform::user {
@@ -210,6 +211,8 @@ HWND GetActiveWindow()
 
 BOOL SetForegroundWindow(HWND hwnd)
 {
+    if (isSessionWindow(hwnd))
+        return raiseSessionWindow(hwnd) ? TRUE : FALSE;
     if (!findOrFail(hwnd))
         return FALSE;
     activate(topLevelOf(hwnd), false);

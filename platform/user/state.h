@@ -72,6 +72,8 @@ using WindowPtr = std::shared_ptr<Window>;
 WindowPtr find(HWND hwnd);
 // The window, or null with ERROR_INVALID_WINDOW_HANDLE.
 WindowPtr findOrFail(HWND hwnd);
+// FindWindowA over this process's top-level windows alone (windows.cpp).
+HWND findOwnWindow(LPCSTR className, LPCSTR windowName);
 HWND newHandle();
 void addWindow(const WindowPtr& w);
 void removeWindow(HWND hwnd);

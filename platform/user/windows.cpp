@@ -8,6 +8,7 @@
 #include "input.h"
 #include "messaging.h"
 #include "placement.h"
+#include "session_windows.h"
 #include "state.h"
 #include "timers.h"
 
@@ -150,6 +151,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     CREATESTRUCTA cs{param, instance, menu, parent, cy, cx, y, x, static_cast<LONG>(style), windowName, className,
                      exStyle};
     if (!child) {
+        serveSessionWindows();
         MINMAXINFO mmi{};
         mmi.ptMaxSize = POINT{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
         mmi.ptMaxTrackSize = mmi.ptMaxSize;
@@ -346,6 +348,17 @@ DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId)
 
 HWND FindWindowA(LPCSTR className, LPCSTR windowName)
 {
+    // This process's windows first, then those of the user's other
+    // processes (a running copy of the game, the set-up program).
+    if (HWND own = findOwnWindow(className, windowName))
+        return own;
+    return findSessionWindow(className, windowName);
+}
+
+namespace platform::user {
+
+HWND findOwnWindow(LPCSTR className, LPCSTR windowName)
+{
     UserGuard guard(userLock());
     const auto cls = className ? findClass(className) : nullptr;
     if (className && !cls)
@@ -363,6 +376,8 @@ HWND FindWindowA(LPCSTR className, LPCSTR windowName)
     }
     return nullptr;
 }
+
+} // namespace platform::user
 
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text)
 {

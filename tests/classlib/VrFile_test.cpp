@@ -2,6 +2,9 @@
 // Retry repeating the call, Cancel throwing the file exception, and the
 // quiet cases (end of file, a file that is not open).
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -186,6 +189,37 @@ TEST_F(FileTest, WriteOnAReadOnlyFileAsksThenThrows)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "VrFile - write");
     EXPECT_EQ(boxes[0].text, "ro.dat" "は\n読み込み専用で開かれています");
+}
+
+// The disk fills part-way through a write (the process may write 8 bytes a
+// file); the player frees space (the limit goes) and answers Retry: the file
+// holds every byte once.
+TEST_F(FileTest, RetryAfterAWriteThatStoppedPartWayWritesTheRestOnce)
+{
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    int asked = 0;
+    platform::setMessageBoxPresenter([&](HWND, const std::string& text, const std::string& caption, UINT) {
+        ++asked;
+        EXPECT_EQ(caption, "VrFile - write");
+        EXPECT_EQ(text, "full.dat" "は\nディスクの空きが足りないため書き込めません");
+        setrlimit(RLIMIT_FSIZE, &saved);
+        return IDRETRY;
+    });
+    {
+        VrFile file;
+        file.openByName("full.dat", CREATE_ALWAYS, GENERIC_WRITE, 0, FILE_ATTRIBUTE_NORMAL);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        EXPECT_EQ(file.write("0123456789abcdef", 16), 16u);
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(asked, 1);
+    std::ifstream in(drive.folder.file("full.dat"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "0123456789abcdef");
 }
 
 TEST_F(FileTest, OpenReplacesTheFileItHeld)

@@ -7,6 +7,8 @@
 #include "host_fixture.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "read_only_folder.h"
 #include "test_windows.h"
 #include "vr/VrFile.h"
 #include "vr/VrRegistryKey.h"
@@ -158,6 +160,36 @@ TEST_F(ScenarioContext, SystemRegistersAreWrittenOnlyWithTheSaveFlag)
     EXPECT_EQ(again.sysRegs.items[88], 2);
     // Destroying a context saves nothing.
     again.sysRegs.items[15] = 5;
+}
+
+// A game installed where the player may not write: the seen mark of the
+// first demo goes to the player's own copy, and the next start reads it
+// from there; the installed file stays as it was.
+TEST_F(ScenarioContext, SystemRegistersOfAReadOnlyGameFolderAreKeptInThePlayersCopy)
+{
+    writeSystemFile(".system.dat", 89);  // register 88 = 264
+    const std::string file = folder.path() + "/.system.dat";
+    const std::string installed = readAll(file);
+    vrtest::TempDir home;
+    const std::string savedHome = std::getenv("VELMORA_HOME");
+    const std::optional<std::string> savedC = platform::driveFolder('C');
+    setenv("VELMORA_HOME", home.path().c_str(), 1);
+    platform::mapDrive('C', std::filesystem::canonical(folder.path()).string());
+    const bool passed = vrtest::withReadOnlyFolder(folder.path(), {home.path()}, [] {
+        platform::headless::clearMessageBoxes();
+        VrScenario first(nullptr);
+        first.start("", 10, 5, 89, 0);
+        EXPECT_EQ(first.sysRegs.items[88], 264);
+        first.setSystemRegister(88, 1, 1);
+        VrScenario next(nullptr);
+        next.start("", 10, 5, 89, 0);
+        EXPECT_EQ(next.sysRegs.items[88], 1);
+        EXPECT_TRUE(platform::headless::messageBoxes().empty());
+    });
+    platform::mapDrive('C', savedC.value_or(""));
+    setenv("VELMORA_HOME", savedHome.c_str(), 1);
+    EXPECT_TRUE(passed);
+    EXPECT_EQ(readAll(file), installed);
 }
 
 TEST_F(ScenarioContext, ReownStringsGivesEveryNameAndRegisterAFreshBuffer)

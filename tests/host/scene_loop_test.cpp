@@ -132,6 +132,16 @@ TEST_F(SceneLoop, LibraryThatCannotBeLoadedShowsBothBoxes)
     EXPECT_EQ(boxes[1].caption, "VrNimbra - load");
 }
 
+TEST_F(SceneLoop, WithoutTheResidentModuleOneBoxSaysSoAndNoSceneRuns)
+{
+    std::filesystem::remove(folder.path() + "/resident.dll");
+    EXPECT_EQ(runLoop("again"), 256u);
+    const auto boxes = platform::headless::messageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "VrNimbra - load");
+    EXPECT_EQ(boxes[0].text, "resident.dll" "がロードできません");
+}
+
 TEST_F(SceneLoop, InitEntryCannotChooseTheFirstScene)
 {
     ResidentAnswer init;

@@ -56,7 +56,8 @@ bool within(double limit, Done done)
     return false;
 }
 
-// The game run from `gameDir` on the display, with its settings in `home`.
+// The game of `gameDir`, started from the root folder, on the display, with
+// its settings in `home`.
 // A game the test has not seen end is killed when this goes, so it never
 // outlives the test (nor holds the test's output open, for which CTest would
 // wait).
@@ -87,7 +88,9 @@ public:
         std::vector<char*> argv = {const_cast<char*>(program.c_str()), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, gameDir.c_str());
+        // Started from elsewhere, as from a desktop menu: the game finds its
+        // folder itself.
+        posix_spawn_file_actions_addchdir_np(&actions, "/");
         if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
             pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);

@@ -7,6 +7,8 @@
 
 #include "platform/kernel.h"
 #include "platform/registry.h"
+#include "platform/msgbox.h"
+#include "read_only_folder.h"
 #include "registry_fixture.h"
 
 namespace {
@@ -285,3 +287,31 @@ TEST_F(RegistryTest, MalformedPathsAreRefused)
 }
 
 } // namespace
+
+// A settings folder the user may not write: the change holds for the
+// session, and the player is told once, with the folder and the reason.
+TEST_F(RegistryTest, ASettingsFolderThatCannotBeWrittenIsNamedOnce)
+{
+    std::filesystem::create_directories(home_.path());
+    const bool passed = vrtest::withReadOnlyFolder(home_.path(), {}, [&] {
+        platform::headless::clearMessageBoxes();
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Game", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                                  nullptr),
+                  ERROR_SUCCESS);
+        const DWORD one = 1;
+        EXPECT_EQ(RegSetValueExA(key, "setupMode", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one),
+                  ERROR_SUCCESS);
+        DWORD read = 0, size = sizeof read;
+        EXPECT_EQ(RegQueryValueExA(key, "setupMode", nullptr, nullptr, reinterpret_cast<BYTE*>(&read), &size),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(read, 1u);
+        RegCloseKey(key);
+        const auto boxes = platform::headless::messageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "velmora2");
+        EXPECT_EQ(boxes[0].text, "設定を保存できません。\n保存先: " + home_.path() + "\n"
+                                 "このフォルダに書き込む権限がありません。");
+    });
+    EXPECT_TRUE(passed);
+}

@@ -97,10 +97,17 @@ DWORD VrFile::write(const void* buffer, DWORD count)
     if (handle == INVALID_HANDLE_VALUE) {
         return 0;
     }
+    // A write that stops part-way has moved the file on by what it wrote:
+    // a retry goes on with the rest, so nothing is written twice.
+    const char* rest = static_cast<const char*>(buffer);
+    DWORD left = count;
     for (;;) {
         DWORD done = 0;
-        if (WriteFile(handle, buffer, count, &done, nullptr)) {
-            return done;
+        const BOOL ok = WriteFile(handle, rest, left, &done, nullptr);
+        rest += done;
+        left -= done;
+        if (ok) {
+            return count;
         }
         const DWORD code = GetLastError();
         if (!askRetry(FileOperation::write, failureMessage(FileOperation::write, path.text(), code, handle))) {

@@ -18,6 +18,10 @@ struct Reason {
 constexpr Reason kCommonReasons[] = {
     {ERROR_NOT_READY, "\nドライブの準備ができていません"},
     {ERROR_GEN_FAILURE, "\nメディアはフォーマットされていないか、準備ができていません"},
+    // A full disk and a place that may not be written say why, rather than
+    // a bare code: the player can do something about either.
+    {ERROR_DISK_FULL, "は\nディスクの空きが足りないため書き込めません"},
+    {ERROR_WRITE_PROTECT, "は\n書き込み禁止の場所にあります"},
 };
 
 constexpr Reason kOpenReasons[] = {

@@ -1,10 +1,23 @@
 // The program velmora2.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <unistd.h>
 
 #include "AppVelmora.h"
+#include "platform/paths.h"
 
 int main(int argc, char** argv)
 {
+    // The game names its files from the game folder: it starts the same
+    // from whichever folder it is started.
+    const std::string gameFolder = platform::gameFolder();
+    if (::chdir(gameFolder.c_str()) != 0) {
+        std::fprintf(stderr, "velmora2: cannot enter the game folder %s: %s\n", gameFolder.c_str(),
+                     std::strerror(errno));
+        return 1;
+    }
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {
         if (i > 1)

@@ -3,6 +3,7 @@
 #include "headless.h"
 
 #include <deque>
+#include <atomic>
 #include <mutex>
 
 #include "../../user/input.h"
@@ -37,6 +38,14 @@ UINT answerMenu(const std::vector<MenuChoice>& choices)
     script().answers.pop_front();
     return a;
 }
+
+std::atomic<int>& raises()
+{
+    static std::atomic<int> count{0};
+    return count;
+}
+
+void countRaise() { ++raises(); }
 
 } // namespace backend::headless
 
@@ -84,6 +93,8 @@ bool saveScreenshot(const std::string& path, HWND hwnd)
     const Frame f = hwnd ? captureWindow(hwnd, true) : captureScreen();
     return f.width > 0 && writePng(f, path);
 }
+
+int raiseRequests() { return backend::headless::raises().load(); }
 
 } // namespace headless
 } // namespace platform

@@ -10,5 +10,7 @@ namespace platform::backend::headless {
 
 // Records the menu and answers from the script (0 when it is used up).
 UINT answerMenu(const std::vector<MenuChoice>& choices);
+// Counts a request to bring the game's window to the front.
+void countRaise();
 
 } // namespace platform::backend::headless

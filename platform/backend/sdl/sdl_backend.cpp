@@ -329,6 +329,19 @@ void frameChanged(const RECT&)
     pump().dirty = true;
 }
 
+void raise()
+{
+    start();
+    Pump& p = pump();
+    std::lock_guard<std::mutex> guard(p.lock);
+    p.jobs.push_back([&p] {
+        if (p.window) {
+            SDL_RestoreWindow(p.window);
+            SDL_RaiseWindow(p.window);
+        }
+    });
+}
+
 UINT showMenu(const std::vector<MenuChoice>& choices, POINT, HWND)
 {
     return onPump<UINT>(

@@ -10,6 +10,8 @@
 namespace platform::backend::sdl {
 
 void frameChanged(const RECT& screenRect);
+// Brings the window to the front (restored if it was minimised).
+void raise();
 UINT showMenu(const std::vector<MenuChoice>& choices, POINT at, HWND owner);
 
 } // namespace platform::backend::sdl

@@ -64,6 +64,10 @@ VR_API void scriptMenuChoices(std::vector<UINT> commands);
 VR_API std::vector<std::vector<MenuChoice>> menusShown();
 VR_API void clearMenusShown();
 
+// How often another process asked that this process's window come to the
+// front (a second copy of the game does).
+VR_API int raiseRequests();
+
 // Screenshot of the screen (hwnd null) or of a window's client area, as PNG.
 VR_API bool saveScreenshot(const std::string& path, HWND hwnd = nullptr);
 } // namespace headless

@@ -62,6 +62,14 @@ unsigned VrNimbra::scenarioThreadMain(void* argument)
     context->loadResident(kResidentName);
 
     try {
+        // Every scene needs the resident module: without it the game says so
+        // once and ends, instead of running scenes that fail at each step.
+        if (residentModule->instance == nullptr) {
+            VrString text(VrString::kDefaultBlockSize);
+            text.append(kResidentName);
+            text.append(kCannotLoad);
+            throw CannotLoadException(text.text());
+        }
         context->callResident("INIT_ENTRY", 0, 0, 0, 0);
         context->nextLibraryName.create(VrString::kDefaultBlockSize, engine.scenarioLibrary.name.text());
         context->nextFunctionName.create(VrString::kDefaultBlockSize, engine.entryName.text());
