@@ -87,4 +87,3 @@ VR_PLACEHOLDER_SCENE(c2scene20_22)
 VR_PLACEHOLDER_SCENE(c2scene20_22a)
 VR_PLACEHOLDER_SCENE(c2scene20_24)
 
-// Scenarios 22, 23 and 32, side scenario 61
