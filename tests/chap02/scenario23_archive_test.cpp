@@ -531,5 +531,30 @@ TEST(Chap02Scenes, c2scene23_10) { vrtest::expectCases(c2scene23_10, kC2scene23_
 TEST(Chap02Scenes, c2scene23_16) { vrtest::expectCases(c2scene23_16, kC2scene23_16, chap02test::kForm); }
 TEST(Chap02Scenes, c2scene23_20) { vrtest::expectCases(c2scene23_20, kC2scene23_20, chap02test::kForm); }
 
+// Character 28's fourth page in the search: the wording for the two of them
+// only when the alone test answers 1 and she is in the party; any other
+// answer, or her register at anything but 1, gives the party's wording.
+TEST(Scenario23Slot10, CharacterTwentyEightsWordingNeedsBothTheAloneAnswerAndHerRegister)
+{
+    const auto line = [](int alone, int inParty) {
+        vrtest::SceneRig rig;
+        rig.reg(10028) = inParty;
+        vrtest::ResidentAnswer pick;
+        pick.result = 28;
+        vrtest::RecordingResident::script("takeChrRnd", pick);
+        vrtest::ResidentAnswer answer;
+        answer.result = alone;
+        vrtest::RecordingResident::script("takeIsAlone", answer);
+        return vrtest::firstLineAfter(rig.run(c2scene23_10, vrtest::TraceForm{}).calls, "takeIsAlone");
+    };
+    const std::string two = line(1, 1);
+    const std::string party = line(0, 1);
+    EXPECT_FALSE(two.empty());
+    EXPECT_NE(two, party);
+    EXPECT_EQ(line(1, 0), party);
+    EXPECT_EQ(line(2, 1), party);
+    EXPECT_EQ(line(1, 2), party);
+}
+
 } // namespace
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "chap02_cases.h"
+#include "vr/VrRegisterNumbers.h"
 
 namespace {
 
@@ -1222,6 +1223,32 @@ TEST(Chap02Scenes, c2scene32_10a) { vrtest::expectCases(c2scene32_10a, kC2scene3
 TEST(Chap02Scenes, c2scene32_11) { vrtest::expectCases(c2scene32_11, kC2scene32_11, chap02test::kForm); }
 TEST(Chap02Scenes, c2scene32_12) { vrtest::expectCases(c2scene32_12, kC2scene32_12, chap02test::kForm); }
 TEST(Chap02Scenes, c2scene32_14) { vrtest::expectCases(c2scene32_14, kC2scene32_14, chap02test::kForm); }
+
+// The hero's wish during the cub's visit: one wording for each of the four
+// states of characters 22 and 30 (a register other than 1 is absent).
+TEST(Scenario32Slot8, TheWishIsWordedByCharacters22And30)
+{
+    const auto wish = [](int dog, int rosetta) {
+        vrtest::SceneRig rig;
+        rig.reg(13200) = 1;
+        rig.reg(10022) = dog;
+        rig.reg(10030) = rosetta;
+        const auto calls = rig.run(c2scene32_08, vrtest::TraceForm{}).calls;
+        // The wish is the fifth page after the cub comes out (step 6's jump).
+        std::vector<std::string> lines;
+        for (const auto& call : calls)
+            if (call.name == "takeCharaTalkMess")
+                lines.push_back(call.strArgs.at(SREG_MESSAGE));
+        return lines.size() > 10 ? lines[10] : std::string();
+    };
+    const std::string texts[] = {wish(1, 1), wish(1, 0), wish(0, 1), wish(0, 0)};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(texts[i].empty()) << i;
+        for (int j = i + 1; j < 4; ++j)
+            EXPECT_NE(texts[i], texts[j]) << i << " " << j;
+    }
+    EXPECT_EQ(wish(2, 2), texts[3]);
+}
 
 } // namespace
 
