@@ -34,6 +34,32 @@ const char kQueen[] = "【　王妃　】";
 const char kDuke[] = "【　公爵　】";
 const char kAcademyMage[] = "【　学院の魔導師　】";
 
+// Scenarios 22, 23 and 32.
+const char kStrangeGirl[] = "【　謎の娘　】";
+const char kLookAlike[] = "【　リゼ　】";
+const char kPriest[] = "【　神父　】";
+const char kThugA[] = "【　ごろつきＡ　】";
+const char kThugB[] = "【　ごろつきＢ　】";
+const char kThugC[] = "【　ごろつきＣ　】";
+const char kQuarterMan[] = "【　歓楽街の男　】";
+const char kBoy1[] = "【　トム　】";
+const char kBoy2[] = "【　ケン　】";
+const char kBoy3[] = "【　ルカ　】";
+const char kBoys[] = "【　少年たち　】";
+const char kGirl1[] = "【　ミナ　】";
+const char kGirl2[] = "【　ニナ　】";
+const char kDirector[] = "【　院長　】";
+const char kMage[] = "【　魔術師　】";
+const char kInnkeeper[] = "【　宿の主人　】";
+const char kFoxCub[] = "【　子狐　】";
+const char kHunterA[] = "【　密猟者Ａ　】";
+const char kHunterB[] = "【　密猟者Ｂ　】";
+const char kHunterC[] = "【　密猟者Ｃ　】";
+const char kHunterD[] = "【　密猟者Ｄ　】";
+const char kHunterVoiceA[] = "【　男の声Ａ　】";
+const char kHunterVoiceB[] = "【　男の声Ｂ　】";
+const char kHunterVoiceC[] = "【　男の声Ｃ　】";
+
 namespace {
 
 constexpr vrkit::CastMember kCast[] = {
@@ -67,6 +93,31 @@ constexpr vrkit::CastMember kCast[] = {
     {"queen", kQueen},
     {"duke", kDuke},
     {"academyMage", kAcademyMage},
+    // Scenarios 22, 23 and 32.
+    {"strangeGirl", kStrangeGirl},
+    {"lookAlike", kLookAlike},
+    {"priest", kPriest},
+    {"thugA", kThugA},
+    {"thugB", kThugB},
+    {"thugC", kThugC},
+    {"quarterMan", kQuarterMan},
+    {"boy1", kBoy1},
+    {"boy2", kBoy2},
+    {"boy3", kBoy3},
+    {"boys", kBoys},
+    {"girl1", kGirl1},
+    {"girl2", kGirl2},
+    {"director", kDirector},
+    {"mage", kMage},
+    {"innkeeper", kInnkeeper},
+    {"foxCub", kFoxCub},
+    {"hunterA", kHunterA},
+    {"hunterB", kHunterB},
+    {"hunterC", kHunterC},
+    {"hunterD", kHunterD},
+    {"hunterVoiceA", kHunterVoiceA},
+    {"hunterVoiceB", kHunterVoiceB},
+    {"hunterVoiceC", kHunterVoiceC},
 };
 
 const vrkit::CastRegistration kRegistered{kCast};

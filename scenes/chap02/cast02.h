@@ -41,4 +41,30 @@ extern const char kQueen[];
 extern const char kDuke[];
 extern const char kAcademyMage[];    // the mage of the academy who posted the request
 
+// Scenarios 22, 23 and 32.
+extern const char kStrangeGirl[];    // the look-alike girl before she gives her name
+extern const char kLookAlike[];      // the look-alike girl of scenario 22
+extern const char kPriest[];         // the priest of character 21's church
+extern const char kThugA[];
+extern const char kThugB[];
+extern const char kThugC[];
+extern const char kQuarterMan[];     // a man of the pleasure quarter
+extern const char kBoy1[];           // the orphanage children
+extern const char kBoy2[];
+extern const char kBoy3[];
+extern const char kBoys[];           // the three boys together
+extern const char kGirl1[];
+extern const char kGirl2[];
+extern const char kDirector[];       // the orphanage director
+extern const char kMage[];           // scenario 23's client
+extern const char kInnkeeper[];      // the innkeeper of the northern village
+extern const char kFoxCub[];
+extern const char kHunterA[];        // the poachers
+extern const char kHunterB[];
+extern const char kHunterC[];
+extern const char kHunterD[];
+extern const char kHunterVoiceA[];   // the poachers heard before they are seen
+extern const char kHunterVoiceB[];
+extern const char kHunterVoiceC[];
+
 } // namespace cast02

@@ -211,7 +211,7 @@ TEST(Chap02ScenarioTable, SceneTestFramesTheSlotWithItsCard)
 // leaves for the title. No register access goes out of range on the way.
 TEST(Chap02ScenarioTable, TheSceneTestLoopWalksEverySlotOfAScenario)
 {
-    for (int scenario : {10, 11, 18, 19, 20, 57, 59, 65, 68}) {
+    for (int scenario : {10, 11, 18, 19, 20, 22, 32, 57, 59, 61, 65, 68}) {
         SCOPED_TRACE(scenario);
         const int count = kSlotCounts.at(scenario);
         SceneRig rig;
@@ -238,4 +238,36 @@ TEST(Chap02ScenarioTable, TheSceneTestLoopWalksEverySlotOfAScenario)
         EXPECT_STREQ(rig.context()->nextFunctionName.text(), "SceneTest");
         EXPECT_TRUE(platform::headless::messageBoxes().empty());
     }
+}
+
+// Scenario 23's last slot ends chapter 2: walked in mode 2 from slot 1, the
+// loop plays every slot, the last one hands the menu mode back (register 4
+// = 1, the deck view cleared), the test menu is asked once as after any
+// last slot, and the loop then leaves for chapter 3 with the chapter
+// registers at 3.
+TEST(Chap02ScenarioTable, TheSceneTestWalkOfScenario23EndsInChapter3)
+{
+    SceneRig rig;
+    platform::headless::clearMessageBoxes();
+    rig.reg(REG_SCENE_TEST_MODE) = 2;
+    rig.reg(REG_CHAPTER_TARGET) = 2;
+    rig.reg(REG_CHAPTER_REACHED) = 2;
+    rig.reg(REG_SCENARIO) = 23;
+    rig.reg(REG_SCENE_ID) = 1;
+    rig.reg(REG_DECK_VIEW_SET) = 3;
+    SceneLaunchChap02(rig.context());
+    int cards = 0, menus = 0;
+    for (const auto& name : frametest::names()) {
+        cards += name == "takeEyeCatchClose";
+        menus += name == "SceneLauncher";
+    }
+    EXPECT_EQ(cards, kSlotCounts.at(23));
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), 1);
+    EXPECT_EQ(rig.reg(REG_DECK_VIEW_SET), 0);
+    EXPECT_EQ(rig.reg(REG_CHAPTER_TARGET), 3);
+    EXPECT_EQ(rig.reg(REG_CHAPTER_REACHED), 3);
+    EXPECT_STREQ(rig.context()->nextFunctionName.text(), "Chap03Entrance");
+    EXPECT_STREQ(rig.context()->nextLibraryName.text(), "dll\\Chap03.dll");
+    EXPECT_TRUE(platform::headless::messageBoxes().empty());
 }
