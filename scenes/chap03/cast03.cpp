@@ -31,6 +31,43 @@ const vrkit::CastRegistration kRegistered21{kCast21};
 // Scenarios 24 to 27, side scenario 66
 
 // Scenarios 28 to 31
+const char kS28NobleFirst[] = "【　若い貴族　】";
+const char kS28Referee[] = "【　審判　】";
+const char kS28SweetheartVoice[] = "【　女性の声援　】";
+const char kS28Sweetheart[] = "【　リディア　】";
+const char kS29InventorFirst[] = "【　操縦士　】";
+const char kS29Inventor[] = "【　発明家ドルフ　】";
+const char kS30WomanFirst[] = "【　若い女性　】";
+const char kS30Woman[] = "【　エマ　】";
+const char kS31Boy[] = "【　村の少年　】";
+const char kS31ProphetFirst[] = "【　白衣の男　】";
+const char kS31Prophet[] = "【　預言者　】";
+const char kS31Chief[] = "【　村長　】";
+const char kS31SpiderFirst[] = "【　巨大な影　】";
+const char kS31Spider[] = "【　大蜘蛛　】";
+
+namespace {
+
+constexpr vrkit::CastMember kCast28To31[] = {
+    {"s28NobleFirst", kS28NobleFirst},
+    {"s28Referee", kS28Referee},
+    {"s28SweetheartVoice", kS28SweetheartVoice},
+    {"s28Sweetheart", kS28Sweetheart},
+    {"s29InventorFirst", kS29InventorFirst},
+    {"s29Inventor", kS29Inventor},
+    {"s30WomanFirst", kS30WomanFirst},
+    {"s30Woman", kS30Woman},
+    {"s31Boy", kS31Boy},
+    {"s31ProphetFirst", kS31ProphetFirst},
+    {"s31Prophet", kS31Prophet},
+    {"s31Chief", kS31Chief},
+    {"s31SpiderFirst", kS31SpiderFirst},
+    {"s31Spider", kS31Spider},
+};
+
+const vrkit::CastRegistration kRegistered28To31{kCast28To31};
+
+} // namespace
 
 // Scenarios 33, 34, 36 and 37
 

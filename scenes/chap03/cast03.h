@@ -20,6 +20,20 @@ extern const char kS64Voice[];          // character 25 in the shower, before th
 // Scenarios 24 to 27, side scenario 66
 
 // Scenarios 28 to 31
+extern const char kS28NobleFirst[];      // character 36 before his name is known
+extern const char kS28Referee[];         // the tournament's referee
+extern const char kS28SweetheartVoice[]; // character 36's sweetheart, heard before she is seen
+extern const char kS28Sweetheart[];
+extern const char kS29InventorFirst[];   // the inventor before he gives his name
+extern const char kS29Inventor[];
+extern const char kS30WomanFirst[];      // the young woman of the remote house, at first
+extern const char kS30Woman[];
+extern const char kS31Boy[];             // the village boy
+extern const char kS31ProphetFirst[];    // the prophet at his first appearance
+extern const char kS31Prophet[];
+extern const char kS31Chief[];           // the village chief
+extern const char kS31SpiderFirst[];     // the spider monster before it names itself
+extern const char kS31Spider[];
 
 // Scenarios 33, 34, 36 and 37
 
