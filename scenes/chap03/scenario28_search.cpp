@@ -15,9 +15,6 @@ using vrkit::hero;
 using vrkit::reg;
 using vrkit::Role;
 
-// from one_command_scenes.cpp
-int destinationScene21600(VrScenario* c);
-
 namespace {
 
 constexpr int kTavern = 38;

@@ -14,10 +14,6 @@ using vrkit::hero;
 using vrkit::reg;
 using vrkit::Role;
 
-// from one_command_scenes.cpp
-int destinationScene21600(VrScenario* c);
-int mapJumpScene062_23(VrScenario* c);
-
 namespace {
 
 constexpr int kSwordCave = 62;

@@ -13,9 +13,6 @@ using vrkit::hero;
 using vrkit::reg;
 using vrkit::Role;
 
-// from one_command_scenes.cpp
-int destinationScene11000(VrScenario* c);
-
 namespace {
 
 constexpr int kWorkshop = 28;

@@ -13,10 +13,6 @@ using vrkit::cast;
 using vrkit::hero;
 using vrkit::reg;
 
-// from one_command_scenes.cpp
-int mapJumpScene520_3(VrScenario* c);
-int mapShowAtScene81_0_0_65_58_0_0(VrScenario* c);
-
 namespace {
 
 const VrCharList kLeaders{21, 24};

@@ -12,10 +12,6 @@ using vrkit::hero;
 using vrkit::reg;
 using vrkit::Role;
 
-// from one_command_scenes.cpp
-int destinationScene24000(VrScenario* c);
-int destinationScene20100(VrScenario* c);
-
 namespace {
 
 constexpr int kWorkshop = 28;

@@ -18,12 +18,6 @@ using vrkit::hero;
 using vrkit::reg;
 using vrkit::Role;
 
-// from one_command_scenes.cpp
-int mapJumpScene260_11(VrScenario* c);
-int mapJumpScene059_11(VrScenario* c);
-int destinationScene11600(VrScenario* c);
-int mapJumpScene259_8(VrScenario* c);
-
 namespace {
 
 constexpr int kVillage = 49;
