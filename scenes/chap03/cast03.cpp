@@ -11,6 +11,31 @@ namespace cast03 {
 
 // Scenarios 24 to 27, side scenario 66
 
+const char kS24Stranger[] = "【　見知らぬ男　】";
+const char kS24FalsePresident[] = "【　商会の会長　】";
+const char kS24Clerk[] = "【　商会の店員　】";
+const char kS24ClerkWary[] = "【　いぶかる店員　】";
+const char kS24Stranger2[] = "【　恰幅のいい男　】";
+const char kS24President[] = "【　本物の会長　】";
+const char kS24Impostor[] = "【　元店員の男　】";
+
+namespace {
+
+constexpr vrkit::CastMember kCast24to27[] = {
+    {"s24Stranger", kS24Stranger},
+    {"s24FalsePresident", kS24FalsePresident},
+    {"s24Clerk", kS24Clerk},
+    {"s24ClerkWary", kS24ClerkWary},
+    {"s24Man", kS24Stranger2},
+    {"s24President", kS24President},
+    {"s24Impostor", kS24Impostor},
+};
+
+const vrkit::CastRegistration kRegistered24to27{kCast24to27};
+
+} // namespace
+
+
 // Scenarios 28 to 31
 
 // Scenarios 33, 34, 36 and 37

@@ -13,6 +13,13 @@ namespace cast03 {
 // Affection scenario 69
 
 // Scenarios 24 to 27, side scenario 66
+extern const char kS24Stranger[];        // the client before he names himself
+extern const char kS24FalsePresident[];  // the client under the president's name
+extern const char kS24Clerk[];           // the trading-house clerk
+extern const char kS24ClerkWary[];       // the same clerk once he grows wary
+extern const char kS24Stranger2[];       // the real president before he is named
+extern const char kS24President[];       // the real president
+extern const char kS24Impostor[];        // the client under his own name
 
 // Scenarios 28 to 31
 
