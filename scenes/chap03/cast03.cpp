@@ -18,6 +18,7 @@ const char kS24ClerkWary[] = "【　いぶかる店員　】";
 const char kS24Stranger2[] = "【　恰幅のいい男　】";
 const char kS24President[] = "【　本物の会長　】";
 const char kS24Impostor[] = "【　元店員の男　】";
+const char kS25Thug[] = "【　チンピラＡ　】";
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr vrkit::CastMember kCast24to27[] = {
     {"s24Man", kS24Stranger2},
     {"s24President", kS24President},
     {"s24Impostor", kS24Impostor},
+    {"s25Thug", kS25Thug},
 };
 
 const vrkit::CastRegistration kRegistered24to27{kCast24to27};

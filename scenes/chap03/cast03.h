@@ -20,6 +20,7 @@ extern const char kS24ClerkWary[];       // the same clerk once he grows wary
 extern const char kS24Stranger2[];       // the real president before he is named
 extern const char kS24President[];       // the real president
 extern const char kS24Impostor[];        // the client under his own name
+extern const char kS25Thug[];            // the thug who claims the mushroom cave
 
 // Scenarios 28 to 31
 

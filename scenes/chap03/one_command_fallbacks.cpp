@@ -9,5 +9,6 @@
 [[gnu::weak]] VR_DESTINATION_SCENE(11000)
 [[gnu::weak]] VR_DESTINATION_SCENE(10700)
 [[gnu::weak]] VR_DESTINATION_SCENE(12000)
+[[gnu::weak]] VR_DESTINATION_SCENE(21100)
 [[gnu::weak]] VR_MAP_JUMP_SCENE(038, 235)
 [[gnu::weak]] VR_MAP_JUMP_SCENE(421, 3)

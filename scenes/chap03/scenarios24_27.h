@@ -27,5 +27,6 @@ int destinationScene10300(VrScenario* c);
 int destinationScene11000(VrScenario* c);
 int destinationScene10700(VrScenario* c);
 int destinationScene12000(VrScenario* c);
+int destinationScene21100(VrScenario* c);
 int mapJumpScene038_235(VrScenario* c);
 int mapJumpScene421_3(VrScenario* c);
