@@ -19,6 +19,10 @@ const char kS24Stranger2[] = "【　恰幅のいい男　】";
 const char kS24President[] = "【　本物の会長　】";
 const char kS24Impostor[] = "【　元店員の男　】";
 const char kS25Thug[] = "【　チンピラＡ　】";
+const char kS26Official[] = "【　教会の係の女性　】";
+const char kS66Priestess[] = "【　シスター・ノエル　】";
+const char kS66PriestessOwnName[] = "【　セシリア　】";
+const char kS66Villager[] = "【　村人　】";
 
 namespace {
 
@@ -31,6 +35,10 @@ constexpr vrkit::CastMember kCast24to27[] = {
     {"s24President", kS24President},
     {"s24Impostor", kS24Impostor},
     {"s25Thug", kS25Thug},
+    {"s26Official", kS26Official},
+    {"s66Priestess", kS66Priestess},
+    {"s66PriestessOwnName", kS66PriestessOwnName},
+    {"s66Villager", kS66Villager},
 };
 
 const vrkit::CastRegistration kRegistered24to27{kCast24to27};

@@ -21,6 +21,10 @@ extern const char kS24Stranger2[];       // the real president before he is name
 extern const char kS24President[];       // the real president
 extern const char kS24Impostor[];        // the client under his own name
 extern const char kS25Thug[];            // the thug who claims the mushroom cave
+extern const char kS26Official[];        // the church's official who signs the receipt
+extern const char kS66Priestess[];       // the church's priestess, by the name she goes by
+extern const char kS66PriestessOwnName[]; // the same priestess under her own name
+extern const char kS66Villager[];        // the villager who calls her to an injured child
 
 // Scenarios 28 to 31
 

@@ -559,6 +559,17 @@ const vrtest::SceneCase kC3scene25_15[] = {
         clearDestination
         endScenario 2500
         set 701=2599
+        playMidi 109 0
+        page toolShopKeeper 1
+        page hero 1
+        page toolShopKeeper 1
+        page hero 1
+        page toolShopKeeper 1
+        page hero 1
+        set 12600=1
+        startScenario 2600
+        set 701=2600
+        setDestination 10700
     )"},
 };
 
