@@ -23,6 +23,12 @@ const char kS26Official[] = "【　教会の係の女性　】";
 const char kS66Priestess[] = "【　シスター・ノエル　】";
 const char kS66PriestessOwnName[] = "【　セシリア　】";
 const char kS66Villager[] = "【　村人　】";
+const char kS27Priest[] = "【　神父　】";
+const char kS27Mage[] = "【　魔術師　】";
+const char kS27Thug[] = "【　ごろつき　】";
+const char kS27Leader[] = "【　ごろつきの親玉　】";
+const char kS27Soldier[] = "【　兵士　】";
+const char kS27Captain[] = "【　衛兵隊長　】";
 
 namespace {
 
@@ -39,6 +45,12 @@ constexpr vrkit::CastMember kCast24to27[] = {
     {"s66Priestess", kS66Priestess},
     {"s66PriestessOwnName", kS66PriestessOwnName},
     {"s66Villager", kS66Villager},
+    {"s27Priest", kS27Priest},
+    {"s27Mage", kS27Mage},
+    {"s27Thug", kS27Thug},
+    {"s27Leader", kS27Leader},
+    {"s27Soldier", kS27Soldier},
+    {"s27Captain", kS27Captain},
 };
 
 const vrkit::CastRegistration kRegistered24to27{kCast24to27};

@@ -25,6 +25,12 @@ extern const char kS26Official[];        // the church's official who signs the 
 extern const char kS66Priestess[];       // the church's priestess, by the name she goes by
 extern const char kS66PriestessOwnName[]; // the same priestess under her own name
 extern const char kS66Villager[];        // the villager who calls her to an injured child
+extern const char kS27Priest[];          // the church's priest who asks for the drug's source
+extern const char kS27Mage[];            // the mage at work in the drug factory
+extern const char kS27Thug[];            // the thug leader before he is named
+extern const char kS27Leader[];          // the thug leader
+extern const char kS27Soldier[];         // a soldier of the raid
+extern const char kS27Captain[];         // the guard captain
 
 // Scenarios 28 to 31
 
