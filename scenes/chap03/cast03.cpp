@@ -30,6 +30,53 @@ const vrkit::CastRegistration kRegistered21{kCast21};
 
 // Scenarios 24 to 27, side scenario 66
 
+const char kS24Stranger[] = "【　見知らぬ男　】";
+const char kS24FalsePresident[] = "【　商会の会長　】";
+const char kS24Clerk[] = "【　商会の店員　】";
+const char kS24ClerkWary[] = "【　いぶかる店員　】";
+const char kS24Stranger2[] = "【　恰幅のいい男　】";
+const char kS24President[] = "【　本物の会長　】";
+const char kS24Impostor[] = "【　元店員の男　】";
+const char kS25Thug[] = "【　チンピラＡ　】";
+const char kS26Official[] = "【　教会の係の女性　】";
+const char kS66Priestess[] = "【　シスター・ノエル　】";
+const char kS66PriestessOwnName[] = "【　セシリア　】";
+const char kS66Villager[] = "【　村人　】";
+const char kS27Priest[] = "【　神父　】";
+const char kS27Mage[] = "【　魔術師　】";
+const char kS27Thug[] = "【　ごろつき　】";
+const char kS27Leader[] = "【　ごろつきの親玉　】";
+const char kS27Soldier[] = "【　兵士　】";
+const char kS27Captain[] = "【　衛兵隊長　】";
+
+namespace {
+
+constexpr vrkit::CastMember kCast24to27[] = {
+    {"s24Stranger", kS24Stranger},
+    {"s24FalsePresident", kS24FalsePresident},
+    {"s24Clerk", kS24Clerk},
+    {"s24ClerkWary", kS24ClerkWary},
+    {"s24Man", kS24Stranger2},
+    {"s24President", kS24President},
+    {"s24Impostor", kS24Impostor},
+    {"s25Thug", kS25Thug},
+    {"s26Official", kS26Official},
+    {"s66Priestess", kS66Priestess},
+    {"s66PriestessOwnName", kS66PriestessOwnName},
+    {"s66Villager", kS66Villager},
+    {"s27Priest", kS27Priest},
+    {"s27Mage", kS27Mage},
+    {"s27Thug", kS27Thug},
+    {"s27Leader", kS27Leader},
+    {"s27Soldier", kS27Soldier},
+    {"s27Captain", kS27Captain},
+};
+
+const vrkit::CastRegistration kRegistered24to27{kCast24to27};
+
+} // namespace
+
+
 // Scenarios 28 to 31
 const char kS28NobleFirst[] = "【　若い貴族　】";
 const char kS28Referee[] = "【　審判　】";

@@ -18,6 +18,24 @@ extern const char kS64Voice[];          // character 25 in the shower, before th
 // Affection scenario 69
 
 // Scenarios 24 to 27, side scenario 66
+extern const char kS24Stranger[];        // the client before he names himself
+extern const char kS24FalsePresident[];  // the client under the president's name
+extern const char kS24Clerk[];           // the trading-house clerk
+extern const char kS24ClerkWary[];       // the same clerk once he grows wary
+extern const char kS24Stranger2[];       // the real president before he is named
+extern const char kS24President[];       // the real president
+extern const char kS24Impostor[];        // the client under his own name
+extern const char kS25Thug[];            // the thug who claims the mushroom cave
+extern const char kS26Official[];        // the church's official who signs the receipt
+extern const char kS66Priestess[];       // the church's priestess, by the name she goes by
+extern const char kS66PriestessOwnName[]; // the same priestess under her own name
+extern const char kS66Villager[];        // the villager who calls her to an injured child
+extern const char kS27Priest[];          // the church's priest who asks for the drug's source
+extern const char kS27Mage[];            // the mage at work in the drug factory
+extern const char kS27Thug[];            // the thug leader before he is named
+extern const char kS27Leader[];          // the thug leader
+extern const char kS27Soldier[];         // a soldier of the raid
+extern const char kS27Captain[];         // the guard captain
 
 // Scenarios 28 to 31
 extern const char kS28NobleFirst[];      // character 36 before his name is known

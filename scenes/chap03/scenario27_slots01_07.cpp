@@ -1,0 +1,386 @@
+// Scenario 27, slots 1 to 7: the master passes on the priest's secret
+// request (slot 1); the priest's greeting and the request, taken, declined
+// for good, or taken by the companions over the hero's head (slots 2, 3);
+// the quarter, thug a, battle 1028 and his questioning (slots 6, 7).
+#include "cast03.h"
+#include "frame/kit.h"
+#include "scenarios24_27.h"
+#include "scenes.h"
+#include "vr/VrRegisterNumbers.h"
+
+using scenarios24_27::everyone;
+using vrkit::cast;
+using vrkit::hero;
+using vrkit::inParty;
+using vrkit::page;
+using vrkit::reg;
+using vrkit::Role;
+using vrkit::talk;
+
+namespace {
+
+const char* master() { return cast(Role::tavernMaster); }
+const char* const kPriest = cast03::kS27Priest;
+const char* const kThug = cast03::kS25Thug;
+
+// The companions a pick offers while character 29 holds thug a.
+VrCharList but29() { return {21, 23, 24, 25, 26, 27, 28, 30, 31}; }
+
+// A pick whose rows are one page by the picked companion, except those
+// `twoPages` names, which the hero (or `second`) answers.
+void pickWithReply(VrScenario* c, const VrCharList& ids, std::initializer_list<int> twoPages, const char* second,
+                   const char* line, const char* heroLine)
+{
+    const int id = vrkit::pick(c, ids);
+    if (!vrkit::listed(ids, id)) {
+        page(c, hero(), {heroLine});
+        return;
+    }
+    page(c, cast(id), {line});
+    for (int t : twoPages)
+        if (t == id)
+            page(c, second, {"……まあな。"});
+}
+
+} // namespace
+
+int c3scene27_01(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 108, 0);
+    talk(c, {{hero(), {"マスター、たまには本物の冒険がしたい。"}},
+             {master(), {"ほう。"}},
+             {hero(), {"迷子の猫探しはもう飽きた。"}},
+             {master(), {"贅沢を言うな。"}},
+             {hero(), {"もっとこう、危険で、"}},
+             {hero(), {"やりがいのある仕事をだな。"}},
+             {master(), {"……ないこともない。"}},
+             {hero(), {"本当か！"}},
+             {master(), {"教会の神父様から、内密の頼みがある。"}}});
+    page(c, vrkit::firstInPartyOrHero(c, {21, 24}), {"内密の頼み？"});
+    talk(c, {{master(), {"ああ、くれぐれも他言無用だぞ。"}},
+             {hero(), {"わかってる。"}},
+             {master(), {"詳しいことは神父様から聞け。"}},
+             {hero(), {"教会に行けばいいんだな。"}},
+             {master(), {"そうだ。"}}});
+    return 0;
+}
+
+int c3scene27_02(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 106, 0);
+    if (inParty(c, 21) && inParty(c, 24)) {
+        talk(c, {{kPriest, {"おや、お二人ともようこそ。"}}, {cast(24), {"神父様、ご無沙汰しております。"}}, {cast(21), {"こんにちは。"}}});
+    } else if (inParty(c, 21)) {
+        talk(c, {{kPriest, {"おや、あなたでしたか。"}}, {cast(21), {"こんにちは、神父様。"}}});
+    } else if (inParty(c, 24)) {
+        talk(c, {{kPriest, {"おや、あなたでしたか。"}}, {cast(24), {"ご無沙汰しております。"}}});
+    } else if (vrkit::flag(c, 12702)) {
+        talk(c, {{kPriest, {"またいらしたのですね。"}}, {kPriest, {"何かご用ですか。"}}, {hero(), {"例の仕事の件で来ました。"}}});
+    } else {
+        talk(c, {{kPriest, {"もしや、酒場の方ですか。"}},
+                 {hero(), {"ええ、そうです。"}},
+                 {kPriest, {"お待ちしておりました。"}},
+                 {hero(), {"マスターから話を聞いて。"}},
+                 {kPriest, {"ありがたい。"}},
+                 {hero(), {"それで、頼みというのは？"}},
+                 {kPriest, {"こちらへどうぞ。"}}});
+        reg(c, 12702) = 1;
+    }
+    c3scene27_03(c);
+    return 0;
+}
+
+int c3scene27_03(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 106, 0);
+    talk(c, {{kPriest, {"これからの話は内密に願います。"}},
+             {hero(), {"わかりました。"}},
+             {kPriest, {"王国が禁じている薬のことです。"}}});
+    const int a = vrkit::pick(c, everyone());
+    switch (a) {
+    case 21: case 23: case 24: case 25: case 27: case 28: case 29:
+        page(c, cast(a), {"禁じられた薬……。"});
+        break;
+    case 26:
+        talk(c, {{cast(26), {"薬、ですか？"}}, {hero(), {"聞こう。"}}, {kPriest, {"ええ。"}}});
+        break;
+    case 30:
+        talk(c, {{cast(30), {"その薬なら聞いたことがあるわ。"}},
+                 {cast(30), {"心を壊す薬よ。"}},
+                 {cast(30), {"一度使えばやめられない。"}},
+                 {hero(), {"詳しいな。"}},
+                 {kPriest, {"その通りです。"}},
+                 {kPriest, {"近ごろ、新しいものが出回っています。"}},
+                 {kPriest, {"これまでにない強いものが。"}}});
+        break;
+    case 31:
+        talk(c, {{cast(31), {"お薬？"}}, {hero(), {"悪い薬だよ。"}}});
+        break;
+    default:
+        page(c, hero(), {"禁じられた薬、ですか。"});
+        break;
+    }
+    talk(c, {{kPriest, {"新しい薬が出回り、"}},
+             {kPriest, {"多くの人が苦しんでいます。"}},
+             {kPriest, {"その出どころを突き止めていただきたい。"}},
+             {hero(), {"出どころを？"}}});
+    const int b = vrkit::pick(c, everyone());
+    switch (b) {
+    case 21: case 24: case 27: case 28: case 29: case 30: case 31:
+        page(c, cast(b), {"ひどい話……。"});
+        break;
+    case 23:
+        talk(c, {{cast(23), {"作っている者を捕まえるのですか？"}},
+                 {cast(23), {"私たちだけで？"}},
+                 {kPriest, {"いいえ、突き止めるだけで結構です。"}},
+                 {hero(), {"なるほど。"}}});
+        break;
+    case 25:
+        talk(c, {{cast(25), {"やっつけちゃえばいいんじゃない？"}}, {cast(25), {"簡単だよ。"}}, {hero(), {"話を最後まで聞け。"}}});
+        break;
+    case 26:
+        talk(c, {{cast(26), {"苦しんでいる人が……。"}}, {cast(26), {"かわいそうです。"}}, {hero(), {"ああ。"}}, {hero(), {"放っておけないな。"}}});
+        break;
+    default:
+        page(c, kPriest, {"作っている者たちは、王国の騎士団が捕らえます。"});
+        break;
+    }
+    page(c, kPriest, {vrkit::worded(c, everyone(), "あなたにお願いできませんか。", "皆さんにお願いできませんか。")});
+    page(c, kPriest, {"もちろん、お礼はいたします。"});
+    reg(c, 12704) = 1;
+    switch (vrkit::choose(c, {"引き受ける", "断る"})) {
+    case 1:
+        if (inParty(c, 21))
+            page(c, cast(21), {"やろうよ！"});
+        page(c, hero(), {"お引き受けします。"});
+        if (inParty(c, 24))
+            page(c, cast(24), {"お任せください。"});
+        talk(c, {{kPriest, {"ありがとうございます。"}}, {hero(), {"さっそく調べてみます。"}}});
+        reg(c, 12700) = 1;
+        startScenario(c, 2700);
+        reg(c, REG_PROGRESS) = 2700;
+        destinationScene12000(c);
+        break;
+    case 2:
+        if (reg(c, inPartyRegister(21)) == 0 && reg(c, inPartyRegister(24)) == 0) {
+            talk(c, {{hero(), {"すみませんが、荷が重すぎます。"}},
+                     {kPriest, {"そうですか……。"}},
+                     {kPriest, {"無理を言いました。"}}});
+            reg(c, 12790) = 1;
+            break;
+        }
+        page(c, inParty(c, 21) ? cast(21) : cast(24), {"私たちがやります！"});
+        page(c, hero(), {"おい、勝手に……。"});
+        if (inParty(c, 21) && inParty(c, 24))
+            talk(c, {{cast(21), {"困ってる人がいるんだよ。"}},
+                     {cast(21), {"放っておけない。"}},
+                     {cast(24), {"私も同じ気持ちです。"}},
+                     {cast(22), {"ガウ！"}},
+                     {cast(22), {"ガウガウ！"}}});
+        else if (inParty(c, 21) && reg(c, inPartyRegister(24)) == 0)
+            talk(c, {{cast(21), {"困ってる人がいるんだよ。"}}, {cast(22), {"ガウ！"}}});
+        else if (reg(c, inPartyRegister(21)) == 0 && inParty(c, 24))
+            page(c, cast(24), {"困っている方を放ってはおけません。"});
+        for (int id : {23, 25, 26, 27, 28, 29, 30, 31})
+            if (inParty(c, id))
+                page(c, cast(id), {"私も手伝うよ。"});
+        talk(c, {{hero(), {"……わかったよ、やればいいんだろう。"}}, {kPriest, {"ありがとうございます。"}}});
+        reg(c, 12704) = 1;
+        reg(c, 12700) = 1;
+        startScenario(c, 2700);
+        reg(c, REG_PROGRESS) = 2700;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int c3scene27_06(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 107, 0);
+    page(c, hero(), {"ここが噂の裏通りか。"});
+    const int id = vrkit::pick(c, everyone());
+    switch (id) {
+    case 21:
+        page(c, cast(21), {"あちこち見て回ろう。"});
+        break;
+    case 23:
+    case 31:
+        talk(c, {{cast(id), {"なんだか怖いところ。"}},
+                 {hero(), {"離れるなよ。"}},
+                 {cast(id), {"うん。"}},
+                 {cast(id), {"どこから調べる？"}},
+                 {hero(), {"ひと回りしてみよう。"}}});
+        break;
+    case 24: case 25: case 27: case 28:
+        talk(c, {{cast(id), {"柄の悪い人ばかり。"}}, {hero(), {"目を合わせるなよ。"}}, {cast(id), {"見て回りますか？"}}, {hero(), {"ああ。"}}});
+        break;
+    case 26:
+        talk(c, {{cast(26), {"ここを調べるんですね。"}}, {hero(), {"ひと回りしよう。"}}});
+        break;
+    case 29:
+        talk(c, {{cast(29), {"嫌な空気ですね。"}},
+                 {hero(), {"ああ。"}},
+                 {cast(29), {"薬の匂いがします。"}},
+                 {hero(), {"わかるのか？"}},
+                 {cast(29), {"かすかに。"}},
+                 {hero(), {"頼りになるな。"}},
+                 {hero(), {"見て回ろう。"}}});
+        break;
+    case 30:
+        talk(c, {{cast(30), {"懐かしい空気ね。"}}, {cast(30), {"歩いてみましょう。"}}, {hero(), {"懐かしいのか……。"}}});
+        break;
+    default:
+        page(c, hero(), {"ひと回りしてみるか。"});
+        break;
+    }
+    reg(c, 12705) = 1;
+    return 0;
+}
+
+int c3scene27_07(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 107, 0);
+    talk(c, {{hero(), {"あいつは……。"}},
+             {kThug, {"てめえ、あのときの！"}},
+             {hero(), {"キノコの洞窟の。"}},
+             {kThug, {"今日こそ借りを返してやる！"}}});
+    const int id = vrkit::pick(c, everyone());
+    if (id == 24)
+        talk(c, {{cast(24), {"懲りない人ですね。"}}, {cast(24), {"また痛い目を見ますよ。"}}, {kThug, {"うるせえ！"}}});
+    else
+        vrkit::standardArm(c, everyone(), id, "また来たの？", "しつこい奴だな。");
+    talk(c, {{kThug, {"野郎ども、かかれ！"}}, {kThug, {"覚悟しやがれ！"}}});
+    vrkit::battleFrame(c, {.number = 1028, .jump = vrkit::MapPlace{40, 62}, .followUp = c3scene27_07a});
+    return 0;
+}
+
+int c3scene27_07a(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 107, 0);
+    talk(c, {{kThug, {"く、くそ……。"}}, {hero(), {"さて、話を聞かせてもらおうか。"}}});
+    mapJump(c, 40, 63, 0);
+    page(c, kThug, {vrkit::worded(c, everyone(), "て、てめえ一人に何がわかる！", "て、てめえらに何がわかる！")});
+    talk(c, {{hero(), {"薬のことだ。"}}, {kThug, {"知らねえな。"}}, {hero(), {"本当か？"}}, {kThug, {"知らねえって言ってるだろ！"}}});
+    switch (vrkit::choose(c, {"体を調べる", "痛めつける", "かまをかける"})) {
+    case 1:
+        if (inParty(c, 29)) {
+            talk(c, {{hero(), {"押さえておいてくれ。"}}, {cast(29), {"はい。"}}, {kThug, {"は、放せ！"}}});
+        } else {
+            page(c, hero(), {"懐を調べさせてもらう。"});
+            vrkit::pickLine(c, but29(), "逃がさないよ。", nullptr);
+        }
+        talk(c, {{hero(), {"これは……。"}},
+                 {hero(), {"粉の包みだ。"}},
+                 {kThug, {"そ、それは……。"}},
+                 {hero(), {"言い逃れはできないぞ。"}},
+                 {kThug, {"……ちっ。"}}});
+        break;
+    case 2:
+        talk(c, {{hero(), {"痛い目を見たいのか。"}},
+                 {kThug, {"や、やめろ！"}},
+                 {hero(), {"なら話せ。"}},
+                 {kThug, {"知らねえ！"}},
+                 {hero(), {"そうか。"}},
+                 {kThug, {"いててて！"}}});
+        vrkit::pickLine(c, but29(), "ちょっとやりすぎじゃない？", nullptr);
+        page(c, hero(), {"これくらいは当然だ。"});
+        vrkit::pickLine(c, everyone(), "……。", "さあ、話せ。");
+        page(c, hero(), {"まだ言わないか。"});
+        break;
+    case 3:
+        talk(c, {{hero(), {"お前の親分はもう捕まったぞ。"}}, {kThug, {"嘘つけ！"}}, {hero(), {"工場も押さえた。"}}, {kThug, {"な、なんで工場のことを！"}}});
+        break;
+    default:
+        break;
+    }
+    page(c, kThug, {"……わかったよ。"});
+    pickWithReply(c, everyone(), {27, 31}, hero(), "最初から素直に話せばいいのに。", "観念したか。");
+    talk(c, {{hero(), {"薬はどこで作ってる？"}}, {kThug, {"言ったら親分に殺される。"}}});
+    pickWithReply(c, everyone(), {28}, hero(), "それは困ったね。", "なるほどな。");
+    talk(c, {{hero(), {"親分は俺たちがなんとかする。"}},
+             {kThug, {"本当か？"}},
+             {hero(), {"ああ。"}},
+             {kThug, {"あんたら、強いからな……。"}},
+             {hero(), {"だから話せ。"}},
+             {kThug, {"……わかった。"}},
+             {kThug, {"話す。"}},
+             {kThug, {"その代わり、俺のことは……。"}},
+             {kThug, {"頼むぜ。"}}});
+    if (inParty(c, 29)) {
+        talk(c, {{cast(29), {"あなたたちのせいで、"}},
+                 {cast(29), {"どれだけの人が苦しんだか。"}},
+                 {hero(), {"落ち着け。"}},
+                 {cast(29), {"許せません。"}},
+                 {kThug, {"ひっ。"}},
+                 {hero(), {"気持ちはわかるが。"}},
+                 {cast(29), {"一発だけ。"}},
+                 {kThug, {"や、やめ……。"}},
+                 {hero(), {"……一発だけだぞ。"}}});
+        mapJump(c, 40, 64, 0);
+        talk(c, {{cast(Role::comment), {"鈍い音が響いた。"}}, {kThug, {"ぐはっ！"}}});
+        const int f = vrkit::pick(c, but29());
+        switch (f) {
+        case 23:
+            page(c, cast(23), {"すっきりしました。"});
+            break;
+        case 31:
+            talk(c, {{cast(31), {"痛そう……。"}}, {cast(31), {"でも、いい気味。"}}, {hero(), {"やれやれ。"}}});
+            break;
+        case 21: case 24: case 25: case 26: case 27: case 28: case 30:
+            talk(c, {{cast(f), {"いい一発だったね。"}}, {hero(), {"まったくだ。"}}});
+            break;
+        default:
+            page(c, hero(), {"やれやれ。"});
+            break;
+        }
+        talk(c, {{cast(29), {"失礼しました。"}}, {kThug, {"……。"}}});
+    } else {
+        pickWithReply(c, but29(), {30}, hero(), "さっさと話しなさい。", "さっさと話せ。");
+        page(c, kThug, {"わ、わかったって。"});
+    }
+    mapJump(c, 40, 63, 0);
+    talk(c, {{kThug, {"薬は、この先の工場で作ってる。"}},
+             {hero(), {"工場？"}},
+             {kThug, {"古い倉庫だ。"}},
+             {kThug, {"親分もそこにいる。"}},
+             {hero(), {"よし。"}},
+             {kThug, {"じゃあ、俺はこれで……。"}},
+             {hero(), {"待て、逃がすわけないだろう。"}},
+             {kThug, {"そんな！"}},
+             {hero(), {"衛兵の詰め所まで来てもらう。"}}});
+    const int h = vrkit::pick(c, everyone());
+    switch (h) {
+    case 28:
+    case 31:
+        talk(c, {{cast(h), {"観念しなさい。"}}, {hero(), {"行くぞ。"}}});
+        break;
+    case 29:
+        talk(c, {{cast(29), {"さあ、歩いて。"}}, {kThug, {"……はい。"}}});
+        break;
+    case 21: case 23: case 24: case 25: case 26: case 27: case 30:
+        page(c, cast(h), {"観念しなさい。"});
+        break;
+    default:
+        page(c, hero(), {"さあ、歩け。"});
+        break;
+    }
+    talk(c, {{hero(), {"行くぞ。"}}, {kThug, {"とほほ……。"}}});
+    reg(c, 12706) = 1;
+    mapJump(c, 40, 65, 0);
+    reg(c, REG_PROGRESS) = 2702;
+    return 0;
+}
