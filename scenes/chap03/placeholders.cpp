@@ -38,9 +38,6 @@ VR_PLACEHOLDER_SCENE(c3scene64_06)
 // one_command_scenes.cpp carries them.
 VR_DESTINATION_SCENE(12200)
 VR_MAP_SHOW_SCENE(9, 0, 1, 15, 0)
-VR_PLACEHOLDER_SCENE(c3scene69_51)
-VR_PLACEHOLDER_SCENE(c3scene69_53)
-VR_PLACEHOLDER_SCENE(c3scene69_55)
 
 // Scenarios 24 to 27, side scenario 66
 VR_PLACEHOLDER_SCENE(c3scene24_01)
