@@ -27,6 +27,23 @@ const vrkit::CastRegistration kRegistered21{kCast21};
 } // namespace
 
 // Affection scenario 69
+const char k69Ghost[] = "【　幽霊　】";
+const char k69Lord[] = "【　吸血鬼の当主　】";
+const char k69Butler[] = "【　骸骨の執事　】";
+const char k69Clerk[] = "【　仕立屋の店員　】";
+const char k69Fortune[] = "【　占い師　】";
+const char k69Gallery[] = "【　画廊の主人　】";
+const char k69Academy[] = "【　学院の職員　】";
+const char k69Dog[] = "【　教会の犬　】";
+
+namespace {
+constexpr vrkit::CastMember kCast69[] = {
+    {"s69Ghost", k69Ghost},     {"s69Lord", k69Lord},         {"s69Butler", k69Butler},
+    {"s69Clerk", k69Clerk},     {"s69Fortune", k69Fortune},   {"s69Gallery", k69Gallery},
+    {"s69Academy", k69Academy}, {"s69Dog", k69Dog},
+};
+const vrkit::CastRegistration kRegistered69{kCast69};
+} // namespace
 
 // Scenarios 24 to 27, side scenario 66
 

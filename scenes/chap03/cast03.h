@@ -16,6 +16,14 @@ extern const char kS21DemonWoman[];     // the same woman in her true shape
 extern const char kS64Voice[];          // character 25 in the shower, before the hero knows her
 
 // Affection scenario 69
+extern const char k69Ghost[];      // the ghost let out of the sealed box
+extern const char k69Lord[];       // the vampire lord of the mansion
+extern const char k69Butler[];     // his skeleton butler
+extern const char k69Clerk[];      // the dress shop's clerk
+extern const char k69Fortune[];    // the fortune teller of the capital
+extern const char k69Gallery[];    // the picture gallery's owner
+extern const char k69Academy[];    // a member of the magic academy
+extern const char k69Dog[];        // the church's dog
 
 // Scenarios 24 to 27, side scenario 66
 extern const char kS24Stranger[];        // the client before he names himself
