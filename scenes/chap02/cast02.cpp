@@ -13,6 +13,9 @@ const char kShill[] = "【　サクラの男　】";
 const char kMaid[] = "【　侍女　】";
 const char kLadyVoice[] = "【　女性の声　】";
 const char kLady[] = "【　イザベラ　】";
+const char kStreetVendor[] = "【　露天商　】";
+const char kRiddleDoor[] = "【　岩の扉　】";
+const char kKingVoice[] = "【　響く声　】";
 
 namespace {
 
@@ -27,6 +30,10 @@ constexpr vrkit::CastMember kCast[] = {
     {"manorMaid", kMaid},
     {"manorLadyVoice", kLadyVoice},
     {"manorLady", kLady},
+    // Scenarios 15, 16 and 17.
+    {"streetVendor", kStreetVendor},
+    {"riddleDoor", kRiddleDoor},
+    {"kingVoice", kKingVoice},
 };
 
 const vrkit::CastRegistration kRegistered{kCast};

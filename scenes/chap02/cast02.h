@@ -20,5 +20,9 @@ extern const char kShill[];          // the same man once he is found out
 extern const char kMaid[];
 extern const char kLadyVoice[];      // character 37's mother before she is named
 extern const char kLady[];           // character 37's mother
+// Scenarios 15, 16 and 17.
+extern const char kStreetVendor[];   // the vendor of the locked box
+extern const char kRiddleDoor[];     // the talking rock door of the dungeon
+extern const char kKingVoice[];      // the ghost king, heard and never seen
 
 } // namespace cast02
