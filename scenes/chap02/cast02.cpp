@@ -16,6 +16,21 @@ const char kLady[] = "【　イザベラ　】";
 const char kStreetVendor[] = "【　露天商　】";
 const char kRiddleDoor[] = "【　岩の扉　】";
 const char kKingVoice[] = "【　響く声　】";
+const char kVillagePriest[] = "【　村の神父　】";
+const char kSkeleton[] = "【　骸骨　】";
+const char kButler[] = "【　骸骨の執事　】";
+const char kMansionMaster[] = "【　館の主　】";
+const char kGirlVoice[] = "【　少女の声　】";
+const char kSacrificeGirl[] = "【　生贄の娘　】";
+const char kTraderVoice[] = "【　太い声　】";
+const char kSorcererVoice[] = "【　しわがれた声　】";
+const char kTraderRole[] = "【　奴隷商人　】";
+const char kSorcererRole[] = "【　黒衣の魔術師　】";
+const char kTrader[] = "【　バルガス　】";
+const char kSorcerer[] = "【　ザイン　】";
+const char kTraderBones[] = "【　骸骨バルガス　】";
+const char kSorcererBones[] = "【　骸骨ザイン　】";
+const char kTraderAndSorcerer[] = "【　バルガスとザイン　】";
 
 namespace {
 
@@ -34,6 +49,21 @@ constexpr vrkit::CastMember kCast[] = {
     {"streetVendor", kStreetVendor},
     {"riddleDoor", kRiddleDoor},
     {"kingVoice", kKingVoice},
+    {"villagePriest", kVillagePriest},
+    {"skeleton", kSkeleton},
+    {"butler", kButler},
+    {"mansionMaster", kMansionMaster},
+    {"girlVoice", kGirlVoice},
+    {"sacrificeGirl", kSacrificeGirl},
+    {"traderVoice", kTraderVoice},
+    {"sorcererVoice", kSorcererVoice},
+    {"traderRole", kTraderRole},
+    {"sorcererRole", kSorcererRole},
+    {"trader", kTrader},
+    {"sorcerer", kSorcerer},
+    {"traderBones", kTraderBones},
+    {"sorcererBones", kSorcererBones},
+    {"traderAndSorcerer", kTraderAndSorcerer},
 };
 
 const vrkit::CastRegistration kRegistered{kCast};

@@ -24,5 +24,20 @@ extern const char kLady[];           // character 37's mother
 extern const char kStreetVendor[];   // the vendor of the locked box
 extern const char kRiddleDoor[];     // the talking rock door of the dungeon
 extern const char kKingVoice[];      // the ghost king, heard and never seen
+extern const char kVillagePriest[];  // the priest of the village the mansion's master troubles
+extern const char kSkeleton[];       // the skeleton at the mansion's door, before he says who he is
+extern const char kButler[];         // the same skeleton, the mansion's butler
+extern const char kMansionMaster[];  // character 34 before the party knows his name
+extern const char kGirlVoice[];      // the girl sent out as the sacrifice, heard first
+extern const char kSacrificeGirl[];  // the same girl, seen
+extern const char kTraderVoice[];    // the slave trader, heard through a wall
+extern const char kSorcererVoice[];  // the sorcerer, heard through a wall
+extern const char kTraderRole[];     // the slave trader before he gives his name
+extern const char kSorcererRole[];   // the sorcerer before he gives his name
+extern const char kTrader[];
+extern const char kSorcerer[];
+extern const char kTraderBones[];    // the slave trader made a skeleton servant
+extern const char kSorcererBones[];  // the sorcerer made a skeleton servant
+extern const char kTraderAndSorcerer[];  // the two speaking at once
 
 } // namespace cast02
