@@ -31,6 +31,11 @@ const char kSorcerer[] = "【　ザイン　】";
 const char kTraderBones[] = "【　骸骨バルガス　】";
 const char kSorcererBones[] = "【　骸骨ザイン　】";
 const char kTraderAndSorcerer[] = "【　バルガスとザイン　】";
+const char kElder[] = "【　村の長老　】";
+const char kDarkPriest[] = "【　ダリオ神父　】";
+const char kDarkPriestTitle[] = "【　新任の神父　】";
+const char kGateGuard[] = "【　門番　】";
+const char kGateGuardIdle[] = "【　退屈そうな門番　】";
 
 namespace {
 
@@ -64,6 +69,11 @@ constexpr vrkit::CastMember kCast[] = {
     {"traderBones", kTraderBones},
     {"sorcererBones", kSorcererBones},
     {"traderAndSorcerer", kTraderAndSorcerer},
+    {"elder", kElder},
+    {"darkPriest", kDarkPriest},
+    {"darkPriestTitle", kDarkPriestTitle},
+    {"gateGuard", kGateGuard},
+    {"gateGuardIdle", kGateGuardIdle},
 };
 
 const vrkit::CastRegistration kRegistered{kCast};

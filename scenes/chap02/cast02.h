@@ -39,5 +39,10 @@ extern const char kSorcerer[];
 extern const char kTraderBones[];    // the slave trader made a skeleton servant
 extern const char kSorcererBones[];  // the sorcerer made a skeleton servant
 extern const char kTraderAndSorcerer[];  // the two speaking at once
+extern const char kElder[];          // the chief of the village with the dark priest
+extern const char kDarkPriest[];     // that village's new priest
+extern const char kDarkPriestTitle[];  // the same, under his title
+extern const char kGateGuard[];      // a guard at either of the village's gates
+extern const char kGateGuardIdle[];  // the same guard, idling
 
 } // namespace cast02
