@@ -66,5 +66,29 @@ extern const char kHunterD[];
 extern const char kHunterVoiceA[];   // the poachers heard before they are seen
 extern const char kHunterVoiceB[];
 extern const char kHunterVoiceC[];
+// Scenarios 15, 16 and 17.
+extern const char kStreetVendor[];   // the vendor of the locked box
+extern const char kRiddleDoor[];     // the talking rock door of the dungeon
+extern const char kKingVoice[];      // the ghost king, heard and never seen
+extern const char kVillagePriest[];  // the priest of the village the mansion's master troubles
+extern const char kSkeleton[];       // the skeleton at the mansion's door, before he says who he is
+extern const char kButler[];         // the same skeleton, the mansion's butler
+extern const char kMansionMaster[];  // character 34 before the party knows his name
+extern const char kGirlVoice[];      // the girl sent out as the sacrifice, heard first
+extern const char kSacrificeGirl[];  // the same girl, seen
+extern const char kTraderVoice[];    // the slave trader, heard through a wall
+extern const char kSorcererVoice[];  // the sorcerer, heard through a wall
+extern const char kTraderRole[];     // the slave trader before he gives his name
+extern const char kSorcererRole[];   // the sorcerer before he gives his name
+extern const char kTrader[];
+extern const char kSorcerer[];
+extern const char kTraderBones[];    // the slave trader made a skeleton servant
+extern const char kSorcererBones[];  // the sorcerer made a skeleton servant
+extern const char kTraderAndSorcerer[];  // the two speaking at once
+extern const char kElder[];          // the chief of the village with the dark priest
+extern const char kDarkPriest[];     // that village's new priest
+extern const char kDarkPriestTitle[];  // the same, under his title
+extern const char kGateGuard[];      // a guard at either of the village's gates
+extern const char kGateGuardIdle[];  // the same guard, idling
 
 } // namespace cast02

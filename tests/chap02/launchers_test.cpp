@@ -211,7 +211,7 @@ TEST(Chap02ScenarioTable, SceneTestFramesTheSlotWithItsCard)
 // leaves for the title. No register access goes out of range on the way.
 TEST(Chap02ScenarioTable, TheSceneTestLoopWalksEverySlotOfAScenario)
 {
-    for (int scenario : {10, 11, 18, 19, 20, 22, 32, 57, 59, 61, 65, 68}) {
+    for (int scenario : {10, 11, 15, 16, 17, 18, 19, 20, 22, 32, 57, 59, 61, 65, 68}) {
         SCOPED_TRACE(scenario);
         const int count = kSlotCounts.at(scenario);
         SceneRig rig;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace vrkit {
 
@@ -52,5 +54,9 @@ struct CastRegistration {
 // registered chapters' keys), or null for a label in no table. Used by the
 // trace tests.
 const char* castKey(const char* label);
+// What would make castKey mislead a trace test: two keys that share one
+// label (the trace would name the first), a table that found no room.
+// Empty when the cast is sound.
+std::vector<std::string> castProblems();
 
 } // namespace vrkit

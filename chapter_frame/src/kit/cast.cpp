@@ -2,6 +2,7 @@
 // game's own; labels are stored framed.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "frame/cast.h"
 
@@ -44,9 +45,10 @@ constexpr int kCharacterCount = sizeof kCharacters / sizeof kCharacters[0];
 // The chapters' tables: filled before main by their registrations, so the
 // store is constant-initialised and never depends on the order in which
 // the libraries' static objects are made.
-constexpr int kMaxTables = 8;
+constexpr int kMaxTables = 16;
 constinit std::span<const CastMember> registered[kMaxTables] = {};
 constinit int registeredCount = 0;
+constinit int tablesWithoutRoom = 0;
 
 const char* keyIn(std::span<const CastMember> table, const char* label)
 {
@@ -90,6 +92,24 @@ void registerCast(std::span<const CastMember> members)
             return;
     if (registeredCount < kMaxTables)
         registered[registeredCount++] = members;
+    else
+        ++tablesWithoutRoom;
+}
+
+std::vector<std::string> castProblems()
+{
+    std::vector<std::string> problems;
+    if (tablesWithoutRoom > 0)
+        problems.push_back(std::to_string(tablesWithoutRoom) + " cast tables found no room");
+    std::vector<CastMember> all(std::begin(kCharacters), std::end(kCharacters));
+    all.insert(all.end(), std::begin(kRoles), std::end(kRoles));
+    for (int i = 0; i < registeredCount; ++i)
+        all.insert(all.end(), registered[i].begin(), registered[i].end());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j)
+            if (std::strcmp(all[i].label, all[j].label) == 0 && std::strcmp(all[i].key, all[j].key) != 0)
+                problems.push_back(std::string("keys ") + all[i].key + " and " + all[j].key + " share a label");
+    return problems;
 }
 
 const char* castKey(const char* label)

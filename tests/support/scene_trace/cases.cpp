@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "frame/cast.h"
 #include "platform/text.h"
 #include "platform/win32_types.h"
 #include "scene_cases.h"
@@ -282,6 +283,10 @@ void expectOneCommandScenes(std::span<const OneCommandScene> scenes)
 
 void expectCases(VrSceneFunction scene, std::span<const SceneCase> cases, const CaseForm& form)
 {
+    // The traces name speakers by the cast's keys: a label two keys share
+    // would make the trace name the wrong one.
+    for (const std::string& problem : vrkit::castProblems())
+        ADD_FAILURE() << "cast: " << problem;
     for (const SceneCase& k : cases)
         EXPECT_TRUE(caseMatches(scene, k, form)) << "case \"" << platform::cp932ToUtf8(k.name) << "\"";
 }

@@ -1,0 +1,344 @@
+// Scenario 17, slots 1 to 9: a village chief's request about character 22,
+// the village's new priest, the night at his church and the morning that
+// finds character 21 gone. Slot 4 runs slot 5's jump; slot 6 runs slots 7
+// and 8, and slot 8 runs slot 9, so the night and the morning play in one
+// go; each of them decides by its own flags whether it plays.
+#include "cast02.h"
+#include "frame/kit.h"
+#include "scenes.h"
+
+using cast02::kDarkPriest;
+using cast02::kElder;
+using vrkit::cast;
+using vrkit::flag;
+using vrkit::hero;
+using vrkit::inParty;
+using vrkit::reg;
+using vrkit::Role;
+
+namespace {
+
+constexpr int kChurch = 432;
+constexpr int kVillage = 58;
+constexpr int kNightPlayed = 11703;
+constexpr int kTakenAway = 11704;
+constexpr int kMorningPlayed = 11705;
+
+const char* const kAine = cast(21);
+const char* const kMofu = cast(22);
+
+} // namespace
+
+int c2scene17_01(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 108, 0);
+    const char* const master = cast(Role::tavernMaster);
+    vrkit::talk(c, {{master, {"北の村の村長から、妙な頼みが来てる。"}},
+                    {hero(), {"妙な頼み？"}},
+                    {master, {"アイネの連れてる白い犬のことだ。"}},
+                    {kAine, {"モフのことですか？"}},
+                    {master, {"その村じゃ、白い犬は神の使いなんだとさ。"}},
+                    {master, {"毛を一房、お守りに分けてほしいそうだ。"}},
+                    {kMofu, {"クゥン？"}},
+                    {master, {"礼もするってよ。"}},
+                    {kAine, {"モフの毛でお役に立てるなら……。"}},
+                    {master, {"村までは半日ってところだ。"}}});
+    if (inParty(c, 29))
+        vrkit::page(c, cast(29), {"犬の毛がお守りとは、変わった村だな。"});
+    vrkit::talk(c, {{master, {"どうする？"}},
+                    {kAine, {"行ってみます。"}},
+                    {kMofu, {"ワン！"}},
+                    {kAine, {"モフも行きたいそうです。"}},
+                    {hero(), {"じゃあ、一緒に行くか。"}},
+                    {kAine, {"ありがとうございます、アルトさん。"}},
+                    {kMofu, {"ワンワン！"}},
+                    {hero(), {"よし、決まりだ。"}}});
+    reg(c, 11700) = 1;
+    startScenario(c, 1700);
+    reg(c, REG_PROGRESS) = 1700;
+    return destinationScene10200(c);
+}
+
+int c2scene17_04(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 102, 0);
+    vrkit::talk(c, {{kElder, {"おお、よくぞおいでくださった。"}},
+                    {kElder, {"その白い犬が、噂の……。"}},
+                    {kAine, {"モフといいます。"}},
+                    {kMofu, {"ワン！"}},
+                    {kElder, {"なんと立派な毛並みじゃ。"}},
+                    {kElder, {"この村では、白い犬は神の使いでしてな。"}},
+                    {hero(), {"それで毛が欲しいってわけか。"}},
+                    {kElder, {"お守りにすれば、災いを避けられると言い伝えられております。"}},
+                    {kAine, {"少しだけなら、いいよね？"}},
+                    {kMofu, {"クゥン。"}},
+                    {kElder, {"ありがたい。"}},
+                    {kAine, {"じっとしててね、モフ。"}},
+                    {kMofu, {"……ワン。"}},
+                    {kAine, {"はい、どうぞ。"}},
+                    {kElder, {"おお……これで村も安泰じゃ。"}},
+                    {kElder, {"何かお礼をせねばなりませんな。"}},
+                    {hero(), {"気にしないでくれ。"}},
+                    {kElder, {"いやいや、そうはまいりません。"}},
+                    {kElder, {"今夜は村でゆっくりしていってくだされ。"}},
+                    {kAine, {"ご親切にありがとうございます。"}},
+                    {kElder, {"近頃は物騒でしてな。"}},
+                    {hero(), {"何かあったのか？"}},
+                    {kElder, {"いえ、大したことでは……。"}},
+                    {kElder, {"若い娘が何人か、村を出ていったきりでしてな。"}},
+                    {kAine, {"心配ですね……。"}},
+                    {kElder, {"新しく来られた神父様が、祈ってくださっております。"}},
+                    {hero(), {"神父か……。"}},
+                    {kAine, {"神父様がいらっしゃるのですね。"}}});
+    mapJump(c, kVillage, 1, 0);
+    vrkit::talk(c, {{kAine, {"あちらの方は？"}},
+                    {kElder, {"おお、ちょうど神父様が。"}},
+                    {kElder, {"神父様、旅のお方ですじゃ。"}}});
+    mapJump(c, kVillage, 2, 0);
+    vrkit::page(c, kDarkPriest, {"ようこそ、旅の方々。"});
+    mapJump(c, kVillage, 3, 0);
+    vrkit::talk(c, {{kElder, {"こちらが、ダリオ神父様じゃ。"}},
+                    {kAine, {"初めまして。アイネと申します。"}},
+                    {kDarkPriest, {"おや、神にお仕えの方ですか。"}},
+                    {kAine, {"はい、まだ修行中の身ですが。"}},
+                    {kDarkPriest, {"それは素晴らしい。"}},
+                    {kAine, {"神父様のお話も伺いたいです。"}},
+                    {kDarkPriest, {"では今夜、教会においでなさい。"}}});
+    mapJump(c, kVillage, 4, 0);
+    vrkit::talk(c, {{kElder, {"神父様は立派なお方ですじゃ。"}},
+                    {hero(), {"……。"}},
+                    {kAine, {"アルトさん、どうかしましたか？"}},
+                    {hero(), {"あの神父、どうも目が笑ってない。"}},
+                    {kAine, {"そんな、失礼ですよ。"}},
+                    {hero(), {"気のせいならいいんだが。"}},
+                    {kElder, {"神父様が来られてから、村も落ち着いております。"}},
+                    {kAine, {"きっと良い方ですよ。"}},
+                    {kElder, {"教会は村の奥ですじゃ。"}},
+                    {hero(), {"……わかった、行ってみよう。"}}});
+    reg(c, 11790) = 1;
+    reg(c, REG_PROGRESS) = 1702;
+    return mapJumpScene058_5(c);
+}
+
+int c2scene17_06(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 106, 0);
+    vrkit::talk(c, {{kDarkPriest, {"よく来てくださいました。"}},
+                    {kAine, {"お招きありがとうございます。"}},
+                    {kDarkPriest, {"今夜はこの教会にお泊まりなさい。"}},
+                    {hero(), {"いいのか？"}},
+                    {kDarkPriest, {"部屋は余っておりますから。"}},
+                    {kAine, {"ご親切に感謝します。"}}});
+    switch (const int id = vrkit::pick(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31})) {
+    case 21:
+        vrkit::talk(c, {{cast(id), {"優しい神父様ですね。"}}, {hero(), {"……そうだな。"}}});
+        break;
+    case 23:
+        vrkit::talk(c, {{cast(id), {"泊めてくれるのはありがたいけど。"}},
+                        {cast(id), {"ただより高いものはないわよ。"}},
+                        {hero(), {"同感だ。"}},
+                        {kAine, {"お二人とも、疑いすぎです。"}}});
+        break;
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+        vrkit::talk(c, {{cast(id), {"ふかふかのベッドだといいな。"}}, {hero(), {"教会だからな、期待するな。"}}});
+        break;
+    case 28:
+    case 29:
+        vrkit::talk(c, {{cast(id), {"あの神父、隙がない。"}}, {cast(id), {"ただの神父には見えないな。"}}, {hero(), {"お前もそう思うか。"}}});
+        break;
+    case 30:
+        vrkit::page(c, cast(id), {"宿代が浮いてよかったわ。"});
+        break;
+    case 31:
+        vrkit::talk(c, {{cast(id), {"教会に泊まるの、初めて！"}},
+                        {cast(id), {"夜、お化けとか出ないよね？"}},
+                        {hero(), {"出るかもな。"}},
+                        {hero(), {"冗談だ。"}}});
+        break;
+    default:
+        break;
+    }
+    vrkit::talk(c, {{kDarkPriest, {"夕食の用意をいたしましょう。"}},
+                    {kAine, {"お手伝いします。"}},
+                    {kDarkPriest, {"いえいえ、お客様はどうぞお座りください。"}},
+                    {hero(), {"悪いな。"}},
+                    {kAine, {"神父様、この村に来られて長いのですか？"}},
+                    {kDarkPriest, {"まだ半年ほどです。"}},
+                    {kAine, {"村の方々に慕われていますね。"}},
+                    {kDarkPriest, {"ありがたいことです。"}},
+                    {hero(), {"娘たちがいなくなったって話は？"}},
+                    {kDarkPriest, {"……町へ働きに出たのでしょう。心配はいりません。"}},
+                    {kAine, {"そうですか。"}},
+                    {hero(), {"……。"}},
+                    {kAine, {"アルトさん、いただきましょう。"}}});
+    reg(c, 11702) = 1;
+    reg(c, REG_PROGRESS) = 1704;
+    c2scene17_07(c);
+    return c2scene17_08(c);
+}
+
+int c2scene17_07(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 110, 0);
+    if (reg(c, kNightPlayed) != 0)
+        return 0;
+    mapJump(c, kChurch, 1, 0);
+    vrkit::talk(c, {{hero(), {"そろそろ寝るか。"}},
+                    {kAine, {"今日はいろいろありましたね。"}},
+                    {hero(), {"あの神父、やっぱり気になる。"}},
+                    {kAine, {"アルトさんは心配性です。"}}});
+    switch (const int id = vrkit::pick(c, {23, 25, 26, 29, 31})) {
+    case 23:
+        vrkit::talk(c, {{cast(id), {"私も気になってたの。"}},
+                        {cast(id), {"あの目、何か隠してるわ。"}},
+                        {hero(), {"だろう？"}},
+                        {hero(), {"今夜は用心しよう。"}},
+                        {kAine, {"もう、二人とも。"}}});
+        break;
+    case 25:
+        vrkit::talk(c, {{cast(id), {"教会の書棚に、妙な本がありました。"}}, {hero(), {"妙な本？"}}});
+        break;
+    case 26:
+        vrkit::talk(c, {{cast(id), {"ねえ、一緒に寝ていい？"}},
+                        {hero(), {"なんでだ。"}},
+                        {cast(id), {"だって、この教会こわいんだもん。"}},
+                        {hero(), {"アイネと寝ろ。"}},
+                        {cast(id), {"ちぇー。"}},
+                        {hero(), {"おやすみ。"}}});
+        break;
+    case 29:
+        vrkit::talk(c, {{cast(id), {"私が見張りに立とう。"}},
+                        {hero(), {"頼めるか。"}},
+                        {cast(id), {"ああ。だが朝まではもたんかもしれん。"}},
+                        {hero(), {"交代しよう。"}},
+                        {cast(id), {"助かる。"}},
+                        {hero(), {"何かあったら起こしてくれ。"}}});
+        break;
+    case 31:
+        vrkit::talk(c, {{cast(id), {"ねえ、眠れない。"}},
+                        {hero(), {"目をつぶってろ。"}},
+                        {cast(id), {"つぶっても眠れないの。"}},
+                        {hero(), {"羊でも数えろ。"}},
+                        {cast(id), {"羊が一匹、羊が二匹……。"}},
+                        {hero(), {"声に出すな。"}},
+                        {cast(id), {"……羊が百匹。"}},
+                        {hero(), {"早すぎるだろ。"}},
+                        {cast(id), {"おやすみー。"}}});
+        break;
+    default:
+        vrkit::talk(c, {{hero(), {"アイネ、あの神父とは何を話してたんだ？"}},
+                        {kAine, {"神の教えについてです。"}},
+                        {hero(), {"何か変なことは言ってなかったか？"}},
+                        {kAine, {"いいえ、とても熱心な方でした。"}},
+                        {hero(), {"そうか……。"}},
+                        {kAine, {"心配しすぎですよ。"}}});
+        break;
+    }
+    vrkit::talk(c, {{hero(), {"おやすみ、アイネ。"}}, {kAine, {"おやすみなさい、アルトさん。"}}});
+    if (inParty(c, 23))
+        vrkit::page(c, cast(23), {"おやすみ。"});
+    if (inParty(c, 24))
+        vrkit::page(c, cast(24), {"おやすみなさーい。"});
+    if (inParty(c, 25))
+        vrkit::page(c, cast(25), {"おやすみなさい。"});
+    if (inParty(c, 26))
+        vrkit::page(c, cast(26), {"むにゃ……。"});
+    reg(c, kNightPlayed) = 1;
+    recoveryAll(c);
+    mapJump(c, kChurch, 2, 1);
+    return 0;
+}
+
+int c2scene17_08(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 10, 0);
+    if (flag(c, kNightPlayed) && reg(c, kTakenAway) == 0) {
+        vrkit::talk(c, {{kDarkPriest, {"……アイネさん、起きていますか。"}},
+                        {kAine, {"神父様？　こんな夜更けに……。"}},
+                        {kDarkPriest, {"あなたにだけ、お見せしたいものがあるのです。"}},
+                        {kAine, {"私にだけ、ですか？"}},
+                        {kDarkPriest, {"ええ。神の奇跡をお見せしましょう。"}},
+                        {kAine, {"神の奇跡……。"}},
+                        {kMofu, {"ウゥ……。"}},
+                        {kAine, {"モフ、静かに。"}},
+                        {kDarkPriest, {"皆さんを起こしてはいけません。"}},
+                        {kAine, {"わかりました。"}},
+                        {kMofu, {"クゥン……。"}},
+                        {kAine, {"すぐに戻るから、待っていてね。"}},
+                        {kDarkPriest, {"さあ、こちらへ。"}},
+                        {kAine, {"はい……。"}},
+                        {kDarkPriest, {"……ふふ。"}}});
+        reg(c, kTakenAway) = 1;
+        removeParty(c, 1);
+    }
+    return c2scene17_09(c);
+}
+
+int c2scene17_09(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 102, 0);
+    if (reg(c, kMorningPlayed) == 0) {
+        mapJump(c, kChurch, 3, 1);
+        if (vrkit::alone(c, {23, 24, 25, 26, 27, 28, 29, 30, 31})) {
+            vrkit::talk(c, {{hero(), {"ふわあ……朝か。"}},
+                            {hero(), {"アイネ？"}},
+                            {kMofu, {"ワン！　ワン！"}},
+                            {hero(), {"どうした、モフ。"}},
+                            {hero(), {"アイネはどこだ？"}},
+                            {kMofu, {"クゥン……。"}},
+                            {hero(), {"部屋にいない……。"}}});
+        } else {
+            vrkit::page(c, hero(), {"朝か……アイネがいない？"});
+            switch (const int id = vrkit::pick(c, {24, 27, 28, 29})) {
+            case 24:
+                vrkit::talk(c, {{cast(id), {"アイネお姉ちゃん、いないの？"}}, {hero(), {"探してみる。"}}});
+                break;
+            case 27:
+            case 28:
+                vrkit::talk(c, {{cast(id), {"朝早くからお出かけでしょうか。"}},
+                                {hero(), {"荷物は置いたままだ。"}},
+                                {cast(id), {"変ですね……。"}},
+                                {hero(), {"ああ。"}}});
+                break;
+            case 29:
+                vrkit::talk(c, {{cast(id), {"すまん、見張りの途中で眠ってしまった。"}},
+                                {hero(), {"フィオ……。"}},
+                                {cast(id), {"不覚だ。"}},
+                                {cast(id), {"夜中に足音を聞いた気がする。"}},
+                                {hero(), {"本当か？"}}});
+                break;
+            default:
+                break;
+            }
+        }
+        vrkit::talk(c, {{hero(), {"モフを置いていくなんて、アイネらしくない。"}},
+                        {kMofu, {"ワン！"}},
+                        {hero(), {"お前も知らないのか。"}},
+                        {hero(), {"神父に聞いてみるか。"}},
+                        {hero(), {"何か知っているかもしれない。"}}});
+        vrkit::companionLine(c, vrkit::pick(c, {23, 25, 30, 31}),
+                             {{23, "あの神父、怪しいわね。"},
+                              {25, "神父様なら何か知っているはずです。"},
+                              {30, "嫌な予感がするわ。"},
+                              {31, "アイネ、どこ行っちゃったの？"}});
+        vrkit::talk(c, {{hero(), {"行こう、モフ。"}}, {kMofu, {"ワン！"}}, {hero(), {"待ってろよ、アイネ。"}}});
+        reg(c, kMorningPlayed) = 1;
+    }
+    mapJump(c, kChurch, 24, 0);
+    return 0;
+}
