@@ -4450,6 +4450,146 @@ const vrtest::SceneCase kC2scene19_16[] = {
         set 701=1999
         mapJump 98 11
     )"},
+    {"alone but at the reward: 23's pages", "isAlone 1 1 0 1 1; chrRnd 23", "11900=1 11903=1", R"(
+        playMidi 8 0
+        page guard 1
+        mapJump 98 1
+        page marquis 1
+        page king 1
+        page marquis 1
+        page king 1
+        page marquis 1
+        page king 1
+        page marquis 1
+        page king 1
+        page marquis 1
+        page king 1
+        page king 1
+        page guard 1
+        mapJump 98 3
+        page duke 1
+        page king 1
+        page duke 1
+        page queen 1
+        page duke 1
+        page king 1
+        page duke 1
+        page marquis 1
+        page duke 1
+        page king 1
+        page duke 1
+        page duke 1
+        mapJump 98 4
+        stopMidi 0
+        page marquis 1
+        mapJump 98 5
+        playMidi 104 0
+        page 35 1
+        page king 1
+        page 35 1
+        page king 1
+        page duke 1
+        mapJump 98 6
+        page duke 1
+        page duke 1
+        page king 1
+        mapJump 98 2
+        playMidi 9 0
+        page duke 1
+        mapJump 98 17
+        page 35 1
+        mapJump 98 18
+        page king 1
+        mapJump 98 6
+        page count 1
+        page duke 1
+        page king 1
+        page duke 1
+        page count 1
+        page duke 1
+        page 35 1
+        page duke 1
+        page king 1
+        page duke 1
+        page hero 1
+        page duke 1
+        page 35 1
+        page king 1
+        page duke 1
+        mapJump 98 7
+        page duke 1
+        page hero 1
+        mapJump 98 8
+        page hero 1
+        page duke 1
+        page hero 1
+        page duke 1
+        page hero 1
+        page count 1
+        page duke 1
+        page hero 1
+        page king 1
+        page duke 1
+        page hero 1
+        page duke 1
+        page 35 1
+        page hero 1
+        page king 1
+        page duke 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        mapJump 98 9
+        page hero 1
+        mapJump 98 8
+        page marquis 1
+        page duke 1
+        page queen 1
+        page duke 1
+        page hero 1
+        page queen 1
+        page duke 1
+        page marquis 1
+        page duke 1
+        page queen 1
+        page duke 1
+        page hero 1
+        page queen 1
+        stopMidi -1
+        mapJump 98 10
+        playMidi 104 0
+        page king 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 35 1
+        page queen 1
+        page hero 1
+        page king 1
+        page 35 1
+        page king 1
+        page queen 1
+        page king 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page king 1
+        page hero 1
+        page king 1
+        page hero 1
+        page king 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page king 1
+        page hero 1
+        page queen 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (alone) "（さて、ひとりで帰るか。）"
+        removeParty 15
+        set 11901=1
+        clearDestination
+        endScenario 1900
+        set 701=1999
+        mapJump 98 11
+    )"},
     {"not started: music only", "", "11903=1", R"(
         playMidi 8 0
     )"},

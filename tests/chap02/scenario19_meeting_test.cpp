@@ -2571,6 +2571,93 @@ const vrtest::SceneCase kC2scene19_10b[] = {
         page partyParameter 1
         addParty 15
     )"},
+    {"25 without 11505: the hero opens it", "isAlone 1 1 1; chrRnd noBranch noBranch noBranch noBranch noBranch noBranch noBranch noBranch noBranch", "10025=1", R"(
+        playMidi 116 0
+        page hero 1
+        page stranger 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page stranger 1
+        page hero 1
+        page stranger 1
+        page hero 1
+        chrRnd 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page stranger 1
+        page hero 1
+        page stranger 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page stranger 1
+        chrRnd 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page 35 1
+        page hero 1
+        page 35 1
+        chrRnd 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 35 1
+        page hero 1
+        page 35 1
+        chrRnd 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 35 1
+        page hero 1
+        page 35 1
+        page 35 1
+        page hero 1
+        page 35 1
+        chrRnd 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page 35 1
+        page 35 1
+        page hero 1
+        page 35 1
+        chrRnd 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 35 1
+        page 35 1
+        page hero 1
+        page 35 1
+        chrRnd 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 35 1
+        page 35 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page 35 1
+        page hero 1
+        page 35 1
+        page 35 1
+        page 35 1
+        chrRnd 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 35 1
+        page hero 1
+        page 35 1
+        page hero 1
+        page 35 1
+        page hero 1
+        page hero 1
+        chrRnd 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        mapJump 85 10
+        page hero 1
+        mapJump 85 13
+        page soundEffect 1
+        mapJump 85 11
+        page hero 1
+        page 35 1
+        page hero 1
+        page hero 1
+        mapJump 85 12
+        page partyParameter 1
+        addParty 15
+    )"},
 };
 
 TEST(Chap02Scenes, c2scene19_10b) { vrtest::expectCases(c2scene19_10b, kC2scene19_10b, chap02test::kForm); }

@@ -78,6 +78,30 @@ const vrtest::SceneCase kC2scene19_05[] = {
         page 24 1
         setDestination 11000
     )"},
+    {"every companion in the party with its flag: each remark flag set, 62 untouched", "chrRnd3 68",
+     "10201=1 10206=1 10021=1 10221=1 10022=1 10222=1 10023=1 10223=1 10024=1 10224=1 10025=1 10225=1 10026=1 "
+     "10226=1 10027=1 10227=1 10028=1 10228=1 10029=1 10229=1 10030=1 10230=1", R"(
+        playMidi 108 0
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page hero 1
+        set 10061=1
+        set 10063=1
+        set 10064=1
+        set 10065=1
+        set 10066=1
+        set 10067=1
+        set 10068=1
+        set 10069=1
+        set 10070=1
+        set 10071=1
+        chrRnd3 61 63 64 65 66 67 68 69 70 71
+        page 28 1
+        setDestination 11000
+    )"},
     {"12001 set without 10201: no wording", "chrRnd3 65", "12001=1", R"(
         playMidi 108 0
         page hero 1
