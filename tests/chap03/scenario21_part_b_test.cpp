@@ -621,6 +621,75 @@ const vrtest::SceneCase kC3scene21_24a[] = {
         set 701=2199
         mapJump 404 21
     )"},
+    {"27, 25; 25's spell with 31 cheering her on", "chrRnd 27 25 31", "10025=1 11505=1", R"(
+        playMidi 10 0
+        page hero 1
+        page s21DemonWoman 1
+        page s21DemonWoman 1
+        page hero 1
+        page s21DemonWoman 1
+        mapJump 404 18
+        chrRnd 21 23 25 26 27 28 30 31
+        page 27 1
+        playMidi 2 0
+        mapJump 404 19
+        page hero 1
+        page 24 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        mapJump 404 20
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        addParty 4
+        set 12101=1
+        clearDestination
+        endScenario 2150
+        set 701=2199
+        mapJump 404 21
+    )"},
+    {"30, 27; 25's spell with 21 cheering her on; 24 marked away", "chrRnd 30 27 21", "10025=1 11505=1 10044=1", R"(
+        playMidi 10 0
+        page hero 1
+        page s21DemonWoman 1
+        page s21DemonWoman 1
+        page hero 1
+        page s21DemonWoman 1
+        mapJump 404 18
+        chrRnd 21 23 25 26 27 28 30 31
+        page 30 1
+        playMidi 2 0
+        mapJump 404 19
+        page hero 1
+        page 24 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 27 1
+        page hero 1
+        page 25 1
+        page hero 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        mapJump 404 20
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        addParty 4
+        set 10044=0
+        set 12101=1
+        clearDestination
+        endScenario 2150
+        set 701=2199
+        mapJump 404 21
+    )"},
     {"nobody, 29 and the hero; alone: the hero's six pages", "chrRnd noBranch 29; isAlone 1", "10025=1", R"(
         playMidi 10 0
         page hero 1

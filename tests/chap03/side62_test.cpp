@@ -65,6 +65,61 @@ const vrtest::SceneCase kC3scene62_01[] = {
         page 28 1
         set 13711=1
     )"},
+    {"28 with company: 23", "isAlone 0; chrRnd 23", "10028=1", R"(
+        playMidi 101 0
+        page 28 1
+        page 28 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page 23 1
+        page 28 1
+        set 13711=1
+    )"},
+    {"28 with company: 25", "isAlone 0; chrRnd 25", "10028=1", R"(
+        playMidi 101 0
+        page 28 1
+        page 28 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page 25 1
+        page 28 1
+        set 13711=1
+    )"},
+    {"28 with company: 27", "isAlone 0; chrRnd 27", "10028=1", R"(
+        playMidi 101 0
+        page 28 1
+        page 28 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page 27 1
+        page 28 1
+        set 13711=1
+    )"},
+    {"28 with company: 29", "isAlone 0; chrRnd 29", "10028=1", R"(
+        playMidi 101 0
+        page 28 1
+        page 28 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page 29 1
+        page 28 1
+        set 13711=1
+    )"},
+    {"28 with company: 30", "isAlone 0; chrRnd 30", "10028=1", R"(
+        playMidi 101 0
+        page 28 1
+        page 28 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page 30 1
+        page 28 1
+        set 13711=1
+    )"},
     {"28 with company, nobody answers: straight to her closing page", "isAlone 0; chrRnd noBranch", "10028=1", R"(
         playMidi 101 0
         page 28 1

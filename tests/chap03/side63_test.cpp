@@ -33,8 +33,9 @@ const vrtest::SceneCase kC3scene63_03[] = {
 };
 
 const vrtest::SceneCase kC3scene63_07[] = {
-    {"24 liked best, first answer: ending 1", "topLove 24; messSelectStart 1", "", R"(
+    {"24 liked best, first answer: ending 1; the state of the footsteps cleared", "topLove 24; messSelectStart 1", "262=1", R"(
         playMidi 2 0
+        set 262=0
         mapJump 38 238
         page hero 1
         page 24 1
