@@ -79,6 +79,8 @@ public:
     // Set-up members (Parts that use print areas set them directly; these
     // take the lock where drawing might be under way).
     void setColour(COLORREF colour, int outline);
+    // lineHeight := pitch when pitch > 0; the value before.
+    int setLinePitch(int pitch);
     // Draws into the window's surface from now on; null keeps the surface.
     VrWindow* setWindow(VrWindow* target);
     void setSurface(VrVSurface* target);

@@ -205,3 +205,36 @@ void VrLayerViewHandle::attachPrintArea(int layer, VrPrintAreaHandle& printArea)
         printArea.target->setSurface(image);
     }
 }
+
+VrLayerSurface* VrLayerViewHandle::layer(int index)
+{
+    if (target == nullptr || !inRange(index)) {
+        return nullptr;
+    }
+    return &target->layers[index];
+}
+
+void VrLayerViewHandle::showLayersWithEffect(int effect, int a, int b, int c, int d)
+{
+    if (target == nullptr) {
+        return;
+    }
+    for (int index : {a, b, c, d}) {
+        if (inRange(index)) {
+            target->showLayer(index, 255, -1);
+        }
+    }
+    target->effectOverLayers(effect, a, b, c, d);
+}
+
+void VrLayerViewHandle::fadeLayerBrightness(int index, int percent, int steps, int msPerStep)
+{
+    if (target != nullptr) {
+        target->fadeLayerBrightness(index, percent, steps, msPerStep);
+    }
+}
+
+void VrLayerViewHandle::suspendDraw()
+{
+    beginUpdate();
+}

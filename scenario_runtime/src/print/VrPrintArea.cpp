@@ -203,6 +203,15 @@ void VrPrintArea::setColour(COLORREF colour, int outline)
     }
 }
 
+int VrPrintArea::setLinePitch(int pitch)
+{
+    const int previous = lineHeight;
+    if (pitch > 0) {
+        lineHeight = pitch;
+    }
+    return previous;
+}
+
 VrWindow* VrPrintArea::setWindow(VrWindow* target)
 {
     lock.enter();
