@@ -188,7 +188,8 @@ class DeckFrames : public ::testing::Test {
 protected:
     void SetUp() override { openDeckView(stage.context(), &deck, 250, 160); }
     void TearDown() override { closeDeckView(stage.context()); }
-    // Frames a step took, from the request to play's return.
+    // Frames a step took, from the request to play's return, to within the
+    // frame that may run at the very tick of the request.
     int framesOf(int step)
     {
         const DWORD start = GetTickCount();
@@ -202,10 +203,10 @@ protected:
 
 TEST_F(DeckFrames, EachStepLastsItsScriptsFrames)
 {
-    EXPECT_EQ(framesOf(1), 36);
-    EXPECT_EQ(framesOf(9), 2);
-    EXPECT_EQ(framesOf(11), 21);
-    EXPECT_EQ(framesOf(3), 50);
+    EXPECT_NEAR(framesOf(1), 36, 1);
+    EXPECT_NEAR(framesOf(9), 2, 1);
+    EXPECT_NEAR(framesOf(11), 21, 1);
+    EXPECT_NEAR(framesOf(3), 50, 1);
     EXPECT_EQ(deck.currentStep(), 0);
     EXPECT_EQ(deck.actors[9].x, 230);
     EXPECT_EQ(deck.actors[9].y, 150);
