@@ -14,6 +14,8 @@
 #include "layer_stage.h"
 #include "vr/VrHitret.h"
 #include "vr/VrPrintArea.h"
+#include "vr/VrPrintAreaHandle.h"
+#include "platform/kernel.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
 #include "vr/VrScenarioObjects.h"
@@ -101,8 +103,9 @@ TEST(DeckView, OpeningBuildsTheStageAndStepsPlayOnIt)
         EXPECT_GE(b.y5, 0) << i;
         EXPECT_LE(b.y5, 6) << i;
         EXPECT_LE(std::abs(b.y5 - a.y5), 1) << i;
-        if (i >= 2)
+        if (i >= 2) {
             EXPECT_EQ(offsets[i].x3 - offsets[i - 2].x3, -2) << "the ground's pace at " << i;
+        }
     }
     EXPECT_TRUE(shown(stage.status()));
     for (int n = 3; n <= 8; ++n)
@@ -268,6 +271,28 @@ TEST_F(DeckEventView, AStepWithKeepViewsLeavesTheWindowsAlone)
     EXPECT_EQ(vrkit::reg(stage.context(), REG_MESSAGE_WINDOW), 0);
     EXPECT_NE(printArea(stage.context(), "EventMess1.Aria"), nullptr);
     EXPECT_EQ(deck.actors[0].pose, 8);
+    closeDeckView(stage.context());
+}
+
+TEST_F(DeckEventView, TextPrintedWhileTheFramesRunIsDrawnUnderTheViewportsLock)
+{
+    DeckAnimation deck;
+    openDeckView(stage.context(), &deck, 250, 160);
+    openDeckEventView(stage.context());
+    VrPrintArea* mess = printArea(stage.context(), "EventMess1.Aria");
+    ASSERT_NE(mess, nullptr);
+    EXPECT_EQ(mess->composeLock, &stage.view().viewLock);
+    stage.view().placeLayer(11, 4, 368);
+    stage.view().placeLayer(12, 4, 368);
+    // The frame thread composes layer 12 (under the scrolling layers'
+    // rectangles) while the text and the clearing change its pixels.
+    for (int i = 0; i < 10; ++i) {
+        VrPrintAreaHandle handle("EventMess1.Aria", 1);
+        handle.print("デッキの上は風が強い。", 0);
+        Sleep(30);
+        mess->clear(0, 1);
+        Sleep(30);
+    }
     closeDeckView(stage.context());
 }
 

@@ -83,7 +83,10 @@ public:
     int setLinePitch(int pitch);
     // Draws into the window's surface from now on; null keeps the surface.
     VrWindow* setWindow(VrWindow* target);
-    void setSurface(VrVSurface* target);
+    // Draws into `target` from now on, its pixels and colours changed only
+    // inside `composeLock` when one is given: the lock under which another
+    // thread composes that surface (a layer viewport's frame thread).
+    void setSurface(VrVSurface* target, VrCriticalSection* composeLock = nullptr);
     // A copy of the record, waiting at this area's window and rectangle.
     void takeHitret(const VrHitret& record);
     void setLinked(VrPrintArea* other);
@@ -119,6 +122,7 @@ public:
     int dcLocks;
     VrList<VrTextReplacement> replacements;
     VrPrintFace* face;  // null: the selected font
+    VrCriticalSection* composeLock;  // not owned; null when no other thread composes the surface
 
 private:
     void drawPiece(const char* text, int count);
@@ -126,5 +130,26 @@ private:
     int textWidth(const char* text, int count);
     void glyphOut(int x, int y, const char* text, int count);
     void warnIndent();
+    // Holds composeLock (when there is one) while the surface changes.
+    class SurfaceHeld {
+    public:
+        explicit SurfaceHeld(VrPrintArea& area) : held_(area.composeLock)
+        {
+            if (held_ != nullptr) {
+                held_->enter();
+            }
+        }
+        ~SurfaceHeld()
+        {
+            if (held_ != nullptr) {
+                held_->leave();
+            }
+        }
+        SurfaceHeld(const SurfaceHeld&) = delete;
+        SurfaceHeld& operator=(const SurfaceHeld&) = delete;
+
+    private:
+        VrCriticalSection* held_;
+    };
     int clearing;  // guards a chain of linked areas that loops back
 };

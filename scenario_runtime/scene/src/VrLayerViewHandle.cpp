@@ -202,7 +202,9 @@ void VrLayerViewHandle::attachPrintArea(int layer, VrPrintAreaHandle& printArea)
 {
     VrVSurface* image = layerSurface(layer);
     if (image != nullptr && sceneContext != nullptr && printArea.target != nullptr) {
-        printArea.target->setSurface(image);
+        // The layer's picture is composed by the viewport under its lock,
+        // also on its frame thread: the print area draws under it too.
+        printArea.target->setSurface(image, &target->viewLock);
     }
 }
 
