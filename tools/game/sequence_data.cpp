@@ -79,6 +79,24 @@ void frameAndWindows(const std::filesystem::path& dat)
 
 } // namespace
 
+void writeStaffRollPictures(const std::filesystem::path& game)
+{
+    const std::filesystem::path dat = game / "dat";
+    const std::string roll = "ENDROLL/";
+    picture(dat, roll + "ROLL.MCG", 370, 4800);
+    for (int i = 1; i <= 23; ++i) {
+        if (i == 10 || i == 20)
+            continue;
+        char name[32];
+        std::snprintf(name, sizeof name, "ED%03d.MCG", i);
+        picture(dat, roll + name, 350, 210);
+    }
+    for (int n = 1; n <= 9; ++n)
+        for (int second = 0; second <= 1; ++second)
+            picture(dat, roll + "ED1" + std::to_string(n) + std::to_string(second) + ".MCG", 350, 210);
+    picture(dat, roll + "ENDPASS.MCG", 640, 480);
+}
+
 void writeSequenceData(const std::filesystem::path& game)
 {
     const std::filesystem::path dat = game / "dat";

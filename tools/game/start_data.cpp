@@ -147,23 +147,10 @@ int main(int argc, char** argv)
             picture(dat, op + name, 150, 110);
         }
 
-        // Staff roll (chapter 5): the roll, its 21 pictures, the endings'
-        // pairs, the closing picture, its music and CD track 3.
-        const std::string roll = "ENDROLL/";
-        picture(dat, roll + "ROLL.MCG", 370, 4800);
-        for (int i = 1; i <= 23; ++i) {
-            if (i == 10 || i == 20)
-                continue;
-            char name[32];
-            std::snprintf(name, sizeof name, "ED%03d.MCG", i);
-            picture(dat, roll + name, 350, 210);
-        }
-        for (int n = 1; n <= 9; ++n)
-            for (int second = 0; second <= 1; ++second)
-                picture(dat, roll + "ED1" + std::to_string(n) + std::to_string(second) + ".MCG", 350, 210);
-        picture(dat, roll + "ENDPASS.MCG", 640, 480);
-        music(game / "MID" / "VM2J_01.MID");
+        // Chapter 5: the staff roll's pictures and the special sequences'.
+        vrgame::writeStaffRollPictures(game);
         vrgame::writeSequenceData(game);
+        music(game / "MID" / "VM2J_01.MID");
         wave(game / "cd" / "track03.wav", 20);
         wave(game / "cd" / "track02.wav", 20);
         music(game / "bgm" / "01.mid");
