@@ -24,10 +24,13 @@ chap05test::LayerStage* gStage = nullptr;
 int gCentreLeft = -1, gCentreRight = -1;
 
 // The library's own stage, with pictures taken at step 1100 and at the
-// closing click, which it answers at once.
+// closing click, which it answers at once. The viewport composes only for
+// the pictures: the steps between are held in one grouped update (their
+// changed areas wait, merged, for the next composition), which keeps the
+// test quick under the sanitizers.
 class PictureTakingStage final : public RollStage {
 public:
-    explicit PictureTakingStage(std::unique_ptr<RollStage> inner) : in_(std::move(inner)) {}
+    explicit PictureTakingStage(std::unique_ptr<RollStage> inner) : in_(std::move(inner)) { in_->beginUpdate(); }
     void showView(int c) override { in_->showView(c); }
     void showStatus(int c) override { in_->showStatus(c); }
     void showMainView(int c) override { in_->showMainView(c); }
@@ -59,9 +62,14 @@ public:
     void endUpdate(int e) override { in_->endUpdate(e); }
     void redrawArea(int x, int y, int w, int h, int r) override
     {
+        if (++steps_ != 1100) {
+            in_->redrawArea(x, y, w, h, r);
+            return;
+        }
+        in_->endUpdate(255);
         in_->redrawArea(x, y, w, h, r);
-        if (++steps_ == 1100)
-            gStage->screenshot("roll_step1100");
+        gStage->screenshot("roll_step1100");
+        in_->beginUpdate();
     }
     int waitSelection(int, int, int) override
     {
@@ -87,7 +95,14 @@ public:
     void releaseKeywordArea() override { in_->releaseKeywordArea(); }
     int cdReadTrackCount() override { return in_->cdReadTrackCount(); }
     int cdPlay(int t, int r) override { return in_->cdPlay(t, r); }
-    void cdStop() override { in_->cdStop(); }
+    void cdStop() override
+    {
+        if (held_) {
+            held_ = false;
+            in_->endUpdate(255);  // the closing is drawn as it comes
+        }
+        in_->cdStop();
+    }
     int cdPlaying() override { return in_->cdPlaying(); }
     void playMusicFile(const char*, int) override {}
     void stopWaveChannel(int c) override { in_->stopWaveChannel(c); }
@@ -95,6 +110,7 @@ public:
 private:
     std::unique_ptr<RollStage> in_;
     int steps_ = 0;
+    bool held_ = true;
     bool closingTaken_ = false;
 };
 
