@@ -13,6 +13,7 @@
 #include "vr/VrSceneContext.h"
 #include "vr/VrTimer.h"
 #include "vr/VrVelmoraView.h"
+#include "windows.h"
 
 namespace {
 
@@ -28,17 +29,8 @@ public:
         if (view_.target != nullptr && view_.target->handle != nullptr && IsWindow(view_.target->handle))
             ShowWindow(view_.target->handle, command);
     }
-    void showStatus(int command) override
-    {
-        VrWindow* window = context_->findWindow("layerViewStatus");
-        if (window != nullptr && window->handle != nullptr && IsWindow(window->handle))
-            ShowWindow(window->handle, command);
-    }
-    void showMainView(int command) override
-    {
-        if (VrVelmoraView* view = mainView(); view != nullptr && view->handle != nullptr)
-            ShowWindow(view->handle, command);
-    }
+    void showStatus(int command) override { showNamedWindow(context_, "layerViewStatus", command); }
+    void showMainView(int command) override { ::showMainView(context_, command); }
     void mainViewSetCycleKind(int kind) override
     {
         if (VrVelmoraView* view = mainView()) {

@@ -84,6 +84,21 @@ TEST(VrRect, MoveToKeepsTheSizeAndOffsetMovesAllFour)
     expectRect(a, 1, 90, 11, 110);
 }
 
+TEST(VrRect, InflateMovesEachSideOutwardsWithoutNormalising)
+{
+    VrRect r(10, 20, 30, 40);
+    r.inflate(20, 10);
+    EXPECT_EQ(r.left, -10);
+    EXPECT_EQ(r.top, 10);
+    EXPECT_EQ(r.right, 50);
+    EXPECT_EQ(r.bottom, 50);
+    r.inflate(-40, -25);  // shrunk past itself: left beyond right, kept so
+    EXPECT_EQ(r.left, 30);
+    EXPECT_EQ(r.right, 10);
+    EXPECT_EQ(r.top, 35);
+    EXPECT_EQ(r.bottom, 25);
+}
+
 TEST(VrRect, IsARectForTheSystemCalls)
 {
     VrRect a(0, 0, 4, 4);

@@ -99,6 +99,8 @@ public:
     void drawSurface(const VrVSurface& surface, int x, int y, int sourceX, int sourceY, int width, int height,
                      int key);
     void takePalette(const VrVSurface& surface, int first, int count);
+    // One entry of `palette`, and the same colour in the image at once.
+    void setPaletteEntry(int index, int red, int green, int blue);
     // Composes the layer's part of `area` (viewport coordinates) into
     // `destination`; 1 when something was drawn.
     int draw(VrVSurface24& destination, const VrRect& area);

@@ -43,6 +43,9 @@ public:
     // The left-top corner goes to (x, y); the size is kept.
     void moveTo(LONG x, LONG y);
     void offset(LONG dx, LONG dy);
+    // Grows each side outwards by dx and dy (negative values shrink), as
+    // InflateRect does: nothing is normalised afterwards.
+    void inflate(LONG dx, LONG dy);
 };
 
 class VR_API VrPoint : public POINT {

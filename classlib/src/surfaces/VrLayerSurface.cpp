@@ -130,6 +130,15 @@ void VrLayerSurface::takePalette(const VrVSurface& surface, int first, int count
     palette.copyFrom(image);
 }
 
+void VrLayerSurface::setPaletteEntry(int index, int red, int green, int blue)
+{
+    if (index < 0 || index >= VrVSurface::kColours) {
+        return;
+    }
+    palette.setEntry(index, red, green, blue);
+    image.setColors(palette.entries, index, 1);
+}
+
 int VrLayerSurface::keyIndex() const
 {
     if (key == -1) {

@@ -118,6 +118,14 @@ void VrRect::offset(LONG dx, LONG dy)
     bottom += dy;
 }
 
+void VrRect::inflate(LONG dx, LONG dy)
+{
+    left -= dx;
+    right += dx;
+    top -= dy;
+    bottom += dy;
+}
+
 VrPoint::VrPoint() : POINT{0, 0} {}
 
 VrPoint::VrPoint(LONG px, LONG py) : POINT{px, py} {}

@@ -79,9 +79,14 @@ public:
     // Set-up members (Parts that use print areas set them directly; these
     // take the lock where drawing might be under way).
     void setColour(COLORREF colour, int outline);
+    // lineHeight := pitch when pitch > 0; the value before.
+    int setLinePitch(int pitch);
     // Draws into the window's surface from now on; null keeps the surface.
     VrWindow* setWindow(VrWindow* target);
-    void setSurface(VrVSurface* target);
+    // Draws into `target` from now on, its pixels and colours changed only
+    // inside `composeLock` when one is given: the lock under which another
+    // thread composes that surface (a layer viewport's frame thread).
+    void setSurface(VrVSurface* target, VrCriticalSection* composeLock = nullptr);
     // A copy of the record, waiting at this area's window and rectangle.
     void takeHitret(const VrHitret& record);
     void setLinked(VrPrintArea* other);
@@ -117,6 +122,7 @@ public:
     int dcLocks;
     VrList<VrTextReplacement> replacements;
     VrPrintFace* face;  // null: the selected font
+    VrCriticalSection* composeLock;  // not owned; null when no other thread composes the surface
 
 private:
     void drawPiece(const char* text, int count);
@@ -124,5 +130,26 @@ private:
     int textWidth(const char* text, int count);
     void glyphOut(int x, int y, const char* text, int count);
     void warnIndent();
+    // Holds composeLock (when there is one) while the surface changes.
+    class SurfaceHeld {
+    public:
+        explicit SurfaceHeld(VrPrintArea& area) : held_(area.composeLock)
+        {
+            if (held_ != nullptr) {
+                held_->enter();
+            }
+        }
+        ~SurfaceHeld()
+        {
+            if (held_ != nullptr) {
+                held_->leave();
+            }
+        }
+        SurfaceHeld(const SurfaceHeld&) = delete;
+        SurfaceHeld& operator=(const SurfaceHeld&) = delete;
+
+    private:
+        VrCriticalSection* held_;
+    };
     int clearing;  // guards a chain of linked areas that loops back
 };

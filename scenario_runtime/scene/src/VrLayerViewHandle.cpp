@@ -202,6 +202,41 @@ void VrLayerViewHandle::attachPrintArea(int layer, VrPrintAreaHandle& printArea)
 {
     VrVSurface* image = layerSurface(layer);
     if (image != nullptr && sceneContext != nullptr && printArea.target != nullptr) {
-        printArea.target->setSurface(image);
+        // The layer's picture is composed by the viewport under its lock,
+        // also on its frame thread: the print area draws under it too.
+        printArea.target->setSurface(image, &target->viewLock);
     }
+}
+
+VrLayerSurface* VrLayerViewHandle::layer(int index)
+{
+    if (target == nullptr || !inRange(index)) {
+        return nullptr;
+    }
+    return &target->layers[index];
+}
+
+void VrLayerViewHandle::showLayersWithEffect(int effect, int a, int b, int c, int d)
+{
+    if (target == nullptr) {
+        return;
+    }
+    for (int index : {a, b, c, d}) {
+        if (inRange(index)) {
+            target->showLayer(index, 255, -1);
+        }
+    }
+    target->effectOverLayers(effect, a, b, c, d);
+}
+
+void VrLayerViewHandle::fadeLayerBrightness(int index, int percent, int steps, int msPerStep)
+{
+    if (target != nullptr) {
+        target->fadeLayerBrightness(index, percent, steps, msPerStep);
+    }
+}
+
+void VrLayerViewHandle::suspendDraw()
+{
+    beginUpdate();
 }

@@ -64,3 +64,22 @@ void VrPrintAreaHandle::record(const char* t1, const char* t2, const char* t3)
         ++*next;
     }
 }
+
+void VrPrintAreaHandle::setArea(const VrRect& rect)
+{
+    if (sceneContext != nullptr && target != nullptr) {
+        target->area = rect;
+    }
+}
+
+void VrPrintAreaHandle::setColour(COLORREF colour, int outline)
+{
+    if (sceneContext != nullptr && target != nullptr) {
+        target->setColour(colour, outline);
+    }
+}
+
+void VrPrintAreaHandle::setColourRGB(int red, int green, int blue, int outline)
+{
+    setColour(static_cast<COLORREF>(red + green * 256 + blue * 65536), outline);
+}

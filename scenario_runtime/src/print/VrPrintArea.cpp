@@ -37,6 +37,7 @@ VrPrintArea::VrPrintArea()
       hdc(nullptr),
       dcLocks(0),
       face(nullptr),
+      composeLock(nullptr),
       clearing(0)
 {
     createFont(16, 400, 0, 1, 128, "ＭＳ ゴシック");
@@ -170,10 +171,13 @@ void VrPrintArea::clear(int chain, int refreshFlag)
     }
     clearing = 1;
     try {
-        if (backgroundTile != nullptr) {
-            backgroundTile->tileTo(*surface, &area, 0);
-        } else if (background >= 0 && background < 256) {
-            surface->fill(background, &area);
+        {
+            SurfaceHeld held(*this);
+            if (backgroundTile != nullptr) {
+                backgroundTile->tileTo(*surface, &area, 0);
+            } else if (background >= 0 && background < 256) {
+                surface->fill(background, &area);
+            }
         }
         if (refreshFlag != 0) {
             refresh();
@@ -203,11 +207,21 @@ void VrPrintArea::setColour(COLORREF colour, int outline)
     }
 }
 
+int VrPrintArea::setLinePitch(int pitch)
+{
+    const int previous = lineHeight;
+    if (pitch > 0) {
+        lineHeight = pitch;
+    }
+    return previous;
+}
+
 VrWindow* VrPrintArea::setWindow(VrWindow* target)
 {
     lock.enter();
     VrWindow* previous = window;
     window = target;
+    composeLock = nullptr;
     if (auto* viewport = dynamic_cast<VrViewport*>(target)) {
         surface = &viewport->surface;
     }
@@ -215,11 +229,12 @@ VrWindow* VrPrintArea::setWindow(VrWindow* target)
     return previous;
 }
 
-void VrPrintArea::setSurface(VrVSurface* target)
+void VrPrintArea::setSurface(VrVSurface* target, VrCriticalSection* targetLock)
 {
     lock.enter();
     window = nullptr;
     surface = target;
+    composeLock = targetLock;
     lock.leave();
 }
 
@@ -251,8 +266,11 @@ void VrPrintArea::captureBackground()
         return;
     }
     backgroundSurface.create(area.width(), area.height(), -1);
-    backgroundSurface.copyPalette(*surface);
-    surface->drawTo(backgroundSurface, 0, 0, r.left, r.top, r.width(), r.height(), -2);
+    {
+        SurfaceHeld held(*this);
+        backgroundSurface.copyPalette(*surface);
+        surface->drawTo(backgroundSurface, 0, 0, r.left, r.top, r.width(), r.height(), -2);
+    }
     backgroundRect.set(0, 0, backgroundSurface.width(), backgroundSurface.height());
     backgroundTile = &backgroundSurface;
     lock.leave();

@@ -63,6 +63,7 @@ void VrPrintArea::textOut(int x, int y, const char* text, int count)
 
 void VrPrintArea::drawPiece(const char* text, int count)
 {
+    SurfaceHeld held(*this);
     const int x = position.x;
     const int y = position.y;
     if ((flags & FLAG_OUTLINE) != 0) {
@@ -126,6 +127,7 @@ void VrPrintArea::print(const char* text, VrHitret* wait, const char* waveFile, 
             RGBQUAD levels[16];
             const RGBQUAD c{GetBValue(textColour), GetGValue(textColour), GetRValue(textColour), 0};
             std::fill(std::begin(levels), std::end(levels), c);
+            SurfaceHeld held(*this);
             surface->copyColors(levels, colourBase, 0, 16);
         }
         if (wave != nullptr && wave->layers != nullptr && waveFile != nullptr) {

@@ -5,6 +5,7 @@
 
 #include "vr/VrScenarioHandle.h"
 
+class VrLayerSurface;
 class VrLayerViewport;
 class VrPrintAreaHandle;
 class VrRect;
@@ -44,6 +45,15 @@ public:
     void redrawArea(int x, int y, int width, int height, int repaint);
     // The print area draws into the layer's picture from now on.
     void attachPrintArea(int layer, VrPrintAreaHandle& printArea);
+    // The layer object for 0-47, used or not; null otherwise.
+    VrLayerSurface* layer(int index);
+    // Marks each of a-d (0-47) shown without an effect, then one effect over
+    // their union; -1 adds nothing.
+    void showLayersWithEffect(int effect, int a, int b, int c, int d);
+    void fadeLayerBrightness(int index, int percent, int steps, int msPerStep);
+    // One step further into a grouped update, with no matching end: the
+    // viewport draws nothing until an endUpdate brings the count back.
+    void suspendDraw();
 
     VrLayerViewport* target;
 };

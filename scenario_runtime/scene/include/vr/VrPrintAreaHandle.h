@@ -8,7 +8,10 @@
 
 #include "vr/VrScenarioHandle.h"
 
+#include "platform/win32_types.h"
+
 class VrPrintArea;
+class VrRect;
 
 class VrPrintAreaHandle : public VrScenarioHandle {
 public:
@@ -21,6 +24,11 @@ public:
     int release();
     void print(const char* text, int waitAtEnd);
     void record(const char* t1, const char* t2, const char* t3);
+    // Each only while sceneContext is set and the handle has its print area:
+    // the area's rectangle; the text colour (outline 0) or the outline's.
+    void setArea(const VrRect& rect);
+    void setColour(COLORREF colour, int outline);
+    void setColourRGB(int red, int green, int blue, int outline);
 
     VrPrintArea* target;
     int historyOn;
