@@ -207,17 +207,40 @@ constexpr int kButtonY = 141;
 constexpr int kButtonWidth = 186;
 constexpr int kButtonHeight = 34;
 
-// The first button's pixels; empty while there is no window.
-std::vector<std::uint32_t> firstButton(const std::string& display)
+// The pixels of menu button `index` (0 the first); empty while there is no
+// window.
+std::vector<std::uint32_t> buttonPixels(const std::string& display, int index = 0)
 {
     const platform::Frame f = vrtest::captureXWindow(display, 640, 480);
     std::vector<std::uint32_t> pixels;
     if (f.width != 640)
         return pixels;
-    for (int y = kButtonY; y < kButtonY + kButtonHeight; ++y)
+    const int top = kButtonY + index * kButtonHeight;
+    for (int y = top; y < top + kButtonHeight; ++y)
         for (int x = kButtonX; x < kButtonX + kButtonWidth; ++x)
             pixels.push_back(f.pixels[static_cast<std::size_t>(y) * 640 + x]);
     return pixels;
+}
+std::vector<std::uint32_t> firstButton(const std::string& display) { return buttonPixels(display, 0); }
+
+// Clicks menu button `index` as a player does: the pointer goes onto it, and
+// the click comes once the button lights. The menu starts its wait afresh,
+// dropping what input is queued, whenever the pointer leaves a button; a
+// click sent at once after such a move could fall into that gap on a busy
+// machine.
+bool clickButtonWhenLit(const std::string& display, int index)
+{
+    const int x = kButtonX + kButtonWidth / 2;
+    const int y = kButtonY + index * kButtonHeight + kButtonHeight / 2;
+    const std::vector<std::uint32_t> unlit = buttonPixels(display, index);
+    vrtest::movePointerInXWindow(display, 640, 480, x, y);
+    bool lit = false;
+    for (int tries = 0; tries < 50 && !lit; ++tries) {
+        sleepMs(200);
+        const std::vector<std::uint32_t> now = buttonPixels(display, index);
+        lit = !now.empty() && now != unlit;
+    }
+    return lit && click(display, x, y);
 }
 
 // Whether the menu waits for a choice: a button shows its active picture
@@ -323,6 +346,6 @@ TEST(SdlEndToEnd, LogoTitleMenuDemoAndTheExitButtonEndWithCodeZero)
     })) << stuck("the demo did not end for a click");
 
     // The exit button, the fourth.
-    EXPECT_TRUE(click(display, kButtonX + kButtonWidth / 2, kButtonY + 3 * kButtonHeight + kButtonHeight / 2));
+    EXPECT_TRUE(clickButtonWhenLit(display, 3)) << "the exit button did not light under the pointer";
     EXPECT_EQ(child.waitForExit(), 0);
 }
