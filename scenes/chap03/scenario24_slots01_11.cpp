@@ -456,9 +456,12 @@ int c3scene24_08(VrScenario* c)
         reg(c, 12410) = 1;
     }
     const bool askDismissed = reg(c, 12415) != 0;
-    int question = vrkit::choose(c, {"会長はどこへ？", "店の景気は？", askDismissed ? "辞めた店員のこと" : "店の悪い噂"});
-    if (question == 3 && askDismissed)
-        question = 4;
+    const int answer = vrkit::choose(c, {"会長はどこへ？", "店の景気は？", askDismissed ? "辞めた店員のこと" : "店の悪い噂"});
+    // Only the three entries ask a question; the third is question 4
+    // while 12415 is set. Any other answer asks nothing.
+    int question = 0;
+    if (answer >= 1 && answer <= 3)
+        question = answer == 3 && askDismissed ? 4 : answer;
     switch (question) {
     case 1:
         if (reg(c, 12411) != 0) {

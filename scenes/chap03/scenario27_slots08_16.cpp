@@ -184,7 +184,11 @@ int c3scene27_12(VrScenario* c)
         break;
     }
     page(c, kLeader, {"やっちまえ！"});
-    vrkit::battleFrame(c, {.number = 1029, .jump = vrkit::MapPlace{265, 5}, .followUp = c3scene27_12a});
+    // The jump after the battle closes and reopens the views (keepViews 0),
+    // unlike the frame's own jump.
+    vrkit::battleFrame(c, {.number = 1029,
+                           .followUp = c3scene27_12a,
+                           .afterWin = [](VrScenario* c) { mapJump(c, 265, 5, 0); }});
     return 0;
 }
 

@@ -229,7 +229,7 @@ int c3scene66_07(VrScenario* c)
              {kOwnName, {"ただいま。"}},
              {cast(21), {"もう、どこにも行かない？"}},
              {kOwnName, {"ここが、私の居場所なの。"}},
-             {kOwnName, {"わかって。"}}});
+             {cast(21), {"……うん、わかった。"}}});
     clearCG(c, 1);
     talk(c, {{kOwnName, {"でも、会えてよかった。"}},
              {cast(21), {"……うん。"}},

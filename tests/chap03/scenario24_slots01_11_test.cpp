@@ -1044,14 +1044,24 @@ const vrtest::SceneCase kC3scene24_08[] = {
         choose 3 [16 16 16]
         page s24Clerk 1
     )"},
-    {"a menu answer out of range", "messSelectStart 4", "12409=1 12410=1", R"(
+    {"question 1 asked", "messSelectStart 1", "12409=1 12410=1", R"(
         playMidi 109 0
         choose 3 [14 14 14]
         page hero 1
-        page hero 1
         page s24Clerk 1
-        set 701=2412
-        set 12414=1
+        set 12411=1
+    )"},
+    {"a menu answer past the three entries asks nothing (12415 at 0)", "messSelectStart 4", "12409=1 12410=1", R"(
+        playMidi 109 0
+        choose 3 [14 14 14]
+    )"},
+    {"a menu answer past the three entries asks nothing (12415 set)", "messSelectStart 4", "12409=1 12410=1 12415=1", R"(
+        playMidi 109 0
+        choose 3 [16 16 16]
+    )"},
+    {"a menu answer of 0 asks nothing", "messSelectStart 0", "12409=1 12410=1", R"(
+        playMidi 109 0
+        choose 3 [14 14 14]
     )"},
 };
 
@@ -1076,5 +1086,23 @@ TEST(Chap03Scenes, c3scene24_03) { vrtest::expectCases(c3scene24_03, kC3scene24_
 TEST(Chap03Scenes, c3scene24_06) { vrtest::expectCases(c3scene24_06, kC3scene24_06, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene24_08) { vrtest::expectCases(c3scene24_08, kC3scene24_08, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene24_11) { vrtest::expectCases(c3scene24_11, kC3scene24_11, chap03test::kForm); }
+
+
+// The hero's acceptance: the reluctant line whenever flag 12404 is not 0
+// (a refusal came first), the eager one while it is 0.
+TEST(Chap03Scenario24, TheAcceptanceIsReluctantWheneverTheRefusalFlagIsSet)
+{
+    const auto line = [](int refused) {
+        vrtest::SceneRig rig;
+        rig.reg(12404) = refused;
+        return vrtest::firstLineAfter(rig.run(c3scene24_03, vrtest::TraceForm{}).calls, "takePlayMidi");
+    };
+    const std::string eager = line(0);
+    const std::string reluctant = line(1);
+    EXPECT_FALSE(eager.empty());
+    EXPECT_NE(eager, reluctant);
+    EXPECT_EQ(line(2), reluctant);
+    EXPECT_EQ(line(-1), reluctant);
+}
 
 } // namespace

@@ -598,4 +598,33 @@ TEST(Chap03Scenes, c3scene25_13a) { vrtest::expectCases(c3scene25_13a, kC3scene2
 TEST(Chap03Scenes, c3scene25_15) { vrtest::expectCases(c3scene25_15, kC3scene25_15, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene25_16) { vrtest::expectCases(c3scene25_16, kC3scene25_16, chap03test::kForm); }
 
+
+// Character 27's page after the mud counts three people while register
+// 10030 is not 0 (character 30 came along), two while it is 0.
+TEST(Chap03Scenario25, CharacterTwentySevensCountFollowsCharacterThirtysRegister)
+{
+    const auto line = [](int withThirty) {
+        vrtest::SceneRig rig;
+        rig.reg(12500) = 1;
+        rig.reg(10030) = withThirty;
+        for (int id : {31, 24, 27}) {
+            vrtest::ResidentAnswer pick;
+            pick.result = id;
+            vrtest::RecordingResident::script("takeChrRnd", pick);
+        }
+        int picks = 0;
+        for (const auto& call : rig.run(c3scene25_05, vrtest::TraceForm{}).calls) {
+            picks += call.name == "takeChrRnd";
+            if (picks == 3 && call.name == "takeCharaTalkMess")
+                return call.strArgs.at(4);
+        }
+        return std::string();
+    };
+    const std::string two = line(0);
+    const std::string three = line(1);
+    EXPECT_FALSE(two.empty());
+    EXPECT_NE(two, three);
+    EXPECT_EQ(line(2), three);
+}
+
 } // namespace

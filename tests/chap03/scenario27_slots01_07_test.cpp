@@ -712,7 +712,8 @@ const vrtest::SceneCase kC3scene27_07a[] = {
         mapJump 40 65
         set 701=2702
     )"},
-    {"search without 29, nobody answers the search pick; F 21", "isAlone 1; messSelectStart 1; chrRnd noBranch noBranch noBranch 21 noBranch",
+    {"search with 29 holding him, the lone wording; nobody at D and E, F 21 and the hero, nobody at H",
+     "isAlone 1; messSelectStart 1; chrRnd noBranch noBranch 21 noBranch",
      "10029=1", R"(
         playMidi 107 0
         page s25Thug 1
@@ -762,6 +763,7 @@ const vrtest::SceneCase kC3scene27_07a[] = {
         page comment 1
         page s25Thug 1
         chrRnd 21 23 24 25 26 27 28 30 31
+        page 21 1
         page hero 1
         page 29 1
         page s25Thug 1
@@ -776,7 +778,139 @@ const vrtest::SceneCase kC3scene27_07a[] = {
         page s25Thug 1
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page s25Thug 1
+        set 12706=1
+        mapJump 40 65
+        set 701=2702
+    )"},
+    {"search without 29, nobody answers the search pick: no page; D 23, E 21, G 28, H 27",
+     "isAlone 0; messSelectStart 1; chrRnd noBranch 23 21 28 27", "", R"(
+        playMidi 107 0
+        page s25Thug 1
+        page hero 1
+        mapJump 40 63
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page s25Thug 1 (group) "て、てめえらに何がわかる！"
+        page hero 1
+        page s25Thug 1
+        page hero 1
+        page s25Thug 1
+        choose 3 [12 12 12]
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 30 31
+        page hero 1
+        page hero 1
+        page s25Thug 1
+        page hero 1
+        page s25Thug 1
+        page s25Thug 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page hero 1
+        page s25Thug 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
         page 21 1
+        page hero 1
+        page s25Thug 1
+        page hero 1
+        page s25Thug 1
+        page hero 1
+        page s25Thug 1
+        page s25Thug 1
+        page s25Thug 1
+        page s25Thug 1
+        chrRnd 21 23 24 25 26 27 28 30 31
+        page 28 1
+        page s25Thug 1
+        mapJump 40 63
+        page s25Thug 1
+        page hero 1
+        page s25Thug 1
+        page s25Thug 1
+        page hero 1
+        page s25Thug 1
+        page hero 1
+        page s25Thug 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page hero 1
+        page s25Thug 1
+        set 12706=1
+        mapJump 40 65
+        set 701=2702
+    )"},
+    {"torture with 29 in the party: the first torture pick leaves 29 out; F 23, H 30",
+     "isAlone 0; messSelectStart 2; chrRnd 31 noBranch 24 26 23 30", "10029=1", R"(
+        playMidi 107 0
+        page s25Thug 1
+        page hero 1
+        mapJump 40 63
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page s25Thug 1 (group) "て、てめえらに何がわかる！"
+        page hero 1
+        page s25Thug 1
+        page hero 1
+        page s25Thug 1
+        choose 3 [12 12 12]
+        page hero 1
+        page s25Thug 1
+        page hero 1
+        page s25Thug 1
+        page hero 1
+        page s25Thug 1
+        chrRnd 21 23 24 25 26 27 28 30 31
+        page 31 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page s25Thug 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page hero 1
+        page s25Thug 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page hero 1
+        page s25Thug 1
+        page hero 1
+        page s25Thug 1
+        page hero 1
+        page s25Thug 1
+        page s25Thug 1
+        page s25Thug 1
+        page s25Thug 1
+        page 29 1
+        page 29 1
+        page hero 1
+        page 29 1
+        page s25Thug 1
+        page hero 1
+        page 29 1
+        page s25Thug 1
+        page hero 1
+        mapJump 40 64
+        page comment 1
+        page s25Thug 1
+        chrRnd 21 23 24 25 26 27 28 30 31
+        page 23 1
+        page 29 1
+        page s25Thug 1
+        mapJump 40 63
+        page s25Thug 1
+        page hero 1
+        page s25Thug 1
+        page s25Thug 1
+        page hero 1
+        page s25Thug 1
+        page hero 1
+        page s25Thug 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
         page hero 1
         page s25Thug 1
         set 12706=1

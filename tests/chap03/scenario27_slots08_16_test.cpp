@@ -171,7 +171,7 @@ const vrtest::SceneCase kC3scene27_12[] = {
         page s27Leader 1
         closeEventView
         battle 1029
-        s265so001 5
+        mapJump 265 5
         viewBattleAfter
         openEventView
         playMidi 107 0
@@ -247,7 +247,7 @@ const vrtest::SceneCase kC3scene27_12[] = {
         page s27Leader 1
         closeEventView
         battle 1029
-        s265so001 5
+        mapJump 265 5
         viewBattleAfter
         openEventView
         playMidi 107 0

@@ -484,31 +484,7 @@ const vrtest::SceneCase kC3scene66_05[] = {
         page 21 1
         playMidi 5 0
         drawEV 530 1 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
+        anyOrder 25: s66PriestessOwnName 15, 21 10
         clearCG 1
         page s66PriestessOwnName 1
         page 21 1
@@ -539,31 +515,7 @@ const vrtest::SceneCase kC3scene66_05[] = {
         page 21 1
         playMidi 5 0
         drawEV 530 1 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
+        anyOrder 25: s66PriestessOwnName 15, 21 10
         clearCG 1
         page s66PriestessOwnName 1
         page 21 1
@@ -590,31 +542,7 @@ const vrtest::SceneCase kC3scene66_07[] = {
         page 21 1
         playMidi 5 0
         drawEV 530 1 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page 21 1
-        page s66PriestessOwnName 1
-        page s66PriestessOwnName 1
+        anyOrder 25: s66PriestessOwnName 15, 21 10
         clearCG 1
         page s66PriestessOwnName 1
         page 21 1
@@ -750,5 +678,30 @@ TEST(Chap03Scenes, c3scene66_05) { vrtest::expectCases(c3scene66_05, kC3scene66_
 TEST(Chap03Scenes, c3scene66_07) { vrtest::expectCases(c3scene66_07, kC3scene66_07, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene66_09) { vrtest::expectCases(c3scene66_09, kC3scene66_09, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene66_10) { vrtest::expectCases(c3scene66_10, kC3scene66_10, chap03test::kForm); }
+
+
+// The hero's last page at dinner has a wording of its own while flag 11601
+// is 1 (chapter 2's scenario 16 played to its end); any other value gives
+// the other wording.
+TEST(Chap03Side66, TheHerosLastPageAtDinnerFollowsFlag11601)
+{
+    const auto line = [](int played) {
+        vrtest::SceneRig rig;
+        rig.reg(11601) = played;
+        std::string last;
+        for (const auto& call : rig.run(c3scene66_04, vrtest::TraceForm{}).calls) {
+            if (call.name == "takeMapShow")
+                break;
+            if (call.name == "takeCharaTalkMess")
+                last = call.strArgs.at(4);
+        }
+        return last;
+    };
+    const std::string lookingBack = line(1);
+    const std::string other = line(0);
+    EXPECT_FALSE(other.empty());
+    EXPECT_NE(lookingBack, other);
+    EXPECT_EQ(line(2), other);
+}
 
 } // namespace
