@@ -977,6 +977,281 @@ const vrtest::SceneCase kC3scene28_01[] = {
         isAlone 29 (== 0)
         set 12802=1
     )"},
+    {"declined: 28 in the fifth line is a plain page", "chrRnd 21 21 21 21 28 21; messSelectStart 2; isAlone 0 1 1 0 0 1 1", "", R"(
+        playMidi 108 0
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        mapJump 38 26
+        name s28NobleFirst
+        mess 2
+        mapJump 38 5
+        eventHitret
+        page tavernMaster 1
+        mapJump 38 27
+        page s28NobleFirst 1
+        page hero 1
+        mapJump 38 31
+        page s28NobleFirst 1
+        page tavernMaster 1
+        page s28NobleFirst 1
+        page hero 1
+        page tavernMaster 1
+        page s28NobleFirst 1
+        page 36 1
+        page hero 1
+        playMidi 3 0
+        page tavernMaster 1
+        page 36 1
+        page 36 1
+        page hero 1
+        page 36 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page tavernMaster 1
+        page 36 1
+        page 36 1
+        page hero 1
+        page 36 1
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page 21 1
+        page 36 1
+        page 23 1
+        page 36 1
+        page comment 2
+        page commentAlt 2
+        page hero 1
+        page 36 1
+        page tavernMaster 1
+        page 36 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page 36 1
+        page hero 1
+        page 36 1
+        page 36 1
+        choose 2 [10 10]
+        playMidi 108 0
+        page 36 1
+        page hero 1
+        page 23 1
+        page hero 1
+        page hero 1
+        page 36 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page 36 1
+        mapJump 38 29
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        mapJump 38 228
+        page 36 1
+        mapJump 38 30
+        set 12890=1
+        isAlone 21 (== 0)
+        addLove 21 1
+        isAlone 23 (== 0)
+        isAlone 24 (== 0)
+        isAlone 25 (== 0)
+        subLove 25 1
+        isAlone 26 (== 0)
+        subLove 26 1
+        isAlone 27 (== 0)
+        isAlone 29 (== 0)
+        set 12802=1
+    )"},
+    {"declined: 29 in the fifth line is a plain page", "chrRnd 23 23 23 23 29 23; messSelectStart 2; isAlone 1 0 0 1 1 0 0", "", R"(
+        playMidi 108 0
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page tavernMaster 1
+        mapJump 38 26
+        name s28NobleFirst
+        mess 2
+        mapJump 38 5
+        eventHitret
+        page tavernMaster 1
+        mapJump 38 27
+        page s28NobleFirst 1
+        page hero 1
+        mapJump 38 31
+        page s28NobleFirst 1
+        page tavernMaster 1
+        page s28NobleFirst 1
+        page hero 1
+        page tavernMaster 1
+        page s28NobleFirst 1
+        page 36 1
+        page hero 1
+        playMidi 3 0
+        page tavernMaster 1
+        page 36 1
+        page 36 1
+        page hero 1
+        page 36 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page tavernMaster 1
+        page 36 1
+        page 36 1
+        page hero 1
+        page 36 1
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page 23 1
+        page 36 1
+        page 23 1
+        page 36 1
+        page comment 2
+        page commentAlt 2
+        page hero 1
+        page 36 1
+        page tavernMaster 1
+        page 36 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page 36 1
+        page hero 1
+        page 36 1
+        page 36 1
+        choose 2 [10 10]
+        playMidi 108 0
+        page 36 1
+        page hero 1
+        page 23 1
+        page hero 1
+        page hero 1
+        page 36 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page 36 1
+        mapJump 38 29
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        mapJump 38 228
+        page 36 1
+        mapJump 38 30
+        set 12890=1
+        isAlone 21 (== 0)
+        isAlone 23 (== 0)
+        addLove 23 1
+        isAlone 24 (== 0)
+        subLove 24 1
+        isAlone 25 (== 0)
+        isAlone 26 (== 0)
+        isAlone 27 (== 0)
+        addLove 27 1
+        isAlone 29 (== 0)
+        addLove 29 1
+        set 12802=1
+    )"},
+    {"declined: 30 in the fifth line is a plain page", "chrRnd 24 24 24 24 30 24; messSelectStart 2; isAlone 1 1 1 1 1 1 1", "", R"(
+        playMidi 108 0
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page tavernMaster 1
+        page hero 1
+        mapJump 38 26
+        name s28NobleFirst
+        mess 2
+        mapJump 38 5
+        eventHitret
+        page tavernMaster 1
+        mapJump 38 27
+        page s28NobleFirst 1
+        page hero 1
+        mapJump 38 31
+        page s28NobleFirst 1
+        page tavernMaster 1
+        page s28NobleFirst 1
+        page hero 1
+        page tavernMaster 1
+        page s28NobleFirst 1
+        page 36 1
+        page hero 1
+        playMidi 3 0
+        page tavernMaster 1
+        page 36 1
+        page 36 1
+        page hero 1
+        page 36 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page tavernMaster 1
+        page 36 1
+        page 36 1
+        page hero 1
+        page 36 1
+        chrRnd 21 23 24 25 26 27 29 30 31
+        page 24 1
+        page 36 1
+        page 23 1
+        page 36 1
+        page comment 2
+        page commentAlt 2
+        page hero 1
+        page 36 1
+        page tavernMaster 1
+        page 36 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page 36 1
+        page hero 1
+        page 36 1
+        page 36 1
+        choose 2 [10 10]
+        playMidi 108 0
+        page 36 1
+        page hero 1
+        page 23 1
+        page hero 1
+        page hero 1
+        page 36 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page 36 1
+        mapJump 38 29
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        mapJump 38 228
+        page 36 1
+        mapJump 38 30
+        set 12890=1
+        isAlone 21 (== 0)
+        isAlone 23 (== 0)
+        isAlone 24 (== 0)
+        isAlone 25 (== 0)
+        isAlone 26 (== 0)
+        isAlone 27 (== 0)
+        isAlone 29 (== 0)
+        set 12802=1
+    )"},
 };
 
 TEST(Chap03Scenes, c3scene28_01) { vrtest::expectCases(c3scene28_01, kC3scene28_01, chap03test::kForm); }

@@ -346,6 +346,55 @@ const vrtest::SceneCase kC3scene29_02[] = {
         startScenario 2900
         set 701=2902
     )"},
+    {"24 in the second line; 25's register at 2 with flag 12001: no page", "isAlone 0 0; chrRnd 21 24 28 28 28 28 26", "12001=1 10025=2", R"(
+        playMidi 113 0
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page hero 1
+        mapJump 28 2
+        page soundEffect 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 28 1
+        page hero 1
+        page soundEffect 1
+        stopMidi -1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page hero 1
+        page soundEffect 1
+        mapJump 28 3
+        playMidi 12 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page s29InventorFirst 1
+        mapJump 28 4
+        page s29InventorFirst 1
+        page hero 1
+        mapJump 28 5
+        page s29InventorFirst 1
+        mapJump 28 6
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page hero 1
+        page s29InventorFirst 1
+        page hero 1
+        page s29InventorFirst 1
+        mapJump 28 7
+        mapShow 83 0 1 -1 0 48 49 0
+        set 12900=1
+        startScenario 2900
+        set 701=2902
+    )"},
     {"nobody answers the first two lines: no page", "isAlone 0 0; chrRnd noBranch noBranch 21 29 30 31 24", "", R"(
         playMidi 113 0
         page hero 1

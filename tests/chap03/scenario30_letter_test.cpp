@@ -121,6 +121,67 @@ const vrtest::SceneCase kC3scene30_12[] = {
         set 13025=1
         mapJump 520 3
     )"},
+    {"24 present and picked for the leaders' line: her four pages", "chrRnd 31 28 24 25", "10024=1", R"(
+        playMidi 3 0
+        page s30WomanFirst 1
+        page s30WomanFirst 1
+        page hero 1
+        page 24 1
+        page 24 1
+        page hero 1
+        page s30WomanFirst 1
+        page s30WomanFirst 1
+        page hero 1
+        page hero 1
+        chrRnd 25 29 31
+        page 31 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page s30WomanFirst 1
+        page s30WomanFirst 1
+        chrRnd 23 25 27 28
+        page 28 1
+        page hero 1
+        page 28 1
+        page hero 1
+        page s30WomanFirst 1
+        page hero 1
+        page s30WomanFirst 1
+        page hero 1
+        page s30WomanFirst 1
+        page hero 1
+        page s30WomanFirst 1
+        page hero 1
+        page s30Woman 1
+        page hero 1
+        chrRnd 21 24
+        page 24 1
+        page hero 1
+        page 24 1
+        page hero 1
+        page s30Woman 1
+        page hero 1
+        page s30Woman 1
+        page hero 1
+        page s30Woman 1
+        page hero 1
+        page s30Woman 1
+        page hero 1
+        page s30Woman 1
+        chrRnd 23 25 26 31
+        page 25 1
+        page 25 1
+        page s30Woman 1
+        page s30Woman 1
+        page hero 1
+        page hero 1
+        page s30Woman 1
+        page s30Woman 1
+        set 701=3006
+        set 13025=1
+        mapJump 520 3
+    )"},
     {"neither: 29, 25, 23 and 25", "chrRnd 29 25 23 25", "", R"(
         playMidi 3 0
         page s30WomanFirst 1
@@ -342,7 +403,7 @@ const vrtest::SceneCase kC3scene30_12[] = {
         set 13025=1
         mapJump 520 3
     )"},
-    {"neither: 27 and 31 in the tenth step", "chrRnd 31 25 31 23", "", R"(
+    {"neither: 31 in the tenth step", "chrRnd 31 25 31 23", "", R"(
         playMidi 3 0
         page s30WomanFirst 1
         page s30WomanFirst 1
@@ -400,7 +461,7 @@ const vrtest::SceneCase kC3scene30_12[] = {
         set 13025=1
         mapJump 520 3
     )"},
-    {"neither: 25 and 27", "chrRnd 25 28 25 25", "", R"(
+    {"neither: 25 in the tenth step", "chrRnd 25 28 25 25", "", R"(
         playMidi 3 0
         page s30WomanFirst 1
         page s30WomanFirst 1

@@ -2,6 +2,9 @@
 // flight.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "chap03_cases.h"
 
 namespace {
@@ -196,7 +199,7 @@ const vrtest::SceneCase kC3scene30_05[] = {
         page hero 1
         set 13002=1
     )"},
-    {"first arrival: 28 and 27", "chrRnd 28 29", "12903=1", R"(
+    {"first arrival: 28 and 29", "chrRnd 28 29", "12903=1", R"(
         playMidi 117 0
         page hero 1
         chrRnd 21 25 28 31
@@ -537,5 +540,31 @@ const vrtest::SceneCase kC3scene30_11[] = {
 };
 
 TEST(Chap03Scenes, c3scene30_11) { vrtest::expectCases(c3scene30_11, kC3scene30_11, chap03test::kForm); }
+
+// The inventor's thanks after the landing is worded for the party when any
+// of the ten companions' in-party registers is not 0, whatever it holds,
+// and for the hero alone only when all ten are 0. No alone test chooses
+// it, so the trace does not show it; nothing else in the scene depends on
+// the party, so a run's message lines tell the two wordings apart.
+TEST(Scenario30Slot11, TheInventorThanksThePartyWhenAnyCompanionRegisterIsNotZero)
+{
+    const auto lines = [](int n, int value) {
+        vrtest::SceneRig rig;
+        rig.reg(n) = value;
+        std::vector<std::string> texts;
+        for (const vrtest::ResidentCall& call : rig.run(c3scene30_11, vrtest::TraceForm{}).calls)
+            if (call.name == "takeCharaTalkMess")
+                texts.push_back(call.strArgs.count(4) != 0 ? call.strArgs.at(4) : std::string());
+        return texts;
+    };
+    const auto alone = lines(10021, 0);
+    const auto party = lines(10021, 1);
+    EXPECT_NE(alone, party);
+    EXPECT_EQ(lines(10031, 2), party);
+    EXPECT_EQ(lines(10024, -1), party);
+    EXPECT_EQ(lines(10028, 1), party);
+    // The creature (22) is not one of the ten.
+    EXPECT_EQ(lines(10022, 1), alone);
+}
 
 } // namespace
