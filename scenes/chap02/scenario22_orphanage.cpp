@@ -105,19 +105,19 @@ int c2scene22_15(VrScenario* c)
     if (reg(c, 12211) != 0)
         return 0;
     mapJump(c, kOrphanage, 14, 0);
-    talk(c, {{kDirector, {"まあまあ、リゼ。おかえりなさい。"}},
-             {kLookAlike, {"ただいま、院長先生。"}},
-             {kDirector, {"そちらの方々は？"}},
+    talk(c, {{kLookAlike, {"院長先生、ただいま！"}},
+             {kDirector, {"まあまあ、リゼ。おかえりなさい。", "そちらの方々は？"}},
              {kLookAlike, {"えっと……寄付をしてくれた人たち。"}},
-             {hero(), {"寄付？"}},
              {kDirector, {"それはそれは、ありがとうございます。"}},
              {cast(21), {"い、いえ……。"}},
+             {hero(), {"寄付……？"}},
              {kDirector, {"この家は、皆様のご厚意で成り立っております。"}},
              {kLookAlike, {"先生、無理しないで座ってて。"}},
              {kDirector, {"大丈夫ですよ。"}},
              {kLookAlike, {"また夜遅くまで働いてたんでしょ。"}},
              {kDirector, {"子供たちのためですもの。"}},
              {cast(21), {"お体を大切になさってください。"}},
+             {kDirector, {"ありがとう。お優しい方ですね。"}},
              {kLookAlike, {"……ほら、先生は休んでて。"}},
              {kLookAlike, {"みんなも、静かにしててね。"}}});
     reg(c, 12290) = 1;

@@ -294,9 +294,9 @@ int c2scene23_14(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    talk(c, {{hero(), {"持ってきたぞ。"}},
-             {kMage, {"おお、これだ！"}},
-             {kMage, {"まさしく封印の書。"}},
+    talk(c, {{kMage, {"おお、戻ったか！"}},
+             {hero(), {"持ってきたぞ。"}},
+             {kMage, {"これだ、まさしく封印の書。"}},
              {hero(), {"で、報酬は？"}},
              {kMage, {"待て、まずは読ませてくれ。"}},
              {kMage, {"すぐに済む。"}},

@@ -31,8 +31,7 @@ protected:
 
 // A map event that names scenario 23's story id 170 plays the reward scene,
 // which sets the chapter registers to 3: the loop leaves and names chapter
-// 3's entrance in its library. With REG_ABORT already set the scene does
-// nothing and the chapter goes on.
+// 3's entrance in its library.
 TEST_F(Chap02LoopTest, TheLastSceneOfScenario23HandsOverToChapter3)
 {
     reg(REG_CHAPTER_TARGET) = 2;

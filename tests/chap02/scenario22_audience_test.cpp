@@ -9,7 +9,7 @@ const vrtest::SceneCase kC2scene22_21[] = {
     {"without character 21: he knew", "messSelectStart 1", "", R"(
         playMidi 104 0
         mapJump 98 19
-        anyOrder 11: king 4, hero 6, comment 1
+        anyOrder 11: hero 6, king 4, comment 1
         mapJump 98 20
         page king 1
         mapJump 98 21
@@ -19,7 +19,12 @@ const vrtest::SceneCase kC2scene22_21[] = {
         page king 1
         page hero 1
         choose 2 [12 12]
-        anyOrder 6: hero 3, king 3
+        page hero 1
+        page king 1
+        page hero 1
+        page king 1
+        page king 1
+        page hero 1
         set 701=2218
         set 12214=1
         setDestination 12000
@@ -27,7 +32,7 @@ const vrtest::SceneCase kC2scene22_21[] = {
     {"without character 21: he did not know", "messSelectStart 2", "", R"(
         playMidi 104 0
         mapJump 98 19
-        anyOrder 11: king 4, hero 6, comment 1
+        anyOrder 11: hero 6, king 4, comment 1
         mapJump 98 20
         page king 1
         mapJump 98 21
@@ -37,7 +42,9 @@ const vrtest::SceneCase kC2scene22_21[] = {
         page king 1
         page hero 1
         choose 2 [12 12]
-        anyOrder 10: king 5, hero 4, queen 1
+        anyOrder 8: king 4, hero 3, queen 1
+        page king 1
+        page hero 1
         set 701=2218
         set 12214=1
         setDestination 12000
@@ -45,7 +52,7 @@ const vrtest::SceneCase kC2scene22_21[] = {
     {"without character 21: no answer", "messSelectStart 0", "", R"(
         playMidi 104 0
         mapJump 98 19
-        anyOrder 11: king 4, hero 6, comment 1
+        anyOrder 11: hero 6, king 4, comment 1
         mapJump 98 20
         page king 1
         mapJump 98 21
@@ -64,15 +71,17 @@ const vrtest::SceneCase kC2scene22_21[] = {
     {"with character 21 after scenario 19: he knew", "messSelectStart 1", "10021=1 11910=1", R"(
         playMidi 104 0
         mapJump 98 23
-        anyOrder 17: king 7, 21 4, hero 5, comment 1
+        anyOrder 17: king 7, hero 5, 21 4, comment 1
         mapJump 98 20
         page king 1
         mapJump 98 21
         anyOrder 5: queen 4, king 1
         mapJump 98 22
-        anyOrder 6: king 2, 21 2, hero 2
+        anyOrder 6: 21 2, hero 2, king 2
         choose 2 [28 28]
-        anyOrder 8: hero 2, king 4, queen 2
+        page hero 1
+        page king 1
+        anyOrder 6: king 3, queen 2, hero 1
         set 12214=1
         set 12215=1
         mapJump 98 24
@@ -83,15 +92,19 @@ const vrtest::SceneCase kC2scene22_21[] = {
     {"with character 21 after scenario 19: he did not know", "messSelectStart 2", "10021=1 11910=1", R"(
         playMidi 104 0
         mapJump 98 23
-        anyOrder 17: king 7, 21 4, hero 5, comment 1
+        anyOrder 17: king 7, hero 5, 21 4, comment 1
         mapJump 98 20
         page king 1
         mapJump 98 21
         anyOrder 5: queen 4, king 1
         mapJump 98 22
-        anyOrder 6: king 2, 21 2, hero 2
+        anyOrder 6: 21 2, hero 2, king 2
         choose 2 [28 28]
-        anyOrder 10: hero 3, king 5, queen 2
+        page hero 1
+        page king 1
+        page hero 1
+        page king 1
+        anyOrder 6: king 3, queen 2, hero 1
         set 12214=1
         set 12215=1
         mapJump 98 24
@@ -102,13 +115,13 @@ const vrtest::SceneCase kC2scene22_21[] = {
     {"with character 21 after scenario 19: no answer", "messSelectStart 0", "10021=1 11910=1", R"(
         playMidi 104 0
         mapJump 98 23
-        anyOrder 17: king 7, 21 4, hero 5, comment 1
+        anyOrder 17: king 7, hero 5, 21 4, comment 1
         mapJump 98 20
         page king 1
         mapJump 98 21
         anyOrder 5: queen 4, king 1
         mapJump 98 22
-        anyOrder 6: king 2, 21 2, hero 2
+        anyOrder 6: 21 2, hero 2, king 2
         choose 2 [28 28]
         anyOrder 6: king 3, queen 2, hero 1
         set 12214=1
@@ -121,7 +134,7 @@ const vrtest::SceneCase kC2scene22_21[] = {
     {"with character 21 before scenario 19: he knew", "messSelectStart 1", "10021=1", R"(
         playMidi 104 0
         mapJump 98 23
-        anyOrder 31: king 13, 21 9, hero 7, comment 1, queen 1
+        anyOrder 31: king 13, 21 9, hero 7, queen 1, comment 1
         mapJump 98 20
         page king 1
         mapJump 98 21
@@ -130,7 +143,9 @@ const vrtest::SceneCase kC2scene22_21[] = {
         page king 1
         page 21 1
         choose 2 [28 28]
-        anyOrder 8: hero 2, king 4, queen 2
+        page hero 1
+        page king 1
+        anyOrder 6: king 3, queen 2, hero 1
         set 12214=1
         set 12215=1
         mapJump 98 24
@@ -141,7 +156,7 @@ const vrtest::SceneCase kC2scene22_21[] = {
     {"with character 21 before scenario 19: he did not know", "messSelectStart 2", "10021=1", R"(
         playMidi 104 0
         mapJump 98 23
-        anyOrder 31: king 13, 21 9, hero 7, comment 1, queen 1
+        anyOrder 31: king 13, 21 9, hero 7, queen 1, comment 1
         mapJump 98 20
         page king 1
         mapJump 98 21
@@ -150,7 +165,31 @@ const vrtest::SceneCase kC2scene22_21[] = {
         page king 1
         page 21 1
         choose 2 [28 28]
-        anyOrder 10: hero 3, king 5, queen 2
+        page hero 1
+        page king 1
+        page hero 1
+        page king 1
+        anyOrder 6: king 3, queen 2, hero 1
+        set 12214=1
+        set 12215=1
+        mapJump 98 24
+        set 701=2218
+        mapJump 98 25
+        setDestination 12000
+    )"},
+    {"with character 21 before scenario 19: no answer", "messSelectStart 0", "10021=1", R"(
+        playMidi 104 0
+        mapJump 98 23
+        anyOrder 31: king 13, 21 9, hero 7, queen 1, comment 1
+        mapJump 98 20
+        page king 1
+        mapJump 98 21
+        anyOrder 6: queen 4, king 1, hero 1
+        mapJump 98 22
+        page king 1
+        page 21 1
+        choose 2 [28 28]
+        anyOrder 6: king 3, queen 2, hero 1
         set 12214=1
         set 12215=1
         mapJump 98 24
@@ -170,12 +209,25 @@ const vrtest::SceneCase kC2scene22_21[] = {
 
 const vrtest::SceneCase kC2scene22_24[] = {
     {"character 21 with the hero; both picks draw 21", "chrRnd 21 21 21", "10021=1", R"(
-        anyOrder 6: lookAlike 3, hero 2, 21 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 21 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 9: 21 3, lookAlike 4, hero 2
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         page 21 1
@@ -187,12 +239,25 @@ const vrtest::SceneCase kC2scene22_24[] = {
         mapJump 261 16
     )"},
     {"character 21 with the hero; both picks draw 23", "chrRnd 23 23 23", "10021=1", R"(
-        anyOrder 6: lookAlike 3, hero 2, 21 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 23 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 9: 23 1, lookAlike 4, hero 2, 21 2
+        page 23 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 23 1
         page 23 1
@@ -205,12 +270,25 @@ const vrtest::SceneCase kC2scene22_24[] = {
         mapJump 261 16
     )"},
     {"character 21 with the hero; both picks draw 24", "chrRnd 24 24 24", "10021=1", R"(
-        anyOrder 6: lookAlike 3, hero 2, 21 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 24 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 9: 24 1, lookAlike 4, hero 2, 21 2
+        page 24 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 24 1
         page lookAlike 1
@@ -221,12 +299,25 @@ const vrtest::SceneCase kC2scene22_24[] = {
         mapJump 261 16
     )"},
     {"character 21 with the hero; both picks draw 25", "chrRnd 25 25 25", "10021=1", R"(
-        anyOrder 6: lookAlike 3, hero 2, 21 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 25 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 9: 25 1, lookAlike 4, hero 2, 21 2
+        page 25 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 25 1
         page lookAlike 1
@@ -237,12 +328,25 @@ const vrtest::SceneCase kC2scene22_24[] = {
         mapJump 261 16
     )"},
     {"character 21 with the hero; both picks draw 26", "chrRnd 26 26 26", "10021=1", R"(
-        anyOrder 6: lookAlike 3, hero 2, 21 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 26 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 9: 26 1, lookAlike 4, hero 2, 21 2
+        page 26 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 26 1
         page lookAlike 1
@@ -253,12 +357,25 @@ const vrtest::SceneCase kC2scene22_24[] = {
         mapJump 261 16
     )"},
     {"character 21 with the hero; both picks draw 27", "chrRnd 27 27 27", "10021=1", R"(
-        anyOrder 6: lookAlike 3, hero 2, 21 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 27 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 9: 27 1, lookAlike 4, hero 2, 21 2
+        page 27 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 27 1
         page lookAlike 1
@@ -269,12 +386,25 @@ const vrtest::SceneCase kC2scene22_24[] = {
         mapJump 261 16
     )"},
     {"character 21 with the hero; both picks draw 28", "chrRnd 28 28 28", "10021=1", R"(
-        anyOrder 6: lookAlike 3, hero 2, 21 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 28 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 9: 28 1, lookAlike 4, hero 2, 21 2
+        page 28 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 28 1
         page lookAlike 1
@@ -285,12 +415,25 @@ const vrtest::SceneCase kC2scene22_24[] = {
         mapJump 261 16
     )"},
     {"character 21 with the hero; both picks draw 29", "chrRnd 29 29 29", "10021=1", R"(
-        anyOrder 6: lookAlike 3, hero 2, 21 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 29 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 9: 29 1, lookAlike 4, hero 2, 21 2
+        page 29 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 29 1
         page lookAlike 1
@@ -301,12 +444,25 @@ const vrtest::SceneCase kC2scene22_24[] = {
         mapJump 261 16
     )"},
     {"character 21 with the hero; both picks draw 30", "chrRnd 30 30 30", "10021=1", R"(
-        anyOrder 6: lookAlike 3, hero 2, 21 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 30 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 9: 30 1, lookAlike 4, hero 2, 21 2
+        page 30 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 30 1
         page 30 1
@@ -319,12 +475,25 @@ const vrtest::SceneCase kC2scene22_24[] = {
         mapJump 261 16
     )"},
     {"character 21 with the hero; both picks draw 31", "chrRnd 31 31 31", "10021=1", R"(
-        anyOrder 6: lookAlike 3, hero 2, 21 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 31 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 9: 31 1, lookAlike 4, hero 2, 21 2
+        page 31 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page 21 1
+        page 21 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 31 1
         page hero 1
@@ -339,12 +508,22 @@ const vrtest::SceneCase kC2scene22_24[] = {
         page lookAlike 1
         page hero 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 5: 23 1, hero 2, lookAlike 2
+        page 23 1
+        page hero 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 23 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 7: 23 1, lookAlike 3, hero 3
+        page 23 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page hero 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 23 1
         page 23 1
@@ -368,7 +547,13 @@ const vrtest::SceneCase kC2scene22_24[] = {
         page 24 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 7: 24 1, lookAlike 3, hero 3
+        page 24 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page hero 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 24 1
         page lookAlike 1
@@ -390,7 +575,13 @@ const vrtest::SceneCase kC2scene22_24[] = {
         page 25 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 7: 25 1, lookAlike 3, hero 3
+        page 25 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page hero 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 25 1
         page lookAlike 1
@@ -412,7 +603,13 @@ const vrtest::SceneCase kC2scene22_24[] = {
         page 26 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 7: 26 1, lookAlike 3, hero 3
+        page 26 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page hero 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 26 1
         page lookAlike 1
@@ -434,7 +631,13 @@ const vrtest::SceneCase kC2scene22_24[] = {
         page 27 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 7: 27 1, lookAlike 3, hero 3
+        page 27 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page hero 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 27 1
         page lookAlike 1
@@ -456,7 +659,13 @@ const vrtest::SceneCase kC2scene22_24[] = {
         page 28 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 7: 28 1, lookAlike 3, hero 3
+        page 28 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page hero 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 28 1
         page lookAlike 1
@@ -478,7 +687,13 @@ const vrtest::SceneCase kC2scene22_24[] = {
         page 29 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 7: 29 1, lookAlike 3, hero 3
+        page 29 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page hero 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 29 1
         page lookAlike 1
@@ -500,7 +715,13 @@ const vrtest::SceneCase kC2scene22_24[] = {
         page 30 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 7: 30 1, lookAlike 3, hero 3
+        page 30 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page hero 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 30 1
         page 30 1
@@ -524,7 +745,13 @@ const vrtest::SceneCase kC2scene22_24[] = {
         page 31 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 7: 31 1, lookAlike 3, hero 3
+        page 31 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page hero 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 31 1
         page hero 1
@@ -547,7 +774,13 @@ const vrtest::SceneCase kC2scene22_24[] = {
         page hero 1
         page lookAlike 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 7: hero 4, lookAlike 3
+        page hero 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page hero 1
+        page lookAlike 1
+        page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         page lookAlike 1

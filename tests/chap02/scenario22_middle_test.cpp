@@ -509,7 +509,14 @@ const vrtest::SceneCase kC2scene22_10[] = {
         mapJump 40 41
         page lookAlike 1
         playMidi 107 0
-        anyOrder 8: 21 1, hero 2, lookAlike 4, thugA 1
+        page 21 1
+        page hero 1
+        page lookAlike 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
+        page lookAlike 1
+        page thugA 1
         mapJump 40 42
         page lookAlike 1
         page lookAlike 1
@@ -557,7 +564,8 @@ const vrtest::SceneCase kC2scene22_10[] = {
         playMidi 107 0
         page hero 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 6: 21 3, hero 3
+        page 21 1
+        anyOrder 5: hero 3, 21 2
         chrRnd 23 24 25 26 27 28 29 30 31
         page 21 1
         page hero 1
@@ -587,7 +595,13 @@ const vrtest::SceneCase kC2scene22_10[] = {
         mapJump 40 41
         page lookAlike 1
         playMidi 107 0
-        anyOrder 7: 21 1, hero 1, lookAlike 3, thugA 2
+        page 21 1
+        page hero 1
+        page lookAlike 1
+        page thugA 1
+        page lookAlike 1
+        page lookAlike 1
+        page thugA 1
         mapJump 40 42
         page lookAlike 1
         page lookAlike 1
@@ -657,7 +671,11 @@ const vrtest::SceneCase kC2scene22_10[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 5: boy2 3, 21 1, lookAlike 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -680,7 +698,7 @@ const vrtest::SceneCase kC2scene22_10[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
         evtSet 20 1
@@ -703,7 +721,13 @@ const vrtest::SceneCase kC2scene22_10[] = {
         mapJump 40 41
         page lookAlike 1
         playMidi 107 0
-        anyOrder 7: 21 1, hero 1, lookAlike 3, thugA 2
+        page 21 1
+        page hero 1
+        page lookAlike 1
+        page thugA 1
+        page lookAlike 1
+        page lookAlike 1
+        page thugA 1
         mapJump 40 42
         page lookAlike 1
         page lookAlike 1
@@ -737,7 +761,11 @@ const vrtest::SceneCase kC2scene22_10[] = {
         mapJump 40 41
         page lookAlike 1
         playMidi 107 0
-        anyOrder 5: 21 1, hero 1, lookAlike 2, thugA 1
+        page 21 1
+        page hero 1
+        page lookAlike 1
+        page lookAlike 1
+        page thugA 1
         mapJump 40 42
         page lookAlike 1
         page lookAlike 1
@@ -771,7 +799,11 @@ const vrtest::SceneCase kC2scene22_10[] = {
         mapJump 40 41
         page lookAlike 1
         playMidi 107 0
-        anyOrder 5: 21 1, hero 1, lookAlike 2, thugA 1
+        page 21 1
+        page hero 1
+        page lookAlike 1
+        page lookAlike 1
+        page thugA 1
         mapJump 40 42
         page lookAlike 1
         page lookAlike 1
@@ -825,7 +857,8 @@ const vrtest::SceneCase kC2scene22_10a[] = {
         playMidi 107 0
         page hero 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 6: 23 1, hero 3, 21 2
+        page 23 1
+        anyOrder 5: hero 3, 21 2
         chrRnd 23 24 25 26 27 28 29 30 31
         page 23 1
         subLove 0 3
@@ -840,7 +873,11 @@ const vrtest::SceneCase kC2scene22_10a[] = {
         mapJump 40 46
         anyOrder 7: hero 2, lookAlike 2, thugB 1, thugA 1, thugC 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 5: 24 2, thugB 1, 21 2
+        page 24 1
+        page 24 1
+        page thugB 1
+        page 21 1
+        page 21 1
         stopMidi 0
         page thugA 1
         mapJump 40 47
@@ -869,7 +906,8 @@ const vrtest::SceneCase kC2scene22_10a[] = {
         playMidi 107 0
         page hero 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 6: 24 1, hero 3, 21 2
+        page 24 1
+        anyOrder 5: hero 3, 21 2
         chrRnd 23 24 25 26 27 28 29 30 31
         anyOrder 5: 24 2, hero 2, 21 1
         subLove 0 3
@@ -884,7 +922,11 @@ const vrtest::SceneCase kC2scene22_10a[] = {
         mapJump 40 46
         anyOrder 7: hero 2, lookAlike 2, thugB 1, thugA 1, thugC 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 5: 25 2, thugB 1, thugC 1, 21 1
+        page 25 1
+        page 25 1
+        page thugB 1
+        page thugC 1
+        page 21 1
         stopMidi 0
         page thugA 1
         mapJump 40 47
@@ -913,7 +955,8 @@ const vrtest::SceneCase kC2scene22_10a[] = {
         playMidi 107 0
         page hero 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 6: 25 1, hero 3, 21 2
+        page 25 1
+        anyOrder 5: hero 3, 21 2
         chrRnd 23 24 25 26 27 28 29 30 31
         page 25 1
         page hero 1
@@ -929,7 +972,11 @@ const vrtest::SceneCase kC2scene22_10a[] = {
         mapJump 40 46
         anyOrder 7: hero 2, lookAlike 2, thugB 1, thugA 1, thugC 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 5: 26 2, thugB 1, thugC 1, 21 1
+        page 26 1
+        page 26 1
+        page thugB 1
+        page thugC 1
+        page 21 1
         stopMidi 0
         page thugA 1
         mapJump 40 47
@@ -958,7 +1005,8 @@ const vrtest::SceneCase kC2scene22_10a[] = {
         playMidi 107 0
         page hero 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 6: 26 1, hero 3, 21 2
+        page 26 1
+        anyOrder 5: hero 3, 21 2
         chrRnd 23 24 25 26 27 28 29 30 31
         page 26 1
         subLove 0 3
@@ -973,7 +1021,11 @@ const vrtest::SceneCase kC2scene22_10a[] = {
         mapJump 40 46
         anyOrder 7: hero 2, lookAlike 2, thugB 1, thugA 1, thugC 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 5: 27 2, thugB 1, thugC 1, 21 1
+        page 27 1
+        page 27 1
+        page thugB 1
+        page thugC 1
+        page 21 1
         stopMidi 0
         page thugA 1
         mapJump 40 47
@@ -1002,7 +1054,8 @@ const vrtest::SceneCase kC2scene22_10a[] = {
         playMidi 107 0
         page hero 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 6: 27 1, hero 3, 21 2
+        page 27 1
+        anyOrder 5: hero 3, 21 2
         chrRnd 23 24 25 26 27 28 29 30 31
         page 27 1
         page hero 1
@@ -1050,7 +1103,8 @@ const vrtest::SceneCase kC2scene22_10a[] = {
         playMidi 107 0
         page hero 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 6: 28 1, hero 3, 21 2
+        page 28 1
+        anyOrder 5: hero 3, 21 2
         chrRnd 23 24 25 26 27 28 29 30 31
         page 28 1
         page hero 1
@@ -1097,7 +1151,8 @@ const vrtest::SceneCase kC2scene22_10a[] = {
         playMidi 107 0
         page hero 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 6: 29 1, hero 3, 21 2
+        page 29 1
+        anyOrder 5: hero 3, 21 2
         chrRnd 23 24 25 26 27 28 29 30 31
         page 29 1
         page hero 1
@@ -1113,7 +1168,8 @@ const vrtest::SceneCase kC2scene22_10a[] = {
         mapJump 40 46
         anyOrder 7: hero 2, lookAlike 2, thugB 1, thugA 1, thugC 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 7: 30 2, thugB 1, thugA 1, thugC 1, hero 1, 21 1
+        anyOrder 6: 30 2, thugB 1, thugA 1, thugC 1, hero 1
+        page 21 1
         stopMidi 0
         page thugA 1
         mapJump 40 47
@@ -1142,7 +1198,8 @@ const vrtest::SceneCase kC2scene22_10a[] = {
         playMidi 107 0
         page hero 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 6: 30 1, hero 3, 21 2
+        page 30 1
+        anyOrder 5: hero 3, 21 2
         chrRnd 23 24 25 26 27 28 29 30 31
         page 30 1
         page hero 1
@@ -1158,7 +1215,8 @@ const vrtest::SceneCase kC2scene22_10a[] = {
         mapJump 40 46
         anyOrder 7: hero 2, lookAlike 2, thugB 1, thugA 1, thugC 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 6: 31 2, thugB 1, 21 2, hero 1
+        anyOrder 5: 31 2, thugB 1, 21 1, hero 1
+        page 21 1
         stopMidi 0
         page thugA 1
         mapJump 40 47
@@ -1187,7 +1245,8 @@ const vrtest::SceneCase kC2scene22_10a[] = {
         playMidi 107 0
         page hero 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 6: 31 1, hero 3, 21 2
+        page 31 1
+        anyOrder 5: hero 3, 21 2
         chrRnd 23 24 25 26 27 28 29 30 31
         page 31 1
         page hero 1
@@ -1235,7 +1294,8 @@ const vrtest::SceneCase kC2scene22_10a[] = {
         playMidi 107 0
         page hero 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 6: 21 3, hero 3
+        page 21 1
+        anyOrder 5: hero 3, 21 2
         chrRnd 23 24 25 26 27 28 29 30 31
         page 21 1
         page hero 1
@@ -1306,7 +1366,11 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 5: boy2 3, 21 1, lookAlike 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -1329,7 +1393,7 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -1390,7 +1454,11 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 5: boy2 3, 21 1, lookAlike 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -1413,7 +1481,7 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -1474,7 +1542,11 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 5: boy2 3, 21 1, lookAlike 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -1497,7 +1569,7 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -1558,7 +1630,11 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 5: boy2 3, 21 1, lookAlike 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -1581,7 +1657,7 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -1642,7 +1718,11 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 5: boy2 3, 21 1, lookAlike 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -1665,7 +1745,7 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -1726,7 +1806,11 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 5: boy2 3, 21 1, lookAlike 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -1749,7 +1833,7 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -1811,7 +1895,11 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 5: boy2 3, 21 1, lookAlike 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -1834,7 +1922,7 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -1895,7 +1983,11 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 5: boy2 3, 21 1, lookAlike 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -1918,7 +2010,7 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -1930,7 +2022,11 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         page hero 1
         page thugB 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 5: 31 2, thugB 1, lookAlike 1, thugA 1
+        page 31 1
+        page 31 1
+        page thugB 1
+        page lookAlike 1
+        page thugA 1
         mapJump 40 55
         page thugC 1
         mapJump 40 56
@@ -1977,7 +2073,11 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 5: boy2 3, 21 1, lookAlike 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -2000,7 +2100,7 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -2061,7 +2161,11 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 5: boy2 3, 21 1, lookAlike 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -2084,7 +2188,7 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -2151,7 +2255,11 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 5: boy2 3, 21 1, lookAlike 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -2174,7 +2282,7 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -2241,7 +2349,11 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 5: boy2 3, 21 1, lookAlike 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -2264,7 +2376,7 @@ const vrtest::SceneCase kC2scene22_10b[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},

@@ -14,7 +14,7 @@ const vrtest::SceneCase kC2scene22_14[] = {
         playMidi 102 0
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         mapJump 261 15
     )"},
     {"both picks draw 21, character 26 with the hero", "chrRnd 21 21", "10026=1", R"(
@@ -33,7 +33,12 @@ const vrtest::SceneCase kC2scene22_14[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 6: boy2 3, 21 1, lookAlike 1, 26 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page 26 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -56,7 +61,7 @@ const vrtest::SceneCase kC2scene22_14[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -76,7 +81,12 @@ const vrtest::SceneCase kC2scene22_14[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 6: boy2 3, 21 1, lookAlike 1, 26 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page 26 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -99,7 +109,7 @@ const vrtest::SceneCase kC2scene22_14[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -119,7 +129,12 @@ const vrtest::SceneCase kC2scene22_14[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 6: boy2 3, 21 1, lookAlike 1, 26 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page 26 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -142,7 +157,7 @@ const vrtest::SceneCase kC2scene22_14[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -162,7 +177,12 @@ const vrtest::SceneCase kC2scene22_14[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 6: boy2 3, 21 1, lookAlike 1, 26 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page 26 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -185,7 +205,7 @@ const vrtest::SceneCase kC2scene22_14[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -205,7 +225,12 @@ const vrtest::SceneCase kC2scene22_14[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 6: boy2 3, 21 1, lookAlike 1, 26 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page 26 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -229,7 +254,7 @@ const vrtest::SceneCase kC2scene22_14[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -249,7 +274,12 @@ const vrtest::SceneCase kC2scene22_14[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 6: boy2 3, 21 1, lookAlike 1, 26 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page 26 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -272,7 +302,7 @@ const vrtest::SceneCase kC2scene22_14[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -292,7 +322,12 @@ const vrtest::SceneCase kC2scene22_14[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 6: boy2 3, 21 1, lookAlike 1, 26 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page 26 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -315,7 +350,7 @@ const vrtest::SceneCase kC2scene22_14[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -335,7 +370,12 @@ const vrtest::SceneCase kC2scene22_14[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 6: boy2 3, 21 1, lookAlike 1, 26 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page 26 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -358,7 +398,7 @@ const vrtest::SceneCase kC2scene22_14[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -378,7 +418,12 @@ const vrtest::SceneCase kC2scene22_14[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 6: boy2 3, 21 1, lookAlike 1, 26 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page 26 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -401,7 +446,7 @@ const vrtest::SceneCase kC2scene22_14[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -421,7 +466,12 @@ const vrtest::SceneCase kC2scene22_14[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 6: boy2 3, 21 1, lookAlike 1, 26 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page 26 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -444,7 +494,7 @@ const vrtest::SceneCase kC2scene22_14[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -464,7 +514,11 @@ const vrtest::SceneCase kC2scene22_14[] = {
         page lookAlike 1
         page boy1 1
         mapJump 261 5
-        anyOrder 5: boy2 3, 21 1, lookAlike 1
+        page boy2 1
+        page boy2 1
+        page 21 1
+        page lookAlike 1
+        page boy2 1
         mapJump 261 6
         page lookAlike 1
         page boy3 1
@@ -487,7 +541,7 @@ const vrtest::SceneCase kC2scene22_14[] = {
         mapJump 261 13
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -500,7 +554,7 @@ const vrtest::SceneCase kC2scene22_15[] = {
     {"the director's welcome", "", "", R"(
         playMidi 102 0
         mapJump 261 14
-        anyOrder 15: director 6, lookAlike 6, hero 1, 21 2
+        anyOrder 15: lookAlike 6, director 6, 21 2, hero 1
         set 12290=1
         mapJump 261 15
     )"},
@@ -517,9 +571,19 @@ const vrtest::SceneCase kC2scene22_16[] = {
         page 23 1
         page lookAlike 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 12: 23 1, lookAlike 7, 21 2, hero 2
+        page 23 1
+        anyOrder 11: lookAlike 7, 21 2, hero 2
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 10: 23 1, 21 3, hero 4, lookAlike 2
+        page 23 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         set 701=2214
         set 12211=1
         setDestination 11000
@@ -531,9 +595,19 @@ const vrtest::SceneCase kC2scene22_16[] = {
         page 24 1
         page lookAlike 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 12: 24 1, lookAlike 7, 21 2, hero 2
+        page 24 1
+        anyOrder 11: lookAlike 7, 21 2, hero 2
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 10: 24 1, 21 3, hero 4, lookAlike 2
+        page 24 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         set 701=2214
         set 12211=1
         setDestination 11000
@@ -545,9 +619,19 @@ const vrtest::SceneCase kC2scene22_16[] = {
         page 25 1
         page lookAlike 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 12: 25 1, lookAlike 7, 21 2, hero 2
+        page 25 1
+        anyOrder 11: lookAlike 7, 21 2, hero 2
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 10: 25 1, 21 3, hero 4, lookAlike 2
+        page 25 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         set 701=2214
         set 12211=1
         setDestination 11000
@@ -559,9 +643,19 @@ const vrtest::SceneCase kC2scene22_16[] = {
         page 26 1
         page lookAlike 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 12: 26 1, lookAlike 7, 21 2, hero 2
+        page 26 1
+        anyOrder 11: lookAlike 7, 21 2, hero 2
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 10: 26 1, 21 3, hero 4, lookAlike 2
+        page 26 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         set 701=2214
         set 12211=1
         setDestination 11000
@@ -573,9 +667,19 @@ const vrtest::SceneCase kC2scene22_16[] = {
         page 27 1
         page lookAlike 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 12: 27 1, lookAlike 7, 21 2, hero 2
+        page 27 1
+        anyOrder 11: lookAlike 7, 21 2, hero 2
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 10: 27 1, 21 3, hero 4, lookAlike 2
+        page 27 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         set 701=2214
         set 12211=1
         setDestination 11000
@@ -587,9 +691,20 @@ const vrtest::SceneCase kC2scene22_16[] = {
         page 28 1
         page lookAlike 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 12: 28 1, lookAlike 7, 21 2, hero 2
+        page 28 1
+        anyOrder 11: lookAlike 7, 21 2, hero 2
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 11: 28 1, lookAlike 3, 21 3, hero 4
+        page 28 1
+        page lookAlike 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         set 701=2214
         set 12211=1
         setDestination 11000
@@ -601,9 +716,22 @@ const vrtest::SceneCase kC2scene22_16[] = {
         page 29 1
         page lookAlike 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 15: 29 3, hero 3, lookAlike 7, 21 2
+        page 29 1
+        page 29 1
+        page 29 1
+        page hero 1
+        anyOrder 11: lookAlike 7, 21 2, hero 2
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 10: 29 1, 21 3, hero 4, lookAlike 2
+        page 29 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         set 701=2214
         set 12211=1
         setDestination 11000
@@ -615,9 +743,19 @@ const vrtest::SceneCase kC2scene22_16[] = {
         page 30 1
         page lookAlike 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 12: 30 1, lookAlike 7, 21 2, hero 2
+        page 30 1
+        anyOrder 11: lookAlike 7, 21 2, hero 2
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 10: 30 1, 21 3, hero 4, lookAlike 2
+        page 30 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         set 701=2214
         set 12211=1
         setDestination 11000
@@ -630,9 +768,19 @@ const vrtest::SceneCase kC2scene22_16[] = {
         page 31 1
         page lookAlike 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 12: 31 1, lookAlike 7, 21 2, hero 2
+        page 31 1
+        anyOrder 11: lookAlike 7, 21 2, hero 2
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 10: 31 1, 21 3, hero 4, lookAlike 2
+        page 31 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         set 701=2214
         set 12211=1
         setDestination 11000
@@ -644,9 +792,16 @@ const vrtest::SceneCase kC2scene22_16[] = {
         page hero 1
         page lookAlike 1
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 12: hero 3, lookAlike 7, 21 2
+        page hero 1
+        anyOrder 11: lookAlike 7, 21 2, hero 2
         chrRnd 23 24 25 26 27 28 29 30 31
-        anyOrder 11: hero 5, 21 4, lookAlike 2
+        page hero 1
+        page 21 1
+        page hero 1
+        anyOrder 5: 21 3, hero 2
+        page lookAlike 1
+        page lookAlike 1
+        page hero 1
         set 701=2214
         set 12211=1
         setDestination 11000

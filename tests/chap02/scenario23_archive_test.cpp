@@ -13,7 +13,11 @@ const vrtest::SceneCase kC2scene23_09[] = {
         page hero 1
         page hero 1
         chrRnd 21 25 27 28 31
-        anyOrder 9: 21 3, hero 6
+        anyOrder 5: 21 3, hero 2
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         set 701=2302
         set 12317=1
     )"},
@@ -24,7 +28,11 @@ const vrtest::SceneCase kC2scene23_09[] = {
         page hero 1
         page hero 1
         chrRnd 21 25 27 28 31
-        anyOrder 11: 25 4, hero 7
+        anyOrder 7: 25 4, hero 3
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         set 701=2302
         set 12317=1
     )"},
@@ -35,7 +43,11 @@ const vrtest::SceneCase kC2scene23_09[] = {
         page hero 1
         page hero 1
         chrRnd 21 25 27 28 31
-        anyOrder 10: 27 3, hero 7
+        anyOrder 6: 27 3, hero 3
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         set 701=2302
         set 12317=1
     )"},
@@ -46,7 +58,11 @@ const vrtest::SceneCase kC2scene23_09[] = {
         page hero 1
         page hero 1
         chrRnd 21 25 27 28 31
-        anyOrder 10: 28 4, hero 6
+        anyOrder 6: 28 4, hero 2
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         set 701=2302
         set 12317=1
     )"},
@@ -57,7 +73,13 @@ const vrtest::SceneCase kC2scene23_09[] = {
         page hero 1
         page hero 1
         chrRnd 21 25 27 28 31
-        anyOrder 7: 31 2, hero 5
+        page 31 1
+        page 31 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         set 701=2302
         set 12317=1
     )"},
@@ -84,11 +106,26 @@ const vrtest::SceneCase kC2scene23_10[] = {
         page hero 1
         page hero 1
         chrRnd 21 23 26 28 31
-        anyOrder 11: 21 3, hero 8
+        anyOrder 5: 21 3, hero 2
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         chrRnd 23 24 25 27 29 30
-        anyOrder 8: 23 2, hero 6
+        page 23 1
+        page hero 1
+        page 23 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         chrRnd 21 23 26 28
-        anyOrder 8: 21 3, hero 4, parameter 1
+        anyOrder 6: 21 3, hero 3
+        page parameter 1
+        page hero 1
         addItem 107 1
         set 12319=1
         evtSet 41 1
@@ -110,11 +147,25 @@ const vrtest::SceneCase kC2scene23_10[] = {
         page hero 1
         page hero 1
         chrRnd 21 23 26 28 31
-        anyOrder 14: 23 4, hero 10
+        anyOrder 8: 23 4, hero 4
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         chrRnd 23 24 25 27 29 30
-        anyOrder 7: 24 2, hero 5
+        page 24 1
+        page 24 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         chrRnd 21 23 26 28
-        anyOrder 11: 23 4, hero 6, parameter 1
+        anyOrder 9: 23 4, hero 5
+        page parameter 1
+        page hero 1
         addItem 107 1
         set 12319=1
         evtSet 41 1
@@ -136,11 +187,28 @@ const vrtest::SceneCase kC2scene23_10[] = {
         page hero 1
         page hero 1
         chrRnd 21 23 26 28 31
-        anyOrder 13: 26 4, hero 9
+        anyOrder 7: 26 4, hero 3
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         chrRnd 23 24 25 27 29 30
-        anyOrder 7: 25 2, hero 5
+        page 25 1
+        page 25 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         chrRnd 21 23 26 28
-        anyOrder 6: 26 2, hero 3, parameter 1
+        page 26 1
+        page hero 1
+        page 26 1
+        page hero 1
+        page parameter 1
+        page hero 1
         addItem 107 1
         set 12319=1
         evtSet 41 1
@@ -162,11 +230,29 @@ const vrtest::SceneCase kC2scene23_10[] = {
         page hero 1
         page hero 1
         chrRnd 21 23 26 28 31
-        anyOrder 13: 31 4, hero 9
+        anyOrder 7: 31 4, hero 3
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         chrRnd 23 24 25 27 29 30
-        anyOrder 8: 27 2, hero 6
+        page 27 1
+        page hero 1
+        page 27 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         chrRnd 21 23 26 28
-        anyOrder 6: 28 2, hero 3, parameter 1
+        page 28 1
+        page hero 1
+        page 28 1
+        page hero 1
+        page parameter 1
+        page hero 1
         addItem 107 1
         set 12319=1
         evtSet 41 1
@@ -188,11 +274,23 @@ const vrtest::SceneCase kC2scene23_10[] = {
         page hero 1
         page hero 1
         chrRnd 21 23 26 28 31
-        anyOrder 11: 21 3, hero 8
+        anyOrder 5: 21 3, hero 2
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         chrRnd 23 24 25 27 29 30
-        anyOrder 9: 29 3, hero 6
+        anyOrder 5: 29 3, hero 2
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         chrRnd 21 23 26 28
-        anyOrder 8: 21 3, hero 4, parameter 1
+        anyOrder 6: 21 3, hero 3
+        page parameter 1
+        page hero 1
         addItem 107 1
         set 12319=1
         evtSet 41 1
@@ -214,11 +312,25 @@ const vrtest::SceneCase kC2scene23_10[] = {
         page hero 1
         page hero 1
         chrRnd 21 23 26 28 31
-        anyOrder 11: 21 3, hero 8
+        anyOrder 5: 21 3, hero 2
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         chrRnd 23 24 25 27 29 30
-        anyOrder 7: 30 2, hero 5
+        page 30 1
+        page 30 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         chrRnd 21 23 26 28
-        anyOrder 8: 21 3, hero 4, parameter 1
+        anyOrder 6: 21 3, hero 3
+        page parameter 1
+        page hero 1
         addItem 107 1
         set 12319=1
         evtSet 41 1
@@ -246,7 +358,14 @@ const vrtest::SceneCase kC2scene23_10[] = {
         page hero 1
         page 28 1
         isAlone 21 23 24 25 26 27 29 30 31 (== 1)
-        anyOrder 8: 28 1, hero 7
+        page 28 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         chrRnd 23 24 25 27 29 30
         page hero 1
         page hero 1
@@ -285,7 +404,14 @@ const vrtest::SceneCase kC2scene23_10[] = {
         page hero 1
         page 28 1
         isAlone 21 23 24 25 26 27 29 30 31 (== 1)
-        anyOrder 8: 28 1, hero 7
+        page 28 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         chrRnd 23 24 25 27 29 30
         page hero 1
         page hero 1
@@ -324,7 +450,14 @@ const vrtest::SceneCase kC2scene23_10[] = {
         page hero 1
         page 28 1
         isAlone 21 23 24 25 26 27 29 30 31 (== 1)
-        anyOrder 8: 28 1, hero 7
+        page 28 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
         chrRnd 23 24 25 27 29 30
         page hero 1
         page hero 1
@@ -401,9 +534,14 @@ const vrtest::SceneCase kC2scene23_16[] = {
         page parameter 1
         subItem 107 1
         chrRnd 21 25 28 31
-        anyOrder 11: 21 2, hero 6, 23 3
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        anyOrder 7: hero 4, 23 3
         chrRnd 21 25
-        anyOrder 12: 21 3, 23 4, hero 5
+        anyOrder 6: 21 3, 23 1, hero 2
+        anyOrder 6: 23 3, hero 3
         chrRnd 21 23 25 28 31
         page 21 1
         page hero 1
@@ -418,9 +556,14 @@ const vrtest::SceneCase kC2scene23_16[] = {
         page parameter 1
         subItem 107 1
         chrRnd 21 25 28 31
-        anyOrder 11: 25 2, hero 6, 23 3
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        anyOrder 7: hero 4, 23 3
         chrRnd 21 25
-        anyOrder 15: hero 6, 25 4, 23 5
+        anyOrder 9: hero 3, 25 4, 23 2
+        anyOrder 6: 23 3, hero 3
         chrRnd 21 23 25 28 31
         page hero 1
         page 23 1

@@ -52,7 +52,8 @@ const vrtest::SceneCase kC2scene23_01[] = {
         page 28 1
         page hero 1
         chrRnd 23 25 26 29
-        anyOrder 9: 26 3, hero 3, tavernMaster 3
+        anyOrder 8: 26 3, hero 3, tavernMaster 2
+        page tavernMaster 1
         set 12300=1
         set 12302=1
         startScenario 2300
@@ -65,7 +66,8 @@ const vrtest::SceneCase kC2scene23_01[] = {
         chrRnd 21 27 28 31
         anyOrder 9: 31 5, hero 4
         chrRnd 23 25 26 29
-        anyOrder 11: 29 4, hero 5, tavernMaster 2
+        anyOrder 10: 29 4, hero 5, tavernMaster 1
+        page tavernMaster 1
         set 12300=1
         set 12302=1
         startScenario 2300
@@ -92,7 +94,12 @@ const vrtest::SceneCase kC2scene23_02[] = {
         playMidi 109 0
         anyOrder 7: hero 4, mage 3
         chrRnd 23 25 28 31
-        anyOrder 6: 23 1, hero 2, mage 3
+        page 23 1
+        page hero 1
+        page mage 1
+        page mage 1
+        page mage 1
+        page hero 1
         chrRnd 21 26 27 28
         page 21 1
         page hero 1
@@ -100,9 +107,16 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page mage 1
         page hero 1
         chrRnd 21 24
-        anyOrder 15: 21 8, hero 4, mage 3
+        page 21 1
+        page hero 1
+        page mage 1
+        page hero 1
+        anyOrder 10: 21 7, hero 2, mage 1
+        page mage 1
         chrRnd 21 27 28
-        anyOrder 7: 21 2, hero 2, mage 3
+        anyOrder 5: 21 2, hero 1, mage 2
+        page hero 1
+        page mage 1
         set 12390=1
         choose 2 [10 10]
         page hero 1
@@ -114,7 +128,11 @@ const vrtest::SceneCase kC2scene23_02[] = {
         chrRnd 23 26 27 29 30
         anyOrder 7: 23 3, hero 4
         chrRnd 23 24 25 26 29 31
-        anyOrder 9: 23 4, hero 4, mage 1
+        page 23 1
+        page hero 1
+        anyOrder 5: 23 3, hero 2
+        page hero 1
+        page mage 1
         set 12308=1
         subHurt 21 1
         subHurt 23 1
@@ -138,7 +156,12 @@ const vrtest::SceneCase kC2scene23_02[] = {
         playMidi 109 0
         anyOrder 7: hero 4, mage 3
         chrRnd 23 25 28 31
-        anyOrder 6: 25 1, hero 2, mage 3
+        page 25 1
+        page hero 1
+        page mage 1
+        page mage 1
+        page mage 1
+        page hero 1
         chrRnd 21 26 27 28
         page 26 1
         page hero 1
@@ -146,9 +169,16 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page mage 1
         page hero 1
         chrRnd 21 24
-        anyOrder 22: 24 11, hero 6, mage 5
+        page 24 1
+        page hero 1
+        page mage 1
+        page hero 1
+        anyOrder 17: mage 3, hero 4, 24 10
+        page mage 1
         chrRnd 21 27 28
-        anyOrder 7: 27 2, hero 2, mage 3
+        anyOrder 5: 27 2, hero 1, mage 2
+        page hero 1
+        page mage 1
         set 12390=1
         choose 2 [10 10]
         page hero 1
@@ -160,7 +190,11 @@ const vrtest::SceneCase kC2scene23_02[] = {
         chrRnd 23 26 27 29 30
         anyOrder 13: 30 6, hero 7
         chrRnd 23 24 25 26 29 31
-        anyOrder 11: 24 5, hero 5, mage 1
+        page 24 1
+        page hero 1
+        anyOrder 7: 24 4, hero 3
+        page hero 1
+        page mage 1
         set 12308=1
         subHurt 21 1
         subHurt 23 1
@@ -184,7 +218,12 @@ const vrtest::SceneCase kC2scene23_02[] = {
         playMidi 109 0
         anyOrder 7: hero 4, mage 3
         chrRnd 23 25 28 31
-        anyOrder 6: 28 1, hero 2, mage 3
+        page 28 1
+        page hero 1
+        page mage 1
+        page mage 1
+        page mage 1
+        page hero 1
         chrRnd 21 26 27 28
         page 27 1
         page hero 1
@@ -192,9 +231,16 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page mage 1
         page hero 1
         chrRnd 21 24
-        anyOrder 12: 21 1, hero 4, mage 7
+        page 21 1
+        page hero 1
+        page mage 1
+        page hero 1
+        anyOrder 7: mage 5, hero 2
+        page mage 1
         chrRnd 21 27 28
-        anyOrder 7: 28 2, hero 2, mage 3
+        anyOrder 5: 28 2, hero 1, mage 2
+        page hero 1
+        page mage 1
         set 12390=1
         choose 2 [10 10]
         page hero 1
@@ -206,7 +252,14 @@ const vrtest::SceneCase kC2scene23_02[] = {
         chrRnd 23 26 27 29 30
         anyOrder 7: 26 3, hero 4
         chrRnd 23 24 25 26 29 31
-        anyOrder 8: 25 3, hero 4, mage 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page hero 1
+        page mage 1
         set 12308=1
         subHurt 21 1
         subHurt 23 1
@@ -230,7 +283,12 @@ const vrtest::SceneCase kC2scene23_02[] = {
         playMidi 109 0
         anyOrder 7: hero 4, mage 3
         chrRnd 23 25 28 31
-        anyOrder 6: 31 1, hero 2, mage 3
+        page 31 1
+        page hero 1
+        page mage 1
+        page mage 1
+        page mage 1
+        page hero 1
         chrRnd 21 26 27 28
         page 28 1
         page hero 1
@@ -238,9 +296,16 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page mage 1
         page hero 1
         chrRnd 21 24
-        anyOrder 12: 24 1, hero 4, mage 7
+        page 24 1
+        page hero 1
+        page mage 1
+        page hero 1
+        anyOrder 7: mage 5, hero 2
+        page mage 1
         chrRnd 21 27 28
-        anyOrder 7: 21 2, hero 2, mage 3
+        anyOrder 5: 21 2, hero 1, mage 2
+        page hero 1
+        page mage 1
         set 12390=1
         choose 2 [10 10]
         page hero 1
@@ -252,7 +317,11 @@ const vrtest::SceneCase kC2scene23_02[] = {
         chrRnd 23 26 27 29 30
         anyOrder 7: 27 3, hero 4
         chrRnd 23 24 25 26 29 31
-        anyOrder 13: 26 6, hero 6, mage 1
+        page 26 1
+        page hero 1
+        anyOrder 9: 26 5, hero 4
+        page hero 1
+        page mage 1
         set 12308=1
         subHurt 21 1
         subHurt 23 1
@@ -276,7 +345,12 @@ const vrtest::SceneCase kC2scene23_02[] = {
         playMidi 109 0
         anyOrder 7: hero 4, mage 3
         chrRnd 23 25 28 31
-        anyOrder 6: 31 1, hero 2, mage 3
+        page 31 1
+        page hero 1
+        page mage 1
+        page mage 1
+        page mage 1
+        page hero 1
         chrRnd 21 26 27 28
         page 28 1
         page hero 1
@@ -284,9 +358,16 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page mage 1
         page hero 1
         chrRnd 21 24
-        anyOrder 12: 24 1, hero 4, mage 7
+        page 24 1
+        page hero 1
+        page mage 1
+        page hero 1
+        anyOrder 7: mage 5, hero 2
+        page mage 1
         chrRnd 21 27 28
-        anyOrder 7: 21 2, hero 2, mage 3
+        anyOrder 5: 21 2, hero 1, mage 2
+        page hero 1
+        page mage 1
         set 12390=1
         choose 2 [10 10]
         page hero 1
@@ -326,7 +407,12 @@ const vrtest::SceneCase kC2scene23_02[] = {
         playMidi 109 0
         anyOrder 7: hero 4, mage 3
         chrRnd 23 25 28 31
-        anyOrder 6: 31 1, hero 2, mage 3
+        page 31 1
+        page hero 1
+        page mage 1
+        page mage 1
+        page mage 1
+        page hero 1
         chrRnd 21 26 27 28
         page 28 1
         page hero 1
@@ -334,9 +420,16 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page mage 1
         page hero 1
         chrRnd 21 24
-        anyOrder 12: 24 1, hero 4, mage 7
+        page 24 1
+        page hero 1
+        page mage 1
+        page hero 1
+        anyOrder 7: mage 5, hero 2
+        page mage 1
         chrRnd 21 27 28
-        anyOrder 7: 21 2, hero 2, mage 3
+        anyOrder 5: 21 2, hero 1, mage 2
+        page hero 1
+        page mage 1
         set 12390=1
         choose 2 [10 10]
         page hero 1
@@ -376,7 +469,12 @@ const vrtest::SceneCase kC2scene23_02[] = {
         playMidi 109 0
         anyOrder 7: hero 4, mage 3
         chrRnd 23 25 28 31
-        anyOrder 6: 31 1, hero 2, mage 3
+        page 31 1
+        page hero 1
+        page mage 1
+        page mage 1
+        page mage 1
+        page hero 1
         chrRnd 21 26 27 28
         page 28 1
         page hero 1
@@ -384,9 +482,16 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page mage 1
         page hero 1
         chrRnd 21 24
-        anyOrder 12: 24 1, hero 4, mage 7
+        page 24 1
+        page hero 1
+        page mage 1
+        page hero 1
+        anyOrder 7: mage 5, hero 2
+        page mage 1
         chrRnd 21 27 28
-        anyOrder 7: 21 2, hero 2, mage 3
+        anyOrder 5: 21 2, hero 1, mage 2
+        page hero 1
+        page mage 1
         set 12390=1
         choose 2 [10 10]
         page hero 1
@@ -436,7 +541,11 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page mage 1
         page hero 1
         chrRnd 21 24
-        anyOrder 11: hero 4, mage 7
+        page hero 1
+        page mage 1
+        page hero 1
+        anyOrder 7: mage 5, hero 2
+        page mage 1
         chrRnd 21 27 28
         page hero 1
         page mage 1
@@ -497,7 +606,11 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page mage 1
         page hero 1
         chrRnd 21 24
-        anyOrder 11: hero 4, mage 7
+        page hero 1
+        page mage 1
+        page hero 1
+        anyOrder 7: mage 5, hero 2
+        page mage 1
         chrRnd 21 27 28
         page hero 1
         page mage 1
@@ -508,7 +621,12 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page hero 1
         page mage 1
         chrRnd 21 23 26 28 31
-        anyOrder 6: 21 2, hero 3, mage 1
+        page 21 1
+        page 21 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page mage 1
         set 12309=1
         subLove 21 2
         subLove 23 2
@@ -534,7 +652,11 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page mage 1
         page hero 1
         chrRnd 21 24
-        anyOrder 11: hero 4, mage 7
+        page hero 1
+        page mage 1
+        page hero 1
+        anyOrder 7: mage 5, hero 2
+        page mage 1
         chrRnd 21 27 28
         page hero 1
         page mage 1
@@ -545,7 +667,10 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page hero 1
         page mage 1
         chrRnd 21 23 26 28 31
-        anyOrder 10: 23 4, hero 5, mage 1
+        anyOrder 7: 23 4, hero 3
+        page hero 1
+        page hero 1
+        page mage 1
         set 12309=1
         subLove 21 2
         subLove 23 2
@@ -571,7 +696,11 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page mage 1
         page hero 1
         chrRnd 21 24
-        anyOrder 11: hero 4, mage 7
+        page hero 1
+        page mage 1
+        page hero 1
+        anyOrder 7: mage 5, hero 2
+        page mage 1
         chrRnd 21 27 28
         page hero 1
         page mage 1
@@ -582,7 +711,13 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page hero 1
         page mage 1
         chrRnd 21 23 26 28 31
-        anyOrder 7: 26 2, hero 4, mage 1
+        page 26 1
+        page hero 1
+        page 26 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page mage 1
         set 12309=1
         subLove 21 2
         subLove 23 2
@@ -608,7 +743,11 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page mage 1
         page hero 1
         chrRnd 21 24
-        anyOrder 11: hero 4, mage 7
+        page hero 1
+        page mage 1
+        page hero 1
+        anyOrder 7: mage 5, hero 2
+        page mage 1
         chrRnd 21 27 28
         page hero 1
         page mage 1
@@ -619,7 +758,12 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page hero 1
         page mage 1
         chrRnd 21 23 26 28 31
-        anyOrder 6: 28 2, hero 3, mage 1
+        page 28 1
+        page 28 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page mage 1
         set 12309=1
         subLove 21 2
         subLove 23 2
@@ -645,7 +789,11 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page mage 1
         page hero 1
         chrRnd 21 24
-        anyOrder 11: hero 4, mage 7
+        page hero 1
+        page mage 1
+        page hero 1
+        anyOrder 7: mage 5, hero 2
+        page mage 1
         chrRnd 21 27 28
         page hero 1
         page mage 1
@@ -656,7 +804,13 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page hero 1
         page mage 1
         chrRnd 21 23 26 28 31
-        anyOrder 7: 31 2, hero 4, mage 1
+        page 31 1
+        page hero 1
+        page 31 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page mage 1
         set 12309=1
         subLove 21 2
         subLove 23 2
@@ -682,7 +836,11 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page mage 1
         page hero 1
         chrRnd 21 24
-        anyOrder 11: hero 4, mage 7
+        page hero 1
+        page mage 1
+        page hero 1
+        anyOrder 7: mage 5, hero 2
+        page mage 1
         chrRnd 21 27 28
         page hero 1
         page mage 1
@@ -721,7 +879,11 @@ const vrtest::SceneCase kC2scene23_02[] = {
         page mage 1
         page hero 1
         chrRnd 21 24
-        anyOrder 11: hero 4, mage 7
+        page hero 1
+        page mage 1
+        page hero 1
+        anyOrder 7: mage 5, hero 2
+        page mage 1
         chrRnd 21 27 28
         page hero 1
         page mage 1
@@ -758,7 +920,11 @@ const vrtest::SceneCase kC2scene23_04[] = {
         chrRnd 23 26 27 29 30
         anyOrder 7: 23 3, hero 4
         chrRnd 23 24 25 26 29 31
-        anyOrder 11: 24 5, hero 5, mage 1
+        page 24 1
+        page hero 1
+        anyOrder 7: 24 4, hero 3
+        page hero 1
+        page mage 1
         set 12308=1
         set 12311=1
         subHurt 21 1

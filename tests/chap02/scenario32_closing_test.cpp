@@ -19,7 +19,14 @@ const vrtest::SceneCase kC2scene32_08[] = {
         page hero 1
         mapJump 73 5
         mapJump 73 6
-        anyOrder 8: hero 5, foxCub 3
+        page hero 1
+        page foxCub 1
+        page hero 1
+        page foxCub 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page foxCub 1
         mapJump 73 7
         page hero 1
         page hero 1
@@ -44,7 +51,14 @@ const vrtest::SceneCase kC2scene32_08[] = {
         page hero 1
         mapJump 73 5
         mapJump 73 6
-        anyOrder 8: hero 5, foxCub 3
+        page hero 1
+        page foxCub 1
+        page hero 1
+        page foxCub 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page foxCub 1
         mapJump 73 7
         page hero 1
         page hero 1
@@ -69,7 +83,14 @@ const vrtest::SceneCase kC2scene32_08[] = {
         page hero 1
         mapJump 73 5
         mapJump 73 6
-        anyOrder 8: hero 5, foxCub 3
+        page hero 1
+        page foxCub 1
+        page hero 1
+        page foxCub 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page foxCub 1
         mapJump 73 7
         page hero 1
         page hero 1
@@ -94,7 +115,14 @@ const vrtest::SceneCase kC2scene32_08[] = {
         page hero 1
         mapJump 73 5
         mapJump 73 6
-        anyOrder 8: hero 5, foxCub 3
+        page hero 1
+        page foxCub 1
+        page hero 1
+        page foxCub 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page foxCub 1
         mapJump 73 7
         page hero 1
         page hero 1
@@ -1038,7 +1066,12 @@ const vrtest::SceneCase kC2scene32_11[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 29 30 31
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 6: 23 3, 22 2, 30 1
+        page 23 1
+        page 23 1
+        page 22 1
+        page 30 1
+        page 23 1
+        page 22 1
         set 13209=1
         evtSet 45 1
         set 701=3212
@@ -1051,7 +1084,12 @@ const vrtest::SceneCase kC2scene32_11[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 29 30 31
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        anyOrder 6: 23 3, 22 2, 21 1
+        page 23 1
+        page 23 1
+        page 22 1
+        page 21 1
+        page 23 1
+        page 22 1
         set 13209=1
         evtSet 45 1
         set 701=3212

@@ -17,7 +17,10 @@ const vrtest::SceneCase kC2scene32_02[] = {
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page innkeeper 1 (alone) "いらっしゃい。お一人で旅を？"
-        anyOrder 10: hero 2, innkeeper 7, 29 1
+        page hero 1
+        page innkeeper 1
+        page 29 1
+        anyOrder 7: innkeeper 6, hero 1
         choose 2 [10 10]
         page innkeeper 1
         page innkeeper 1
@@ -32,7 +35,9 @@ const vrtest::SceneCase kC2scene32_02[] = {
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page innkeeper 1 (group) "いらっしゃい。皆さんでお泊まりですか？"
-        anyOrder 9: hero 2, innkeeper 7
+        page hero 1
+        page innkeeper 1
+        anyOrder 7: innkeeper 6, hero 1
         choose 2 [10 10]
         page hero 1
         page innkeeper 1
@@ -43,7 +48,9 @@ const vrtest::SceneCase kC2scene32_02[] = {
         playMidi 109 0
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         page innkeeper 1 (group) "いらっしゃい。皆さんでお泊まりですか？"
-        anyOrder 9: hero 2, innkeeper 7
+        page hero 1
+        page innkeeper 1
+        anyOrder 7: innkeeper 6, hero 1
         choose 2 [10 10]
         stay 6
     )"},
@@ -488,7 +495,16 @@ const vrtest::SceneCase kC2scene32_05[] = {
         playMidi 5 0
         page hero 1
         chrRnd 23 25 26 27 28 29 30 31
-        anyOrder 10: 25 4, 23 2, hero 3, 28 1
+        page 25 1
+        page 23 1
+        page 23 1
+        page hero 1
+        page hero 1
+        page 25 1
+        page 25 1
+        page hero 1
+        page 28 1
+        page 25 1
         set 13204=1
         evtSet 41 1
         set 701=3202
