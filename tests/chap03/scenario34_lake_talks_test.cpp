@@ -484,4 +484,33 @@ TEST(Chap03Scenes, c3scene34_21) { vrtest::expectCases(c3scene34_21, kC3scene34_
 TEST(Chap03Scenes, c3scene34_22) { vrtest::expectCases(c3scene34_22, kC3scene34_22, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene34_23) { vrtest::expectCases(c3scene34_23, kC3scene34_23, chap03test::kForm); }
 
+// The repeat page's wording is chosen by the talk's outcome flag, which no
+// trace shows: two texts where the talk has two forms, one text otherwise.
+TEST(Chap03Scenes, LakeTalkRepeatPagesTakeTheirFormByTheOutcomeFlag)
+{
+    struct Talk {
+        VrSceneFunction scene;
+        int talkFlag;
+        int outcomeFlag;
+        bool twoForms;
+    };
+    const Talk talks[] = {
+        {c3scene34_14, 13421, 13521, true},  {c3scene34_15, 13423, 13523, true},  {c3scene34_16, 13424, 13524, false},
+        {c3scene34_17, 13425, 13525, true},  {c3scene34_18, 13426, 13526, true},  {c3scene34_19, 13427, 13527, true},
+        {c3scene34_20, 13428, 13528, true},  {c3scene34_21, 13429, 13529, false}, {c3scene34_22, 13431, 13531, true},
+    };
+    for (const Talk& t : talks) {
+        auto repeatLine = [&t](int outcome) {
+            vrtest::SceneRig rig;
+            rig.reg(t.talkFlag) = 1;
+            rig.reg(t.outcomeFlag) = outcome;
+            return vrtest::firstLineAfter(rig.run(t.scene, vrtest::TraceForm{4}).calls, "takePlayMidi");
+        };
+        const std::string good = repeatLine(1);
+        EXPECT_FALSE(good.empty()) << t.talkFlag;
+        EXPECT_EQ(good != repeatLine(0), t.twoForms) << t.talkFlag;
+        EXPECT_EQ(repeatLine(2), repeatLine(0)) << t.talkFlag;
+    }
+}
+
 } // namespace
