@@ -134,5 +134,26 @@ const vrkit::CastRegistration kRegistered28To31{kCast28To31};
 } // namespace
 
 // Scenarios 33, 34, 36 and 37
+const char kS33Messenger[] = "【　使いの者　】";
+const char kS33YoungLord[] = "【　若様　】";
+const char kS33Voice[] = "【　女の声　】";
+const char kS34PeddlerFirst[] = "【　露店の男　】";
+const char kS34Stranger[] = "【　岸辺の声　】";
+const char kS36Leader[] = "【　魔物の頭目　】";
+
+namespace {
+
+constexpr vrkit::CastMember kCast33to37[] = {
+    {"s33Messenger", kS33Messenger},
+    {"s33YoungLord", kS33YoungLord},
+    {"s33Voice", kS33Voice},
+    {"s34PeddlerFirst", kS34PeddlerFirst},
+    {"s34Stranger", kS34Stranger},
+    {"s36Leader", kS36Leader},
+};
+
+const vrkit::CastRegistration kRegistered33to37{kCast33to37};
+
+} // namespace
 
 } // namespace cast03

@@ -62,5 +62,11 @@ extern const char kS31SpiderFirst[];     // the spider monster before it names i
 extern const char kS31Spider[];
 
 // Scenarios 33, 34, 36 and 37
+extern const char kS33Messenger[];   // the nobleman's messenger at the tavern
+extern const char kS33YoungLord[];   // the nobleman's son
+extern const char kS33Voice[];       // character 28 heard before she is seen
+extern const char kS34PeddlerFirst[]; // the peddler before the hero knows him
+extern const char kS34Stranger[];    // character 38 before she gives her name
+extern const char kS36Leader[];      // the sea monsters' leader
 
 } // namespace cast03

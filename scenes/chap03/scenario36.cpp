@@ -1,0 +1,371 @@
+// Scenario 36: the inflatable boat. The peddler tells where one is (slot
+// 1, which waits while character 37 is still out with the party); the
+// tool-shop keeper wants the sea monsters gone first (slot 4); the haunt
+// (slot 6), the leader and battle 1031 (slot 7) with its aftermath (slot
+// 7's sub-scene); the boat handed over (slot 10).
+#include "cast03.h"
+#include "frame/kit.h"
+#include "scenes.h"
+#include "vr/VrRegisterNumbers.h"
+
+using cast03::kS36Leader;
+using vrkit::cast;
+using vrkit::hero;
+using vrkit::listed;
+using vrkit::page;
+using vrkit::pick;
+using vrkit::reg;
+using vrkit::Role;
+using vrkit::talk;
+
+namespace {
+
+constexpr int kHaunt = 74;
+constexpr int kShop = 434;
+constexpr int kBoat = 111;
+
+constexpr int kStarted = 13600;
+constexpr int kFinished = 13601;
+constexpr int kBoatLocated = 13602;
+constexpr int kRequestHeard = 13603;
+constexpr int kHauntPlayed = 13606;
+constexpr int kLeaderBeaten = 13608;
+constexpr int kBoatHanded = 13610;
+constexpr int kAskedPeddler = 13690;
+constexpr int kAskedTooEarly = 13691;
+constexpr int kSheAgreed = 13404;
+constexpr int kTakenHome = 13408;
+
+const VrCharList kAll{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+
+const char* peddler() { return cast(Role::peddler); }
+const char* keeper() { return cast(Role::toolShopKeeper); }
+
+} // namespace
+
+int c3scene36_01(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 3, 0);
+    if (reg(c, kAskedPeddler) == 0) {
+        talk(c, {{peddler(), {"よう、旦那。"}},
+                 {hero(), {"空気で膨らむ船を探してる。"}},
+                 {peddler(), {"船？"}},
+                 {hero(), {"持ち運べるやつだ。"}},
+                 {peddler(), {"どこかで見た気がするな。"}},
+                 {hero(), {"思い出せないか？"}},
+                 {peddler(), {"うーん……。"}},
+                 {hero(), {"頼む。"}}});
+        reg(c, kAskedPeddler) = 1;
+    }
+    if (reg(c, kSheAgreed) == 1 && reg(c, kTakenHome) == 0 && reg(c, inPartyRegister(37)) == 1) {
+        talk(c, {{peddler(), {"すまん、すぐには出てこない。"}}, {peddler(), {"また来てくれ。"}}, {hero(), {"わかった。"}}});
+        reg(c, kAskedTooEarly) = 1;
+        return 0;
+    }
+    page(c, peddler(), {reg(c, kAskedTooEarly) == 0 ? "思い出した、海辺の村の道具屋だ。" : "待ってたぜ、あの船のことを思い出した。"});
+    switch (pick(c, {23, 26, 27, 29})) {
+    case 23:
+        talk(c, {{cast(23), {"海辺の村？"}},
+                 {peddler(), {"南の海沿いだ。"}},
+                 {peddler(), {"道具屋の店先にあった。"}},
+                 {peddler(), {"まだあるかはわからんが。"}},
+                 {cast(23), {"行ってみましょう。"}},
+                 {peddler(), {"気をつけてな。"}}});
+        break;
+    case 26:
+        talk(c, {{cast(26), {"海か、いいな。"}},
+                 {peddler(), {"泳ぎに行くんじゃないぞ。"}},
+                 {cast(26), {"わかってるよ。"}},
+                 {peddler(), {"南の海沿いの村だ。"}},
+                 {peddler(), {"道具屋にある。"}},
+                 {peddler(), {"親父は頑固者だがな。"}},
+                 {cast(26), {"殴れば素直になる。"}}});
+        break;
+    case 27:
+        talk(c, {{cast(27), {"その村の名は？"}},
+                 {peddler(), {"名前は忘れた。"}},
+                 {cast(27), {"場所は？"}},
+                 {peddler(), {"南の海沿いだ。"}},
+                 {cast(27), {"道具屋ですね。"}},
+                 {peddler(), {"ああ。"}},
+                 {peddler(), {"店先にあった。"}},
+                 {peddler(), {"値は張るかもしれん。"}},
+                 {cast(27), {"承知しました。"}},
+                 {peddler(), {"いい旅を。"}}});
+        break;
+    case 29:
+        talk(c, {{cast(29), {"海？　行きたい！"}},
+                 {peddler(), {"元気な嬢ちゃんだ。"}},
+                 {peddler(), {"南の海沿いの村だよ。"}},
+                 {cast(29), {"泳げる？"}},
+                 {peddler(), {"泳げるとも。"}},
+                 {cast(29), {"やった！"}},
+                 {peddler(), {"道具屋に船がある。"}},
+                 {peddler(), {"それを買うんだろ？"}},
+                 {peddler(), {"遊びに行くんじゃないぞ。"}},
+                 {cast(29), {"わかってるもん。"}},
+                 {hero(), {"本当か？"}},
+                 {peddler(), {"ははは。"}},
+                 {hero(), {"行ってくる。"}}});
+        break;
+    default:
+        talk(c, {{hero(), {"海辺の村か。"}},
+                 {peddler(), {"南の海沿いだ。"}},
+                 {peddler(), {"道具屋の店先にあった。"}},
+                 {hero(), {"行ってみる。"}},
+                 {peddler(), {"気をつけてな。"}}});
+        break;
+    }
+    reg(c, kBoatLocated) = 1;
+    reg(c, kStarted) = 1;
+    startScenario(c, 3600);
+    reg(c, REG_PROGRESS) = 3600;
+    return destinationScene10200(c);
+}
+
+int c3scene36_04(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 109, 0);
+    talk(c, {{hero(), {"船を売ってほしい。"}},
+             {keeper(), {"店は閉めてるんだ。"}},
+             {hero(), {"どうして？"}},
+             {keeper(), {"海の魔物が村の近くに棲みついてな。"}},
+             {hero(), {"魔物？"}},
+             {keeper(), {"商売にならねえ。"}}});
+    if (vrkit::alone(c, kAll)) {
+        talk(c, {{hero(), {"困ったな。"}}, {keeper(), {"困ってるのはこっちだ。"}}, {hero(), {"そうだな。"}}});
+    } else {
+        int id = pick(c, kAll);
+        if (id == 31)
+            talk(c, {{cast(31), {"……魔物か。"}}, {cast(31), {"……厄介だな。"}}});
+        else
+            vrkit::standardArm(c, kAll, id, "魔物ですって？", nullptr);
+        vrkit::pickLine(c, kAll, "どうするの？", nullptr);
+    }
+    talk(c, {{keeper(), {"魔物を何とかしてくれたら、"}},
+             {hero(), {"船を譲ってくれるのか？"}},
+             {keeper(), {"ああ。"}},
+             {keeper(), {"ただでいい。"}},
+             {keeper(), {"どうだ？"}},
+             {hero(), {"うーん。"}}});
+    const int choice = vrkit::choose(c, {"魔物は関係ないだろう", "魔物を退治しよう"});
+    if (choice == 1) {
+        talk(c, {{hero(), {"魔物は関係ないだろう。"}},
+                 {keeper(), {"なら売らん。"}},
+                 {hero(), {"そんな。"}},
+                 {keeper(), {"嫌なら帰れ。"}},
+                 {hero(), {"……わかったよ。"}}});
+        if (vrkit::alone(c, kAll))
+            page(c, hero(), {"やるしかないか。"});
+        else
+            vrkit::pickLine(c, kAll, "最初から引き受ければいいのに。", nullptr);
+        talk(c, {{keeper(), {"頼んだぞ。"}}, {hero(), {"ああ。"}}});
+        subLove(c, 21, 4);
+        addHurt(c, 21, 1);
+        subLove(c, 23, 2);
+        addHurt(c, 23, 1);
+        subLove(c, 24, 4);
+        addHurt(c, 24, 1);
+        subLove(c, 25, 2);
+        addHurt(c, 25, 1);
+        subLove(c, 26, 2);
+        addHurt(c, 26, 1);
+        subLove(c, 27, 2);
+        addHurt(c, 27, 1);
+        subLove(c, 28, 4);
+        addHurt(c, 28, 1);
+        subLove(c, 29, 1);
+        addHurt(c, 29, 1);
+    } else if (choice == 2) {
+        page(c, hero(), {"魔物を退治しよう。"});
+    }
+    page(c, keeper(), {"魔物は村の外れの洞窟にいる。"});
+    if (vrkit::alone(c, kAll)) {
+        talk(c, {{hero(), {"一人で行ってくる。"}}, {keeper(), {"無茶するなよ。"}}, {hero(), {"ああ。"}}});
+    } else if (numberOfGirl(c) >= 3) {
+        talk(c, {{hero(), {"みんなで行ってくる。"}}, {keeper(), {"ずいぶん華やかな一行だな。"}}});
+        int id = pick(c, kAll);
+        switch (id) {
+        case 21: talk(c, {{cast(21), {"えへへ。"}}, {cast(22), {"がう。"}}}); break;
+        case 23: talk(c, {{cast(23), {"華やかですって。"}}, {keeper(), {"褒めたんだ。"}}, {cast(23), {"ふふ。"}}}); break;
+        case 26: talk(c, {{cast(26), {"華やか？　あたしも？"}}, {hero(), {"たぶんな。"}}, {cast(26), {"たぶんって何だ。"}}}); break;
+        case 30: page(c, cast(30), {"当然ですわ。"}); break;
+        case 31: talk(c, {{cast(31), {"……華やか。"}}, {keeper(), {"あんたもだよ。"}}}); break;
+        default:
+            if (listed(kAll, id))
+                page(c, cast(id), {"照れるわね。"});
+            break;
+        }
+    } else {
+        talk(c, {{hero(), {"みんなで行ってくる。"}}, {keeper(), {"少人数で大丈夫か？"}}});
+        int id = pick(c, kAll);
+        switch (id) {
+        case 21: page(c, cast(21), {"大丈夫だよ！"}); break;
+        case 23: talk(c, {{cast(23), {"心配ご無用よ。"}}, {keeper(), {"そうかい。"}}, {cast(23), {"ええ。"}}}); break;
+        case 26: talk(c, {{cast(26), {"あたし一人で十分だ。"}}, {hero(), {"頼もしいな。"}}, {cast(26), {"だろ。"}}, {hero(), {"無茶はするな。"}}}); break;
+        case 30: talk(c, {{cast(30), {"少人数の方が動きやすいですわ。"}}, {hero(), {"そうか？"}}, {cast(30), {"そうですの。"}}, {hero(), {"まあいい。"}}}); break;
+        case 31: talk(c, {{cast(31), {"……問題ない。"}}, {hero(), {"頼りにしてる。"}}, {cast(31), {"……ああ。"}}}); break;
+        default:
+            if (listed(kAll, id))
+                page(c, cast(id), {"任せて。"});
+            break;
+        }
+    }
+    talk(c, {{keeper(), {"魔物の頭を倒せば、"}}, {keeper(), {"他の奴らも逃げていくはずだ。"}}, {hero(), {"わかった。"}}});
+    reg(c, kRequestHeard) = 1;
+    reg(c, REG_PROGRESS) = 3602;
+    return destinationScene24200(c);
+}
+
+int c3scene36_06(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 115, 0);
+    page(c, hero(), {"気配がする……。"});
+    int id = pick(c, {21, 24, 27, 28});
+    if (id == 21 || id == 24 || id == 27)
+        talk(c, {{cast(id), {"かなりの数ね。"}}, {hero(), {"ああ。"}}});
+    else if (id == 28)
+        talk(c, {{hero(), {"数が多いな。"}}, {cast(28), {"囲まれないようにね。"}}});
+    else
+        page(c, hero(), {"数が多そうだ。"});
+    switch (pick(c, {23, 25, 26, 30})) {
+    case 23: talk(c, {{cast(23), {"魔法の準備はできてるわ。"}}, {hero(), {"頼む。"}}, {hero(), {"行くぞ。"}}}); break;
+    case 25: talk(c, {{cast(25), {"怖い……。"}}, {hero(), {"後ろにいろ。"}}, {cast(25), {"うん。"}}, {hero(), {"大丈夫だ。"}}}); break;
+    case 26: talk(c, {{cast(26), {"腕が鳴るぜ。"}}, {hero(), {"油断するな。"}}, {cast(26), {"わかってる。"}}}); break;
+    case 30: talk(c, {{cast(30), {"生臭いですわ。"}}, {hero(), {"我慢しろ。"}}}); break;
+    default: page(c, hero(), {"慎重に進もう。"}); break;
+    }
+    reg(c, kHauntPlayed) = 1;
+    return 0;
+}
+
+int c3scene36_07(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 12, 0);
+    if (reg(c, kLeaderBeaten) != 0 || reg(c, kRequestHeard) != 1)
+        return 0;
+    mapJump(c, kHaunt, 8, 0);
+    talk(c, {{hero(), {"お前が頭か。"}}, {kS36Leader, {"人間め、何の用だ。"}}});
+    switch (pick(c, {23, 25, 28, 31})) {
+    case 23:
+        talk(c, {{cast(23), {"村から出ていきなさい。"}},
+                 {kS36Leader, {"断る。"}},
+                 {cast(23), {"なら力ずくよ。"}},
+                 {hero(), {"そういうことだ。"}},
+                 {cast(23), {"覚悟しなさい。"}},
+                 {hero(), {"行くぞ！"}}});
+        break;
+    case 25:
+        talk(c, {{cast(25), {"大きい……。"}}, {hero(), {"下がってろ。"}}, {kS36Leader, {"小娘が。"}}, {hero(), {"相手は俺だ。"}}, {cast(25), {"気をつけて。"}}});
+        break;
+    case 28:
+        talk(c, {{cast(28), {"醜いわね。"}},
+                 {hero(), {"挑発するな。"}},
+                 {kS36Leader, {"何だと！"}},
+                 {cast(28), {"本当のことでしょ。"}},
+                 {hero(), {"まったく。"}},
+                 {cast(28), {"さ、やりましょ。"}}});
+        break;
+    case 31:
+        talk(c, {{cast(31), {"……話が通じる相手か。"}},
+                 {hero(), {"どうだろうな。"}},
+                 {cast(31), {"……試す価値はない。"}},
+                 {kS36Leader, {"去れ、人間。"}},
+                 {hero(), {"そうはいかない。"}},
+                 {cast(31), {"……やるか。"}}});
+        break;
+    default: talk(c, {{hero(), {"村から出ていけ。"}}, {kS36Leader, {"断る。"}}, {hero(), {"なら力ずくだ。"}}}); break;
+    }
+    page(c, kS36Leader, {"かかってこい！"});
+    vrkit::pickLine(c, {21, 26, 29, 30}, "来るわよ！", "来るぞ！");
+    vrkit::battleFrame(c, {.number = 1031, .jump = vrkit::MapPlace{kHaunt, 9}, .followUp = c3scene36_07a});
+    return 0;
+}
+
+int c3scene36_07a(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 115, 0);
+    page(c, hero(), {"片付いたな。"});
+    int id = pick(c, {23, 24, 25, 28});
+    if (id == 23 || id == 24 || id == 28)
+        talk(c, {{cast(id), {"手強かったわね。"}}, {hero(), {"ああ。"}}, {cast(id), {"他の魔物も逃げていくわ。"}}, {hero(), {"これで村も安心だ。"}}, {cast(id), {"船をもらいに行きましょ。"}}});
+    else if (id == 25)
+        talk(c, {{cast(25), {"怖かった……。"}},
+                 {hero(), {"よく頑張った。"}},
+                 {cast(25), {"本当？"}},
+                 {hero(), {"ああ。"}},
+                 {cast(25), {"えへへ。"}},
+                 {cast(25), {"帰りましょう。"}}});
+    id = pick(c, {21, 26, 27, 29});
+    if (listed({21, 26, 27, 29}, id))
+        talk(c, {{cast(id), {"やったね！"}}, {hero(), {"店に戻ろう。"}}});
+    else
+        page(c, hero(), {"店に戻ろう。"});
+    reg(c, kLeaderBeaten) = 1;
+    evtSet(c, 43, 1);
+    reg(c, REG_PROGRESS) = 3604;
+    mapJumpScene074_10(c);
+    return destinationScene10200(c);
+}
+
+int c3scene36_10(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 109, 0);
+    talk(c, {{keeper(), {"やってくれたか！"}}, {hero(), {"ああ。"}}, {keeper(), {"恩に着る。"}}});
+    int id = pick(c, {23, 25, 28, 31});
+    if (id == 31)
+        talk(c, {{cast(31), {"……約束の船を。"}}, {hero(), {"そういうことだ。"}}});
+    else
+        vrkit::standardArm(c, {23, 25, 28, 31}, id, "約束の船を。", "約束の船を頼む。");
+    talk(c, {{keeper(), {"もちろんだ。"}}, {hero(), {"助かる。"}}, {keeper(), {"ちょっと待ってろ。"}}});
+    mapJump(c, kShop, 3, 0);
+    talk(c, {{hero(), {"これが……。"}},
+             {keeper(), {"空気で膨らむ船だ。"}},
+             {keeper(), {"畳めば持ち運べる。"}},
+             {keeper(), {"大勢乗れるぞ。"}},
+             {hero(), {"すごいな。"}},
+             {keeper(), {"大事に使ってくれ。"}},
+             {hero(), {"ありがとう。"}}});
+    mapJump(c, kShop, 4, 0);
+    page(c, keeper(), {"さて、村のみんなに知らせてくる。"});
+    switch (pick(c, {21, 26, 27, 29})) {
+    case 21: talk(c, {{cast(21), {"よかったね！"}}, {hero(), {"ああ。"}}, {keeper(), {"じゃあな。"}}}); break;
+    case 26: talk(c, {{cast(26), {"礼はいらねえぞ。"}}, {keeper(), {"船が礼だ。"}}, {cast(26), {"そうだった。"}}}); break;
+    case 27:
+        talk(c, {{cast(27), {"お気をつけて。"}}, {keeper(), {"ありがとよ。"}}, {cast(27), {"お店、再開できますね。"}}, {keeper(), {"ああ。"}}, {cast(27), {"よかった。"}}});
+        break;
+    case 29: talk(c, {{cast(29), {"ばいばい！"}}, {keeper(), {"元気でな。"}}}); break;
+    default: talk(c, {{hero(), {"達者でな。"}}, {keeper(), {"あんたもな。"}}}); break;
+    }
+    talk(c, {{cast(Role::parameter), {"空気で膨らむ船を手に入れた。"}}, {keeper(), {"じゃあな！"}}});
+    addItem(c, kBoat, 1);
+    mapJump(c, kShop, 1, 0);
+    page(c, hero(), {"これで湖を渡れる。"});
+    id = pick(c, {21, 23, 25, 28});
+    switch (id) {
+    case 21: page(c, cast(21), {"行こう！"}); break;
+    case 23:
+    case 28: talk(c, {{cast(id), {"いよいよね。"}}, {hero(), {"ああ。"}}}); break;
+    case 25: talk(c, {{cast(25), {"塔って、どんなところかしら。"}}, {cast(25), {"ちょっと楽しみ。"}}}); break;
+    default: page(c, hero(), {"湖へ戻ろう。"}); break;
+    }
+    reg(c, kBoatHanded) = 1;
+    reg(c, kFinished) = 1;
+    clearDestination(c);
+    endScenario(c, 3600);
+    reg(c, REG_PROGRESS) = 3699;
+    mapJump(c, kShop, 2, 0);
+    return 0;
+}

@@ -1,0 +1,492 @@
+// Scenario 37, the end of chapter 3: the guide's plan (slot 1), the lake
+// monster lured out and battle 1032, after which the guide joins (slot 3
+// and its sub-scene), the cave (slots 6 and 7), the sluice gate's lever
+// (slot 8), the drained lake (slot 10), and the tower, where the guide
+// leaves and the chapter hands over to chapter 4 (slot 11).
+#include "frame/kit.h"
+#include "scenes.h"
+#include "vr/VrRegisterNumbers.h"
+
+using vrkit::cast;
+using vrkit::flag;
+using vrkit::hero;
+using vrkit::listed;
+using vrkit::page;
+using vrkit::pick;
+using vrkit::reg;
+using vrkit::Role;
+using vrkit::talk;
+
+namespace {
+
+constexpr int kGuideMember = 18;
+constexpr int kLake = 31;
+constexpr int kTower = 32;
+constexpr int kSluice = 33;
+constexpr int kBoat = 111;
+
+constexpr int kStarted = 13700;
+constexpr int kFinished = 13701;
+constexpr int kGuideJoined = 13702;
+constexpr int kCavePlayed = 13704;
+constexpr int kLeverPulled = 13705;
+constexpr int kCaveEntered = 13706;
+constexpr int kGateKnown = 13707;
+constexpr int kDrained = 13708;
+constexpr int kTowerPlayed = 13709;
+constexpr int kTowerSeen = 13710;
+constexpr int kAfterBattle = 13790;
+constexpr int kAtTheRescue = 13420; // + character id, set in scenario 34
+constexpr int kRescueSeen = 13413;
+constexpr int kLadyFlag = 10112;
+
+const VrCharList kAll{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+const VrCharList kCaveFew{21, 23, 25, 27, 28, 31};
+
+const char* guide() { return cast(38); }
+
+// One of the tower's reactions: with the alone test first (`aloneFirst`),
+// `aloneLabel`'s page when alone (none when null); otherwise a companion
+// line, one page of `line` for the picked companion unless `more` plays
+// that companion's own pages, and `otherLabel`'s page for any other result
+// (none when null).
+void reaction(VrScenario* c, bool aloneFirst, const char* aloneLabel, const char* line, bool (*more)(VrScenario*, int) = nullptr,
+              const char* otherLabel = nullptr)
+{
+    if (aloneFirst && vrkit::alone(c, kAll)) {
+        if (aloneLabel)
+            page(c, aloneLabel, {"……。"});
+        return;
+    }
+    const int id = pick(c, kAll);
+    if (more && more(c, id))
+        return;
+    if (listed(kAll, id))
+        page(c, cast(id), {line});
+    else if (otherLabel)
+        page(c, otherLabel, {"……。"});
+}
+
+} // namespace
+
+int c3scene37_01(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 6, 0);
+    talk(c, {{hero(), {"魔物を倒す手はあるのか？"}},
+             {guide(), {"奴を湖からおびき出す。"}},
+             {hero(), {"どうやって？"}},
+             {guide(), {"船を浮かべれば、奴は必ず来る。"}}});
+    int id = pick(c, kAll);
+    if (id == 27)
+        talk(c, {{cast(27), {"囮になるわけですね。"}}, {hero(), {"そういうことだ。"}}});
+    else if (id == 29)
+        talk(c, {{cast(29), {"怖くない？"}}, {hero(), {"怖いさ。"}}, {cast(29), {"だよね。"}}});
+    else
+        vrkit::standardArm(c, kAll, id, "危ない作戦ね。", "危ない作戦だな。");
+    if (vrkit::alone(c, kAll)) {
+        page(c, hero(), {"俺がやるしかないな。"});
+    } else {
+        id = pick(c, kAll);
+        const bool before = flag(c, kAtTheRescue + id);
+        switch (id) {
+        case 21:
+            if (before)
+                talk(c, {{hero(), {"あの時はいたよな。"}}, {cast(21), {"うん。"}}, {hero(), {"今度は頼む。"}}, {cast(21), {"任せて！"}}, {hero(), {"よし。"}}});
+            else
+                talk(c, {{hero(), {"手伝ってくれ。"}}, {cast(21), {"うん！"}}});
+            break;
+        case 23:
+            if (before)
+                talk(c, {{hero(), {"今度は間に合わせてくれ。"}}, {cast(23), {"ええ。"}}, {hero(), {"頼んだ。"}}, {cast(23), {"任せて。"}}});
+            else
+                talk(c, {{hero(), {"魔法で援護を頼む。"}}, {cast(23), {"わかったわ。"}}, {hero(), {"よし。"}}});
+            break;
+        case 26:
+            if (before)
+                talk(c, {{hero(), {"あの時の借りを返すぞ。"}}, {cast(26), {"おう。"}}, {hero(), {"思い切りやれ。"}}, {cast(26), {"言われなくても。"}}, {hero(), {"頼もしいな。"}}});
+            else
+                talk(c, {{hero(), {"前に出てくれ。"}}, {cast(26), {"任せな。"}}, {hero(), {"頼む。"}}});
+            break;
+        case 30:
+            if (flag(c, kLadyFlag))
+                talk(c, {{hero(), {"援護を頼めるか。"}}, {cast(30), {"よろしくてよ。"}}, {hero(), {"助かる。"}}});
+            else
+                talk(c, {{hero(), {"援護を頼めるか。"}}, {cast(30), {"仕方ありませんわね。"}}});
+            break;
+        case 31:
+            talk(c, {{hero(), {"魔法で仕留められるか。"}},
+                     {cast(31), {"……やってみる。"}},
+                     {hero(), {"岸からでいい。"}},
+                     {cast(31), {"……わかった。"}},
+                     {hero(), {"頼りにしてる。"}},
+                     {cast(31), {"……ああ。"}},
+                     {cast(31), {"……任せろ。"}}});
+            break;
+        case 24:
+        case 25:
+        case 28:
+            page(c, hero(), {before ? "今度は一緒に戦ってくれ。" : "手伝ってくれるか。"});
+            page(c, cast(id), {before ? "もちろん。" : "いいわよ。"});
+            break;
+        case 27:
+            talk(c, {{hero(), {before ? "今度は剣を忘れるなよ。" : "剣の腕を貸してくれ。"}},
+                     {cast(27), {"はい。"}},
+                     {hero(), {"船の上だ。"}},
+                     {cast(27), {"足場が悪いですね。"}},
+                     {hero(), {"気をつけろ。"}},
+                     {cast(27), {"承知しました。"}}});
+            break;
+        case 29:
+            talk(c, {{cast(29), {before ? "今度は負けないもん。" : "ボクも戦う！"}}, {hero(), {"無理するなよ。"}}, {cast(29), {"うん。"}}, {hero(), {"よし。"}}});
+            break;
+        default: break;
+        }
+    }
+    talk(c, {{guide(), {"準備ができたら湖へ来い。"}}, {hero(), {"わかった。"}}});
+    evtSet(c, 45, 0);
+    reg(c, kStarted) = 1;
+    startScenario(c, 3700);
+    reg(c, REG_PROGRESS) = 3700;
+    return 0;
+}
+
+int c3scene37_03(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    stopMidi(c, -1);
+    if (!(reg(c, kStarted) == 1 && reg(c, kFinished) == 0))
+        return 0;
+    mapJump(c, kLake, 15, 0);
+    page(c, hero(), {"船を浮かべるぞ。"});
+    if (vrkit::alone(c, kAll)) {
+        page(c, hero(), {"静かだな……。"});
+    } else {
+        int id = pick(c, kAll);
+        if (id == 24 || id == 27 || id == 31)
+            talk(c, {{cast(id), {"来るわ……。"}}, {hero(), {"構えろ。"}}});
+        else
+            vrkit::standardArm(c, kAll, id, "静かね……。", nullptr);
+    }
+    playMidi(c, 12, 0);
+    mapJump(c, kLake, 13, 0);
+    if (!vrkit::alone(c, kAll)) {
+        int id = pick(c, kAll);
+        if (id == 21)
+            talk(c, {{cast(21), {"出たっ！"}}, {cast(22), {"がうっ！"}}});
+        else
+            vrkit::standardArm(c, kAll, id, "出たわ！", nullptr);
+    }
+    page(c, hero(), {vrkit::worded(c, kAll, "出たな、化け物！", "みんな、来たぞ！")});
+    int id = pick(c, kAll);
+    switch (id) {
+    case 28: talk(c, {{cast(28), {"大きすぎない？"}}, {hero(), {"怯むな。"}}, {cast(28), {"わかってるわよ。"}}}); break;
+    case 30: talk(c, {{cast(30), {"気持ち悪いですわ。"}}, {hero(), {"我慢しろ。"}}, {hero(), {"来るぞ！"}}}); break;
+    case 31:
+        talk(c, {{cast(31), {"……でかいな。"}},
+                 {hero(), {"ああ。"}},
+                 {cast(31), {"……魔法を撃つ。"}},
+                 {hero(), {"頼む。"}},
+                 {cast(31), {"……下がれ。"}}});
+        break;
+    default:
+        if (listed(kAll, id))
+            page(c, cast(id), {"やるしかないわね！"});
+        else
+            page(c, guide(), {"今だ、かかれ！"});
+        break;
+    }
+    page(c, hero(), {"行くぞ！"});
+    if (!vrkit::alone(c, kAll)) {
+        id = pick(c, kAll);
+        if (id == 29)
+            talk(c, {{cast(29), {"えいっ！"}}, {hero(), {"その調子だ！"}}});
+        else
+            vrkit::standardArm(c, kAll, id, "はあっ！", nullptr);
+    }
+    vrkit::battleFrame(c, {.number = 1032, .jump = vrkit::MapPlace{kLake, 14}, .followUp = c3scene37_03a});
+    return 0;
+}
+
+int c3scene37_03a(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 6, 0);
+    reg(c, kAfterBattle) = 1;
+    talk(c, {{hero(), {"やったか……。"}}, {guide(), {"見事だ。"}}});
+    mapJump(c, kLake, 5, 0);
+    talk(c, {{hero(), {"これで湖を渡れるな。"}}, {guide(), {"約束通り、案内しよう。"}}});
+    vrkit::pageWith(c, hero(), {"船を膨らませるか。"}, [c] { mapJump(c, kLake, 6, 0); });
+    page(c, hero(), {"ふう、大きいな。"});
+    mapJump(c, kLake, 16, 0);
+    page(c, hero(), {"乗り込もう。"});
+    mapJump(c, kLake, 17, 0);
+    mapJump(c, kLake, 18, 0);
+    subItem(c, kBoat, 1);
+    vrkit::pickLine(c, kAll, "出発ね！", "出発だ。");
+    talk(c, {{guide(), {"しばらく同行させてもらう。"}}, {hero(), {"よろしく頼む。"}}});
+    reg(c, kGuideJoined) = 1;
+    addParty(c, kGuideMember);
+    evtSet(c, 1, 0);
+    return 0;
+}
+
+int c3scene37_06(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 116, 0);
+    if (reg(c, kCaveEntered) != 0)
+        return 0;
+    if (!vrkit::alone(c, kCaveFew)) {
+        int id = pick(c, kCaveFew);
+        switch (id) {
+        case 21:
+        case 23:
+        case 25:
+        case 27: talk(c, {{cast(id), {"暗いわね。"}}, {hero(), {"足元に気をつけろ。"}}, {cast(id), {"うん。"}}}); break;
+        case 28: page(c, cast(28), {"じめじめして嫌ね。"}); break;
+        case 31: talk(c, {{cast(31), {"……古い洞窟だ。"}}, {cast(31), {"……人の手が入っている。"}}}); break;
+        default: break;
+        }
+        talk(c, {{guide(), {"この先に水門がある。"}}, {hero(), {"水門？"}}, {guide(), {"行けばわかる。"}}});
+    }
+    reg(c, kCaveEntered) = 1;
+    return 0;
+}
+
+int c3scene37_07(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 116, 0);
+    page(c, hero(), {"大きな門だな。"});
+    if (!vrkit::alone(c, kAll)) {
+        int id = pick(c, kAll);
+        switch (id) {
+        case 21:
+        case 23:
+        case 31:
+            page(c, cast(id), {"これ、水門じゃない？"});
+            reg(c, kGateKnown) = 1;
+            break;
+        case 25:
+            talk(c, {{cast(25), {"水門みたい。"}}, {hero(), {"よくわかるな。"}}});
+            reg(c, kGateKnown) = 1;
+            break;
+        default:
+            if (listed(kAll, id))
+                page(c, cast(id), {"何の門かしら。"});
+            break;
+        }
+    }
+    page(c, guide(), {flag(c, kGateKnown) ? "そうだ、これが水門だ。" : "これは水門だ。"});
+    talk(c, {{guide(), {"開ければ湖の水が抜ける。"}}, {hero(), {"塔が現れるのか。"}}, {guide(), {"そうだ。"}}, {hero(), {"レバーはどこだ。"}}});
+    page(c, guide(), {vrkit::worded(c, kAll, "奥だ。ついて来い。", "奥だ。皆、ついて来い。")});
+    reg(c, kCavePlayed) = 1;
+    evtSet(c, 41, 1);
+    return 0;
+}
+
+int c3scene37_08(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 116, 0);
+    if (reg(c, kLeverPulled) != 0) {
+        page(c, guide(), {"水門はもう開いた。"});
+        return 0;
+    }
+    talk(c, {{guide(), {"これがレバーだ。"}}, {hero(), {"重そうだな。"}}, {guide(), {"どうする？"}}});
+    stopMidi(c, -1);
+    bool guidePulls = false;
+    switch (vrkit::choose(c, {"自分で引く", "任せる"})) {
+    case 1: talk(c, {{hero(), {"俺が引く。"}}, {hero(), {"ぐっ……！"}}}); break;
+    case 2:
+        guidePulls = true;
+        page(c, hero(), {"任せる。"});
+        mapJump(c, kSluice, 3, 0);
+        if (vrkit::alone(c, kAll)) {
+            page(c, guide(), {"ふんっ！"});
+        } else {
+            int id = pick(c, kAll);
+            switch (id) {
+            case 23:
+            case 29: talk(c, {{cast(id), {"力持ちね。"}}, {hero(), {"まったくだ。"}}, {cast(id), {"すごい。"}}, {hero(), {"ああ。"}}}); break;
+            case 24:
+            case 25:
+            case 27:
+            case 28: talk(c, {{cast(id), {"手伝う？"}}, {guide(), {"不要だ。"}}}); break;
+            case 26: talk(c, {{cast(26), {"あたしがやろうか？"}}, {hero(), {"任せとけ。"}}}); break;
+            case 30: talk(c, {{cast(30), {"まあ、たくましい。"}}, {hero(), {"見習えよ。"}}, {cast(30), {"遠慮しますわ。"}}}); break;
+            case 31: talk(c, {{cast(31), {"……すごい。"}}, {hero(), {"ああ。"}}, {guide(), {"慣れている。"}}, {guide(), {"ふんっ！"}}}); break;
+            default:
+                if (listed(kAll, id))
+                    page(c, cast(id), {"がんばって！"});
+                break;
+            }
+        }
+        mapJump(c, kSluice, 4, 0);
+        break;
+    default: break;
+    }
+    mapJump(c, kSluice, 1, 0);
+    page(c, cast(Role::soundEffect), {"ゴゴゴゴ……"});
+    mapJump(c, kSluice, 2, 0);
+    page(c, cast(Role::commentAlt), {"水門が開き、湖の水が流れ出していく。"});
+    if (guidePulls)
+        mapJump(c, kSluice, 6, 0);
+    playMidi(c, 116, -1);
+    talk(c, {{guide(), {"これで湖の水が抜ける。"}}, {hero(), {"塔が見えるのか。"}}, {guide(), {"外へ出よう。"}}});
+    if (guidePulls)
+        mapJump(c, kSluice, 5, 0);
+    reg(c, kLeverPulled) = 1;
+    reg(c, REG_PROGRESS) = 3704;
+    return destinationScene20400(c);
+}
+
+int c3scene37_10(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 116, 0);
+    mapJump(c, kSluice, 2, 0);
+    int id = pick(c, kAll);
+    if (id == 24 || id == 25)
+        talk(c, {{cast(id), {"水が引いていく……。"}}, {hero(), {"すごいな。"}}});
+    else
+        vrkit::standardArm(c, kAll, id, "水が引いていく……。", "水が引いていく……。");
+    reg(c, kDrained) = 1;
+    reg(c, REG_PROGRESS) = 3706;
+    evtSet(c, 41, 1);
+    return 0;
+}
+
+int c3scene37_11(VrScenario* c)
+{
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 114, 0);
+    if (reg(c, kTowerPlayed) != 0)
+        return 0;
+    mapJump(c, kTower, 1, 0);
+    page(c, hero(), {"これが塔か……。"});
+    reaction(c, true, guide(), "大きい……。");
+    playMidi(c, 13, 0);
+    mapJump(c, kTower, 2, 0);
+    page(c, hero(), {"入口は閉ざされているな。"});
+    reaction(c, true, nullptr, "開かないの？");
+    page(c, hero(), {"どうすれば入れる？"});
+    mapJump(c, kTower, 3, 0);
+    talk(c, {{guide(), {"鍵が要る。"}}, {hero(), {"鍵？"}}, {hero(), {"どこにある。"}}});
+    reaction(c, true, guide(), "鍵なんて聞いてない。");
+    page(c, hero(), {"教えてくれ。"});
+    reaction(c, true, nullptr, "知ってるんでしょ？", [](VrScenario* c, int id) {
+        if (id != 31)
+            return false;
+        talk(c, {{cast(31), {"……隠していたな。"}}, {hero(), {"そうなのか。"}}});
+        return true;
+    });
+    talk(c, {{guide(), {"鍵は三つに分かれている。"}},
+             {hero(), {"三つ？"}},
+             {guide(), {"各地に封じられている。"}},
+             {hero(), {"集めろってことか。"}},
+             {guide(), {"そうだ。"}}});
+    reaction(c, true, hero(), "大変そう……。");
+    if (flag(c, kRescueSeen))
+        page(c, guide(), {"あの時、湖で見た通りだ。"});
+    else
+        talk(c, {{guide(), {"湖の魔物は、"}}, {guide(), {"塔を守る番人の一つだった。"}}});
+    talk(c, {{hero(), {"番人か。"}}, {guide(), {"残りの鍵にも番人がいる。"}}});
+    reaction(c, true, hero(), "また戦うのね。", [](VrScenario* c, int id) {
+        if (id == 25)
+            talk(c, {{cast(25), {"危なくないの？"}}, {guide(), {"危ない。"}}, {cast(25), {"……やっぱり。"}}});
+        else if (id == 26)
+            talk(c, {{cast(26), {"望むところだ。"}}, {hero(), {"頼もしいな。"}}, {cast(26), {"だろ。"}}});
+        else
+            return false;
+        return true;
+    });
+    talk(c, {{guide(), {"私の役目はここまでだ。"}},
+             {hero(), {"行ってしまうのか。"}},
+             {guide(), {"やることがある。"}},
+             {guide(), {"鍵の在処は、"}},
+             {hero(), {"わかるのか？"}},
+             {guide(), {"手がかりは教えよう。"}},
+             {guide(), {"あとは自分で探せ。"}},
+             {hero(), {"ありがとう。"}},
+             {guide(), {"礼はまだ早い。"}}});
+    reaction(c, false, nullptr, "さみしくなるね。", [](VrScenario* c, int id) {
+        if (id != 26)
+            return false;
+        talk(c, {{cast(26), {"また会えるか？"}}, {hero(), {"きっとな。"}}, {cast(26), {"そうか。"}}});
+        return true;
+    }, hero());
+    talk(c, {{guide(), {"一つ聞きたい。"}}, {guide(), {"私を信じるか？"}}});
+    if (vrkit::alone(c, kAll)) {
+        talk(c, {{hero(), {"……。"}}, {hero(), {"考えさせてくれ。"}}});
+    } else {
+        vrkit::pickLine(c, kAll, "どうするの？", nullptr);
+        page(c, hero(), {"……。"});
+    }
+    page(c, guide(), {"答えを聞かせてくれ。"});
+    stopMidi(c, -1);
+    const int trusted = vrkit::choose(c, {"信じる", "信じない"});
+    playMidi(c, 6, 0);
+    if (trusted == 1) {
+        talk(c, {{hero(), {"信じるよ。"}}, {hero(), {"命の恩人だからな。"}}, {guide(), {"……そうか。"}}, {guide(), {"礼を言う。"}}});
+        reaction(c, true, hero(), "私も信じる。", [](VrScenario* c, int id) {
+            if (id != 26 && id != 28)
+                return false;
+            talk(c, {{cast(id), {"あんたがそう言うなら。"}}, {hero(), {"ああ。"}}});
+            return true;
+        });
+        talk(c, {{guide(), {"では、また会おう。"}}, {hero(), {"ああ。"}}, {guide(), {"鍵を集めたら、"}}, {guide(), {"ここで待っている。"}}});
+        reaction(c, true, hero(), "またね。", [](VrScenario* c, int id) {
+            if (id != 24 && id != 26)
+                return false;
+            talk(c, {{cast(id), {"元気でな。"}}, {hero(), {"また会おう。"}}});
+            return true;
+        });
+    } else {
+        talk(c, {{hero(), {"信じない。"}},
+                 {hero(), {"まだ何も知らないからな。"}},
+                 {guide(), {"……賢明だ。"}},
+                 {hero(), {"悪いな。"}},
+                 {guide(), {"構わない。"}},
+                 {guide(), {"それでいい。"}}});
+        reaction(c, true, hero(), "慎重ね。", [](VrScenario* c, int id) {
+            if (id != 26 && id != 28)
+                return false;
+            talk(c, {{cast(id), {"疑い深いね。"}}, {hero(), {"性分だ。"}}});
+            return true;
+        });
+        talk(c, {{guide(), {"いずれわかる。"}}, {hero(), {"そうだといいな。"}}, {guide(), {"鍵を集めたら、"}}, {guide(), {"ここで待っている。"}}});
+        reaction(c, true, hero(), "信じてあげればいいのに。", [](VrScenario* c, int id) {
+            if (id != 24 && id != 26)
+                return false;
+            talk(c, {{cast(id), {"冷たいのね。"}}, {hero(), {"かもな。"}}});
+            return true;
+        });
+        page(c, hero(), {"……行こう。"});
+    }
+    talk(c, {{guide(), {"さらばだ。"}}, {guide(), {"また会おう。"}}, {hero(), {"ああ。"}}});
+    page(c, guide(), {vrkit::worded(c, kAll, "一人で無茶はするな。", "仲間を大事にしろ。")});
+    page(c, hero(), {"鍵を探しに行くか。"});
+    reg(c, REG_PROGRESS) = 3708;
+    removeParty(c, kGuideMember);
+    reg(c, kTowerPlayed) = 1;
+    reg(c, kTowerSeen) = 1;
+    reg(c, kFinished) = 1;
+    clearDestination(c);
+    endScenario(c, 3700);
+    reg(c, REG_PROGRESS) = 3799;
+    reg(c, REG_CHAPTER_REACHED) = 4;
+    eyeCatch(c, 0);
+    reg(c, REG_CHAPTER_TARGET) = 4;
+    mapShow(c, 104, 0, 3, 1, 0);
+    return 0;
+}
