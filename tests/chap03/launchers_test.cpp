@@ -251,6 +251,8 @@ TEST(Chap03ScenarioTable, SceneTestFramesTheSlotWithItsCard)
 TEST(Chap03ScenarioTable, TheSceneTestLoopWalksEverySlotOfAScenario)
 {
     for (const auto& [scenario, count] : kSlotCounts) {
+        if (scenario == 37)
+            continue;  // it leaves for chapter 4: the test below
         SCOPED_TRACE(scenario);
         SceneRig rig;
         platform::headless::clearMessageBoxes();
@@ -276,4 +278,34 @@ TEST(Chap03ScenarioTable, TheSceneTestLoopWalksEverySlotOfAScenario)
         EXPECT_STREQ(rig.context()->nextFunctionName.text(), "SceneTest");
         EXPECT_TRUE(platform::headless::messageBoxes().empty());
     }
+}
+
+// Scenario 37's slot 11 ends chapter 3: its last scene sets the chapter
+// registers to 4, so the walk leaves the loop there, with the scene-test
+// mode still on, for chapter 4's entrance; slot 12 is not played.
+TEST(Chap03ScenarioTable, TheSceneTestWalkOfScenario37EndsInChapter4)
+{
+    SceneRig rig;
+    platform::headless::clearMessageBoxes();
+    rig.reg(REG_SCENE_TEST_MODE) = 2;
+    rig.reg(REG_CHAPTER_TARGET) = 3;
+    rig.reg(REG_CHAPTER_REACHED) = 3;
+    rig.reg(REG_SCENARIO) = 37;
+    rig.reg(REG_SCENE_ID) = 1;
+    rig.reg(REG_DECK_VIEW_SET) = 3;
+    SceneLaunchChap03(rig.context());
+    int cards = 0, menus = 0;
+    for (const auto& name : frametest::names()) {
+        cards += name == "takeEyeCatchClose";
+        menus += name == "SceneLauncher";
+    }
+    EXPECT_EQ(cards, 11);
+    EXPECT_EQ(menus, 0);
+    EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), 2);
+    EXPECT_EQ(rig.reg(REG_DECK_VIEW_SET), 0);
+    EXPECT_EQ(rig.reg(REG_CHAPTER_TARGET), 4);
+    EXPECT_EQ(rig.reg(REG_CHAPTER_REACHED), 4);
+    EXPECT_STREQ(rig.context()->nextFunctionName.text(), "Chap04Entrance");
+    EXPECT_STREQ(rig.context()->nextLibraryName.text(), "dll\\Chap04.dll");
+    EXPECT_TRUE(platform::headless::messageBoxes().empty());
 }
