@@ -202,7 +202,8 @@ int c3scene69_23(VrScenario* c)
             return bringAnother(c);
         if (answer == 3)
             return giveUp(c);
-        // Only a girl's refusal brings the menu back. An answer the menu
+        // Only the host choice ending without a host (a refusal, or an
+        // entry that names nobody) brings the menu back. An answer the menu
         // did not offer (0 without a resident) would show it for ever, and
         // after an abort raised in the host choice it would wait on a game
         // that is quitting.

@@ -275,6 +275,34 @@ const vrtest::SceneCase kC3scene69_09[] = {
         clearDestination
         mapJump 64 17
     )"},
+    {"character 25 refused before, now at the threshold: consent, the refusal flag kept", "messSelectStart 1; getLove 50", "3051=50 10025=1 15514=1", R"(
+        playMidi 3 0
+        choose 1 [6]
+        getLove 25
+        page hero 1
+        drawBU 5 3 1 1
+        page 25 1
+        page s69Ghost 1
+        drawBU 5 2 1 1
+        page 25 1
+        page s69Ghost 1
+        page 25 1
+        page s69Ghost 1
+        page 25 1
+        clearCG 1
+        set 15505=1
+        set 15520=1
+        set 26000=25
+        mapJump 64 12
+        page s69Ghost 1
+        page s69Ghost 1
+        page hero 1
+        page s69Ghost 1
+        page s69Ghost 1
+        page hero 1
+        clearDestination
+        mapJump 64 17
+    )"},
     {"character 25 one below: the first refusal", "messSelectStart 1; getLove 49", "3051=50 10025=1", R"(
         playMidi 3 0
         choose 1 [6]
@@ -372,6 +400,30 @@ const vrtest::SceneCase kC3scene69_09[] = {
         page s69Ghost 1
         page s69Ghost 1
         page hero 1
+        clearDestination
+        mapJump 64 17
+    )"},
+    {"character 27 agrees as an abort is raised: the tail returns at once, both clearDestination and step 17 still come",
+     "messSelectStart 1; getLove 50 {650=1}", "3051=50 10027=1 10031=1", R"(
+        playMidi 3 0
+        choose 1 [8]
+        getLove 27
+        page hero 1
+        drawBU 7 1 1 1
+        page 27 1
+        page s69Ghost 1
+        drawBU 7 2 1 1
+        page 27 1
+        page s69Ghost 1
+        page 27 1
+        page hero 1
+        page 27 1
+        clearCG 1
+        set 15507=1
+        set 15520=1
+        set 26000=27
+        mapJump 64 12
+        clearDestination
         clearDestination
         mapJump 64 17
     )"},

@@ -82,6 +82,35 @@ const vrtest::SceneCase kC3scene69_11[] = {
         clearCG 1
         set 15511=1
     )"},
+    {"affection -1 against a threshold of 0: compared signed, the first refusal", "getLove -1", "3051=0", R"(
+        getLove 21
+        playMidi 3 0
+        drawBU 1 3 1 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page s69Ghost 1
+        page hero 1
+        page 21 1
+        drawBU 1 2 1 1
+        page 21 1
+        page s69Ghost 1
+        page 21 1
+        page s69Ghost 1
+        page hero 1
+        page 21 1
+        page s69Ghost 1
+        page 21 1
+        page hero 1
+        page s69Ghost 1
+        page 21 1
+        page hero 1
+        page s69Ghost 1
+        page 21 1
+        page hero 1
+        clearCG 1
+        set 15511=1
+    )"},
     {"refused before and still below: the short answer", "getLove 49", "3051=50 15511=1", R"(
         getLove 21
         page s69Ghost 1
@@ -1058,6 +1087,14 @@ const vrtest::SceneCase kC3scene69_12[] = {
         set 10050=1
         removeParty 11
         set 10051=1
+        page s69Ghost 1
+        page hero 1
+        page s69Ghost 1
+        page hero 1
+    )"},
+    {"a host flag holding 2 keeps its member too", "", "15504=2 10021=1 10024=1", R"(
+        removeParty 1
+        set 10041=1
         page s69Ghost 1
         page hero 1
         page s69Ghost 1

@@ -221,6 +221,12 @@ const vrtest::SceneCase kC3scene69_23[] = {
         playMidi 3 0
         mapJump 64 12
     )"},
+    {"15542 holding 2: no step 18 (read as 1), yet the departure without talk (read as non-zero)", "isAlone 1; messSelectStart 1", "15542=2", R"(
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        choose 2 [28 28]
+        playMidi 3 0
+        mapJump 64 12
+    )"},
     {"girls along: three entries, bring another girl", "isAlone 0; messSelectStart 2", "", R"(
         isAlone 21 23 24 25 26 27 28 29 (== 1)
         choose 3 [28 28 28]
@@ -281,6 +287,22 @@ const vrtest::SceneCase kC3scene69_23[] = {
         set 701=5599
         mapShow 9 0 1 15 0 0 0 2
         mapJump 64 14
+    )"},
+    {"the host choice names nobody: the menu again, then bring another girl", "isAlone 0; messSelectStart 1 2 2", "10021=1", R"(
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        choose 3 [28 28 28]
+        playMidi 3 0
+        choose 1 [6]
+        choose 3 [28 28 28]
+        playMidi 3 0
+        page hero 1
+        page s69Ghost 1
+        page hero 1
+        page s69Ghost 1
+        page hero 1
+        set 15542=1
+        clearDestination
+        mapJump 64 12
     )"},
     {"an answer the menu did not offer leaves it", "isAlone 0; messSelectStart 0", "", R"(
         isAlone 21 23 24 25 26 27 28 29 (== 1)

@@ -281,6 +281,34 @@ const vrtest::SceneCase kC3scene69_34[] = {
         addLove 23 10
         mapShow 62 1 0 7 0 0 0 2
     )"},
+    {"pay, a host flag holding 2 passed over: the first that holds 1 gains", "getGold 3000; messSelectStart 1", "15502=2 15506=1", R"(
+        playMidi 109 0
+        set 15521=1
+        mapJump 37 60
+        page s69Ghost 1
+        mapJump 442 5
+        page s69Ghost 1
+        page hero 1
+        mapJump 442 6
+        page s69Ghost 1
+        mapJump 442 7
+        page s69Clerk 1
+        mapJump 442 6
+        page s69Ghost 1
+        mapJump 442 8
+        page hero 1
+        page s69Ghost 1
+        choose 2 [42 42]
+        getGold
+        subGold 3000
+        page hero 1
+        page s69Ghost 1
+        page hero 1
+        page s69Ghost 1
+        page hero 1
+        addLove 26 10
+        mapShow 62 1 0 7 0 0 0 2
+    )"},
     {"refuse with 3000: persuaded, he pays, no affection", "getGold 3000; messSelectStart 2", "15505=1", R"(
         playMidi 109 0
         set 15521=1
