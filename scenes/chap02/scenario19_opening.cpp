@@ -26,15 +26,6 @@ constexpr int kCellars = 85;
 const VrCharList kAll{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kWithout21{23, 24, 25, 26, 27, 28, 29, 30, 31};
 
-// Every one of these characters' in-party registers holds 0.
-bool noneInParty(VrScenario* c, std::initializer_list<int> ids)
-{
-    for (int id : ids)
-        if (reg(c, inPartyRegister(id)) != 0)
-            return false;
-    return true;
-}
-
 const char* master() { return cast(Role::tavernMaster); }
 
 } // namespace
@@ -112,7 +103,7 @@ int c2scene19_08(VrScenario* c)
         return 0;
     mapJump(c, 39, 11, 0);
     talk(c, {{cast(Role::soundEffect), {"ゴゴゴゴ……"}}, {hero(), {"何の音だ？"}}});
-    if (noneInParty(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31})) {
+    if (!vrkit::anyPartyMark(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31})) {
         page(c, hero(), {"屋敷の方からだ……。"});
     } else {
         const int id = vrkit::pick(c, kAll);
@@ -185,7 +176,7 @@ int c2scene19_10(VrScenario* c)
                  {hero(), {"悪い奴には見えないな。"}},
                  {cast(21), {"あれ、あの顔……どこかで。"}},
                  {cast(21), {"思い出せないや。"}}});
-    } else if (noneInParty(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31})) {
+    } else if (!vrkit::anyPartyMark(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31})) {
         page(c, hero(), {"何者だろう。"});
     } else {
         const int id = vrkit::pick(c, kWithout21);

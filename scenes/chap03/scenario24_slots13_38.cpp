@@ -167,12 +167,7 @@ int c3scene24_25(VrScenario* c)
     page(c, kClient, {"このことは、くれぐれもご内密に。"});
     mapJump(c, 37, 33, 0);
     page(c, hero(), {"終わってみれば、あっけないもんだな。"});
-    bool anyone = false;
-    for (int id : scenarios24_27::kCompanions)
-        if (reg(c, inPartyRegister(id)) != 0) {
-            anyone = true;
-            break;
-        }
+    const bool anyone = vrkit::anyPartyMark(c, scenarios24_27::kCompanions);
     if (anyone) {
         const int id = vrkit::pick(c, everyone());
         switch (id) {

@@ -92,12 +92,7 @@ int c3scene25_01(VrScenario* c)
              {hero(), {"楽で儲かるやつがいい。"}},
              {master(), {"そんなものがあるか。"}},
              {hero(), {"だよなあ。"}}});
-    bool anyone = false;
-    for (int id : scenarios24_27::kCompanions)
-        if (reg(c, inPartyRegister(id)) != 0) {
-            anyone = true;
-            break;
-        }
+    const bool anyone = vrkit::anyPartyMark(c, scenarios24_27::kCompanions);
     if (!anyone) {
         talk(c, {{cast(25), {"働かざる者、食うべからずだよ。"}}, {hero(), {"わかってるよ。"}}});
     } else {

@@ -273,9 +273,7 @@ int c3scene30_11(VrScenario* c)
 
     mapJump(c, kWorkshop, 15, 0);
     vrkit::page(c, kS29Inventor, {"大成功だ！"});
-    bool anyCompanion = false;
-    for (int id : {21, 23, 24, 25, 26, 27, 28, 29, 30, 31})
-        anyCompanion = anyCompanion || reg(c, inPartyRegister(id)) != 0;
+    const bool anyCompanion = vrkit::anyPartyMark(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31});
     vrkit::page(c, kS29Inventor, {anyCompanion ? "皆のおかげだ。" : "君のおかげだ。"});
     vrkit::page(c, kS29Inventor, {"今度は皆を乗せよう。"});
     mapJump(c, kWorkshop, 16, 0);

@@ -53,6 +53,20 @@ TEST(SceneKitRegisters, AFlagIsSetOnlyWhenItHoldsOne)
     }
 }
 
+// "All these in-party registers are 0" is not "none is 1": a 2 (away from
+// the party for a while) counts as a mark.
+TEST(SceneKitRegisters, AnyPartyMarkCountsEveryValueButZero)
+{
+    SceneRig rig;
+    VrScenario* c = rig.context();
+    EXPECT_FALSE(vrkit::anyPartyMark(c, {21, 23, 31}));
+    for (LONG value : {1, 2, -1}) {
+        rig.reg(inPartyRegister(31)) = value;
+        EXPECT_TRUE(vrkit::anyPartyMark(c, {21, 23, 31})) << value;
+        EXPECT_FALSE(vrkit::anyPartyMark(c, {21, 23})) << value;
+    }
+}
+
 TEST(SceneKitRegisters, TheFirstInThePartyOfAnOrderedListSpeaksElseTheHero)
 {
     struct Case {

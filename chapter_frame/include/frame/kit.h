@@ -8,7 +8,9 @@
 //   registers     reg(c, n) is integer register n, to read and to write;
 //                 flag(c, n) tests it for 1 (other readings go through
 //                 reg); inParty(c, id) tests character id's in-party
-//                 register for 1. A register is named by its constant in
+//                 register for 1; anyPartyMark(c, ids) whether any of
+//                 those registers is not 0 (the scenes' "all are 0" is
+//                 its negation). A register is named by its constant in
 //                 vr/VrRegisterNumbers.h where it has one.
 //   speakers      hero(), cast(id), cast(Role), castName(id) (frame/cast.h;
 //                 a chapter's own speakers live in its cast file);
@@ -76,6 +78,9 @@ LONG& reg(VrScenario* c, int n);
 bool flag(VrScenario* c, int n);
 // Character `id`'s in-party register (inPartyRegister(id)) holds 1.
 bool inParty(VrScenario* c, int id);
+// Some of these characters' in-party registers is not 0 (a 2 counts too).
+bool anyPartyMark(VrScenario* c, std::initializer_list<int> ids);
+bool anyPartyMark(VrScenario* c, std::span<const int> ids);
 
 // ---- speakers ----
 

@@ -24,6 +24,19 @@ bool flag(VrScenario* c, int n) { return reg(c, n) == 1; }
 
 bool inParty(VrScenario* c, int id) { return flag(c, inPartyRegister(id)); }
 
+bool anyPartyMark(VrScenario* c, std::span<const int> ids)
+{
+    for (int id : ids)
+        if (reg(c, inPartyRegister(id)) != 0)
+            return true;
+    return false;
+}
+
+bool anyPartyMark(VrScenario* c, std::initializer_list<int> ids)
+{
+    return anyPartyMark(c, std::span<const int>(ids.begin(), ids.size()));
+}
+
 const char* firstInPartyOrHero(VrScenario* c, std::initializer_list<int> ids)
 {
     for (int id : ids)
