@@ -48,24 +48,6 @@ constexpr Affection kSilence[] = {{21, 4, 3}, {23, 4, 1}, {24, 6, 5}, {25, 6, 5}
 
 } // namespace
 
-namespace scenario20 {
-
-void exchange(VrScenario* c, int id, int own, int heroPages, std::initializer_list<const char*> ownLines,
-              std::initializer_list<const char*> heroLines)
-{
-    const char* const* mine = ownLines.begin();
-    const char* const* his = heroLines.begin();
-    for (int i = 0, j = 0; i < own || j < heroPages;) {
-        if (i < own && (i <= j || j >= heroPages)) {
-            page(c, cast(id), {mine[i++ % ownLines.size()]});
-        } else {
-            page(c, hero(), {his[j++ % heroLines.size()]});
-        }
-    }
-}
-
-} // namespace scenario20
-
 int c2scene20_01(VrScenario* c)
 {
     if (vrkit::aborted(c))

@@ -132,6 +132,26 @@ TEST(SceneKitPages, APageInPiecesHasAContinueBetweenPieces)
                                         "takeCharaTalkMess d", "takeCharaTalkMess e", "takeEventHitret"}));
 }
 
+// Speakers take turns until each has had its count; a bank starts over
+// when used up, and an empty one still gives a page.
+TEST(SceneKitPages, ABankedRunTakesTurnsAndReusesEachBank)
+{
+    SceneRig rig;
+    rig.run([](VrScenario* c) {
+        vrkit::bankedRun(c, {{cast(26), 3, {"a1", "a2"}}, {vrkit::hero(), 1, {"h1"}}, {cast(25), 2, {}}});
+        return 0;
+    });
+    std::vector<std::string> lines;
+    for (const std::string& call : callsWith("message"))
+        if (call.rfind("takeCharaTalkMess ", 0) == 0)
+            lines.push_back(call.substr(18));
+    EXPECT_EQ(lines, (std::vector<std::string>{"a1", "h1", "……", "a2", "……", "a1"}));
+    int names = 0;
+    for (const std::string& call : callsWith("message"))
+        names += call == "takeCharaTalkName";
+    EXPECT_EQ(names, 6);
+}
+
 TEST(SceneKitPages, APageWithACommandBeforeItsClickOrItsLines)
 {
     SceneRig rig;

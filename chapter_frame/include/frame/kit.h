@@ -18,7 +18,9 @@
 //                 who is in the party.
 //   abort guard   aborted(c).
 //   pages         page (label, one to kMaxPageLines lines, the click);
-//                 talk (pages in order); pageInPieces (pieces of text with
+//                 talk (pages in order); bankedRun (a long run whose
+//                 speakers take turns, each from a small bank of lines);
+//                 pageInPieces (pieces of text with
 //                 eventHitContinue between them); pageWith (one command
 //                 inside a page, before its click or before its lines).
 //   picks         pick (chrRnd); pickCharacter (chrRnd2 and chrRnd3, whose
@@ -106,6 +108,18 @@ struct Page {
     std::initializer_list<const char*> lines;
 };
 void talk(VrScenario* c, std::initializer_list<Page> pages);
+
+// A long talk run from small banks of one-line pages: the speakers take
+// turns in the order given, a page each a round, until each has had its
+// count (one whose count is spent drops out); each page is its speaker's
+// next line, the bank starting over when used up (an empty bank gives
+// "……").
+struct BankedSpeaker {
+    const char* label;
+    int pages;
+    std::initializer_list<const char*> lines;
+};
+void bankedRun(VrScenario* c, std::initializer_list<BankedSpeaker> speakers);
 
 // A page told in pieces: charaTalkName(label), every text of a piece as a
 // charaTalkMess, eventHitContinue between two pieces, eventHitret. The

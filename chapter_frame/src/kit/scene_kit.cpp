@@ -1,5 +1,6 @@
 // The scene kit: registers, speakers, pages, picks and alone tests.
 #include <atomic>
+#include <vector>
 
 #include "frame/kit.h"
 #include "vr/VrScenario.h"
@@ -66,6 +67,24 @@ void talk(VrScenario* c, std::initializer_list<Page> pages)
 {
     for (const Page& p : pages)
         page(c, p.label, p.lines);
+}
+
+void bankedRun(VrScenario* c, std::initializer_list<BankedSpeaker> speakers)
+{
+    std::vector<int> given(speakers.size(), 0);
+    for (bool any = true; any;) {
+        any = false;
+        std::size_t k = 0;
+        for (const BankedSpeaker& s : speakers) {
+            int& n = given[k++];
+            if (n >= s.pages)
+                continue;
+            const char* line = s.lines.size() == 0 ? "……" : s.lines.begin()[n % s.lines.size()];
+            page(c, s.label, {line});
+            ++n;
+            any = true;
+        }
+    }
 }
 
 void pageInPieces(VrScenario* c, const char* label, std::initializer_list<std::initializer_list<const char*>> pieces)
