@@ -1480,6 +1480,104 @@ const vrtest::SceneCase kC2scene15_12a[] = {
         addLove 25 5
         mapShow 5 0 1 11 0 0 0 2
     )"},
+    {"30 at the kiss", "chrRnd 21 21 21 21 30 21 21 21; isAlone 0 0 0", "", R"(
+        set 11592=1
+        playMidi 9 0
+        page kingVoice 1
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi -1
+        mapJump 69 4
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi 0
+        page hero 1
+        playMidi 118 0
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        isAlone 21 23 24 26 27 28 29 30 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30
+        page 30 1
+        page hero 1
+        page 30 1
+        page hero 1
+        stopMidi -1
+        page hero 1
+        page 25 1
+        drawEV 130 1 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        stopMidi 0
+        page 25 1
+        page 25 1
+        page 25 1
+        page 25 1
+        s069so001 6
+        page 25 1
+        clearCG 1
+        mapJump 69 7
+        playMidi 3 0
+        page 25 1
+        mapJump 69 8
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "……いや、みんな無事でよかった。"
+        page 25 1
+        page 25 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 21 1
+        page 25 1
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        mapJump 69 10
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page hero 1
+        mapJump 69 12
+        page 25 1
+        mapJump 69 13
+        page hero 1
+        mapJump 69 14
+        page soundEffect 1
+        mapJump 69 11
+        page hero 1
+        page hero 1
+        set 11501=1
+        clearDestination
+        endScenario 1500
+        set 701=1599
+        addParty 5
+        addHurt 0 2
+        subHurt 25 2
+        addLove 25 5
+        mapShow 5 0 1 11 0 0 0 2
+    )"},
 };
 
 TEST(Chap02Scenes, c2scene15_12a) { vrtest::expectCases(c2scene15_12a, kC2scene15_12a, chap02test::kForm); }
