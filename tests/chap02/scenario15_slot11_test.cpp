@@ -660,6 +660,465 @@ const vrtest::SceneCase kC2scene15_11[] = {
         addLove 25 5
         mapShow 5 0 1 11 0 0 0 2
     )"},
+    {"stage 0, first time: 23 one page", "chrRnd 23", "", R"(
+        playMidi 118 0
+        page kingVoice 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 23 1
+        set 11512=1
+        page kingVoice 1
+        page kingVoice 1
+        page kingVoice 2
+        evtSet 41 1
+        set 701=1508
+    )"},
+    {"stage 0, first time: 26 one page", "chrRnd 26", "", R"(
+        playMidi 118 0
+        page kingVoice 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 26 1
+        set 11512=1
+        page kingVoice 1
+        page kingVoice 1
+        page kingVoice 2
+        evtSet 41 1
+        set 701=1508
+    )"},
+    {"stage 0, first time: 27 one page", "chrRnd 27", "", R"(
+        playMidi 118 0
+        page kingVoice 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 27 1
+        set 11512=1
+        page kingVoice 1
+        page kingVoice 1
+        page kingVoice 2
+        evtSet 41 1
+        set 701=1508
+    )"},
+    {"stage 0, first time: 28 one page", "chrRnd 28", "", R"(
+        playMidi 118 0
+        page kingVoice 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 28 1
+        set 11512=1
+        page kingVoice 1
+        page kingVoice 1
+        page kingVoice 2
+        evtSet 41 1
+        set 701=1508
+    )"},
+    {"stage 0, first time: 30 one page", "chrRnd 30", "", R"(
+        playMidi 118 0
+        page kingVoice 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 30 1
+        set 11512=1
+        page kingVoice 1
+        page kingVoice 1
+        page kingVoice 2
+        evtSet 41 1
+        set 701=1508
+    )"},
+    {"stage 0, first time: 31 one page", "chrRnd 31", "", R"(
+        playMidi 118 0
+        page kingVoice 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 31 1
+        set 11512=1
+        page kingVoice 1
+        page kingVoice 1
+        page kingVoice 2
+        evtSet 41 1
+        set 701=1508
+    )"},
+    {"stage 5, watch: 23's two in the throne room, 29 at the ball, 27 when she walks, 21 when he names himself, 23's two at the ghouls", "chrRnd 23 29 27 21 21 21 23; isAlone 0; messSelectStart 2; battle 0 {650=2}", "22800=5", R"(
+        playMidi 118 0
+        playMidi 8 0
+        page hero 1
+        mapJump 69 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 23 1
+        page 23 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 29 1
+        page kingVoice 1
+        page hero 1
+        page kingVoice 2
+        mapJump 69 2
+        removeParty 5
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 27 1
+        choose 2 [14 14]
+        mapJump 69 15
+        mapJump 69 16
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        playMidi 9 0
+        page kingVoice 1
+        page hero 1
+        page kingVoice 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page kingVoice 1
+        page kingVoice 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page kingVoice 1 (group) "束になっても無駄なこと。"
+        mapJump 69 9
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 23 1
+        page 23 1
+        set 11513=1
+        closeEventView
+        battle 1018
+    )"},
+    {"stage 5, watch: 30 when she walks, 24 when he names himself, 26 at the ghouls", "chrRnd 21 21 30 24 24 24 26; isAlone 0; messSelectStart 2; battle 0 {650=2}", "22800=5", R"(
+        playMidi 118 0
+        playMidi 8 0
+        page hero 1
+        mapJump 69 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 21 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page kingVoice 1
+        page hero 1
+        page kingVoice 2
+        mapJump 69 2
+        removeParty 5
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 30 1
+        choose 2 [14 14]
+        mapJump 69 15
+        mapJump 69 16
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 24 1
+        playMidi 9 0
+        page kingVoice 1
+        page hero 1
+        page kingVoice 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 24 1
+        page kingVoice 1
+        page kingVoice 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 24 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page kingVoice 1 (group) "束になっても無駄なこと。"
+        mapJump 69 9
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 26 1
+        set 11513=1
+        closeEventView
+        battle 1018
+    )"},
+    {"stage 5, watch: 27 when he names himself, 27's two at the ghouls", "chrRnd 21 21 21 27 27 27 27; isAlone 0; messSelectStart 2; battle 0 {650=2}", "22800=5", R"(
+        playMidi 118 0
+        playMidi 8 0
+        page hero 1
+        mapJump 69 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 21 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page kingVoice 1
+        page hero 1
+        page kingVoice 2
+        mapJump 69 2
+        removeParty 5
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        choose 2 [14 14]
+        mapJump 69 15
+        mapJump 69 16
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 27 1
+        playMidi 9 0
+        page kingVoice 1
+        page hero 1
+        page kingVoice 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 27 1
+        page kingVoice 1
+        page kingVoice 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 27 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page kingVoice 1 (group) "束になっても無駄なこと。"
+        mapJump 69 9
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 27 1
+        page 27 1
+        set 11513=1
+        closeEventView
+        battle 1018
+    )"},
+    {"stage 5, watch: 29 when he names himself, 28 at the ghouls", "chrRnd 21 21 21 29 29 29 28; isAlone 0; messSelectStart 2; battle 0 {650=2}", "22800=5", R"(
+        playMidi 118 0
+        playMidi 8 0
+        page hero 1
+        mapJump 69 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 21 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page kingVoice 1
+        page hero 1
+        page kingVoice 2
+        mapJump 69 2
+        removeParty 5
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        choose 2 [14 14]
+        mapJump 69 15
+        mapJump 69 16
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 29 1
+        playMidi 9 0
+        page kingVoice 1
+        page hero 1
+        page kingVoice 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 29 1
+        page kingVoice 1
+        page kingVoice 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 29 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page kingVoice 1 (group) "束になっても無駄なこと。"
+        mapJump 69 9
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 28 1
+        set 11513=1
+        closeEventView
+        battle 1018
+    )"},
+    {"stage 5, watch: 30 when he names himself, 29 at the ghouls", "chrRnd 21 21 21 30 30 30 29; isAlone 0; messSelectStart 2; battle 0 {650=2}", "22800=5", R"(
+        playMidi 118 0
+        playMidi 8 0
+        page hero 1
+        mapJump 69 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 21 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page kingVoice 1
+        page hero 1
+        page kingVoice 2
+        mapJump 69 2
+        removeParty 5
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        choose 2 [14 14]
+        mapJump 69 15
+        mapJump 69 16
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 30 1
+        playMidi 9 0
+        page kingVoice 1
+        page hero 1
+        page kingVoice 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 30 1
+        page kingVoice 1
+        page kingVoice 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 30 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page kingVoice 1 (group) "束になっても無駄なこと。"
+        mapJump 69 9
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 29 1
+        set 11513=1
+        closeEventView
+        battle 1018
+    )"},
+    {"stage 5, restrain: 24 one page", "chrRnd 21 21 21 24; messSelectStart 1; battle 0 {650=2}", "22800=5", R"(
+        playMidi 118 0
+        playMidi 8 0
+        page hero 1
+        mapJump 69 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 21 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page kingVoice 1
+        page hero 1
+        page kingVoice 2
+        mapJump 69 2
+        removeParty 5
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        choose 2 [14 14]
+        mapJump 69 3
+        page hero 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 24 1
+        playMidi 9 0
+        page kingVoice 1
+        mapJump 69 9
+        page hero 1
+        page kingVoice 1
+        page hero 1
+        closeEventView
+        battle 1018
+    )"},
+    {"stage 5, restrain: 26 one page", "chrRnd 21 21 21 26; messSelectStart 1; battle 0 {650=2}", "22800=5", R"(
+        playMidi 118 0
+        playMidi 8 0
+        page hero 1
+        mapJump 69 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 21 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page kingVoice 1
+        page hero 1
+        page kingVoice 2
+        mapJump 69 2
+        removeParty 5
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        choose 2 [14 14]
+        mapJump 69 3
+        page hero 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 26 1
+        playMidi 9 0
+        page kingVoice 1
+        mapJump 69 9
+        page hero 1
+        page kingVoice 1
+        page hero 1
+        closeEventView
+        battle 1018
+    )"},
+    {"stage 5, restrain: 27 one page", "chrRnd 21 21 21 27; messSelectStart 1; battle 0 {650=2}", "22800=5", R"(
+        playMidi 118 0
+        playMidi 8 0
+        page hero 1
+        mapJump 69 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 21 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page kingVoice 1
+        page hero 1
+        page kingVoice 2
+        mapJump 69 2
+        removeParty 5
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        choose 2 [14 14]
+        mapJump 69 3
+        page hero 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 27 1
+        playMidi 9 0
+        page kingVoice 1
+        mapJump 69 9
+        page hero 1
+        page kingVoice 1
+        page hero 1
+        closeEventView
+        battle 1018
+    )"},
+    {"stage 5, restrain: 28 one page", "chrRnd 21 21 21 28; messSelectStart 1; battle 0 {650=2}", "22800=5", R"(
+        playMidi 118 0
+        playMidi 8 0
+        page hero 1
+        mapJump 69 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 21 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page kingVoice 1
+        page hero 1
+        page kingVoice 2
+        mapJump 69 2
+        removeParty 5
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        choose 2 [14 14]
+        mapJump 69 3
+        page hero 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 28 1
+        playMidi 9 0
+        page kingVoice 1
+        mapJump 69 9
+        page hero 1
+        page kingVoice 1
+        page hero 1
+        closeEventView
+        battle 1018
+    )"},
+    {"stage 5, restrain: 30 one page", "chrRnd 21 21 21 30; messSelectStart 1; battle 0 {650=2}", "22800=5", R"(
+        playMidi 118 0
+        playMidi 8 0
+        page hero 1
+        mapJump 69 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 21 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page kingVoice 1
+        page hero 1
+        page kingVoice 2
+        mapJump 69 2
+        removeParty 5
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        choose 2 [14 14]
+        mapJump 69 3
+        page hero 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 30 1
+        playMidi 9 0
+        page kingVoice 1
+        mapJump 69 9
+        page hero 1
+        page kingVoice 1
+        page hero 1
+        closeEventView
+        battle 1018
+    )"},
 };
 
 TEST(Chap02Scenes, c2scene15_11) { vrtest::expectCases(c2scene15_11, kC2scene15_11, chap02test::kForm); }

@@ -795,6 +795,789 @@ const vrtest::SceneCase kC2scene15_12a[] = {
         addLove 25 5
         mapShow 5 0 1 11 0 0 0 2
     )"},
+    {"23 after the voice fades, at 25's side and at the kiss; 26 once she is awake; 21 goes ahead", "chrRnd 23 23 21 21 23 26 21 21; isAlone 0 0 0", "", R"(
+        set 11592=1
+        playMidi 9 0
+        page kingVoice 1
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi -1
+        mapJump 69 4
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi 0
+        page hero 1
+        playMidi 118 0
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 23 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 23 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        isAlone 21 23 24 26 27 28 29 30 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30
+        page 23 1
+        page hero 1
+        page 23 1
+        page hero 1
+        stopMidi -1
+        page hero 1
+        page 25 1
+        drawEV 130 1 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        stopMidi 0
+        page 25 1
+        page 25 1
+        page 25 1
+        page 25 1
+        s069so001 6
+        page 25 1
+        clearCG 1
+        mapJump 69 7
+        playMidi 3 0
+        page 25 1
+        mapJump 69 8
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "……いや、みんな無事でよかった。"
+        page 25 1
+        page 25 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 26 1
+        page 25 1
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        mapJump 69 10
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page hero 1
+        mapJump 69 12
+        page 25 1
+        mapJump 69 13
+        page hero 1
+        mapJump 69 14
+        page soundEffect 1
+        mapJump 69 11
+        page hero 1
+        page hero 1
+        set 11501=1
+        clearDestination
+        endScenario 1500
+        set 701=1599
+        addParty 5
+        addHurt 0 2
+        subHurt 25 2
+        addLove 25 5
+        mapShow 5 0 1 11 0 0 0 2
+    )"},
+    {"28 after the voice fades; 24 at her side and at the kiss; 27 once she is awake; 23 goes ahead", "chrRnd 28 24 21 21 24 27 21 23; isAlone 0 0 0", "", R"(
+        set 11592=1
+        playMidi 9 0
+        page kingVoice 1
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi -1
+        mapJump 69 4
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi 0
+        page hero 1
+        playMidi 118 0
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 28 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 24 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        isAlone 21 23 24 26 27 28 29 30 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30
+        page 24 1
+        page hero 1
+        page 24 1
+        page hero 1
+        stopMidi -1
+        page hero 1
+        page 25 1
+        drawEV 130 1 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        stopMidi 0
+        page 25 1
+        page 25 1
+        page 25 1
+        page 25 1
+        s069so001 6
+        page 25 1
+        clearCG 1
+        mapJump 69 7
+        playMidi 3 0
+        page 25 1
+        mapJump 69 8
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "……いや、みんな無事でよかった。"
+        page 25 1
+        page 25 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 27 1
+        page 27 1
+        page 25 1
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 23 1
+        mapJump 69 10
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page hero 1
+        mapJump 69 12
+        page 25 1
+        mapJump 69 13
+        page hero 1
+        mapJump 69 14
+        page soundEffect 1
+        mapJump 69 11
+        page hero 1
+        page hero 1
+        set 11501=1
+        clearDestination
+        endScenario 1500
+        set 701=1599
+        addParty 5
+        addHurt 0 2
+        subHurt 25 2
+        addLove 25 5
+        mapShow 5 0 1 11 0 0 0 2
+    )"},
+    {"29 after the voice fades; 27 at her side; 26 at the kiss; 28 once she is awake; 24 goes ahead", "chrRnd 29 27 21 21 26 28 21 24; isAlone 0 0 0", "", R"(
+        set 11592=1
+        playMidi 9 0
+        page kingVoice 1
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi -1
+        mapJump 69 4
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi 0
+        page hero 1
+        playMidi 118 0
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 29 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 27 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        isAlone 21 23 24 26 27 28 29 30 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30
+        page 26 1
+        page hero 1
+        page 26 1
+        page hero 1
+        stopMidi -1
+        page hero 1
+        page 25 1
+        drawEV 130 1 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        stopMidi 0
+        page 25 1
+        page 25 1
+        page 25 1
+        page 25 1
+        s069so001 6
+        page 25 1
+        clearCG 1
+        mapJump 69 7
+        playMidi 3 0
+        page 25 1
+        mapJump 69 8
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "……いや、みんな無事でよかった。"
+        page 25 1
+        page 25 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 28 1
+        page 28 1
+        page 25 1
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 24 1
+        mapJump 69 10
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page hero 1
+        mapJump 69 12
+        page 25 1
+        mapJump 69 13
+        page hero 1
+        mapJump 69 14
+        page soundEffect 1
+        mapJump 69 11
+        page hero 1
+        page hero 1
+        set 11501=1
+        clearDestination
+        endScenario 1500
+        set 701=1599
+        addParty 5
+        addHurt 0 2
+        subHurt 25 2
+        addLove 25 5
+        mapShow 5 0 1 11 0 0 0 2
+    )"},
+    {"30 after the voice fades; 29 at her side; 27 at the kiss; 29 once she is awake; 26 goes ahead", "chrRnd 30 29 21 21 27 29 21 26; isAlone 0 0 0", "", R"(
+        set 11592=1
+        playMidi 9 0
+        page kingVoice 1
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi -1
+        mapJump 69 4
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi 0
+        page hero 1
+        playMidi 118 0
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 29 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        isAlone 21 23 24 26 27 28 29 30 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30
+        page 27 1
+        page hero 1
+        page 27 1
+        page hero 1
+        stopMidi -1
+        page hero 1
+        page 25 1
+        drawEV 130 1 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        stopMidi 0
+        page 25 1
+        page 25 1
+        page 25 1
+        page 25 1
+        s069so001 6
+        page 25 1
+        clearCG 1
+        mapJump 69 7
+        playMidi 3 0
+        page 25 1
+        mapJump 69 8
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "……いや、みんな無事でよかった。"
+        page 25 1
+        page 25 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 29 1
+        page 29 1
+        page 25 1
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 26 1
+        mapJump 69 10
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page hero 1
+        mapJump 69 12
+        page 25 1
+        mapJump 69 13
+        page hero 1
+        mapJump 69 14
+        page soundEffect 1
+        mapJump 69 11
+        page hero 1
+        page hero 1
+        set 11501=1
+        clearDestination
+        endScenario 1500
+        set 701=1599
+        addParty 5
+        addHurt 0 2
+        subHurt 25 2
+        addLove 25 5
+        mapShow 5 0 1 11 0 0 0 2
+    )"},
+    {"30 at her side and once she is awake; 27 goes ahead", "chrRnd 21 30 21 21 21 30 21 27; isAlone 0 0 0", "", R"(
+        set 11592=1
+        playMidi 9 0
+        page kingVoice 1
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi -1
+        mapJump 69 4
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi 0
+        page hero 1
+        playMidi 118 0
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        isAlone 21 23 24 26 27 28 29 30 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        stopMidi -1
+        page hero 1
+        page 25 1
+        drawEV 130 1 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        stopMidi 0
+        page 25 1
+        page 25 1
+        page 25 1
+        page 25 1
+        s069so001 6
+        page 25 1
+        clearCG 1
+        mapJump 69 7
+        playMidi 3 0
+        page 25 1
+        mapJump 69 8
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "……いや、みんな無事でよかった。"
+        page 25 1
+        page 25 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 30 1
+        page 30 1
+        page 25 1
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 27 1
+        mapJump 69 10
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page hero 1
+        mapJump 69 12
+        page 25 1
+        mapJump 69 13
+        page hero 1
+        mapJump 69 14
+        page soundEffect 1
+        mapJump 69 11
+        page hero 1
+        page hero 1
+        set 11501=1
+        clearDestination
+        endScenario 1500
+        set 701=1599
+        addParty 5
+        addHurt 0 2
+        subHurt 25 2
+        addLove 25 5
+        mapShow 5 0 1 11 0 0 0 2
+    )"},
+    {"30 goes ahead", "chrRnd 21 21 21 21 21 21 21 30; isAlone 0 0 0", "", R"(
+        set 11592=1
+        playMidi 9 0
+        page kingVoice 1
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi -1
+        mapJump 69 4
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi 0
+        page hero 1
+        playMidi 118 0
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        isAlone 21 23 24 26 27 28 29 30 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        stopMidi -1
+        page hero 1
+        page 25 1
+        drawEV 130 1 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        stopMidi 0
+        page 25 1
+        page 25 1
+        page 25 1
+        page 25 1
+        s069so001 6
+        page 25 1
+        clearCG 1
+        mapJump 69 7
+        playMidi 3 0
+        page 25 1
+        mapJump 69 8
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "……いや、みんな無事でよかった。"
+        page 25 1
+        page 25 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 21 1
+        page 25 1
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 30 1
+        mapJump 69 10
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page hero 1
+        mapJump 69 12
+        page 25 1
+        mapJump 69 13
+        page hero 1
+        mapJump 69 14
+        page soundEffect 1
+        mapJump 69 11
+        page hero 1
+        page hero 1
+        set 11501=1
+        clearDestination
+        endScenario 1500
+        set 701=1599
+        addParty 5
+        addHurt 0 2
+        subHurt 25 2
+        addLove 25 5
+        mapShow 5 0 1 11 0 0 0 2
+    )"},
+    {"31 goes ahead", "chrRnd 21 21 21 21 21 21 21 31; isAlone 0 0 0", "", R"(
+        set 11592=1
+        playMidi 9 0
+        page kingVoice 1
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi -1
+        mapJump 69 4
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi 0
+        page hero 1
+        playMidi 118 0
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        isAlone 21 23 24 26 27 28 29 30 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        stopMidi -1
+        page hero 1
+        page 25 1
+        drawEV 130 1 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        stopMidi 0
+        page 25 1
+        page 25 1
+        page 25 1
+        page 25 1
+        s069so001 6
+        page 25 1
+        clearCG 1
+        mapJump 69 7
+        playMidi 3 0
+        page 25 1
+        mapJump 69 8
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "……いや、みんな無事でよかった。"
+        page 25 1
+        page 25 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 21 1
+        page 25 1
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 31 1
+        mapJump 69 10
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page hero 1
+        mapJump 69 12
+        page 25 1
+        mapJump 69 13
+        page hero 1
+        mapJump 69 14
+        page soundEffect 1
+        mapJump 69 11
+        page hero 1
+        page hero 1
+        set 11501=1
+        clearDestination
+        endScenario 1500
+        set 701=1599
+        addParty 5
+        addHurt 0 2
+        subHurt 25 2
+        addLove 25 5
+        mapShow 5 0 1 11 0 0 0 2
+    )"},
+    {"30 at the kiss", "chrRnd 21 21 21 21 30 21 21 21; isAlone 0 0 0", "", R"(
+        set 11592=1
+        playMidi 9 0
+        page kingVoice 1
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi -1
+        mapJump 69 4
+        page kingVoice 1
+        page kingVoice 1
+        stopMidi 0
+        page hero 1
+        playMidi 118 0
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        isAlone 21 23 24 26 27 28 29 30 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30
+        page 21 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30
+        page 30 1
+        page hero 1
+        page 30 1
+        page hero 1
+        stopMidi -1
+        page hero 1
+        page 25 1
+        drawEV 130 1 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        stopMidi 0
+        page 25 1
+        page 25 1
+        page 25 1
+        page 25 1
+        s069so001 6
+        page 25 1
+        clearCG 1
+        mapJump 69 7
+        playMidi 3 0
+        page 25 1
+        mapJump 69 8
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "……いや、みんな無事でよかった。"
+        page 25 1
+        page 25 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 21 1
+        page 25 1
+        isAlone 21 23 24 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        mapJump 69 10
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page hero 1
+        mapJump 69 12
+        page 25 1
+        mapJump 69 13
+        page hero 1
+        mapJump 69 14
+        page soundEffect 1
+        mapJump 69 11
+        page hero 1
+        page hero 1
+        set 11501=1
+        clearDestination
+        endScenario 1500
+        set 701=1599
+        addParty 5
+        addHurt 0 2
+        subHurt 25 2
+        addLove 25 5
+        mapShow 5 0 1 11 0 0 0 2
+    )"},
 };
 
 TEST(Chap02Scenes, c2scene15_12a) { vrtest::expectCases(c2scene15_12a, kC2scene15_12a, chap02test::kForm); }

@@ -473,6 +473,226 @@ const vrtest::SceneCase kC2scene15_05[] = {
         set 11505=1
         setDestination 22200
     )"},
+    {"27 at the tavern, 23 at the box, 26 at the map", "chrRnd 27 23 26", "10025=1", R"(
+        playMidi 108 0
+        page hero 1
+        page tavernMaster 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        set 11509=1
+        page 25 1
+        page hero 1
+        page 25 1
+        playMidi 108 0
+        page tavernMaster 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page tavernMaster 1
+        page hero 1
+        page 25 1
+        page 25 1
+        playSE 28 0
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 23 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page 25 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page commentAlt 1
+        page tavernMaster 1
+        page tavernMaster 1
+        subItem 105 1
+        set 701=1502
+        set 11505=1
+        setDestination 22200
+    )"},
+    {"28 at the tavern, 24 at the box, 27 at the map", "chrRnd 28 24 27", "10025=1", R"(
+        playMidi 108 0
+        page hero 1
+        page tavernMaster 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        set 11509=1
+        page 25 1
+        page hero 1
+        page 25 1
+        playMidi 108 0
+        page tavernMaster 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page tavernMaster 1
+        page hero 1
+        page 25 1
+        page 25 1
+        playSE 28 0
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 24 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page 25 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page commentAlt 1
+        page tavernMaster 1
+        page tavernMaster 1
+        subItem 105 1
+        set 701=1502
+        set 11505=1
+        setDestination 22200
+    )"},
+    {"29 at the tavern, 27 at the box, 28 at the map", "chrRnd 29 27 28", "10025=1", R"(
+        playMidi 108 0
+        page hero 1
+        page tavernMaster 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        set 11509=1
+        page 25 1
+        page hero 1
+        page 25 1
+        playMidi 108 0
+        page tavernMaster 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page tavernMaster 1
+        page hero 1
+        page 25 1
+        page 25 1
+        playSE 28 0
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 27 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page 25 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page commentAlt 1
+        page tavernMaster 1
+        page tavernMaster 1
+        subItem 105 1
+        set 701=1502
+        set 11505=1
+        setDestination 22200
+    )"},
+    {"30 at the tavern, 28 at the box, 29 at the map", "chrRnd 30 28 29", "10025=1", R"(
+        playMidi 108 0
+        page hero 1
+        page tavernMaster 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        set 11509=1
+        page 25 1
+        page hero 1
+        page 25 1
+        playMidi 108 0
+        page tavernMaster 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page tavernMaster 1
+        page hero 1
+        page 25 1
+        page 25 1
+        playSE 28 0
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 28 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page 25 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page commentAlt 1
+        page tavernMaster 1
+        page tavernMaster 1
+        subItem 105 1
+        set 701=1502
+        set 11505=1
+        setDestination 22200
+    )"},
+    {"31 at the tavern, 29 at the box, 31 at the map", "chrRnd 31 29 31", "10025=1", R"(
+        playMidi 108 0
+        page hero 1
+        page tavernMaster 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        set 11509=1
+        page 25 1
+        page hero 1
+        page 25 1
+        playMidi 108 0
+        page tavernMaster 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page tavernMaster 1
+        page hero 1
+        page 25 1
+        page 25 1
+        playSE 28 0
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 29 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page 25 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page commentAlt 1
+        page tavernMaster 1
+        page tavernMaster 1
+        subItem 105 1
+        set 701=1502
+        set 11505=1
+        setDestination 22200
+    )"},
 };
 
 TEST(Chap02Scenes, c2scene15_05) { vrtest::expectCases(c2scene15_05, kC2scene15_05, chap02test::kForm); }
@@ -595,6 +815,34 @@ const vrtest::SceneCase kC2scene15_06[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page commentAlt 1
+        page tavernMaster 1
+        page tavernMaster 1
+        subItem 105 1
+        set 701=1502
+        set 11505=1
+    )"},
+    {"30 at the box, 21 at the map", "chrRnd 30 21", "", R"(
+        playMidi 108 0
+        page tavernMaster 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page tavernMaster 1
+        page hero 1
+        page 25 1
+        page 25 1
+        playSE 28 0
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 30 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page 25 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
         page tavernMaster 1
         page tavernMaster 1
         page commentAlt 1
@@ -842,6 +1090,230 @@ const vrtest::SceneCase kC2scene15_08[] = {
     )"},
     {"scenario ended: the music only", "", "250=2 11510=1 11501=1 10025=1", R"(
         playMidi 101 0
+    )"},
+    {"25 absent: 23 one page", "chrRnd 23", "250=2 11500=1 11505=1", R"(
+        playMidi 101 0
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 23 1
+        backWard 0 -1 -1
+    )"},
+    {"25 absent: 24 one page", "chrRnd 24", "250=2 11500=1 11505=1", R"(
+        playMidi 101 0
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 24 1
+        backWard 0 -1 -1
+    )"},
+    {"25 absent: 27 one page", "chrRnd 27", "250=2 11500=1 11505=1", R"(
+        playMidi 101 0
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 27 1
+        backWard 0 -1 -1
+    )"},
+    {"25 absent: 29 one page", "chrRnd 29", "250=2 11500=1 11505=1", R"(
+        playMidi 101 0
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 29 1
+        backWard 0 -1 -1
+    )"},
+    {"25 absent: 30 one page", "chrRnd 30", "250=2 11500=1 11505=1", R"(
+        playMidi 101 0
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 30 1
+        backWard 0 -1 -1
+    )"},
+    {"answer 3: 23 at the door, 23 and the hero after the answer", "chrRnd 23 23 24; messSelectStart 3", "250=2 11500=1 11505=1 10025=1", R"(
+        playMidi 101 0
+        page 25 1
+        page hero 1
+        page riddleDoor 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 23 1
+        page riddleDoor 2
+        page riddleDoor 2
+        choose 3 [12 12 12]
+        page hero 2
+        page 25 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 23 1
+        page hero 1
+        set 11520=1
+        page riddleDoor 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page riddleDoor 1
+        set 48=1
+        set 701=1504
+        set 11510=1
+        mapShow 116 0 2 0 0 0 0 2
+    )"},
+    {"answer 3: 24 at the door, 26 and the hero after the answer", "chrRnd 24 26 26; messSelectStart 3", "250=2 11500=1 11505=1 10025=1", R"(
+        playMidi 101 0
+        page 25 1
+        page hero 1
+        page riddleDoor 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 24 1
+        page riddleDoor 2
+        page riddleDoor 2
+        choose 3 [12 12 12]
+        page hero 2
+        page 25 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 26 1
+        page hero 1
+        set 11520=1
+        page riddleDoor 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page riddleDoor 1
+        set 48=1
+        set 701=1504
+        set 11510=1
+        mapShow 116 0 2 0 0 0 0 2
+    )"},
+    {"answer 3: 26 at the door, 27 and the hero after the answer", "chrRnd 26 27 27; messSelectStart 3", "250=2 11500=1 11505=1 10025=1", R"(
+        playMidi 101 0
+        page 25 1
+        page hero 1
+        page riddleDoor 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 26 1
+        page riddleDoor 2
+        page riddleDoor 2
+        choose 3 [12 12 12]
+        page hero 2
+        page 25 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 27 1
+        page hero 1
+        set 11520=1
+        page riddleDoor 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page riddleDoor 1
+        set 48=1
+        set 701=1504
+        set 11510=1
+        mapShow 116 0 2 0 0 0 0 2
+    )"},
+    {"answer 3: 27 at the door, 28 and the hero after the answer", "chrRnd 27 28 28; messSelectStart 3", "250=2 11500=1 11505=1 10025=1", R"(
+        playMidi 101 0
+        page 25 1
+        page hero 1
+        page riddleDoor 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 27 1
+        page riddleDoor 2
+        page riddleDoor 2
+        choose 3 [12 12 12]
+        page hero 2
+        page 25 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 28 1
+        page hero 1
+        set 11520=1
+        page riddleDoor 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page riddleDoor 1
+        set 48=1
+        set 701=1504
+        set 11510=1
+        mapShow 116 0 2 0 0 0 0 2
+    )"},
+    {"answer 3: 28 at the door, 29 and the hero after the answer", "chrRnd 28 29 29; messSelectStart 3", "250=2 11500=1 11505=1 10025=1", R"(
+        playMidi 101 0
+        page 25 1
+        page hero 1
+        page riddleDoor 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 28 1
+        page riddleDoor 2
+        page riddleDoor 2
+        choose 3 [12 12 12]
+        page hero 2
+        page 25 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 29 1
+        page hero 1
+        set 11520=1
+        page riddleDoor 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page riddleDoor 1
+        set 48=1
+        set 701=1504
+        set 11510=1
+        mapShow 116 0 2 0 0 0 0 2
+    )"},
+    {"answer 3: 29 at the door, 30 and the hero after the answer", "chrRnd 29 30 30; messSelectStart 3", "250=2 11500=1 11505=1 10025=1", R"(
+        playMidi 101 0
+        page 25 1
+        page hero 1
+        page riddleDoor 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 29 1
+        page riddleDoor 2
+        page riddleDoor 2
+        choose 3 [12 12 12]
+        page hero 2
+        page 25 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        set 11520=1
+        page riddleDoor 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page riddleDoor 1
+        set 48=1
+        set 701=1504
+        set 11510=1
+        mapShow 116 0 2 0 0 0 0 2
+    )"},
+    {"answer 3: 31 and the hero after the answer", "chrRnd 21 31 23; messSelectStart 3", "250=2 11500=1 11505=1 10025=1", R"(
+        playMidi 101 0
+        page 25 1
+        page hero 1
+        page riddleDoor 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 21 1
+        page riddleDoor 2
+        page riddleDoor 2
+        choose 3 [12 12 12]
+        page hero 2
+        page 25 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        set 11520=1
+        page riddleDoor 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page riddleDoor 1
+        set 48=1
+        set 701=1504
+        set 11510=1
+        mapShow 116 0 2 0 0 0 0 2
     )"},
 };
 

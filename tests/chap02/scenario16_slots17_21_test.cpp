@@ -67,6 +67,308 @@ const vrtest::SceneCase kC2scene16_17[] = {
         set 701=1612
         set 11612=1
     )"},
+    {"battle 1019 won: 23 before it, 23 after it", "chrRnd 23 23", "", R"(
+        playMidi 9 0
+        mapJump 65 2
+        page traderRole 1
+        page traderRole 1
+        page 34 1
+        page 34 1
+        page sorcererRole 1
+        page trader 1
+        page trader 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page sorcerer 1
+        page sorcerer 1
+        page trader 1
+        page hero 1
+        mapJump 65 3
+        page sorcerer 1
+        mapJump 65 1
+        closeEventView
+        battle 1019
+        s065so001 4
+        viewBattleAfter
+        openEventView
+        playMidi 9 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        set 701=1612
+        set 11612=1
+    )"},
+    {"battle 1019 won: 24 before it, 25 after it", "chrRnd 24 25", "", R"(
+        playMidi 9 0
+        mapJump 65 2
+        page traderRole 1
+        page traderRole 1
+        page 34 1
+        page 34 1
+        page sorcererRole 1
+        page trader 1
+        page trader 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page sorcerer 1
+        page sorcerer 1
+        page trader 1
+        page hero 1
+        mapJump 65 3
+        page sorcerer 1
+        mapJump 65 1
+        closeEventView
+        battle 1019
+        s065so001 4
+        viewBattleAfter
+        openEventView
+        playMidi 9 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page hero 1
+        set 701=1612
+        set 11612=1
+    )"},
+    {"battle 1019 won: 25 before it, 26 after it", "chrRnd 25 26", "", R"(
+        playMidi 9 0
+        mapJump 65 2
+        page traderRole 1
+        page traderRole 1
+        page 34 1
+        page 34 1
+        page sorcererRole 1
+        page trader 1
+        page trader 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page sorcerer 1
+        page sorcerer 1
+        page trader 1
+        page hero 1
+        mapJump 65 3
+        page sorcerer 1
+        mapJump 65 1
+        closeEventView
+        battle 1019
+        s065so001 4
+        viewBattleAfter
+        openEventView
+        playMidi 9 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page hero 1
+        set 701=1612
+        set 11612=1
+    )"},
+    {"battle 1019 won: 26 before it, 27 after it", "chrRnd 26 27", "", R"(
+        playMidi 9 0
+        mapJump 65 2
+        page traderRole 1
+        page traderRole 1
+        page 34 1
+        page 34 1
+        page sorcererRole 1
+        page trader 1
+        page trader 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page sorcerer 1
+        page sorcerer 1
+        page trader 1
+        page hero 1
+        mapJump 65 3
+        page sorcerer 1
+        mapJump 65 1
+        closeEventView
+        battle 1019
+        s065so001 4
+        viewBattleAfter
+        openEventView
+        playMidi 9 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        set 701=1612
+        set 11612=1
+    )"},
+    {"battle 1019 won: 27 before it, 28 after it", "chrRnd 27 28", "", R"(
+        playMidi 9 0
+        mapJump 65 2
+        page traderRole 1
+        page traderRole 1
+        page 34 1
+        page 34 1
+        page sorcererRole 1
+        page trader 1
+        page trader 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page sorcerer 1
+        page sorcerer 1
+        page trader 1
+        page hero 1
+        mapJump 65 3
+        page sorcerer 1
+        mapJump 65 1
+        closeEventView
+        battle 1019
+        s065so001 4
+        viewBattleAfter
+        openEventView
+        playMidi 9 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        set 701=1612
+        set 11612=1
+    )"},
+    {"battle 1019 won: 28 before it, 29 after it", "chrRnd 28 29", "", R"(
+        playMidi 9 0
+        mapJump 65 2
+        page traderRole 1
+        page traderRole 1
+        page 34 1
+        page 34 1
+        page sorcererRole 1
+        page trader 1
+        page trader 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page sorcerer 1
+        page sorcerer 1
+        page trader 1
+        page hero 1
+        mapJump 65 3
+        page sorcerer 1
+        mapJump 65 1
+        closeEventView
+        battle 1019
+        s065so001 4
+        viewBattleAfter
+        openEventView
+        playMidi 9 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page hero 1
+        set 701=1612
+        set 11612=1
+    )"},
+    {"battle 1019 won: 29 before it, 30 after it", "chrRnd 29 30", "", R"(
+        playMidi 9 0
+        mapJump 65 2
+        page traderRole 1
+        page traderRole 1
+        page 34 1
+        page 34 1
+        page sorcererRole 1
+        page trader 1
+        page trader 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page sorcerer 1
+        page sorcerer 1
+        page trader 1
+        page hero 1
+        mapJump 65 3
+        page sorcerer 1
+        mapJump 65 1
+        closeEventView
+        battle 1019
+        s065so001 4
+        viewBattleAfter
+        openEventView
+        playMidi 9 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        set 701=1612
+        set 11612=1
+    )"},
+    {"battle 1019 won: 30 before it, 31 after it", "chrRnd 30 31", "", R"(
+        playMidi 9 0
+        mapJump 65 2
+        page traderRole 1
+        page traderRole 1
+        page 34 1
+        page 34 1
+        page sorcererRole 1
+        page trader 1
+        page trader 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page sorcerer 1
+        page sorcerer 1
+        page trader 1
+        page hero 1
+        mapJump 65 3
+        page sorcerer 1
+        mapJump 65 1
+        closeEventView
+        battle 1019
+        s065so001 4
+        viewBattleAfter
+        openEventView
+        playMidi 9 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        set 701=1612
+        set 11612=1
+    )"},
+    {"battle 1019 won: 31 before it, 21 after it", "chrRnd 31 21", "", R"(
+        playMidi 9 0
+        mapJump 65 2
+        page traderRole 1
+        page traderRole 1
+        page 34 1
+        page 34 1
+        page sorcererRole 1
+        page trader 1
+        page trader 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page sorcerer 1
+        page sorcerer 1
+        page trader 1
+        page hero 1
+        mapJump 65 3
+        page sorcerer 1
+        mapJump 65 1
+        closeEventView
+        battle 1019
+        s065so001 4
+        viewBattleAfter
+        openEventView
+        playMidi 9 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        set 701=1612
+        set 11612=1
+    )"},
 };
 
 TEST(Chap02Scenes, c2scene16_17) { vrtest::expectCases(c2scene16_17, kC2scene16_17, chap02test::kForm); }
@@ -348,6 +650,119 @@ const vrtest::SceneCase kC2scene16_19[] = {
         mapJump 65 15
         set 701=1614
     )"},
+    {"23 at each remark; lost", "chrRnd 23 23 23; battle 0 {650=2}", "", R"(
+        playMidi 9 0
+        page hero 1
+        page trader 1
+        page sorcerer 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        mapJump 65 8
+        page trader 1
+        mapJump 65 9
+        page sorcerer 1
+        page trader 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page trader 1
+        page sorcerer 1
+        mapJump 65 5
+        page hero 1
+        mapJump 65 10
+        page sorcerer 1
+        page trader 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page 34 1
+        mapJump 65 6
+        closeEventView
+        battle 1020
+    )"},
+    {"26, 25 and 28; lost", "chrRnd 26 25 28; battle 0 {650=2}", "", R"(
+        playMidi 9 0
+        page hero 1
+        page trader 1
+        page sorcerer 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        mapJump 65 8
+        page trader 1
+        mapJump 65 9
+        page sorcerer 1
+        page trader 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page trader 1
+        page sorcerer 1
+        mapJump 65 5
+        page hero 1
+        mapJump 65 10
+        page sorcerer 1
+        page trader 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page 34 1
+        mapJump 65 6
+        closeEventView
+        battle 1020
+    )"},
+    {"29, 26 and 29; lost", "chrRnd 29 26 29; battle 0 {650=2}", "", R"(
+        playMidi 9 0
+        page hero 1
+        page trader 1
+        page sorcerer 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        mapJump 65 8
+        page trader 1
+        mapJump 65 9
+        page sorcerer 1
+        page trader 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page trader 1
+        page sorcerer 1
+        mapJump 65 5
+        page hero 1
+        mapJump 65 10
+        page sorcerer 1
+        page trader 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page hero 1
+        page 34 1
+        mapJump 65 6
+        closeEventView
+        battle 1020
+    )"},
+    {"31, 30 and 30; lost", "chrRnd 31 30 30; battle 0 {650=2}", "", R"(
+        playMidi 9 0
+        page hero 1
+        page trader 1
+        page sorcerer 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        mapJump 65 8
+        page trader 1
+        mapJump 65 9
+        page sorcerer 1
+        page trader 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page trader 1
+        page sorcerer 1
+        mapJump 65 5
+        page hero 1
+        mapJump 65 10
+        page sorcerer 1
+        page trader 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page 34 1
+        mapJump 65 6
+        closeEventView
+        battle 1020
+    )"},
 };
 
 TEST(Chap02Scenes, c2scene16_19) { vrtest::expectCases(c2scene16_19, kC2scene16_19, chap02test::kForm); }
@@ -596,6 +1011,203 @@ const vrtest::SceneCase kC2scene16_19a[] = {
         page 34 1
         playMidi 116 0
         chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 11614=1
+        removeParty 14
+        mapJump 65 15
+        set 701=1614
+    )"},
+    {"21 at the quarrel, 26 at the skeletons, 23 at the parting", "chrRnd 21 26 23", "", R"(
+        playMidi 10 0
+        page sorcerer 1
+        mapJump 65 8
+        page trader 1
+        mapJump 65 9
+        page sorcerer 1
+        page trader 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        mapJump 65 11
+        stopMidi -1
+        page 34 1
+        mapJump 65 12
+        page traderAndSorcerer 1
+        page 34 1
+        mapJump 65 13
+        playMidi 112 0
+        page sorcerer 1
+        page trader 1
+        page 34 1
+        page 34 1
+        page 34 1
+        page sorcererBones 1
+        page traderBones 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        stopMidi -1
+        page hero 1
+        mapJump 65 14
+        page 34 1
+        playMidi 116 0
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        set 11614=1
+        removeParty 14
+        mapJump 65 15
+        set 701=1614
+    )"},
+    {"23 at the quarrel, 27 at the skeletons, 25 at the parting", "chrRnd 23 27 25", "", R"(
+        playMidi 10 0
+        page sorcerer 1
+        mapJump 65 8
+        page trader 1
+        mapJump 65 9
+        page sorcerer 1
+        page trader 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        mapJump 65 11
+        stopMidi -1
+        page 34 1
+        mapJump 65 12
+        page traderAndSorcerer 1
+        page 34 1
+        mapJump 65 13
+        playMidi 112 0
+        page sorcerer 1
+        page trader 1
+        page 34 1
+        page 34 1
+        page 34 1
+        page sorcererBones 1
+        page traderBones 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        stopMidi -1
+        page hero 1
+        mapJump 65 14
+        page 34 1
+        playMidi 116 0
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page hero 1
+        set 11614=1
+        removeParty 14
+        mapJump 65 15
+        set 701=1614
+    )"},
+    {"24 at the quarrel, 28 at the skeletons, 27 at the parting", "chrRnd 24 28 27", "", R"(
+        playMidi 10 0
+        page sorcerer 1
+        mapJump 65 8
+        page trader 1
+        mapJump 65 9
+        page sorcerer 1
+        page trader 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        mapJump 65 11
+        stopMidi -1
+        page 34 1
+        mapJump 65 12
+        page traderAndSorcerer 1
+        page 34 1
+        mapJump 65 13
+        playMidi 112 0
+        page sorcerer 1
+        page trader 1
+        page 34 1
+        page 34 1
+        page 34 1
+        page sorcererBones 1
+        page traderBones 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        stopMidi -1
+        page hero 1
+        mapJump 65 14
+        page 34 1
+        playMidi 116 0
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        set 11614=1
+        removeParty 14
+        mapJump 65 15
+        set 701=1614
+    )"},
+    {"27 at the quarrel, 29 at the skeletons, 28 at the parting", "chrRnd 27 29 28", "", R"(
+        playMidi 10 0
+        page sorcerer 1
+        mapJump 65 8
+        page trader 1
+        mapJump 65 9
+        page sorcerer 1
+        page trader 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        mapJump 65 11
+        stopMidi -1
+        page 34 1
+        mapJump 65 12
+        page traderAndSorcerer 1
+        page 34 1
+        mapJump 65 13
+        playMidi 112 0
+        page sorcerer 1
+        page trader 1
+        page 34 1
+        page 34 1
+        page 34 1
+        page sorcererBones 1
+        page traderBones 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        stopMidi -1
+        page hero 1
+        mapJump 65 14
+        page 34 1
+        playMidi 116 0
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        set 11614=1
+        removeParty 14
+        mapJump 65 15
+        set 701=1614
+    )"},
+    {"28 at the quarrel, 30 at the skeletons, 29 at the parting", "chrRnd 28 30 29", "", R"(
+        playMidi 10 0
+        page sorcerer 1
+        mapJump 65 8
+        page trader 1
+        mapJump 65 9
+        page sorcerer 1
+        page trader 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        mapJump 65 11
+        stopMidi -1
+        page 34 1
+        mapJump 65 12
+        page traderAndSorcerer 1
+        page 34 1
+        mapJump 65 13
+        playMidi 112 0
+        page sorcerer 1
+        page trader 1
+        page 34 1
+        page 34 1
+        page 34 1
+        page sorcererBones 1
+        page traderBones 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        stopMidi -1
+        page hero 1
+        mapJump 65 14
+        page 34 1
+        playMidi 116 0
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
         page hero 1
         set 11614=1
         removeParty 14
@@ -903,6 +1515,131 @@ const vrtest::SceneCase kC2scene16_21[] = {
         page villagePriest 1
         page hero 1
         choose 2 [18 18]
+        set 11601=1
+        clearDestination
+        endScenario 1600
+        set 701=1699
+    )"},
+    {"27 at the thanks; refused: 25's three", "chrRnd 27 25; messSelectStart 2; isAlone 0", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page hero 1
+        choose 2 [18 18]
+        page hero 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        addLove 0 3
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page 25 1
+        page hero 1
+        set 11601=1
+        clearDestination
+        endScenario 1600
+        set 701=1699
+    )"},
+    {"refused: 28's three", "chrRnd 21 28; messSelectStart 2; isAlone 0", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page hero 1
+        choose 2 [18 18]
+        page hero 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        addLove 0 3
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page 28 1
+        page hero 1
+        set 11601=1
+        clearDestination
+        endScenario 1600
+        set 701=1699
+    )"},
+    {"refused: 29's four", "chrRnd 21 29; messSelectStart 2; isAlone 0", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page hero 1
+        choose 2 [18 18]
+        page hero 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        addLove 0 3
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page hero 1
+        page 29 1
+        page hero 1
+        set 11601=1
+        clearDestination
+        endScenario 1600
+        set 701=1699
+    )"},
+    {"refused: 31's three", "chrRnd 21 31; messSelectStart 2; isAlone 0", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page hero 1
+        choose 2 [18 18]
+        page hero 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        addLove 0 3
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page 31 1
+        page hero 1
         set 11601=1
         clearDestination
         endScenario 1600

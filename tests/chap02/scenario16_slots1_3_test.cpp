@@ -328,6 +328,326 @@ const vrtest::SceneCase kC2scene16_02[] = {
         page villagePriest 1
         choose 2 [10 10]
     )"},
+    {"first opening refused: 23 at the greeting, 26 at the request, 23 at the sacrifices, 24 at the plea, 21 at the refusal", "chrRnd 23 26 21 23 24 21; isAlone 0 0; messSelectStart 2", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page villagePriest 1
+        chrRnd 23 24 26 29 30 31
+        page 26 1
+        page hero 1
+        chrRnd 21 25 27 28 31
+        page 21 1
+        page hero 1
+        page 21 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        set 11603=1
+        choose 2 [10 10]
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "悪いが、俺たちには荷が重い。"
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 21 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "すまない、他を当たってくれ。"
+        page villagePriest 1
+        subLove 0 1
+        addHurt 0 2
+    )"},
+    {"first opening refused: 25, 30, 27 and 26 remark, 25 at the refusal", "chrRnd 25 30 21 27 26 25; isAlone 0 0; messSelectStart 2", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page villagePriest 1
+        chrRnd 23 24 26 29 30 31
+        page 30 1
+        page hero 1
+        chrRnd 21 25 27 28 31
+        page 21 1
+        page hero 1
+        page 21 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        set 11603=1
+        choose 2 [10 10]
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "悪いが、俺たちには荷が重い。"
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 25 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "すまない、他を当たってくれ。"
+        page villagePriest 1
+        subLove 0 1
+        addHurt 0 2
+    )"},
+    {"first opening refused: 26, 31, 28 and 29 remark, 26 at the refusal", "chrRnd 26 31 21 28 29 26; isAlone 0 0; messSelectStart 2", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page villagePriest 1
+        chrRnd 23 24 26 29 30 31
+        page 31 1
+        page hero 1
+        chrRnd 21 25 27 28 31
+        page 21 1
+        page hero 1
+        page 21 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        set 11603=1
+        choose 2 [10 10]
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "悪いが、俺たちには荷が重い。"
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 26 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "すまない、他を当たってくれ。"
+        page villagePriest 1
+        subLove 0 1
+        addHurt 0 2
+    )"},
+    {"first opening refused: 27, 30 and 31 remark, 27 at the refusal", "chrRnd 27 23 21 30 31 27; isAlone 0 0; messSelectStart 2", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page villagePriest 1
+        chrRnd 23 24 26 29 30 31
+        page 23 1
+        page hero 1
+        chrRnd 21 25 27 28 31
+        page 21 1
+        page hero 1
+        page 21 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        set 11603=1
+        choose 2 [10 10]
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "悪いが、俺たちには荷が重い。"
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 27 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "すまない、他を当たってくれ。"
+        page villagePriest 1
+        subLove 0 1
+        addHurt 0 2
+    )"},
+    {"first opening refused: 28 at the greeting and at the refusal", "chrRnd 28 23 21 21 21 28; isAlone 0 0; messSelectStart 2", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page villagePriest 1
+        chrRnd 23 24 26 29 30 31
+        page 23 1
+        page hero 1
+        chrRnd 21 25 27 28 31
+        page 21 1
+        page hero 1
+        page 21 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        set 11603=1
+        choose 2 [10 10]
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "悪いが、俺たちには荷が重い。"
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 28 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "すまない、他を当たってくれ。"
+        page villagePriest 1
+        subLove 0 1
+        addHurt 0 2
+    )"},
+    {"first opening refused: 30 at the greeting, 29 at the refusal", "chrRnd 30 23 21 21 21 29; isAlone 0 0; messSelectStart 2", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page villagePriest 1
+        chrRnd 23 24 26 29 30 31
+        page 23 1
+        page hero 1
+        chrRnd 21 25 27 28 31
+        page 21 1
+        page hero 1
+        page 21 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        set 11603=1
+        choose 2 [10 10]
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "悪いが、俺たちには荷が重い。"
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 29 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "すまない、他を当たってくれ。"
+        page villagePriest 1
+        subLove 0 1
+        addHurt 0 2
+    )"},
+    {"first opening refused: 31 at the greeting, 30 at the refusal", "chrRnd 31 23 21 21 21 30; isAlone 0 0; messSelectStart 2", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page villagePriest 1
+        chrRnd 23 24 26 29 30 31
+        page 23 1
+        page hero 1
+        chrRnd 21 25 27 28 31
+        page 21 1
+        page hero 1
+        page 21 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        set 11603=1
+        choose 2 [10 10]
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "悪いが、俺たちには荷が重い。"
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "すまない、他を当たってくれ。"
+        page villagePriest 1
+        subLove 0 1
+        addHurt 0 2
+    )"},
+    {"first opening refused: 31 at the refusal", "chrRnd 21 23 21 21 21 31; isAlone 0 0; messSelectStart 2", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page villagePriest 1
+        chrRnd 23 24 26 29 30 31
+        page 23 1
+        page hero 1
+        chrRnd 21 25 27 28 31
+        page 21 1
+        page hero 1
+        page 21 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        set 11603=1
+        choose 2 [10 10]
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "悪いが、俺たちには荷が重い。"
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "すまない、他を当たってくれ。"
+        page villagePriest 1
+        subLove 0 1
+        addHurt 0 2
+    )"},
 };
 
 TEST(Chap02Scenes, c2scene16_02) { vrtest::expectCases(c2scene16_02, kC2scene16_02, chap02test::kForm); }
@@ -478,6 +798,111 @@ const vrtest::SceneCase kC2scene16_03[] = {
         page hero 1
         page villagePriest 1
         page hero 1
+        set 11604=1
+        setDestination 12200
+    )"},
+    {"25 remarks; 21 commands the holy spell", "chrRnd 25; isMagic 1", "10021=1", R"(
+        playMidi 106 0
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page villagePriest 1
+        page hero 1
+        page hero 1
+        isMagic 21 6
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        set 11604=1
+        setDestination 12200
+    )"},
+    {"26 remarks", "chrRnd 26; isMagic 1", "10021=1", R"(
+        playMidi 106 0
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page villagePriest 1
+        page hero 1
+        page hero 1
+        isMagic 21 6
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        set 11604=1
+        setDestination 12200
+    )"},
+    {"28 remarks", "chrRnd 28; isMagic 1", "10021=1", R"(
+        playMidi 106 0
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page villagePriest 1
+        page hero 1
+        page hero 1
+        isMagic 21 6
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        set 11604=1
+        setDestination 12200
+    )"},
+    {"29 remarks", "chrRnd 29; isMagic 1", "10021=1", R"(
+        playMidi 106 0
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page villagePriest 1
+        page hero 1
+        page hero 1
+        isMagic 21 6
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        set 11604=1
+        setDestination 12200
+    )"},
+    {"30 remarks", "chrRnd 30; isMagic 1", "10021=1", R"(
+        playMidi 106 0
+        page hero 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page villagePriest 1
+        page hero 1
+        page hero 1
+        isMagic 21 6
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
         set 11604=1
         setDestination 12200
     )"},

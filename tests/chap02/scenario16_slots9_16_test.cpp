@@ -71,6 +71,276 @@ const vrtest::SceneCase kC2scene16_09[] = {
         set 701=1604
         set 11607=1
     )"},
+    {"21 at the plan and its secret, 21 at the parting", "chrRnd 21 21 21", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page hero 1
+        page 34 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page 34 1
+        page 34 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page 34 1
+        page 34 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page villagePriest 1
+        set 701=1604
+        set 11607=1
+    )"},
+    {"24 at the plan and its secret, 23 at the parting", "chrRnd 24 24 23", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page hero 1
+        page 34 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page 34 1
+        page 34 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page 34 1
+        page 34 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page villagePriest 1
+        set 701=1604
+        set 11607=1
+    )"},
+    {"25 at the plan and its secret, 24 at the parting", "chrRnd 25 25 24", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page hero 1
+        page 34 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page 34 1
+        page 34 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page 34 1
+        page 34 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page villagePriest 1
+        set 701=1604
+        set 11607=1
+    )"},
+    {"26 at the plan and its secret, 25 at the parting", "chrRnd 26 26 25", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page hero 1
+        page 34 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page 34 1
+        page 34 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page 34 1
+        page 34 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page villagePriest 1
+        set 701=1604
+        set 11607=1
+    )"},
+    {"27 at the plan and its secret, 26 at the parting", "chrRnd 27 27 26", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page hero 1
+        page 34 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page 34 1
+        page 34 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page 34 1
+        page 34 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page villagePriest 1
+        set 701=1604
+        set 11607=1
+    )"},
+    {"28 at the plan and its secret, 27 at the parting", "chrRnd 28 28 27", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page hero 1
+        page 34 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page 34 1
+        page 34 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page 34 1
+        page 34 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page villagePriest 1
+        set 701=1604
+        set 11607=1
+    )"},
+    {"29 at the plan and its secret, 28 at the parting", "chrRnd 29 29 28", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page hero 1
+        page 34 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page 34 1
+        page 34 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page 34 1
+        page 34 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page villagePriest 1
+        set 701=1604
+        set 11607=1
+    )"},
+    {"30 at the plan and its secret, 29 at the parting", "chrRnd 30 30 29", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page hero 1
+        page 34 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page 34 1
+        page 34 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page 34 1
+        page 34 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page villagePriest 1
+        set 701=1604
+        set 11607=1
+    )"},
+    {"31 at the plan and its secret, 30 at the parting", "chrRnd 31 31 30", "", R"(
+        playMidi 106 0
+        page villagePriest 1
+        page hero 1
+        page villagePriest 1
+        page hero 1
+        page 34 1
+        page villagePriest 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page 34 1
+        page 34 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 31 1
+        page villagePriest 1
+        page villagePriest 1
+        page villagePriest 1
+        page 34 1
+        page 34 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page villagePriest 1
+        set 701=1604
+        set 11607=1
+    )"},
 };
 
 TEST(Chap02Scenes, c2scene16_09) { vrtest::expectCases(c2scene16_09, kC2scene16_09, chap02test::kForm); }
@@ -277,6 +547,61 @@ const vrtest::SceneCase kC2scene16_13[] = {
         page 34 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
+        set 11609=1
+        mapShow 113 0 10 0 0 0 0 2
+        set 701=1608
+    )"},
+    {"23 one page", "chrRnd 23", "", R"(
+        playMidi 10 0
+        mapJump 9 1
+        page hero 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        set 11609=1
+        mapShow 113 0 10 0 0 0 0 2
+        set 701=1608
+    )"},
+    {"24 one page", "chrRnd 24", "", R"(
+        playMidi 10 0
+        mapJump 9 1
+        page hero 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        set 11609=1
+        mapShow 113 0 10 0 0 0 0 2
+        set 701=1608
+    )"},
+    {"26 one page", "chrRnd 26", "", R"(
+        playMidi 10 0
+        mapJump 9 1
+        page hero 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        set 11609=1
+        mapShow 113 0 10 0 0 0 0 2
+        set 701=1608
+    )"},
+    {"27 one page", "chrRnd 27", "", R"(
+        playMidi 10 0
+        mapJump 9 1
+        page hero 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        set 11609=1
+        mapShow 113 0 10 0 0 0 0 2
+        set 701=1608
+    )"},
+    {"28 one page", "chrRnd 28", "", R"(
+        playMidi 10 0
+        mapJump 9 1
+        page hero 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
         set 11609=1
         mapShow 113 0 10 0 0 0 0 2
         set 701=1608
@@ -498,6 +823,126 @@ const vrtest::SceneCase kC2scene16_16[] = {
         page 34 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
+        stopMidi 0
+        page sorcererVoice 1
+        playMidi 9 0
+        page hero 1
+        page 34 1
+        page 34 1
+        page hero 1
+        set 11611=1
+    )"},
+    {"27 at the voice, 23 at the bargain", "chrRnd 27 23", "", R"(
+        playMidi 116 0
+        page girlVoice 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page traderVoice 1
+        page traderVoice 1
+        page sorcererVoice 1
+        page traderVoice 1
+        page sacrificeGirl 1
+        page traderVoice 1
+        page sacrificeGirl 1
+        page traderVoice 1
+        page sorcererVoice 1
+        page traderVoice 1
+        page sacrificeGirl 1
+        page sacrificeGirl 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        stopMidi 0
+        page sorcererVoice 1
+        playMidi 9 0
+        page hero 1
+        page 34 1
+        page 34 1
+        page hero 1
+        set 11611=1
+    )"},
+    {"28 at the voice, 24 at the bargain", "chrRnd 28 24", "", R"(
+        playMidi 116 0
+        page girlVoice 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page traderVoice 1
+        page traderVoice 1
+        page sorcererVoice 1
+        page traderVoice 1
+        page sacrificeGirl 1
+        page traderVoice 1
+        page sacrificeGirl 1
+        page traderVoice 1
+        page sorcererVoice 1
+        page traderVoice 1
+        page sacrificeGirl 1
+        page sacrificeGirl 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        stopMidi 0
+        page sorcererVoice 1
+        playMidi 9 0
+        page hero 1
+        page 34 1
+        page 34 1
+        page hero 1
+        set 11611=1
+    )"},
+    {"29 at the voice, 25 at the bargain", "chrRnd 29 25", "", R"(
+        playMidi 116 0
+        page girlVoice 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page traderVoice 1
+        page traderVoice 1
+        page sorcererVoice 1
+        page traderVoice 1
+        page sacrificeGirl 1
+        page traderVoice 1
+        page sacrificeGirl 1
+        page traderVoice 1
+        page sorcererVoice 1
+        page traderVoice 1
+        page sacrificeGirl 1
+        page sacrificeGirl 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        stopMidi 0
+        page sorcererVoice 1
+        playMidi 9 0
+        page hero 1
+        page 34 1
+        page 34 1
+        page hero 1
+        set 11611=1
+    )"},
+    {"30 at the voice, 26 at the bargain", "chrRnd 30 26", "", R"(
+        playMidi 116 0
+        page girlVoice 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page traderVoice 1
+        page traderVoice 1
+        page sorcererVoice 1
+        page traderVoice 1
+        page sacrificeGirl 1
+        page traderVoice 1
+        page sacrificeGirl 1
+        page traderVoice 1
+        page sorcererVoice 1
+        page traderVoice 1
+        page sacrificeGirl 1
+        page sacrificeGirl 1
+        page 34 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
         stopMidi 0
         page sorcererVoice 1
         playMidi 9 0

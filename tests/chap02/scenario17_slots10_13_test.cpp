@@ -280,6 +280,23 @@ const vrtest::SceneCase kC2scene17_11[] = {
         page hero 1
         set 11707=1
     )"},
+    {"23's four; 27 and the hero's two", "chrRnd 23 27", "", R"(
+        playMidi 102 0
+        page hero 1
+        page 22 1
+        page hero 1
+        page 22 1
+        chrRnd 23 26 29 30
+        page 23 1
+        page 23 1
+        page 22 1
+        page hero 1
+        chrRnd 24 25 27 28 31
+        page 27 1
+        page hero 1
+        page hero 1
+        set 11707=1
+    )"},
 };
 
 TEST(Chap02Scenes, c2scene17_11) { vrtest::expectCases(c2scene17_11, kC2scene17_11, chap02test::kForm); }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "chap02_cases.h"
+#include "vr/VrRegisterNumbers.h"
 
 namespace {
 
@@ -155,6 +157,42 @@ const vrtest::SceneCase kC2scene17_16[] = {
         page 22 1
         chrRnd 25 28 29 31
         page hero 1
+        page 22 1
+        page hero 1
+        set 11718=1
+    )"},
+    {"25, 22 and the hero", "chrRnd 25", "", R"(
+        playMidi 106 0
+        page hero 1
+        page 22 1
+        page hero 1
+        page 22 1
+        chrRnd 25 28 29 31
+        page 25 1
+        page 22 1
+        page hero 1
+        set 11718=1
+    )"},
+    {"28, 22 and the hero", "chrRnd 28", "", R"(
+        playMidi 106 0
+        page hero 1
+        page 22 1
+        page hero 1
+        page 22 1
+        chrRnd 25 28 29 31
+        page 28 1
+        page 22 1
+        page hero 1
+        set 11718=1
+    )"},
+    {"31, 22 and the hero", "chrRnd 31", "", R"(
+        playMidi 106 0
+        page hero 1
+        page 22 1
+        page hero 1
+        page 22 1
+        chrRnd 25 28 29 31
+        page 31 1
         page 22 1
         page hero 1
         set 11718=1
@@ -468,9 +506,164 @@ const vrtest::SceneCase kC2scene17_19[] = {
         set 701=1799
         mapJump 432 23
     )"},
+    {"first run, 25, the party wording; lost", "chrRnd 25; isAlone 0; battle 0 {650=2}", "", R"(
+        playMidi 10 0
+        mapJump 432 12
+        page hero 1
+        drawEV 140 1 1
+        page darkPriest 1
+        page darkPriest 1
+        page darkPriest 1
+        page darkPriest 1
+        page darkPriest 1
+        page darkPriest 1
+        page darkPriest 1
+        clearCG 1
+        playMidi 9 0
+        mapJump 432 13
+        page darkPriest 1
+        mapJump 432 14
+        page 22 1
+        page darkPriest 1
+        page darkPriest 1
+        mapJump 432 15
+        page hero 1
+        mapJump 432 16
+        page 22 1
+        mapJump 432 17
+        page darkPriest 1
+        page hero 1
+        page darkPriest 1
+        page hero 1
+        chrRnd 23 26 25 30
+        page 25 1
+        page hero 1
+        page hero 1
+        isAlone 23 24 25 26 27 28 29 30 31 (== 1)
+        page darkPriest 1 (group) "愚か者どもめ。まとめて供物にしてくれる。"
+        page hero 2
+        set 11719=1
+        closeEventView
+        battle 1021
+    )"},
+    {"first run, 26, the party wording; lost", "chrRnd 26; isAlone 0; battle 0 {650=2}", "", R"(
+        playMidi 10 0
+        mapJump 432 12
+        page hero 1
+        drawEV 140 1 1
+        page darkPriest 1
+        page darkPriest 1
+        page darkPriest 1
+        page darkPriest 1
+        page darkPriest 1
+        page darkPriest 1
+        page darkPriest 1
+        clearCG 1
+        playMidi 9 0
+        mapJump 432 13
+        page darkPriest 1
+        mapJump 432 14
+        page 22 1
+        page darkPriest 1
+        page darkPriest 1
+        mapJump 432 15
+        page hero 1
+        mapJump 432 16
+        page 22 1
+        mapJump 432 17
+        page darkPriest 1
+        page hero 1
+        page darkPriest 1
+        page hero 1
+        chrRnd 23 26 25 30
+        page 26 1
+        page hero 1
+        page hero 1
+        isAlone 23 24 25 26 27 28 29 30 31 (== 1)
+        page darkPriest 1 (group) "愚か者どもめ。まとめて供物にしてくれる。"
+        page hero 2
+        set 11719=1
+        closeEventView
+        battle 1021
+    )"},
+    {"first run, 30, the party wording; lost", "chrRnd 30; isAlone 0; battle 0 {650=2}", "", R"(
+        playMidi 10 0
+        mapJump 432 12
+        page hero 1
+        drawEV 140 1 1
+        page darkPriest 1
+        page darkPriest 1
+        page darkPriest 1
+        page darkPriest 1
+        page darkPriest 1
+        page darkPriest 1
+        page darkPriest 1
+        clearCG 1
+        playMidi 9 0
+        mapJump 432 13
+        page darkPriest 1
+        mapJump 432 14
+        page 22 1
+        page darkPriest 1
+        page darkPriest 1
+        mapJump 432 15
+        page hero 1
+        mapJump 432 16
+        page 22 1
+        mapJump 432 17
+        page darkPriest 1
+        page hero 1
+        page darkPriest 1
+        page hero 1
+        chrRnd 23 26 25 30
+        page 30 1
+        page hero 1
+        page hero 1
+        isAlone 23 24 25 26 27 28 29 30 31 (== 1)
+        page darkPriest 1 (group) "愚か者どもめ。まとめて供物にしてくれる。"
+        page hero 2
+        set 11719=1
+        closeEventView
+        battle 1021
+    )"},
 };
 
 TEST(Chap02Scenes, c2scene17_19) { vrtest::expectCases(c2scene17_19, kC2scene17_19, chap02test::kForm); }
+
+// The one alone test before the battle words two pages: the priest's (the
+// trace shows it) and the hero's reply after it, whose last line is the
+// same in both wordings. An answer of 2 is not alone.
+TEST(Chap02Scenes, c2scene17_19WordsTheHerosReplyByTheSameAloneAnswer)
+{
+    const auto reply = [](int alone) {
+        vrtest::SceneRig rig;
+        vrtest::ResidentAnswer answer;
+        answer.result = alone;
+        vrtest::RecordingResident::script("takeIsAlone", answer);
+        vrtest::ResidentAnswer lost;
+        lost.intWrites = {{REG_ABORT, 2}};
+        vrtest::RecordingResident::script("takeBattle", lost);
+        // The lines of the second page after the alone test.
+        std::vector<std::string> lines;
+        int page = 0;
+        bool seen = false;
+        for (const vrtest::ResidentCall& call : rig.run(c2scene17_19, vrtest::TraceForm{}).calls) {
+            if (seen && call.name == "takeCharaTalkName")
+                ++page;
+            if (page == 2 && call.name == "takeCharaTalkMess")
+                lines.push_back(call.strArgs.at(4));
+            seen = seen || call.name == "takeIsAlone";
+        }
+        return lines;
+    };
+    const auto heroAlone = reply(1);
+    const auto withParty = reply(0);
+    ASSERT_EQ(heroAlone.size(), 2u);
+    ASSERT_EQ(withParty.size(), 2u);
+    EXPECT_NE(heroAlone.front(), withParty.front());
+    EXPECT_EQ(heroAlone.back(), withParty.back());
+    EXPECT_EQ(reply(2), withParty);
+}
 
 const vrtest::SceneCase kC2scene17_19a[] = {
     {"choice 1: 24's four; 31's three; 23's six", "chrRnd 24 31 23; messSelectStart 1", "", R"(
@@ -1007,6 +1200,198 @@ const vrtest::SceneCase kC2scene17_19a[] = {
         addParty 1
         addParty 2
         choose 3 [40 40 40]
+        set 11701=1
+        clearDestination
+        endScenario 1700
+        set 701=1799
+        mapJump 432 23
+    )"},
+    {"choice 1: 29's three; 27 one page; 25's seven", "chrRnd 29 27 25; messSelectStart 1", "", R"(
+        playMidi 116 0
+        page hero 1
+        mapJump 432 19
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page 22 1
+        page hero 1
+        chrRnd 24 27 28 29 31
+        page 29 1
+        page hero 1
+        page 29 1
+        page 22 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page 21 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page 21 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        set 11720=1
+        addParty 1
+        addParty 2
+        choose 3 [40 40 40]
+        page hero 1
+        mapJump 432 20
+        page soundEffect 1
+        page hero 1
+        page soundEffect 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page soundEffect 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page 22 1
+        page hero 1
+        mapJump 432 21
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        chrRnd 23 25 27 28 31
+        page 27 1
+        page hero 1
+        page 21 1
+        chrRnd 23 25 26 30
+        page 25 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 25 1
+        page 21 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page 22 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        addLove 21 4
+        subHurt 21 10
+        subHurt 23 1
+        subHurt 24 3
+        subHurt 25 1
+        subHurt 26 1
+        subHurt 27 1
+        subHurt 28 3
+        subHurt 29 1
+        set 11701=1
+        clearDestination
+        endScenario 1700
+        set 701=1799
+        mapJump 432 23
+    )"},
+    {"choice 1: 31's five; 23 one page; 30's seven", "chrRnd 31 23 30; messSelectStart 1", "", R"(
+        playMidi 116 0
+        page hero 1
+        mapJump 432 19
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page 22 1
+        page hero 1
+        chrRnd 24 27 28 29 31
+        page 31 1
+        page hero 1
+        page 31 1
+        page hero 1
+        page 31 1
+        page 22 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page 21 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page 21 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        set 11720=1
+        addParty 1
+        addParty 2
+        choose 3 [40 40 40]
+        page hero 1
+        mapJump 432 20
+        page soundEffect 1
+        page hero 1
+        page soundEffect 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page soundEffect 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page 22 1
+        page hero 1
+        mapJump 432 21
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        chrRnd 23 25 27 28 31
+        page 23 1
+        page hero 1
+        page 21 1
+        chrRnd 23 25 26 30
+        page 30 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 30 1
+        page 21 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page 22 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        addLove 21 4
+        subHurt 21 10
+        subHurt 23 1
+        subHurt 24 3
+        subHurt 25 1
+        subHurt 26 1
+        subHurt 27 1
+        subHurt 28 3
+        subHurt 29 1
         set 11701=1
         clearDestination
         endScenario 1700

@@ -428,6 +428,99 @@ const vrtest::SceneCase kC2scene17_06[] = {
         playMidi 102 0
         mapJump 432 24
     )"},
+    {"25 and the hero", "chrRnd 25", "11703=1 11704=1 11705=1", R"(
+        playMidi 106 0
+        page darkPriest 1
+        page 21 1
+        page darkPriest 1
+        page hero 1
+        page darkPriest 1
+        page 21 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page hero 1
+        page darkPriest 1
+        page 21 1
+        page darkPriest 1
+        page hero 1
+        page 21 1
+        page darkPriest 1
+        page 21 1
+        page darkPriest 1
+        page hero 1
+        page darkPriest 1
+        page 21 1
+        page hero 1
+        page 21 1
+        set 701=1704
+        set 11702=1
+        playMidi 110 0
+        playMidi 10 0
+        playMidi 102 0
+        mapJump 432 24
+    )"},
+    {"26 and the hero", "chrRnd 26", "11703=1 11704=1 11705=1", R"(
+        playMidi 106 0
+        page darkPriest 1
+        page 21 1
+        page darkPriest 1
+        page hero 1
+        page darkPriest 1
+        page 21 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page hero 1
+        page darkPriest 1
+        page 21 1
+        page darkPriest 1
+        page hero 1
+        page 21 1
+        page darkPriest 1
+        page 21 1
+        page darkPriest 1
+        page hero 1
+        page darkPriest 1
+        page 21 1
+        page hero 1
+        page 21 1
+        set 701=1704
+        set 11702=1
+        playMidi 110 0
+        playMidi 10 0
+        playMidi 102 0
+        mapJump 432 24
+    )"},
+    {"27 and the hero", "chrRnd 27", "11703=1 11704=1 11705=1", R"(
+        playMidi 106 0
+        page darkPriest 1
+        page 21 1
+        page darkPriest 1
+        page hero 1
+        page darkPriest 1
+        page 21 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page hero 1
+        page darkPriest 1
+        page 21 1
+        page darkPriest 1
+        page hero 1
+        page 21 1
+        page darkPriest 1
+        page 21 1
+        page darkPriest 1
+        page hero 1
+        page darkPriest 1
+        page 21 1
+        page hero 1
+        page 21 1
+        set 701=1704
+        set 11702=1
+        playMidi 110 0
+        playMidi 10 0
+        playMidi 102 0
+        mapJump 432 24
+    )"},
 };
 
 TEST(Chap02Scenes, c2scene17_06) { vrtest::expectCases(c2scene17_06, kC2scene17_06, chap02test::kForm); }
