@@ -239,6 +239,8 @@ void AppVelmora::endWithoutQuestion()
     // What a Yes to the close question does: the scenes end through the
     // quit event and the scene loop's end closes the window. Without an
     // engine the window closes at once.
+    // A box left open (the close question itself) would hold the teardown.
+    platform::closeMessageBoxes();
     if (engine == nullptr) {
         postClose(handle);
         return;
