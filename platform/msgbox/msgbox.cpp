@@ -15,6 +15,7 @@ namespace {
 struct State {
     std::mutex lock;
     platform::MessageBoxPresenter presenter;
+    std::function<void()> closeAll;
     std::deque<int> script;
     // VELMORA_BOX_ANSWERS, read once: answers of the first boxes whatever
     // the back end (tests that run the real program).
@@ -60,11 +61,24 @@ namespace platform {
 std::string MessageBoxRecord::textUtf8() const { return cp932ToUtf8(text); }
 std::string MessageBoxRecord::captionUtf8() const { return cp932ToUtf8(caption); }
 
-void setMessageBoxPresenter(MessageBoxPresenter presenter)
+void setMessageBoxPresenter(MessageBoxPresenter presenter, std::function<void()> closeAll)
 {
     State& s = state();
     std::lock_guard<std::mutex> guard(s.lock);
     s.presenter = std::move(presenter);
+    s.closeAll = std::move(closeAll);
+}
+
+void closeMessageBoxes()
+{
+    std::function<void()> closeAll;
+    {
+        State& s = state();
+        std::lock_guard<std::mutex> guard(s.lock);
+        closeAll = s.closeAll;
+    }
+    if (closeAll)
+        closeAll();
 }
 
 int defaultMessageBoxAnswer(UINT type)

@@ -105,8 +105,14 @@ void moveLoop(HWND hwnd)
     SendMessageA(hwnd, WM_EXITSIZEMOVE, 0, 0);
 }
 
-LRESULT sysCommand(HWND hwnd, WPARAM wParam)
+LRESULT sysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
+    if (wParam == kScMovedByDesktop) {
+        const int x = static_cast<short>(LOWORD(lParam));
+        const int y = static_cast<short>(HIWORD(lParam));
+        SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     switch (wParam & 0xFFF0) {
     case SC_CLOSE:
         SendMessageA(hwnd, WM_CLOSE, 0, 0);
@@ -204,7 +210,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         DestroyWindow(hwnd);
         return 0;
     case WM_SYSCOMMAND:
-        return sysCommand(hwnd, wParam);
+        return sysCommand(hwnd, wParam, lParam);
     case WM_NCLBUTTONDOWN:
         if (wParam == HTCAPTION)
             SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);

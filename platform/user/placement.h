@@ -13,6 +13,10 @@ struct Frame {
     int caption;
 };
 Frame frameOf(DWORD style, DWORD exStyle);
+// The system command a back end posts when the desktop's window manager
+// moved a top-level window: lParam holds the window's new top-left corner
+// (signed 16-bit x and y); the default processing moves the window there.
+inline constexpr WPARAM kScMovedByDesktop = SC_MOVE | 0xF;
 // Asks the window for its client area (WM_NCCALCSIZE) after a size change.
 void recalcClient(HWND hwnd);
 

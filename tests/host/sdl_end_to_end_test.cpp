@@ -349,3 +349,50 @@ TEST(SdlEndToEnd, LogoTitleMenuDemoAndTheExitButtonEndWithCodeZero)
     EXPECT_TRUE(clickButtonWhenLit(display, 3)) << "the exit button did not light under the pointer";
     EXPECT_EQ(child.waitForExit(), 0);
 }
+
+// At the title menu: the window moved by the window manager, then SIGTERM,
+// which ends the game at once with no question (the normal teardown stores
+// the position); the next start opens the window where it was left.
+TEST(SdlEndToEnd, TerminationAtTheMenuEndsAtOnceAndTheMovedWindowReopensThere)
+{
+    if (!vrtest::XvfbServer::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    vrtest::XvfbServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    const std::string& display = server.display();
+    vrtest::TempDir home;
+    vrtest::TempDir game;
+    makeGameFolder(game.path());
+    writeDemoSeen(game.path());
+    constexpr int kMovedX = 210;
+    constexpr int kMovedY = 140;
+    {
+        Game child(display, home.path(), game.path());
+        ASSERT_GT(child.pid(), 0);
+        ASSERT_EQ(waitForWindow(display, child.pid()).width, 640);
+        ASSERT_TRUE(within(120, [&] {
+            EXPECT_TRUE(click(display, kAsideX, kAsideY));
+            sleepMs(1000);
+            return menuWaits(display);
+        })) << "the menu never waited for a choice; the game's threads:\n" << vrtest::threadStacks(child.pid());
+        ASSERT_TRUE(vrtest::moveXWindow(display, 640, 480, kMovedX, kMovedY));
+        sleepMs(500);
+        const double start = seconds();
+        kill(child.pid(), SIGTERM);
+        EXPECT_EQ(child.waitForExit(10), 0);
+        EXPECT_LT(seconds() - start, 2.0) << "the game took long to end";
+    }
+    {
+        Game again(display, home.path(), game.path());
+        ASSERT_GT(again.pid(), 0);
+        ASSERT_EQ(waitForWindow(display, again.pid()).width, 640);
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(within(10, [&] {
+            sleepMs(100);
+            return vrtest::xWindowPosition(display, 640, 480, x, y) && x == kMovedX && y == kMovedY;
+        })) << "the window opened at " << x << "," << y;
+        kill(again.pid(), SIGTERM);
+        EXPECT_EQ(again.waitForExit(10), 0);
+    }
+}

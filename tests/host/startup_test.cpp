@@ -3,8 +3,13 @@
 // instance, and a whole run whose window position is stored and read back.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "AppVelmora.h"
 #include "host_fixture.h"
@@ -46,6 +51,21 @@ protected:
     }
     void TearDown() override { unsetenv("VELMORA_SCREEN"); }
 };
+
+// The ini naming alpha's scene `entry` as the first, and the picture the
+// main view loads.
+void writeRunFiles(const hosttest::GameFolder& folder, const char* entry)
+{
+    std::ofstream ini(folder.path() + "/velmora2.ini");
+    ini << "[velmora2]\nscenario=dll\\alpha.dll\nentry=" << entry << "\n";
+    vrpic::Picture mark;
+    mark.width = mark.height = 16;
+    mark.pixels.assign(256, 1);
+    mark.palette.assign(256, {});
+    const auto bytes = vrpic::encodeMcg(mark);
+    std::ofstream(folder.path() + "/exclamation.mcg", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
 
 struct PlacementCase {
     const char* screen;
@@ -190,17 +210,7 @@ TEST_F(Startup, WholeRunEndsWithTheSceneLoopAndStoresThePosition)
 {
     hosttest::GameFolder folder;
     RecordingResident::reset();
-    {
-        std::ofstream ini(folder.path() + "/velmora2.ini");
-        ini << "[velmora2]\nscenario=dll\\alpha.dll\nentry=again\n";
-        vrpic::Picture mark;
-        mark.width = mark.height = 16;
-        mark.pixels.assign(256, 1);
-        mark.palette.assign(256, {});
-        const auto bytes = vrpic::encodeMcg(mark);
-        std::ofstream(folder.path() + "/exclamation.mcg", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+    writeRunFiles(folder, "again");
     setenv("VELMORA_SCREEN", "1024x768x32", 1);
     setSetting("setupMode", 1);
     setSetting("sx", 100);
@@ -215,4 +225,44 @@ TEST_F(Startup, WholeRunEndsWithTheSceneLoopAndStoresThePosition)
     setSetting("SX", 300);
     AppVelmora next(nullptr, nullptr, SW_SHOWNORMAL);
     EXPECT_EQ(next.x(), 300);
+}
+
+TEST_F(Startup, TerminationSignalEndsTheGameAsAnAcceptedCloseQuestion)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        hosttest::GameFolder folder;
+        RecordingResident::reset();
+        platform::headless::clearMessageBoxes();
+        writeRunFiles(folder, "waitForQuit");
+        setenv("VELMORA_SCREEN", "1024x768x32", 1);
+        setSetting("setupMode", 1);
+        setSetting("sx", 120);
+        setSetting("sy", 60);
+        // Signalled once the scene waits; a scene that never waits fails the
+        // run's expectations instead.
+        std::thread signaller([signal] {
+            for (int i = 0; i < 1000; ++i) {
+                const std::vector<std::string> calls = RecordingResident::callNames();
+                if (std::find(calls.begin(), calls.end(), "alpha:waitForQuit") != calls.end()) {
+                    kill(getpid(), signal);
+                    return;
+                }
+                usleep(10 * 1000);
+            }
+        });
+        const int exitCode = velmoraMain(nullptr, nullptr, SW_SHOWNORMAL);
+        signaller.join();
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_EQ(RecordingResident::callNames(),
+                  (std::vector<std::string>{"INIT_ENTRY", "alpha:waitForQuit", "EXCEPTION_ENTRY", "EXIT_ENTRY"}));
+        EXPECT_TRUE(platform::headless::messageBoxes().empty())
+            << "the game asked before it ended: " << platform::headless::messageBoxes().front().textUtf8();
+        EXPECT_EQ(setting("SX"), 120u);
+        EXPECT_EQ(setting("SY"), 60u);
+        // The signal's handling is the test program's again.
+        struct sigaction now = {};
+        sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
+    }
 }

@@ -13,14 +13,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/msgbox.h"
 #include "test_env.h"
 #include "window_support.h"
 #include "x_display.h"
@@ -98,6 +102,66 @@ void drawAndShow(const std::string& folder)
     DestroyWindow(h);
 }
 
+// The close question as the game asks it.
+constexpr const char* kQuestion = "ゲームを強制終了します。よろしいですか？";
+constexpr UINT kQuestionType = MB_SETFOREGROUND | MB_TASKMODAL | MB_ICONWARNING | MB_YESNO;
+
+void writeFrame(const std::string& path, const platform::Frame& f)
+{
+    {
+        std::ofstream out(path + ".tmp", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(&f.width), sizeof f.width);
+        out.write(reinterpret_cast<const char*>(&f.height), sizeof f.height);
+        out.write(reinterpret_cast<const char*>(f.pixels.data()),
+                  static_cast<std::streamsize>(f.pixels.size() * sizeof(std::uint32_t)));
+    }
+    std::rename((path + ".tmp").c_str(), path.c_str());
+}
+
+platform::Frame readFrame(const std::string& path)
+{
+    platform::Frame f;
+    std::ifstream in(path, std::ios::binary);
+    if (!in || !in.read(reinterpret_cast<char*>(&f.width), sizeof f.width) ||
+        !in.read(reinterpret_cast<char*>(&f.height), sizeof f.height))
+        return {};
+    f.pixels.resize(static_cast<std::size_t>(f.width) * f.height);
+    in.read(reinterpret_cast<char*>(f.pixels.data()), static_cast<std::streamsize>(f.pixels.size() * 4));
+    return f;
+}
+
+// In the child: the close question over a window that another thread keeps
+// painting (a fade's steps), and a window timer on this thread that the box
+// must keep serving. The box as the platform draws it headless goes to the
+// parent first, the answer and the counts after.
+void askAndShow(const std::string& folder)
+{
+    ASSERT_EQ(platform::activeBackend(), platform::BackendKind::Sdl);
+    const HWND h = vrtest::makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight);
+    ASSERT_NE(h, nullptr);
+    vrtest::pumpMessages();
+    std::atomic<bool> stop{false};
+    std::thread fade([&] {
+        for (int level = 0; !stop; level = (level + 4) % 256) {
+            const HDC dc = GetDC(h);
+            const HBRUSH brush = CreateSolidBrush(RGB(level, level, level));
+            const RECT all{0, 0, kWidth, kHeight};
+            FillRect(dc, &all, brush);
+            DeleteObject(brush);
+            ReleaseDC(h, dc);
+            sleepMs(30);
+        }
+    });
+    const platform::MessageBoxPicture box = platform::drawMessageBox(kQuestion, kQuestionType);
+    writeFrame(folder + "/box.raw", platform::messageBoxWithFocus(box, box.defaultButton));
+    const int answer = MessageBoxA(h, kQuestion, "velmora2", kQuestionType);
+    stop = true;
+    fade.join();
+    std::ofstream(folder + "/answer.tmp") << answer;
+    std::rename((folder + "/answer.tmp").c_str(), (folder + "/answer.txt").c_str());
+    DestroyWindow(h);
+}
+
 // Runs this test again in a child process on `display`, talking through
 // `folder` (its standard error into the file `errors` when one is named);
 // its pid, or -1.
@@ -162,7 +226,11 @@ bool runAsChild()
     const char* folder = std::getenv(kChildMark);
     if (folder == nullptr)
         return false;
-    drawAndShow(folder);
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    if (test.find("MessageBox") != std::string::npos)
+        askAndShow(folder);
+    else
+        drawAndShow(folder);
     // The back end's pump thread is never stopped, and at exit the GL driver
     // under it is unloaded while it still runs: leave at once.
     std::fflush(nullptr);
@@ -262,3 +330,67 @@ TEST(BackendSdl, WithoutADisplayTheProgramSaysSoAndEnds)
 }
 
 } // namespace
+
+// The close question in the sdl back end: a window of its own whose pixels
+// are the box the platform draws headless (the text in the game's Japanese
+// face, the buttons, the layout); the game's window goes on showing what is
+// painted while it is open; Escape answers No.
+TEST(BackendSdl, MessageBoxIsThePlatformsOwnPictureAndEscapeAnswersNo)
+{
+    if (runAsChild())
+        return;
+    if (!vrtest::XvfbServer::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    vrtest::XvfbServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    vrtest::TempDir folder;
+    const pid_t child = startChild(server.display(), folder.path());
+    ASSERT_GT(child, 0);
+
+    platform::Frame drawn;
+    for (int waited = 0; waited < 30000 && drawn.width == 0; waited += 20) {
+        drawn = readFrame(folder.file("box.raw"));
+        if (drawn.width == 0)
+            sleepMs(20);
+    }
+    ASSERT_GT(drawn.width, 0) << "the child drew no box";
+    for (std::uint32_t& p : drawn.pixels)
+        p &= 0xFFFFFFu;
+    // Text in ink on the white text area: the face drew something there.
+    std::size_t ink = 0;
+    for (int y = 0; y < drawn.height / 2; ++y)
+        for (int x = 60; x < drawn.width; ++x)
+            ink += drawn.pixels[static_cast<std::size_t>(y) * drawn.width + x] < 0x404040u ? 1 : 0;
+    EXPECT_GT(ink, 100u) << "no text in the box";
+
+    platform::Frame shown;
+    for (int tries = 0; tries < 200; ++tries) {
+        shown = vrtest::captureXWindow(server.display(), drawn.width, drawn.height);
+        if (shown.pixels == drawn.pixels)
+            break;
+        sleepMs(50);
+    }
+    std::filesystem::create_directories("output");
+    if (shown.width != 0)
+        platform::writePng(shown, "output/sdl_message_box.png");
+    EXPECT_EQ(shown.width, drawn.width) << "no box window";
+    EXPECT_TRUE(shown.pixels == drawn.pixels) << "the box on the screen is not the box drawn headless";
+
+    // The game's window keeps changing while the box is open.
+    const platform::Frame before = vrtest::captureXWindow(server.display(), kWidth, kHeight);
+    sleepMs(300);
+    const platform::Frame after = vrtest::captureXWindow(server.display(), kWidth, kHeight);
+    ASSERT_EQ(before.width, kWidth);
+    EXPECT_NE(before.pixels, after.pixels) << "the game's window stood still under the box";
+
+    EXPECT_TRUE(vrtest::pressKeyInXWindow(server.display(), drawn.width, drawn.height, "Escape"));
+    std::string answer;
+    for (int waited = 0; waited < 10000 && answer.empty(); waited += 20) {
+        std::ifstream in(folder.file("answer.txt"));
+        if (!(in >> answer))
+            sleepMs(20);
+    }
+    EXPECT_EQ(answer, std::to_string(IDNO));
+    std::ofstream(folder.file("done")).put('1');
+    EXPECT_EQ(waitForChild(child), 0);
+}

@@ -3,12 +3,16 @@
 // scripted mouse records that give every result the selection wait returns.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <memory>
+#include <thread>
 
 #include "engine_fixture.h"
 #include "mapped_drive.h"
 #include "platform/backend.h"
 #include "platform/vclock.h"
+#include "vr/Diagnostic.h"
 #include "vr/VrLayerViewHandle.h"
 #include "vr/VrLayerViewport.h"
 #include "vr/VrPictureButton.h"
@@ -139,6 +143,36 @@ TEST_F(TitleMenu, EveryResultOfTheSelectionWait)
     EXPECT_EQ(view->waitSelection(-1, 0, 0), 0x40007);
     post(WM_LBUTTONDOWN, static_cast<WPARAM>(-2), 3);
     EXPECT_EQ(view->waitSelection(-1, 0, 0), 0x80003);
+}
+
+TEST_F(TitleMenu, TheEnginesQuitEventEndsTheWait)
+{
+    // A layer viewport the engine makes knows the engine's quit event.
+    VrNimbra::setWindowKind(kVrLayerViewport, previousRow);
+    VrRect placement(0, 0, 64, 64);
+    menu->fixture.context->create("engineView", kVrLayerViewport, 0, reinterpret_cast<LONG_PTR>(&placement), 0);
+    VrLayerViewHandle engineView("engineView");
+    ASSERT_NE(engineView.target, nullptr);
+    VrEvent& quit = menu->fixture.engine->quitEvent;
+    EXPECT_EQ(engineView.target->engineQuit, quit.handle);
+
+    view->engineQuit = quit.handle;
+    EXPECT_EQ(view->waitSelection(600, 0, 1), -2);  // unset, it changes nothing
+    // Set while the wait runs without a time-out, and again before a wait
+    // that has a record to hand out.
+    std::thread player([&] {
+        usleep(50 * 1000);
+        quit.set();
+    });
+    EXPECT_THROW(view->waitSelection(-1, 0, 1), ExitScenarioException);
+    player.join();
+    click(buttonX() + 5, buttonY(0) + 5);
+    while (view->isInputQueueEmpty() != 0) {
+        Sleep(10);
+    }
+    EXPECT_THROW(view->waitSelection(-1, 0, 0), ExitScenarioException);
+    quit.reset();
+    EXPECT_EQ(view->waitSelection(-1, 0, 0), key(0));
 }
 
 TEST_F(TitleMenu, ClearFlagDropsRecordsQueuedBefore)

@@ -50,6 +50,9 @@ struct Xlib {
     Bool (*translateCoordinates)(Display*, Window, Window, int, int, int*, int*, Window*) = nullptr;
     int (*flush)(Display*) = nullptr;
     XErrorHandler (*setErrorHandler)(XErrorHandler) = nullptr;
+    KeySym (*stringToKeysym)(const char*) = nullptr;
+    KeyCode (*keysymToKeycode)(Display*, KeySym) = nullptr;
+    Status (*moveWindow)(Display*, Window, int, int) = nullptr;
 
     Xlib()
     {
@@ -66,6 +69,9 @@ struct Xlib {
             reinterpret_cast<decltype(translateCoordinates)>(dlsym(library, "XTranslateCoordinates"));
         flush = reinterpret_cast<decltype(flush)>(dlsym(library, "XFlush"));
         setErrorHandler = reinterpret_cast<decltype(setErrorHandler)>(dlsym(library, "XSetErrorHandler"));
+        stringToKeysym = reinterpret_cast<decltype(stringToKeysym)>(dlsym(library, "XStringToKeysym"));
+        keysymToKeycode = reinterpret_cast<decltype(keysymToKeycode)>(dlsym(library, "XKeysymToKeycode"));
+        moveWindow = reinterpret_cast<decltype(moveWindow)>(dlsym(library, "XMoveWindow"));
         // A window may go between the listing of the tree and the questions
         // about it; Xlib's own handler would end the test program for that.
         if (setErrorHandler)
@@ -79,7 +85,7 @@ struct Xlib {
     bool ok() const
     {
         return openDisplay && closeDisplay && queryTree && getWindowAttributes && getImage && free &&
-               translateCoordinates && flush && setErrorHandler;
+               translateCoordinates && flush && setErrorHandler && stringToKeysym && keysymToKeycode && moveWindow;
     }
 };
 
@@ -89,6 +95,7 @@ struct Xtst {
     void* library = nullptr;
     int (*fakeMotion)(Display*, int, int, int, unsigned long) = nullptr;
     int (*fakeButton)(Display*, unsigned, Bool, unsigned long) = nullptr;
+    int (*fakeKey)(Display*, unsigned, Bool, unsigned long) = nullptr;
 
     Xtst()
     {
@@ -97,13 +104,14 @@ struct Xtst {
             return;
         fakeMotion = reinterpret_cast<decltype(fakeMotion)>(dlsym(library, "XTestFakeMotionEvent"));
         fakeButton = reinterpret_cast<decltype(fakeButton)>(dlsym(library, "XTestFakeButtonEvent"));
+        fakeKey = reinterpret_cast<decltype(fakeKey)>(dlsym(library, "XTestFakeKeyEvent"));
     }
     ~Xtst()
     {
         if (library)
             dlclose(library);
     }
-    bool ok() const { return fakeMotion && fakeButton; }
+    bool ok() const { return fakeMotion && fakeButton && fakeKey; }
 };
 
 // A viewable window of that size among `parent`'s descendants (a window
@@ -273,6 +281,52 @@ bool clickXWindow(const std::string& display, int width, int height, int x, int 
 bool movePointerInXWindow(const std::string& display, int width, int height, int x, int y)
 {
     return atPointInWindow(display, width, height, x, y, [](Xlib&, Xtst&, Display*) {});
+}
+
+bool pressKeyInXWindow(const std::string& display, int width, int height, const char* keysym)
+{
+    return atPointInWindow(display, width, height, width / 2, height / 4, [keysym](Xlib& xl, Xtst& xt, Display* d) {
+        const KeyCode code = xl.keysymToKeycode(d, xl.stringToKeysym(keysym));
+        usleep(100 * 1000);
+        xt.fakeKey(d, code, True, 0);
+        xl.flush(d);
+        usleep(50 * 1000);
+        xt.fakeKey(d, code, False, 0);
+        xl.flush(d);
+    });
+}
+
+bool moveXWindow(const std::string& display, int width, int height, int x, int y)
+{
+    Xlib xl;
+    if (!xl.ok())
+        return false;
+    Display* d = xl.openDisplay(display.c_str());
+    if (!d)
+        return false;
+    const Window w = findWindow(xl, d, DefaultRootWindow(d), width, height, 0);
+    if (w) {
+        xl.moveWindow(d, w, x, y);
+        xl.flush(d);
+    }
+    xl.closeDisplay(d);
+    return w != 0;
+}
+
+bool xWindowPosition(const std::string& display, int width, int height, int& x, int& y)
+{
+    Xlib xl;
+    if (!xl.ok())
+        return false;
+    Display* d = xl.openDisplay(display.c_str());
+    if (!d)
+        return false;
+    const Window root = DefaultRootWindow(d);
+    const Window w = findWindow(xl, d, root, width, height, 0);
+    Window child = 0;
+    const bool found = w != 0 && xl.translateCoordinates(d, w, root, 0, 0, &x, &y, &child);
+    xl.closeDisplay(d);
+    return found;
 }
 
 } // namespace vrtest

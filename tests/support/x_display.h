@@ -47,5 +47,12 @@ platform::Frame captureXWindow(const std::string& display, int width, int height
 bool clickXWindow(const std::string& display, int width, int height, int x, int y, unsigned button);
 // The pointer moved to (x, y) inside that window, without a click.
 bool movePointerInXWindow(const std::string& display, int width, int height, int x, int y);
+// The pointer moved into that window and a key pressed and released there
+// (`keysym` as X names it: "Escape", "Return", "y").
+bool pressKeyInXWindow(const std::string& display, int width, int height, const char* keysym);
+// That window moved (as a window manager would move it) to (x, y) of the
+// screen, and where its top-left corner lies on the screen now.
+bool moveXWindow(const std::string& display, int width, int height, int x, int y);
+bool xWindowPosition(const std::string& display, int width, int height, int& x, int& y);
 
 } // namespace vrtest

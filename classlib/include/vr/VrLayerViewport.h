@@ -182,6 +182,9 @@ public:
     // the codes); `timeout` in ms, -1 without limit. `keyFlag` is accepted
     // and has no effect.
     int waitSelection(int timeout, int keyFlag, int clearFlag);
+    // The engine's quit event, which ends the selection wait (null: the
+    // wait does not watch it). Set by the engine that makes the viewport.
+    HANDLE engineQuit = nullptr;
 
     VrLayerSurface layers[kLayers];
     VrLayerOrderList drawOrder;  // not owned

@@ -1,5 +1,7 @@
 #include "AppVelmora.h"
 
+#include "termination.h"
+
 #include <cstring>
 
 #include "platform/files.h"
@@ -220,12 +222,32 @@ void AppVelmora::createEngine()
 
 LRESULT AppVelmora::onUser(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_TERMINATE_REQUEST) {
+        endWithoutQuestion();
+        return 0;
+    }
     if (message != WM_SCENARIO_DONE)
         return VrAppWindow::onUser(message, wParam, lParam);
     if (engine != nullptr)
         engine->scenarioThread.wait(INFINITE);
     postClose(handle);
     return 0;
+}
+
+void AppVelmora::endWithoutQuestion()
+{
+    // What a Yes to the close question does: the scenes end through the
+    // quit event and the scene loop's end closes the window. Without an
+    // engine the window closes at once.
+    // A box left open (the close question itself) would hold the teardown.
+    platform::closeMessageBoxes();
+    if (engine == nullptr) {
+        postClose(handle);
+        return;
+    }
+    if (handle != nullptr && IsIconic(handle))
+        ShowWindow(handle, SW_SHOWNORMAL);
+    engine->quitEvent.set();
 }
 
 int AppVelmora::onClose()

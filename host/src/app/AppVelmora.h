@@ -56,6 +56,9 @@ public:
     // Reads "setupMode" again: 1 goes on (and records the CD-ROM drive);
     // 0 and 2 refuse with a message, other values refuse silently.
     int checkSetupMode();
+    // The process was asked to end (SIGTERM, SIGINT): the game ends as when
+    // its close question is answered Yes.
+    void endWithoutQuestion();
 
     VrNimbra* engine;
     VrVelmoraView* mainView;

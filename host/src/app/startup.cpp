@@ -2,6 +2,7 @@
 // the set-up program run when the game is not configured, the screen saver
 // off while the game runs, and the window with its message loop.
 #include "AppVelmora.h"
+#include "termination.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
 #include "platform/sysinfo.h"
@@ -58,6 +59,7 @@ int velmoraMain(HINSTANCE instance, LPSTR commandLine, int showCommand)
         if (app.checkSetupMode()) {
             app.setDisplayMode();
             app.create();
+            const TerminationWatch watch(app.handle);
             exitCode = static_cast<int>(app.run());
             app.restoreDisplayMode();
         }

@@ -1,7 +1,10 @@
 // The SDL back end: one window showing the client area of the game's
 // top-level window, keyboard and mouse turned into window messages, message
-// boxes and popup menus as SDL message boxes, and desktop full screen when
-// the program switched the display mode.
+// boxes drawn by the platform in windows of their own (modal: the game's
+// window goes on showing what the game paints but takes no input meanwhile),
+// popup menus as SDL message boxes, and desktop full screen when the program
+// switched the display mode. The pump thread sleeps until SDL has an event
+// or another thread wakes it (a frame changed, a job is queued).
 #include "sdl_backend.h"
 
 #include <SDL.h>
@@ -12,13 +15,17 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "../../user/caret.h"
 #include "../../user/input.h"
+#include "../../user/placement.h"
 #include "../../user/state.h"
 #include "../../user/window_geometry.h"
+#include "box_window.h"
 #include "keys.h"
 #include "platform/msgbox.h"
 #include "platform/sysinfo.h"
@@ -43,6 +50,12 @@ struct Pump {
     int texW = 0;
     int texH = 0;
     RECT shown{0, 0, kDefaultWidth, kDefaultHeight};  // the screen area on show
+    // Where the window manager last put the client area; the program's own
+    // moves of the game window are passed on to the window, not these.
+    POINT desktopAt{INT32_MIN, INT32_MIN};
+    std::vector<std::unique_ptr<BoxWindow>> boxes;  // open message boxes, oldest first
+    // The event type that wakes the pump; 0 until SDL is up.
+    std::atomic<Uint32> wakeType{0};
 };
 
 Pump& pump()
@@ -64,6 +77,57 @@ HWND gameWindow()
     return nullptr;
 }
 
+// Wakes the pump thread from its wait for events.
+void wake(Pump& p)
+{
+    if (const Uint32 type = p.wakeType.load()) {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+    }
+}
+
+// The screen area the game's client area covers, and the offset of that
+// area from the window's own top-left corner (its frame).
+bool gameArea(RECT& client, POINT& frame)
+{
+    const HWND g = gameWindow();
+    user::UserGuard guard(user::userLock());
+    const user::WindowPtr w = g ? user::find(g) : nullptr;
+    if (!w)
+        return false;
+    client = user::screenClientRect(*w);
+    frame = POINT{client.left - w->rect.left, client.top - w->rect.top};
+    return true;
+}
+
+// The pointer as SDL sees it now, given to the game as a move when it lies
+// inside the window: the game learns where it is without waiting for the
+// player to move it (on show, and when the pointer comes in).
+void readPointer(Pump& p)
+{
+    int gx = 0;
+    int gy = 0;
+    int wx = 0;
+    int wy = 0;
+    int ww = 0;
+    int wh = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(p.window, &wx, &wy);
+    SDL_GetWindowSize(p.window, &ww, &wh);
+    RECT area = p.shown;
+    POINT frame{};
+    gameArea(area, frame);
+    const int x = gx - wx;
+    const int y = gy - wy;
+    if (ww <= 0 || wh <= 0 || x < 0 || y < 0 || x >= ww || y >= wh)
+        return;
+    // The frame may be scaled (desktop full screen).
+    const int areaW = area.right - area.left;
+    const int areaH = area.bottom - area.top;
+    user::injectMouseMove(area.left + x * areaW / ww, area.top + y * areaH / wh);
+}
+
 void present(Pump& p)
 {
     RECT area{0, 0, kDefaultWidth, kDefaultHeight};
@@ -81,10 +145,21 @@ void present(Pump& p)
         p.texW = w;
         p.texH = h;
         SDL_RenderSetLogicalSize(p.renderer, w, h);
-        if (!(SDL_GetWindowFlags(p.window) & SDL_WINDOW_FULLSCREEN_DESKTOP))
+        if (!(SDL_GetWindowFlags(p.window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+            // The size change may bring the window to the front: open boxes
+            // go back above it.
             SDL_SetWindowSize(p.window, w, h);
+            for (const auto& box : p.boxes)
+                box->raise();
+        }
     }
+    const bool moved = area.left != p.shown.left || area.top != p.shown.top;
     p.shown = area;
+    // The program moved its window: the real one follows (a move the window
+    // manager made has already put it there).
+    if (moved && !(SDL_GetWindowFlags(p.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) &&
+        (area.left != p.desktopAt.x || area.top != p.desktopAt.y))
+        SDL_SetWindowPosition(p.window, area.left, area.top);
     void* pixels = nullptr;
     int pitch = 0;
     if (!p.texture || SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0)
@@ -117,14 +192,67 @@ void present(Pump& p)
     SDL_RenderPresent(p.renderer);
 }
 
-void handle(Pump& p, const SDL_Event& e)
+// The window of an event, 0 for none.
+Uint32 windowOf(const SDL_Event& e)
 {
     switch (e.type) {
-    case SDL_QUIT:
-        // The window manager's close goes to the game as its close command.
-        if (const HWND g = gameWindow())
-            PostMessageA(g, WM_SYSCOMMAND, SC_CLOSE, 0);
-        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        return e.key.windowID;
+    case SDL_TEXTINPUT:
+        return e.text.windowID;
+    case SDL_MOUSEMOTION:
+        return e.motion.windowID;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        return e.button.windowID;
+    case SDL_MOUSEWHEEL:
+        return e.wheel.windowID;
+    case SDL_WINDOWEVENT:
+        return e.window.windowID;
+    default:
+        return 0;
+    }
+}
+
+// The game window's own events.
+void handleGame(Pump& p, const SDL_Event& e);
+
+void handle(Pump& p, const SDL_Event& e)
+{
+    if (e.type == p.wakeType.load())
+        return;
+    const Uint32 id = windowOf(e);
+    for (const auto& box : p.boxes) {
+        if (id != 0 && box->owns(id)) {
+            box->handle(e);
+            return;
+        }
+    }
+    if (!p.boxes.empty() && (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP)) {
+        // Keys go to the newest box wherever the keyboard's focus lies.
+        p.boxes.back()->handle(e);
+        return;
+    }
+    if (!p.boxes.empty()) {
+        // A box is open: the game's window shows but takes no input; a click
+        // or its close brings the box back to the front.
+        const bool input = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT ||
+                           e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN ||
+                           e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEWHEEL;
+        const bool closing = e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE;
+        if (input || closing) {
+            if (e.type == SDL_MOUSEBUTTONDOWN || closing)
+                p.boxes.back()->raise();
+            return;
+        }
+    }
+    handleGame(p, e);
+}
+
+void handleGame(Pump& p, const SDL_Event& e)
+{
+    switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (const int vk = virtualKeyOf(e.key.keysym.scancode))
@@ -151,8 +279,40 @@ void handle(Pump& p, const SDL_Event& e)
         break;
     }
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
             p.dirty = true;
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            // The window manager's close goes to the game as its close
+            // command (SDL's quit event, which follows, is not needed).
+            if (const HWND g = gameWindow())
+                PostMessageA(g, WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
+        case SDL_WINDOWEVENT_MOVED: {
+            // Moved by the window manager: the game's window follows, on its
+            // own thread, as a move through its frame would.
+            if (SDL_GetWindowFlags(p.window) & SDL_WINDOW_FULLSCREEN_DESKTOP)
+                break;
+            RECT client{};
+            POINT frame{};
+            const HWND g = gameWindow();
+            if (!g || !gameArea(client, frame))
+                break;
+            p.desktopAt = POINT{e.window.data1, e.window.data2};
+            if (client.left != e.window.data1 || client.top != e.window.data2)
+                PostMessageA(g, WM_SYSCOMMAND, user::kScMovedByDesktop,
+                             MAKELPARAM(e.window.data1 - frame.x, e.window.data2 - frame.y));
+            break;
+        }
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_ENTER:
+            readPointer(p);
+            break;
+        default:
+            break;
+        }
         break;
     default:
         break;
@@ -185,6 +345,9 @@ std::string displayDrivers()
 bool openVideo()
 {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers().c_str());
+    // SIGTERM and SIGINT are the program's (they end the game without the
+    // close question), not SDL's quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     for (int attempt = 1; SDL_Init(SDL_INIT_VIDEO) != 0; ++attempt) {
         if (attempt == kVideoAttempts)
             return false;
@@ -213,18 +376,23 @@ void run()
         const platform::user::WindowPtr w = platform::user::find(gameWindow());
         return w ? cp932ToUtf8(w->title) : std::string();
     }();
-    p.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                                kDefaultHeight, flags);
+    // Where the game placed its window (its client area), as the window
+    // manager allows; centred when there is no game window yet.
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    RECT client{};
+    POINT frame{};
+    if (!(flags & SDL_WINDOW_FULLSCREEN_DESKTOP) && gameArea(client, frame)) {
+        x = client.left;
+        y = client.top;
+        p.shown = client;
+    }
+    p.window = SDL_CreateWindow(title.c_str(), x, y, kDefaultWidth, kDefaultHeight, flags);
     p.renderer = p.window ? SDL_CreateRenderer(p.window, -1, 0) : nullptr;
     if (!p.renderer)
         p.renderer = p.window ? SDL_CreateRenderer(p.window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    p.wakeType = SDL_RegisterEvents(1);
     for (;;) {
-        SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, 16)) {
-            handle(p, e);
-            while (SDL_PollEvent(&e))
-                handle(p, e);
-        }
         std::deque<std::function<void()>> jobs;
         {
             std::lock_guard<std::mutex> guard(p.lock);
@@ -232,13 +400,27 @@ void run()
         }
         for (auto& j : jobs)
             j();
+        std::erase_if(p.boxes, [](const std::unique_ptr<BoxWindow>& b) { return b->done(); });
         RECT caretArea;
-        if (p.renderer && (p.dirty.exchange(false) || user::visibleCaret(caretArea)))
+        const bool caret = user::visibleCaret(caretArea);
+        if (p.renderer && (p.dirty.exchange(false) || caret))
             present(p);
+        // Without a caret to blink, nothing happens until an event comes or
+        // another thread wakes the pump.
+        SDL_Event e;
+        const Uint32 blink = std::max<Uint32>(1, GetCaretBlinkTime());
+        const bool got = caret ? SDL_WaitEventTimeout(&e, static_cast<int>(blink - SDL_GetTicks() % blink))
+                               : SDL_WaitEvent(&e);
+        if (got) {
+            handle(p, e);
+            while (SDL_PollEvent(&e))
+                handle(p, e);
+        }
     }
 }
 
 int showBox(const std::string& text, const std::string& caption, UINT type);
+void closeBoxes();
 
 void start()
 {
@@ -249,76 +431,89 @@ void start()
             return;
         p.started = true;
     }
-    setMessageBoxPresenter([](HWND, const std::string& text, const std::string& caption, UINT type) {
-        return showBox(text, caption, type);
-    });
+    setMessageBoxPresenter(
+        [](HWND, const std::string& text, const std::string& caption, UINT type) {
+            return showBox(text, caption, type);
+        },
+        closeBoxes);
     std::thread(run).detach();
+}
+
+// Runs `job` on the pump thread, soon.
+void post(std::function<void()> job)
+{
+    start();
+    Pump& p = pump();
+    {
+        std::lock_guard<std::mutex> guard(p.lock);
+        p.jobs.push_back(std::move(job));
+    }
+    wake(p);
 }
 
 // Runs `job` on the pump thread and waits for it.
 template <class T>
 T onPump(std::function<T()> job)
 {
-    start();
-    Pump& p = pump();
     auto task = std::make_shared<std::packaged_task<T()>>(std::move(job));
     std::future<T> result = task->get_future();
-    {
-        std::lock_guard<std::mutex> guard(p.lock);
-        p.jobs.push_back([task] { (*task)(); });
-    }
+    post([task] { (*task)(); });
     return result.get();
+}
+
+// Until the box is answered, the calling thread goes on serving its windows'
+// messages, as a modal box's own message loop does: the game keeps painting.
+// Messages for the thread itself wait until the box is answered.
+void serveMessagesUntil(HANDLE answered)
+{
+    std::vector<MSG> held;
+    for (;;) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.hwnd == nullptr) {
+                held.push_back(msg);
+                continue;
+            }
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        if (WaitForSingleObject(answered, 0) == WAIT_OBJECT_0)
+            break;
+        MsgWaitForMultipleObjects(1, &answered, FALSE, INFINITE, QS_ALLINPUT);
+    }
+    for (const MSG& m : held) {
+        if (m.message == WM_QUIT)
+            PostQuitMessage(static_cast<int>(m.wParam));
+        else
+            PostThreadMessageA(GetCurrentThreadId(), m.message, m.wParam, m.lParam);
+    }
 }
 
 int showBox(const std::string& text, const std::string& caption, UINT type)
 {
-    return onPump<int>(
-        [text, caption, type] {
-            std::vector<SDL_MessageBoxButtonData> buttons;
-            const auto add = [&](int id, const char* label) {
-                buttons.push_back(SDL_MessageBoxButtonData{0, id, label});
-            };
-            switch (type & MB_TYPEMASK) {
-            case MB_OKCANCEL:
-                add(IDOK, "OK");
-                add(IDCANCEL, "Cancel");
-                break;
-            case MB_YESNO:
-                add(IDYES, "Yes");
-                add(IDNO, "No");
-                break;
-            case MB_YESNOCANCEL:
-                add(IDYES, "Yes");
-                add(IDNO, "No");
-                add(IDCANCEL, "Cancel");
-                break;
-            case MB_RETRYCANCEL:
-                add(IDRETRY, "Retry");
-                add(IDCANCEL, "Cancel");
-                break;
-            case MB_ABORTRETRYIGNORE:
-                add(IDABORT, "Abort");
-                add(IDRETRY, "Retry");
-                add(IDIGNORE, "Ignore");
-                break;
-            default:
-                add(IDOK, "OK");
-                break;
-            }
-            const std::size_t def = (type & MB_DEFBUTTON2) && buttons.size() > 1 ? 1 : 0;
-            buttons[def].flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-            const std::string t = cp932ToUtf8(text);
-            const std::string c = cp932ToUtf8(caption);
-            const Uint32 icon = (type & 0xF0) == MB_ICONHAND      ? SDL_MESSAGEBOX_ERROR
-                                : (type & 0xF0) == MB_ICONWARNING ? SDL_MESSAGEBOX_WARNING
-                                                                  : SDL_MESSAGEBOX_INFORMATION;
-            const SDL_MessageBoxData data{icon, pump().window, c.c_str(), t.c_str(), static_cast<int>(buttons.size()),
-                                          buttons.data(), nullptr};
-            int chosen = 0;
-            if (SDL_ShowMessageBox(&data, &chosen) != 0 || chosen <= 0)
-                return defaultMessageBoxAnswer(type);
-            return chosen;
-        });
+    auto request = std::make_shared<BoxRequest>();
+    // Drawn here, on the caller's thread: the pump thread makes no GDI calls.
+    request->box = drawMessageBox(text, type);
+    request->caption = cp932ToUtf8(caption);
+    request->type = type;
+    request->answered = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (!request->answered)
+        return defaultMessageBoxAnswer(type);
+    post([request] {
+        Pump& p = pump();
+        p.boxes.push_back(std::make_unique<BoxWindow>(request, p.window));
+    });
+    serveMessagesUntil(request->answered);
+    CloseHandle(request->answered);
+    return request->answer.load();
+}
+
+void closeBoxes()
+{
+    post([] {
+        for (const auto& box : pump().boxes)
+            box->closeFromOutside();
+    });
 }
 
 } // namespace
@@ -326,15 +521,15 @@ int showBox(const std::string& text, const std::string& caption, UINT type)
 void frameChanged(const RECT&)
 {
     start();
-    pump().dirty = true;
+    Pump& p = pump();
+    if (!p.dirty.exchange(true))
+        wake(p);
 }
 
 void raise()
 {
-    start();
-    Pump& p = pump();
-    std::lock_guard<std::mutex> guard(p.lock);
-    p.jobs.push_back([&p] {
+    post([] {
+        Pump& p = pump();
         if (p.window) {
             SDL_RestoreWindow(p.window);
             SDL_RaiseWindow(p.window);

@@ -1,5 +1,6 @@
 // Message boxes. MessageBoxA goes to the active back end: the SDL back end
-// shows a real box; the headless back end (the default in tests) records the
+// shows a box the platform draws itself (drawMessageBox), modal to the game
+// while the game's windows go on painting; the headless back end (the default in tests) records the
 // box and answers from a script, or with the default answer: OK for a box
 // with only OK, Cancel where there is a Cancel button, No for Yes/No.
 // VELMORA_BOX_ANSWERS ("6,1": IDYES, then IDOK) answers the program's first
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/api.h"
+#include "platform/backend.h"
 #include "platform/win32_types.h"
 
 #define MB_OK 0x00000000u
@@ -60,8 +62,37 @@ struct MessageBoxRecord {
 // thread and return the button chosen.
 using MessageBoxPresenter = std::function<int(HWND owner, const std::string& text, const std::string& caption,
                                               UINT type)>;
-VR_API void setMessageBoxPresenter(MessageBoxPresenter presenter);  // empty: headless
+// `closeAll`, when given, answers every box the presenter shows at the
+// moment (closeMessageBoxes).
+VR_API void setMessageBoxPresenter(MessageBoxPresenter presenter,
+                                   std::function<void()> closeAll = {});  // empty: headless
 VR_API int defaultMessageBoxAnswer(UINT type);
+// Closes every box on screen as Escape would (with the default answer where
+// Escape does nothing): the process is asked to end.
+VR_API void closeMessageBoxes();
+
+// One button of a drawn box; its rectangle in the box's client area.
+struct MessageBoxButton {
+    int id;    // IDOK ...
+    RECT rect;
+    char key;  // the letter that presses it ('Y' for Yes), 0 for none
+};
+
+// A box as the platform draws it: its client area with no button marked,
+// its buttons left to right, the one Enter presses at first, and the answer
+// Escape gives (0: none; the box must be answered with a button).
+struct MessageBoxPicture {
+    Frame picture;
+    std::vector<MessageBoxButton> buttons;
+    std::size_t defaultButton = 0;
+    int escapeAnswer = 0;
+};
+// Lays out and draws a box of code page 932 text in the game's faces: the
+// icon of the MB_ICON flag, the text wrapped to a readable width, the
+// buttons of the MB_ type centred at the bottom.
+VR_API MessageBoxPicture drawMessageBox(const std::string& text, UINT type);
+// The picture with button `focused` marked as the one Enter presses.
+VR_API Frame messageBoxWithFocus(const MessageBoxPicture& box, std::size_t focused);
 
 namespace headless {
 // Answers given to the next boxes, in order; after them the default answer.

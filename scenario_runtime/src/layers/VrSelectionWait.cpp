@@ -7,9 +7,11 @@
 //   0x40000 + v    a wave channel's end notice v
 //   0x80000 + v    a scrolling layer's item v ended
 //   -2             the time-out passed
-// The wait watches neither keys nor the quit event; a scene that must end
-// on the quit event gives it a time-out and tests the event between waits.
+// The engine's quit event, when the viewport knows it, ends the wait as it
+// ends the engine's other waits (ExitScenarioException). Keys are not
+// watched.
 #include "platform/user.h"
+#include "vr/Diagnostic.h"
 #include "vr/VrLayerViewport.h"
 
 namespace {
@@ -17,6 +19,7 @@ namespace {
 constexpr int kUnavailable = 0x10000;
 constexpr int kSoundEnd = 0x40000;
 constexpr int kScrollEnd = 0x80000;
+constexpr DWORD kQuit = 0xFFFF0000;  // the engine's quit event, in place of a wait result
 
 void drainHeldKeys()
 {
@@ -40,6 +43,18 @@ int VrLayerViewport::waitSelection(int timeout, int, int clearFlag)
         }
         inputEvent.reset();
     }
+    // Input, or the quit event first when it is known and set.
+    auto waitForInput = [&]() -> DWORD {
+        if (engineQuit == nullptr) {
+            return inputEvent.wait(static_cast<DWORD>(idleSlice));
+        }
+        const HANDLE handles[2] = {engineQuit, inputEvent.handle};
+        const DWORD result = WaitForMultipleObjects(2, handles, FALSE, static_cast<DWORD>(idleSlice));
+        if (result == WAIT_OBJECT_0) {
+            return kQuit;
+        }
+        return result == WAIT_OBJECT_0 + 1 ? WAIT_OBJECT_0 : result;
+    };
     const DWORD start = GetTickCount();
     auto timedOut = [&] { return timeout != -1 && GetTickCount() - start >= static_cast<DWORD>(timeout); };
     int lastFound = 0;
@@ -56,7 +71,10 @@ int VrLayerViewport::waitSelection(int timeout, int, int clearFlag)
             mouse_event(MOUSEEVENTF_MOVE, 1, 0, 0, static_cast<ULONG_PTR>(kNudgeExtraInfo));
             mouse_event(MOUSEEVENTF_MOVE, static_cast<DWORD>(-1), 0, 0, 0);
         }
-        const DWORD waited = inputEvent.wait(static_cast<DWORD>(idleSlice));
+        const DWORD waited = waitForInput();
+        if (waited == kQuit) {
+            throw ExitScenarioException();
+        }
         if (waited == WAIT_TIMEOUT) {
             if (timedOut()) {
                 return -2;

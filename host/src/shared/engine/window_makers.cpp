@@ -84,6 +84,7 @@ VrWindow* makeLayerViewport(VrNimbra& engine, const VrWindowRequest& request, HW
         view->update();
     }
     view->draggable = request.draggable != 0 ? TRUE : FALSE;
+    view->engineQuit = engine.quitEvent.handle;
     engine.registerWindow(view, 1);
     return view;
 }
