@@ -59,13 +59,14 @@ const char* master() { return cast(Role::tavernMaster); }
 const char* peddler() { return cast(Role::peddler); }
 const char* her() { return cast(kNobleGirl); }
 
-// A register the away step names by a value read from the outside module:
-// written only when it is one of the party's in-party or away registers.
+// A register the away step names by a value read from the outside module
+// (the register's number past 10000): written only when it is one of the
+// party's in-party or away registers. The value is checked before it is
+// added to, so that no value the module leaves can overflow the sum.
 void setPartyRegister(VrScenario* c, LONG offset, LONG value)
 {
-    const LONG n = 10000 + offset;
-    if (n >= REG_IN_PARTY && n <= REG_AWAY_FROM_PARTY + 10)
-        reg(c, n) = value;
+    if (offset >= REG_IN_PARTY - 10000 && offset <= REG_AWAY_FROM_PARTY + 10 - 10000)
+        reg(c, 10000 + offset) = value;
 }
 
 } // namespace

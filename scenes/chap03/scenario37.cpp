@@ -89,7 +89,8 @@ int c3scene37_01(VrScenario* c)
         page(c, hero(), {"俺がやるしかないな。"});
     } else {
         id = pick(c, kAll);
-        const bool before = flag(c, kAtTheRescue + id);
+        // Characters 21 and 23 to 29 were marked when they saw the rescue.
+        const bool before = listed(kAll, id) && id <= 29 && flag(c, kAtTheRescue + id);
         switch (id) {
         case 21:
             if (before)
@@ -125,6 +126,9 @@ int c3scene37_01(VrScenario* c)
                      {cast(31), {"……任せろ。"}}});
             break;
         case 24:
+            page(c, hero(), {before ? "今度は一緒に戦ってくれ。" : "手伝ってくれるか。"});
+            page(c, cast(24), {"いいわよ。"});
+            break;
         case 25:
         case 28:
             page(c, hero(), {before ? "今度は一緒に戦ってくれ。" : "手伝ってくれるか。"});

@@ -2,7 +2,13 @@
 // announced, the invitation, the meeting and character 37 joining.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "../frame/frame_test_support.h"
 #include "chap03_cases.h"
+#include "vr/VrRegisterNumbers.h"
 
 namespace {
 
@@ -1274,8 +1280,9 @@ const vrtest::SceneCase kC3scene34_08[] = {
         set 11107=0
         setDestination 20300
     )"},
-    {"the away members come back: only registers 10021 to 10051 are written", "numberOfMember 1 1",
-     "11107=1 10051=1 10041=1 20021=25 20041=45 10042=1 20022=5000 20042=-20000 10043=1 20023=21 20043=51 10044=1 20024=52 20044=20 10045=2 20025=26 20045=46",
+    {"the away members come back: only registers 10021 to 10051 are written, whatever number the module names",
+     "numberOfMember 1 1",
+     "11107=1 10051=1 10041=1 20021=25 20041=45 10042=1 20022=5000 20042=-20000 10043=1 20023=21 20043=51 10044=1 20024=52 20044=20 10045=2 20025=26 20045=46 10046=1 20026=2147483647 20046=2147480000",
      R"(
         playMidi 103 0
         mapJump 41 49
@@ -1325,6 +1332,66 @@ const vrtest::SceneCase kC3scene34_10[] = {
         page tavernMaster 1 (group) "みんなで湖か。気をつけてな。"
     )"},
 };
+
+// The message lines of a run, one a page here, in order.
+std::vector<std::string> messageLines(VrSceneFunction scene, std::initializer_list<std::pair<int, int>> registers,
+                                      std::initializer_list<int> members = {})
+{
+    vrtest::SceneRig rig;
+    for (const auto& [n, v] : registers)
+        rig.reg(n) = v;
+    for (int count : members)
+        vrtest::RecordingResident::script("takeNumberOfMember", frametest::returns(count));
+    std::vector<std::string> lines;
+    for (const vrtest::ResidentCall& call : rig.run(scene, vrtest::TraceForm{4}).calls)
+        if (call.name == "takeCharaTalkMess")
+            lines.push_back(call.strArgs.at(SREG_MESSAGE));
+    return lines;
+}
+
+// The hero's sixth page at character 37's home takes its first wording
+// only while flag 11107 holds 1, which no trace shows.
+TEST(Chap03Scenes, TheInvitationPageTakesItsFirstFormOnlyWhileThePartyWaits)
+{
+    auto invitation = [](int waiting) {
+        const std::vector<std::string> lines = messageLines(c3scene34_07, {{11107, waiting}});
+        return lines.size() > 5 ? lines[5] : std::string();
+    };
+    const std::string first = invitation(1);
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first, invitation(0));
+    EXPECT_EQ(invitation(2), invitation(0));
+}
+
+// At the meeting, character 37's greeting takes its first wording when
+// numberOfMember answers 1 or less and her last page its first only when it
+// answers exactly 1; character 31's first introduction takes its first
+// wording whenever flag 10206 is not 0. With nobody else in the party and
+// no pick answered, her greeting is the fourth page and her last the sixth.
+TEST(Chap03Scenes, TheMeetingPagesTakeTheirFormByTheMemberCountAndFlag10206)
+{
+    auto pages = [](int members) { return messageLines(c3scene34_08, {{11107, 1}}, {members, members}); };
+    const std::vector<std::string> none = pages(0), one = pages(1), two = pages(2);
+    ASSERT_EQ(none.size(), 7u);
+    ASSERT_EQ(one.size(), 7u);
+    ASSERT_EQ(two.size(), 7u);
+    EXPECT_EQ(none[3], one[3]);
+    EXPECT_NE(one[3], two[3]);
+    EXPECT_NE(one[5], two[5]);
+    EXPECT_EQ(none[5], two[5]);
+
+    // Character 31 alone beside the hero: her first page follows character
+    // 37's two pages.
+    auto scholar = [](int met) {
+        const std::vector<std::string> lines = messageLines(c3scene34_08, {{11107, 1}, {10031, 1}, {10206, met}}, {2, 2});
+        return lines.size() > 5 ? lines[5] : std::string();
+    };
+    const std::string metBefore = scholar(1);
+    ASSERT_FALSE(metBefore.empty());
+    EXPECT_NE(metBefore, scholar(0));
+    EXPECT_EQ(scholar(-1), metBefore);
+    EXPECT_EQ(scholar(3), metBefore);
+}
 
 TEST(Chap03Scenes, c3scene34_01) { vrtest::expectCases(c3scene34_01, kC3scene34_01, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene34_02) { vrtest::expectCases(c3scene34_02, kC3scene34_02, chap03test::kForm); }

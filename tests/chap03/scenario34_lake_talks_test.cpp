@@ -513,4 +513,21 @@ TEST(Chap03Scenes, LakeTalkRepeatPagesTakeTheirFormByTheOutcomeFlag)
     }
 }
 
+// Character 30's later page takes its first wording only while the creature
+// is in the party (register 10022 holds 1), which no trace shows.
+TEST(Chap03Scenes, CharacterThirtysLaterPageTakesItsFormByTheCreature)
+{
+    auto later = [](int creature) {
+        vrtest::SceneRig rig;
+        rig.reg(10030) = 1;
+        rig.reg(13430) = 1;
+        rig.reg(10022) = creature;
+        return vrtest::firstLineAfter(rig.run(c3scene34_23, vrtest::TraceForm{4}).calls, "takePlayMidi");
+    };
+    const std::string withIt = later(1);
+    ASSERT_FALSE(withIt.empty());
+    EXPECT_NE(withIt, later(0));
+    EXPECT_EQ(later(2), later(0));
+}
+
 } // namespace

@@ -166,9 +166,10 @@ const vrtest::SceneCase kC3scene34_24[] = {
         choose 3 [34 34 34]
         set 13433=1
     )"},
-    {"the rescue alone; the creature's register marks 13442, absent members keep theirs", "isAlone 1 1 1 1 1 1", "13432=1 13433=1 10022=1 13445=7", R"(
+    {"the rescue alone; the scenario state cleared; the creature's register marks 13442, absent members keep theirs", "isAlone 1 1 1 1 1 1", "13432=1 13433=1 10022=1 13445=7 262=1", R"(
         playMidi 3 0
         stopMidi -1
+        set 262=0
         page hero 1
         playMidi 12 0
         page 37 1
@@ -1254,7 +1255,7 @@ const vrtest::SceneCase kC3scene34_26[] = {
         set 13501=1
         mapJump 31 21
     )"},
-    {"rows 27, 28", "isAlone 0 0 0; chrRnd 25 25 25 25 27", "10037=1", R"(
+    {"row 27 at the last line", "isAlone 0 0 0; chrRnd 25 25 25 25 27", "10037=1", R"(
         playMidi 6 0
         page hero 1
         page 37 1
@@ -1304,6 +1305,117 @@ const vrtest::SceneCase kC3scene34_26[] = {
         page 27 1
         page hero 1
         page 27 1
+        page 38 1
+        set 701=3412
+        setDestination 11000
+        set 13500=1
+        set 13501=1
+        mapJump 31 21
+    )"},
+    {"row 28 at the last line", "isAlone 0 0 0; chrRnd 25 25 25 25 28", "10037=1", R"(
+        playMidi 6 0
+        page hero 1
+        page 37 1
+        page 38 1
+        page 38 1
+        page 37 1
+        page hero 1
+        page 38 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page 38 1
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page 38 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page 38 1
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page 38 1
+        page 38 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "みんなで行くさ。"
+        page 38 1
+        page 38 1
+        page 37 1
+        page 38 1
+        page hero 1
+        page 38 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page hero 1
+        page 38 1
+        set 701=3412
+        setDestination 11000
+        set 13500=1
+        set 13501=1
+        mapJump 31 21
+    )"},
+    {"row 23 at the last line", "isAlone 0 0 0; chrRnd 25 25 25 25 23", "10037=1", R"(
+        playMidi 6 0
+        page hero 1
+        page 37 1
+        page 38 1
+        page 38 1
+        page 37 1
+        page hero 1
+        page 38 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page 38 1
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page 38 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page 38 1
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page 38 1
+        page 38 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "みんなで行くさ。"
+        page 38 1
+        page 38 1
+        page 37 1
+        page 38 1
+        page hero 1
+        page 38 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
         page 38 1
         set 701=3412
         setDestination 11000
@@ -1476,6 +1588,40 @@ const vrtest::SceneCase kC3scene34_30[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 21 1
         page 22 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        mapJump 38 241
+        set 701=3414
+        set 13407=1
+    )"},
+    {"her leave-taking, a companion's one page", "chrRnd 28", "10037=1", R"(
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page 37 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        set 13414=1
+        mapJump 38 179
+        page 37 1
+        mapJump 38 48
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
         page hero 1
         page 37 1
         page hero 1

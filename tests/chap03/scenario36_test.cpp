@@ -407,7 +407,7 @@ const vrtest::SceneCase kC3scene36_04[] = {
         set 13603=1
         setDestination 24200
     )"},
-    {"three or more: another companion and no case", "isAlone 0 0; chrRnd 25 24 25; messSelectStart 2; numberOfGirl 3", "", R"(
+    {"three or more: a companion with one page", "isAlone 0 0; chrRnd 25 24 25; messSelectStart 2; numberOfGirl 3", "", R"(
         playMidi 109 0
         page hero 1
         page toolShopKeeper 1
@@ -435,6 +435,40 @@ const vrtest::SceneCase kC3scene36_04[] = {
         page toolShopKeeper 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 25 1
+        page toolShopKeeper 1
+        page toolShopKeeper 1
+        page hero 1
+        set 701=3602
+        set 13603=1
+        setDestination 24200
+    )"},
+    {"three or more: a pick without a case", "isAlone 0 0; chrRnd 24 24 noBranch; messSelectStart 2; numberOfGirl 3", "", R"(
+        playMidi 109 0
+        page hero 1
+        page toolShopKeeper 1
+        page hero 1
+        page toolShopKeeper 1
+        page hero 1
+        page toolShopKeeper 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page toolShopKeeper 1
+        page hero 1
+        page toolShopKeeper 1
+        page toolShopKeeper 1
+        page toolShopKeeper 1
+        page hero 1
+        choose 2 [20 20]
+        page hero 1
+        page toolShopKeeper 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        numberOfGirl
+        page hero 1
+        page toolShopKeeper 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
         page toolShopKeeper 1
         page toolShopKeeper 1
         page hero 1
@@ -1158,5 +1192,21 @@ TEST(Chap03Scenes, c3scene36_06) { vrtest::expectCases(c3scene36_06, kC3scene36_
 TEST(Chap03Scenes, c3scene36_07) { vrtest::expectCases(c3scene36_07, kC3scene36_07, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene36_07a) { vrtest::expectCases(c3scene36_07a, kC3scene36_07a, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene36_10) { vrtest::expectCases(c3scene36_10, kC3scene36_10, chap03test::kForm); }
+
+// The peddler's opening page takes its second wording once he was asked too
+// early (flag 13691 not 0), which no trace shows.
+TEST(Chap03Scenes, ThePeddlersOpeningPageTakesItsFormByFlag13691)
+{
+    auto opening = [](int askedEarly) {
+        vrtest::SceneRig rig;
+        rig.reg(13690) = 1;
+        rig.reg(13691) = askedEarly;
+        return vrtest::firstLineAfter(rig.run(c3scene36_01, vrtest::TraceForm{4}).calls, "takePlayMidi");
+    };
+    const std::string first = opening(0);
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first, opening(1));
+    EXPECT_EQ(opening(2), opening(1));
+}
 
 } // namespace

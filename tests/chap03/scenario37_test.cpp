@@ -2,7 +2,14 @@
 // cave, the lever, the drained lake and the tower that ends the chapter.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "../frame/frame_test_support.h"
 #include "chap03_cases.h"
+#include "platform/msgbox.h"
+#include "vr/VrRegisterNumbers.h"
 
 namespace {
 
@@ -1414,6 +1421,75 @@ const vrtest::SceneCase kC3scene37_11[] = {
         playMidi 114 0
     )"},
 };
+
+// The message lines of a run (one a page here), the picks answered in
+// order and every alone test with 0.
+std::vector<std::string> messageLines(VrSceneFunction scene, std::initializer_list<std::pair<int, int>> registers,
+                                      std::initializer_list<int> picks)
+{
+    vrtest::SceneRig rig;
+    for (const auto& [n, v] : registers)
+        rig.reg(n) = v;
+    for (int id : picks)
+        vrtest::RecordingResident::script("takeChrRnd", frametest::returns(id));
+    std::vector<std::string> lines;
+    for (const vrtest::ResidentCall& call : rig.run(scene, vrtest::TraceForm{4}).calls)
+        if (call.name == "takeCharaTalkMess")
+            lines.push_back(call.strArgs.at(SREG_MESSAGE));
+    return lines;
+}
+
+// The hero's proposal where both forms have the same speakers: a flag of
+// 1 changes the first page only for characters 24, 27 and 29, both pages
+// for 25 and 28. The proposal follows the four opening pages and the
+// hero's page for the first pick (answered 0); the last two pages close.
+TEST(Chap03Scenes, TheProposalsChangeTheFirstPageOrBothByTheRescueFlag)
+{
+    struct Row {
+        int id;
+        bool bothPages;
+    };
+    for (const Row& row : {Row{24, false}, Row{25, true}, Row{27, false}, Row{28, true}, Row{29, false}}) {
+        SCOPED_TRACE(row.id);
+        auto proposal = [&row](int seen) {
+            std::vector<std::string> lines = messageLines(c3scene37_01, {{13420 + row.id, seen}}, {0, row.id});
+            return lines.size() > 7 ? std::vector<std::string>(lines.begin() + 5, lines.end() - 2) : std::vector<std::string>();
+        };
+        const std::vector<std::string> seen = proposal(1), unseen = proposal(0);
+        ASSERT_GE(seen.size(), 2u);
+        ASSERT_EQ(seen.size(), unseen.size());
+        EXPECT_NE(seen[0], unseen[0]);
+        for (std::size_t page = 1; page < seen.size(); ++page)
+            EXPECT_EQ(seen[page] != unseen[page], row.bothPages && page == 1) << page;
+        EXPECT_EQ(proposal(2), unseen);
+    }
+}
+
+// A proposal pick far outside the companions' ids (the outside module's to
+// give) takes the branch without a page and reads no register outside the
+// register array.
+TEST(Chap03Scenes, AProposalPickOutsideTheIdsReadsNoRegisterOutOfRange)
+{
+    platform::headless::clearMessageBoxes();
+    EXPECT_EQ(messageLines(c3scene37_01, {}, {0, 1000000}).size(), 7u);
+    EXPECT_TRUE(platform::headless::messageBoxes().empty());
+}
+
+// The guide's page after the companion line at the gate takes its first
+// wording while flag 13707 holds 1, also from an earlier run; no trace
+// shows it. No pick answered: it is the second page.
+TEST(Chap03Scenes, TheGuidesGatePageTakesItsFormByFlag13707)
+{
+    auto gatePage = [](int known) {
+        const std::vector<std::string> lines = messageLines(c3scene37_07, {{13707, known}}, {});
+        return lines.size() > 1 ? lines[1] : std::string();
+    };
+    const std::string confirmed = gatePage(1);
+    ASSERT_FALSE(confirmed.empty());
+    EXPECT_NE(confirmed, gatePage(0));
+    EXPECT_EQ(gatePage(2), gatePage(0));
+    EXPECT_EQ(messageLines(c3scene37_07, {}, {23}).at(2), confirmed);
+}
 
 TEST(Chap03Scenes, c3scene37_01) { vrtest::expectCases(c3scene37_01, kC3scene37_01, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene37_03) { vrtest::expectCases(c3scene37_03, kC3scene37_03, chap03test::kForm); }
