@@ -63,7 +63,9 @@ bool within(double limit, Done done)
 // wait).
 class Game {
 public:
-    Game(const std::string& display, const std::string& home, const std::string& gameDir)
+    // `boxesAnswered`: the first box is answered Yes without being shown;
+    // without it every box is shown and waits for the player.
+    Game(const std::string& display, const std::string& home, const std::string& gameDir, bool boxesAnswered = true)
     {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
@@ -75,7 +77,8 @@ public:
         env.push_back("ASAN_OPTIONS=detect_leaks=0");
         env.push_back("VELMORA_BACKEND=sdl");
         env.push_back("VELMORA_HOME=" + home);
-        env.push_back("VELMORA_BOX_ANSWERS=6");  // Yes to the close question
+        if (boxesAnswered)
+            env.push_back("VELMORA_BOX_ANSWERS=6");  // Yes to the close question
         env.push_back("SDL_RENDER_DRIVER=software");
         env.push_back("SDL_AUDIODRIVER=dummy");
         env.push_back("DISPLAY=" + display);
@@ -185,10 +188,11 @@ platform::Frame waitForWindow(const std::string& display, pid_t game)
     return shown;
 }
 
-// Kept beside the test program, for a person to look at.
-void keepPicture(const std::string& display, const char* name)
+// Kept beside the test program, for a person to look at: the game's
+// window, or the window of that size.
+void keepPicture(const std::string& display, const char* name, int width = 640, int height = 480)
 {
-    const platform::Frame drawn = vrtest::captureXWindow(display, 640, 480);
+    const platform::Frame drawn = vrtest::captureXWindow(display, width, height);
     std::filesystem::create_directories("output");
     EXPECT_TRUE(drawn.width == 0 || platform::writePng(drawn, std::string("output/") + name)) << name;
 }
@@ -395,4 +399,41 @@ TEST(SdlEndToEnd, TerminationAtTheMenuEndsAtOnceAndTheMovedWindowReopensThere)
         kill(again.pid(), SIGTERM);
         EXPECT_EQ(again.waitForExit(10), 0);
     }
+}
+
+// The window manager's close at the title menu: the game asks in a box of
+// its own drawing; Yes ends the game at once, with code 0.
+TEST(SdlEndToEnd, YesToTheCloseQuestionAtTheMenuEndsTheGame)
+{
+    if (!vrtest::XvfbServer::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    vrtest::XvfbServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    const std::string& display = server.display();
+    vrtest::TempDir home;
+    vrtest::TempDir game;
+    makeGameFolder(game.path());
+    writeDemoSeen(game.path());
+    Game child(display, home.path(), game.path(), false);
+    ASSERT_GT(child.pid(), 0);
+    ASSERT_EQ(waitForWindow(display, child.pid()).width, 640);
+    ASSERT_TRUE(within(120, [&] {
+        EXPECT_TRUE(click(display, kAsideX, kAsideY));
+        sleepMs(1000);
+        return menuWaits(display);
+    })) << "the menu never waited for a choice; the game's threads:\n" << vrtest::threadStacks(child.pid());
+
+    ASSERT_TRUE(vrtest::closeXWindow(display, 640, 480));
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(within(20, [&] {
+        sleepMs(100);
+        return vrtest::otherXWindowSize(display, 640, 480, width, height);
+    })) << "no close question; the game's threads:\n" << vrtest::threadStacks(child.pid());
+    sleepMs(500);
+    keepPicture(display, "sdl_close_question.png", width, height);
+    const double start = seconds();
+    ASSERT_TRUE(vrtest::pressKeyInXWindow(display, width, height, "y"));
+    EXPECT_EQ(child.waitForExit(10), 0);
+    EXPECT_LT(seconds() - start, 2.0) << "the game took long to end";
 }

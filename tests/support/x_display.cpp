@@ -53,6 +53,8 @@ struct Xlib {
     KeySym (*stringToKeysym)(const char*) = nullptr;
     KeyCode (*keysymToKeycode)(Display*, KeySym) = nullptr;
     Status (*moveWindow)(Display*, Window, int, int) = nullptr;
+    Atom (*internAtom)(Display*, const char*, Bool) = nullptr;
+    Status (*sendEvent)(Display*, Window, Bool, long, XEvent*) = nullptr;
 
     Xlib()
     {
@@ -72,6 +74,8 @@ struct Xlib {
         stringToKeysym = reinterpret_cast<decltype(stringToKeysym)>(dlsym(library, "XStringToKeysym"));
         keysymToKeycode = reinterpret_cast<decltype(keysymToKeycode)>(dlsym(library, "XKeysymToKeycode"));
         moveWindow = reinterpret_cast<decltype(moveWindow)>(dlsym(library, "XMoveWindow"));
+        internAtom = reinterpret_cast<decltype(internAtom)>(dlsym(library, "XInternAtom"));
+        sendEvent = reinterpret_cast<decltype(sendEvent)>(dlsym(library, "XSendEvent"));
         // A window may go between the listing of the tree and the questions
         // about it; Xlib's own handler would end the test program for that.
         if (setErrorHandler)
@@ -85,7 +89,8 @@ struct Xlib {
     bool ok() const
     {
         return openDisplay && closeDisplay && queryTree && getWindowAttributes && getImage && free &&
-               translateCoordinates && flush && setErrorHandler && stringToKeysym && keysymToKeycode && moveWindow;
+               translateCoordinates && flush && setErrorHandler && stringToKeysym && keysymToKeycode && moveWindow &&
+               internAtom && sendEvent;
     }
 };
 
@@ -325,6 +330,60 @@ bool xWindowPosition(const std::string& display, int width, int height, int& x, 
     const Window w = findWindow(xl, d, root, width, height, 0);
     Window child = 0;
     const bool found = w != 0 && xl.translateCoordinates(d, w, root, 0, 0, &x, &y, &child);
+    xl.closeDisplay(d);
+    return found;
+}
+
+bool closeXWindow(const std::string& display, int width, int height)
+{
+    Xlib xl;
+    if (!xl.ok())
+        return false;
+    Display* d = xl.openDisplay(display.c_str());
+    if (!d)
+        return false;
+    const Window w = findWindow(xl, d, DefaultRootWindow(d), width, height, 0);
+    if (w) {
+        // What a window manager sends when the user closes the window.
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = w;
+        e.xclient.message_type = xl.internAtom(d, "WM_PROTOCOLS", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = static_cast<long>(xl.internAtom(d, "WM_DELETE_WINDOW", False));
+        e.xclient.data.l[1] = CurrentTime;
+        xl.sendEvent(d, w, False, NoEventMask, &e);
+        xl.flush(d);
+    }
+    xl.closeDisplay(d);
+    return w != 0;
+}
+
+bool otherXWindowSize(const std::string& display, int width, int height, int& otherWidth, int& otherHeight)
+{
+    Xlib xl;
+    if (!xl.ok())
+        return false;
+    Display* d = xl.openDisplay(display.c_str());
+    if (!d)
+        return false;
+    Window root = 0, up = 0, *children = nullptr;
+    unsigned count = 0;
+    bool found = false;
+    if (xl.queryTree(d, DefaultRootWindow(d), &root, &up, &children, &count)) {
+        for (unsigned i = count; i-- > 0 && !found;) {  // topmost first
+            XWindowAttributes a;
+            if (!xl.getWindowAttributes(d, children[i], &a) || a.map_state != IsViewable)
+                continue;
+            if (a.width != width || a.height != height) {
+                otherWidth = a.width;
+                otherHeight = a.height;
+                found = true;
+            }
+        }
+        if (children)
+            xl.free(children);
+    }
     xl.closeDisplay(d);
     return found;
 }

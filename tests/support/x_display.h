@@ -54,5 +54,10 @@ bool pressKeyInXWindow(const std::string& display, int width, int height, const 
 // screen, and where its top-left corner lies on the screen now.
 bool moveXWindow(const std::string& display, int width, int height, int x, int y);
 bool xWindowPosition(const std::string& display, int width, int height, int& x, int& y);
+// That window asked to close, as a window manager asks (WM_DELETE_WINDOW).
+bool closeXWindow(const std::string& display, int width, int height);
+// The size of the topmost viewable top-level window of another size (a
+// message box beside the game's window); false when there is none.
+bool otherXWindowSize(const std::string& display, int width, int height, int& otherWidth, int& otherHeight);
 
 } // namespace vrtest
