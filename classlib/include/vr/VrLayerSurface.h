@@ -104,6 +104,11 @@ public:
     // Composes the layer's part of `area` (viewport coordinates) into
     // `destination`; 1 when something was drawn.
     int draw(VrVSurface24& destination, const VrRect& area);
+    // True when draw would set every pixel of `area` (viewport coordinates)
+    // from this layer alone, whatever lies below: shown at level 16 or
+    // more, without a key, not wrapping, and its picture seen over all of
+    // `area`.
+    bool covers(const VrRect& area) const;
 
     void removeCell(int n);
     void removeAllCells();

@@ -207,6 +207,9 @@ public:
     VrList<VrMouseRecord> inputQueue;
 
 private:
+    // Every layer of drawOrder draws its part of `area` into the surface,
+    // bottom to top.
+    void compose(const VrRect& area);
     void queueRecord(int x, int y, int kind);
     void fadeIn(VrLayerSurface& layer);
     // The layer effects that draw the pending picture into the layer.

@@ -98,10 +98,7 @@ void VrLayerViewport::redraw(int repaint)
             VrHeld drawing(surfaceLock);
             dirtyRegion.begin();
             while (const VrRect* area = dirtyRegion.next()) {
-                drawOrder.forEach([&](VrLayerSurface* layer) {
-                    layer->draw(surface, *area);
-                    return 1;
-                });
+                compose(*area);
             }
             dirtyRegion.end();
         }
@@ -115,6 +112,31 @@ void VrLayerViewport::redraw(int repaint)
         dirtyRegion.clear();
     }
     viewLock.leave();
+}
+
+void VrLayerViewport::compose(const VrRect& area)
+{
+    // Layers wholly under one that sets every pixel of the area alone
+    // cannot change it: drawing starts at the topmost such layer.
+    VrRect visible(area);
+    const bool onSurface = visible.intersectWith(0, 0, surface.width(), surface.height()) != 0;
+    VrLayerSurface* first = nullptr;
+    if (onSurface) {
+        drawOrder.forEach([&](VrLayerSurface* layer) {
+            if (layer->covers(visible)) {
+                first = layer;
+            }
+            return 1;
+        });
+    }
+    bool drawing = first == nullptr;
+    drawOrder.forEach([&](VrLayerSurface* layer) {
+        drawing = drawing || layer == first;
+        if (drawing) {
+            layer->draw(surface, area);
+        }
+        return 1;
+    });
 }
 
 int VrLayerViewport::layerUsed(int index)

@@ -225,6 +225,24 @@ int VrLayerSurface::composePiece(VrVSurface24& destination, VrRect piece, long l
                                height, blendLevel, key);
 }
 
+bool VrLayerSurface::covers(const VrRect& area) const
+{
+    if (shown == 0 || blendLevel < 16 || key != -2 || wrapping() || !image.hasPixels() || area.width() <= 0 ||
+        area.height() <= 0) {
+        return false;
+    }
+    // The image's own size bounds what the picture rectangle shows.
+    VrRect seen(pictureRect);
+    if (!seen.intersectWith(pictureRect.left, pictureRect.top, image.width(), image.height())) {
+        return false;
+    }
+    toViewport(seen);
+    if (!seen.intersect(rect)) {
+        return false;
+    }
+    return seen.left <= area.left && seen.top <= area.top && seen.right >= area.right && seen.bottom >= area.bottom;
+}
+
 int VrLayerSurface::draw(VrVSurface24& destination, const VrRect& area)
 {
     if (shown == 0 || blendLevel <= 0) {
