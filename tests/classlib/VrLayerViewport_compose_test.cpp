@@ -2,7 +2,8 @@
 // covers a rectangle alone are skipped; still lower layers are composed once
 // and reused): after every step of a scene of changes its surface must
 // equal, pixel for pixel, every layer drawn bottom to top over each
-// repainted rectangle into a copy that went through the same steps.
+// repainted rectangle, at its repaint, into a copy that went through the
+// same steps.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -66,6 +67,14 @@ protected:
             paintImage(view.layers[s.index], s.index * 41);
             view.showLayer(s.index, 255, -1);
         }
+        // Each repainted rectangle into the reference as the layers are now.
+        view.onRepaint = [this] {
+            const VrRect& r = view.repaints.back().rect;
+            view.drawOrder.forEach([&](VrLayerSurface* layer) {
+                layer->draw(reference, r);
+                return 1;
+            });
+        };
     }
 
     static void copySurface(const VrVSurface24& from, VrVSurface24& to)
@@ -75,17 +84,8 @@ protected:
         }
     }
 
-    // Brings the reference through the rectangles repainted since the last
-    // call, then compares.
     void expectSame(const std::string& step)
     {
-        for (const vrtest::Repaint& r : view.repaints) {
-            view.drawOrder.forEach([&](VrLayerSurface* layer) {
-                layer->draw(reference, r.rect);
-                return 1;
-            });
-        }
-        view.repaints.clear();
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
                 ASSERT_EQ(vrtest::pixel32(view.surface, x, y), vrtest::pixel32(reference, x, y))
@@ -94,11 +94,23 @@ protected:
         }
     }
 
-    // A new picture in a layer, announced by the image as animations do.
-    void repaintLayer(int index, int seed)
+    // A new picture in a layer, announced by the image as animations do:
+    // all of it, or the part of the changing layer that lies over the
+    // background.
+    void repaintLayer(int index, int seed, bool whole = false)
     {
         paintImage(view.layers[index], seed);
-        view.layers[index].image.onChanged(nullptr);
+        VrRect part(0, 0, 60, 100);
+        view.layers[index].image.onChanged(whole || index != 4 ? nullptr : &part);
+    }
+
+    // The changing layer changes at a few redraws running, which makes the
+    // layers below it still.
+    void settle(int seed)
+    {
+        for (int n = 0; n < 3; ++n) {
+            repaintLayer(4, seed + n);
+        }
     }
 
     RecordingViewport view{kWidth, kHeight};
@@ -112,7 +124,7 @@ TEST_F(ComposeScene, EveryStepEqualsTheLayersDrawnBottomToTop)
         {"inside the opaque layer", [&] { view.invalidate(VrRect(33, 19, 90, 51), 1); }},
         {"inside the keyed layer", [&] { view.invalidate(VrRect(10, 80, 60, 100), 1); }},
         {"off the surface", [&] { view.invalidate(VrRect(-20, -20, 200, 10), 1); }},
-        {"top changes", [&] { repaintLayer(4, 1); }},
+        {"top changes", [&] { repaintLayer(4, 1, true); }},
         {"top changes again", [&] { repaintLayer(4, 2); }},
         {"top changes a third time", [&] { repaintLayer(4, 3); }},
         {"part of the top", [&] {
@@ -120,30 +132,36 @@ TEST_F(ComposeScene, EveryStepEqualsTheLayersDrawnBottomToTop)
              VrRect part(7, 3, 30, 60);
              view.layers[4].image.onChanged(&part);
          }},
-        {"a middle layer changes", [&] { repaintLayer(1, 4); }},
-        {"top after the middle", [&] { repaintLayer(4, 5); }},
-        {"top once more", [&] { repaintLayer(4, 6); }},
+        {"settle", [&] { settle(20); }},
         {"a still layer's level, then the top", [&] {
              view.layers[1].blendLevel = 12;
              repaintLayer(4, 7);
          }},
+        {"settle", [&] { settle(30); }},
         {"a still layer's colours, then the top", [&] {
-             view.layers[0].image.colourTable()[5].rgbRed ^= 0xFF;
+             for (int i = 0; i < 256; ++i) {
+                 view.layers[0].image.colourTable()[i].rgbRed ^= 0xFF;
+             }
              repaintLayer(4, 8);
          }},
+        {"settle", [&] { settle(40); }},
         {"a still layer moved, then the top", [&] {
              view.layers[2].rect.offset(3, 1);
              repaintLayer(4, 9);
          }},
-        {"a still layer's pixels and a plain invalidate", [&] {
-             view.layers[0].image.pixelRow(20)[100] ^= 0x55;
-             view.invalidate(VrRect(90, 15, 110, 25), 1);
+        {"settle", [&] { settle(50); }},
+        {"a still layer's pixels, a plain invalidate elsewhere, then the top", [&] {
+             view.layers[0].image.pixelRow(12)[103] ^= 0x55;
+             view.invalidate(VrRect(0, 100, 10, 110), 1);
              repaintLayer(4, 10);
          }},
+        {"settle", [&] { settle(60); }},
         {"a still layer hidden, then the top", [&] {
              view.layers[3].shown = 0;
              repaintLayer(4, 11);
          }},
+        {"settle", [&] { settle(70); }},
+        {"a still layer announces a change", [&] { repaintLayer(1, 4); }},
         {"a layer cleared", [&] { view.clearLayer(2, 1); }},
         {"top after the clearing", [&] { repaintLayer(4, 12); }},
         {"top again", [&] { repaintLayer(4, 13); }},

@@ -165,6 +165,7 @@ int VrLayerSurface::clipToLayer(VrRect& r) const
 
 void VrLayerSurface::invalidateRect(const VrRect* imageRect)
 {
+    ++changes;
     if (shown == 0 || blendLevel <= 0 || viewport == nullptr) {
         return;
     }
@@ -173,7 +174,7 @@ void VrLayerSurface::invalidateRect(const VrRect* imageRect)
     if (clipToLayer(r) == 0) {
         return;
     }
-    viewport->invalidate(r, 1);
+    viewport->layerInvalidate(r, 1);
 }
 
 void VrLayerSurface::removeCell(int n)
