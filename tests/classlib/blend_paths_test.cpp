@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@
 #include "surface_support.h"
 
 using vrtest::pixel32;
+
+namespace vr::pixels {
+// Names the build in test output.
+void PrintTo(const BlendPath& path, std::ostream* out) { *out << path.name; }
+}  // namespace vr::pixels
 
 namespace {
 
@@ -34,7 +40,7 @@ void paintSource(VrVSurface& s)
 
 std::uint32_t below(int x, int y)
 {
-    return static_cast<std::uint32_t>(x * 0x01030507 + y * 0x0B0D1113) ^ 0x5A3C96F0u;
+    return (static_cast<std::uint32_t>(x) * 0x01030507u + static_cast<std::uint32_t>(y) * 0x0B0D1113u) ^ 0x5A3C96F0u;
 }
 
 // The rule one pixel at a time: the pixel of the block that lands on (tx,
