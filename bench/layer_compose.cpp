@@ -1,8 +1,11 @@
 // A full 640 x 480 frame of the layer viewport composed from 8 and from 48
 // full-screen layers with colour keys and blend levels (the redraw of one
-// dirty rectangle), against the same stack drawn with SDL2's
-// SDL_BlitSurface (colour key, alpha modulation) and against copying the
-// frame's bytes with memcpy.
+// dirty rectangle invalidated from outside the layers, so every layer is
+// composed), against the same stack drawn with SDL2's SDL_BlitSurface
+// (colour key, alpha modulation) and against copying the frame's bytes
+// with memcpy; and the frame where only the top layer of 8 changes (it
+// announces its new picture, the seven below stay still), in memcpys of
+// the frame. The ratios are printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -10,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ratio_reporter.h"
 #include "vr/VrLayerViewport.h"
 
 namespace {
@@ -37,16 +41,21 @@ void paint(VrVSurface& s, int n)
     }
 }
 
-void BM_LayerViewportCompose(benchmark::State& state)
+void setUp(VrLayerViewport& view, int layers)
 {
-    const int layers = static_cast<int>(state.range(0));
-    VrLayerViewport view(nullptr, "bench", 0, 0, kWidth, kHeight);
     for (int n = 0; n < layers; ++n) {
         view.setLayer(n, kWidth, kHeight, 0, 0, kWidth, kHeight, 0, 0, kWidth, kHeight, 0, 0, n == 0 ? -2 : n,
                       levelOf(n), -1, 0);
         paint(view.layers[n].image, n);
         view.showLayer(n, 255, -1);
     }
+}
+
+void BM_LayerViewportCompose(benchmark::State& state)
+{
+    const int layers = static_cast<int>(state.range(0));
+    VrLayerViewport view(nullptr, "bench", 0, 0, kWidth, kHeight);
+    setUp(view, layers);
     const VrRect frame(0, 0, kWidth, kHeight);
     for (auto _ : state) {
         view.invalidate(frame, 0);
@@ -56,6 +65,29 @@ void BM_LayerViewportCompose(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight * layers);
 }
 BENCHMARK(BM_LayerViewportCompose)->Arg(8)->Arg(48)->Unit(benchmark::kMillisecond);
+
+// The top layer's picture changes every frame (one row of it is redrawn,
+// and the whole picture announced); the seven below are still.
+void BM_LayerViewportTopChanging(benchmark::State& state)
+{
+    constexpr int kLayers = 8;
+    VrLayerViewport view(nullptr, "bench", 0, 0, kWidth, kHeight);
+    setUp(view, kLayers);
+    VrLayerSurface& top = view.layers[kLayers - 1];
+    int frameNumber = 0;
+    for (auto _ : state) {
+        BYTE* row = top.image.pixelRow(frameNumber % kHeight);
+        for (int x = 0; x < kWidth; ++x) {
+            row[x] = static_cast<BYTE>(row[x] + 1);
+        }
+        ++frameNumber;
+        top.image.onChanged(nullptr);
+        benchmark::DoNotOptimize(view.surface.bits);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_LayerViewportTopChanging)->Unit(benchmark::kMillisecond);
 
 void BM_SdlBlitStack(benchmark::State& state)
 {
@@ -116,4 +148,20 @@ BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    vrbench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("8 layers, SDL2 blits / composition", "BM_SdlBlitStack/8", "BM_LayerViewportCompose/8");
+    reporter.printRatio("48 layers, SDL2 blits / composition", "BM_SdlBlitStack/48", "BM_LayerViewportCompose/48");
+    reporter.printMultiple("8 layers, composition in memcpys of the frame", "BM_LayerViewportCompose/8",
+                           "BM_MemcpyFrame");
+    reporter.printMultiple("top of 8 changing, in memcpys of the frame", "BM_LayerViewportTopChanging",
+                           "BM_MemcpyFrame");
+    benchmark::Shutdown();
+    return 0;
+}

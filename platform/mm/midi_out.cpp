@@ -52,6 +52,18 @@ public:
         tail_ = voices() > 0 ? kTailFrames : (tail_ > frames ? tail_ - frames : 0);
     }
 
+    // Nobody hears the output: no samples are made, the sounding voices
+    // are dropped, so the synthesizer falls idle as it would once its notes
+    // had ended.
+    void skip(std::int32_t*, std::size_t frames) override
+    {
+        if (!synth_)
+            return;
+        if (voices() > 0)
+            fluid_synth_all_sounds_off(synth_, -1);
+        tail_ = tail_ > frames ? tail_ - frames : 0;
+    }
+
     fluid_synth_t* synth() const { return synth_; }
 
     // masterVolume 0..16383 (system-exclusive), deviceVolume as midiOutSetVolume.

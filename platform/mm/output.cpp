@@ -37,6 +37,7 @@ struct MixerState {
     std::vector<std::int16_t> recorded;
     std::vector<std::int32_t> acc;
     std::shared_ptr<NullPump> pump;
+    std::uint64_t rendered = 0;
 };
 
 // Process-lifetime objects, never destroyed, so that a device closed from an
@@ -110,7 +111,7 @@ DWORD nullPumpMain(LPVOID param)
         const std::uint64_t due = static_cast<std::uint64_t>(GetTickCount() - start) * kOutputRate / 1000;
         while (pulled < due && !pump->stop.load()) {
             const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(due - pulled, kMaxPassFrames));
-            mixPass(nullptr, n);
+            mixPass(nullptr, n, false);
             pulled += n;
         }
     }
@@ -215,20 +216,27 @@ void wake()
         SetEvent(state().pump->wake);
 }
 
-void mixPass(std::int16_t* out, std::size_t frames)
+void mixPass(std::int16_t* out, std::size_t frames, bool heard)
 {
     DeliveryLock delivery;
     std::vector<Source*> mixed;
     {
         std::lock_guard<std::mutex> lock(mixerLock());
         MixerState& s = state();
+        const bool render = heard || out != nullptr || s.recording;
         s.acc.assign(frames * 2, 0);
         for (Source* src : s.sources) {
             if (src->active()) {
-                src->mix(s.acc.data(), frames);
+                if (render) {
+                    src->mix(s.acc.data(), frames);
+                } else {
+                    src->skip(s.acc.data(), frames);
+                }
                 mixed.push_back(src);
             }
         }
+        if (render && !mixed.empty())
+            s.rendered += frames;
         if (out)
             for (std::size_t i = 0; i < frames * 2; ++i)
                 out[i] = clip16(s.acc[i]);
@@ -289,6 +297,12 @@ std::vector<std::int16_t> takeRecording()
     std::lock_guard<std::mutex> lock(mixerLock());
     state().recording = false;
     return std::move(state().recorded);
+}
+
+std::uint64_t framesRendered()
+{
+    std::lock_guard<std::mutex> lock(mixerLock());
+    return state().rendered;
 }
 
 void pullFrames(std::size_t frames)

@@ -29,6 +29,10 @@ public:
     // mixerLock() held: adds `frames` stereo frames into acc (left, right
     // pairs of 32-bit sums).
     virtual void mix(std::int32_t* acc, std::size_t frames) = 0;
+    // mixerLock() held: moves on by `frames` frames that nobody hears (the
+    // null back end while nothing records). A source whose samples cost
+    // something to make skips making them; the others mix them away.
+    virtual void skip(std::int32_t* scratch, std::size_t frames) { mix(scratch, frames); }
     // Delivery lock held, mixerLock() not held: hand out what the last mix
     // finished.
     virtual void deliver() {}
@@ -56,8 +60,9 @@ void stopIfIdle();
 void wake();
 
 // One mixing pass of `frames` frames: mixes, clips, records, delivers.
-// `out` may be null. Used by every back end.
-void mixPass(std::int16_t* out, std::size_t frames);
+// `out` may be null. Used by every back end. With `heard` false (the null
+// back end) the sources only move on, unless the output is being recorded.
+void mixPass(std::int16_t* out, std::size_t frames, bool heard = true);
 
 // SDL back end (sdl_output.cpp): opens the device, whose thread calls
 // sdlPull.

@@ -155,4 +155,30 @@ TEST_F(MidiOutTest, AShortNoteRenderedIntoTheNullOutputIsNotSilent)
     EXPECT_GT(peak, 1000);
 }
 
+TEST_F(MidiOutTest, TheNullOutputMakesNoSamplesThatNobodyHears)
+{
+    if (access(platform::audio::soundFontPath().c_str(), R_OK) != 0)
+        GTEST_SKIP() << "no SoundFont at " << platform::audio::soundFontPath();
+    platform::VirtualClockScope clock;
+    platform::audio::selectBackend(Backend::Null);
+    HMIDIOUT mo = nullptr;
+    ASSERT_EQ(midiOutOpen(&mo, MIDI_MAPPER, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
+    const std::uint64_t before = platform::audio::framesRendered();
+    midiOutShortMsg(mo, shortMsg(0x90, 60, 110));
+    Sleep(300);
+    EXPECT_EQ(platform::audio::framesRendered(), before) << "a note nobody hears is not synthesised";
+    // Recording is hearing: the same output renders again.
+    platform::audio::startRecording();
+    midiOutShortMsg(mo, shortMsg(0x90, 64, 110));
+    Sleep(300);
+    midiOutShortMsg(mo, shortMsg(0x80, 64, 0));
+    EXPECT_GE(platform::audio::framesRendered() - before, 44100u * 2 / 10);
+    ASSERT_EQ(midiOutClose(mo), MMSYSERR_NOERROR);
+    const auto rec = platform::audio::takeRecording();
+    int peak = 0;
+    for (std::int16_t v : rec)
+        peak = std::max(peak, std::abs(static_cast<int>(v)));
+    EXPECT_GT(peak, 1000);
+}
+
 } // namespace

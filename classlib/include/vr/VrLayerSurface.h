@@ -36,6 +36,10 @@ public:
     virtual void invalidate(const VrRect& rect, int repaint) = 0;
     // Queue `rect` for the next redraw without drawing.
     virtual void addDirtyRect(const VrRect& rect) = 0;
+    // The same two, from a layer announcing its own change (after bumping
+    // its `changes`): the owner may then trust that nothing else changed.
+    virtual void layerInvalidate(const VrRect& rect, int repaint) { invalidate(rect, repaint); }
+    virtual void layerDirtyRect(const VrRect& rect) { addDirtyRect(rect); }
     // Drop the control key (layer index x 256 + cell number).
     virtual void removeControl(int key) = 0;
     // A scroll item of layer `index` has ended (the viewport posts
@@ -104,6 +108,11 @@ public:
     // Composes the layer's part of `area` (viewport coordinates) into
     // `destination`; 1 when something was drawn.
     int draw(VrVSurface24& destination, const VrRect& area);
+    // True when draw would set every pixel of `area` (viewport coordinates)
+    // from this layer alone, whatever lies below: shown at level 16 or
+    // more, without a key, not wrapping, and its picture seen over all of
+    // `area`.
+    bool covers(const VrRect& area) const;
 
     void removeCell(int n);
     void removeAllCells();
@@ -180,6 +189,9 @@ public:
     VrVSurface* cellMap;  // owned; null until the first cell
     int ignoreHits;
     VrLayerCell* cells[kCells];
+    // Counts the changes the layer announced (image notices, scroll steps,
+    // brightness), so the viewport can tell it from its still layers.
+    unsigned changes = 0;
 
 private:
     // A piece of the layer space (already inside one period), shown

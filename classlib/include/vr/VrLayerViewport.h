@@ -19,6 +19,8 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
+#include <vector>
 
 #include "platform/api.h"
 #include "vr/VrBit.h"
@@ -33,6 +35,9 @@
 
 class VrLayerCell;
 class VrVSurface;
+namespace vr::layerview {
+class StillLayers;
+}
 
 // Messages the scenario thread sends to a layer viewport's window.
 constexpr UINT WM_VIEWPORT_CAPTURE = 1224;          // SetCapture unless it has it
@@ -92,6 +97,10 @@ public:
     // Under viewLock: `rect` (viewport coordinates) into the dirty region,
     // then redraw(repaint).
     void invalidate(const VrRect& rect, int repaint) override;
+    // From a layer about its own change: as invalidate and addDirtyRect,
+    // but the still layers' copy may stay.
+    void layerInvalidate(const VrRect& rect, int repaint) override;
+    void layerDirtyRect(const VrRect& rect) override;
     // Composes every dirty rectangle (only while drawCount >= 0), with
     // `repaint` also shows each at once, and empties the region.
     void redraw(int repaint);
@@ -210,6 +219,13 @@ public:
     VrList<VrMouseRecord> inputQueue;
 
 private:
+    // Every layer of `order` draws its part of `area` into the surface,
+    // bottom to top (short cuts: see the .cpp).
+    void compose(const std::vector<VrLayerSurface*>& order, const VrRect& area);
+    // The copy of the still bottom layers (under viewLock, like the redraw).
+    std::unique_ptr<vr::layerview::StillLayers> stillLayers;
+    // Set by an invalidation that no layer announced; cleared by a redraw.
+    bool unannounced = true;
     void queueRecord(int x, int y, int kind);
     void fadeIn(VrLayerSurface& layer);
     // The layer effects that draw the pending picture into the layer.

@@ -1,6 +1,7 @@
 // VrLayerViewport: construction, the layer stack, composition and redraw.
 #include "vr/VrLayerViewport.h"
 
+#include "still_layers.h"
 #include "vr/VrVSurface.h"
 
 VrMouseRecord::~VrMouseRecord() = default;
@@ -46,7 +47,8 @@ VrLayerViewport::VrLayerViewport(HWND parent, const char* name, int x, int y, in
       idleSlice(500),
       nudgePending(0),
       hoverControl(-3),
-      acceptInput(0)
+      acceptInput(0),
+      stillLayers(std::make_unique<vr::layerview::StillLayers>())
 {
     inputEvent.create(TRUE, FALSE);
     usedLayers.create(kLayers);
@@ -83,8 +85,24 @@ int VrLayerViewport::windowExists()
 void VrLayerViewport::invalidate(const VrRect& rect, int repaint)
 {
     viewLock.enter();
+    unannounced = true;
     dirtyRegion.add(rect);
     redraw(repaint);
+    viewLock.leave();
+}
+
+void VrLayerViewport::layerInvalidate(const VrRect& rect, int repaint)
+{
+    viewLock.enter();
+    dirtyRegion.add(rect);
+    redraw(repaint);
+    viewLock.leave();
+}
+
+void VrLayerViewport::layerDirtyRect(const VrRect& rect)
+{
+    viewLock.enter();
+    dirtyRegion.add(rect);
     viewLock.leave();
 }
 
@@ -96,12 +114,17 @@ void VrLayerViewport::redraw(int repaint)
             // The window's thread paints from the surface: it waits for the
             // drawing, and the repaints below wait for it.
             VrHeld drawing(surfaceLock);
+            std::vector<VrLayerSurface*> order;
+            order.reserve(static_cast<std::size_t>(drawOrder.count));
+            drawOrder.forEach([&](VrLayerSurface* layer) {
+                order.push_back(layer);
+                return 1;
+            });
+            stillLayers->prepare(order, surface.width(), surface.height(), unannounced);
+            unannounced = false;
             dirtyRegion.begin();
             while (const VrRect* area = dirtyRegion.next()) {
-                drawOrder.forEach([&](VrLayerSurface* layer) {
-                    layer->draw(surface, *area);
-                    return 1;
-                });
+                compose(order, *area);
             }
             dirtyRegion.end();
         }
@@ -115,6 +138,32 @@ void VrLayerViewport::redraw(int repaint)
         dirtyRegion.clear();
     }
     viewLock.leave();
+}
+
+void VrLayerViewport::compose(const std::vector<VrLayerSurface*>& order, const VrRect& area)
+{
+    // Layers wholly under one that sets every pixel of the area alone
+    // cannot change it: drawing starts at the topmost such layer. When that
+    // layer is among the still ones held in the copy, the copy gives their
+    // result and drawing starts above them.
+    VrRect visible(area);
+    std::size_t start = 0;
+    if (visible.intersectWith(0, 0, surface.width(), surface.height()) != 0) {
+        for (std::size_t i = order.size(); i-- > 0;) {
+            if (order[i]->covers(visible)) {
+                start = i;
+                break;
+            }
+        }
+        const std::size_t held = stillLayers->depth();
+        if (start < held && order[start]->covers(visible)) {
+            stillLayers->copyTo(surface, visible);
+            start = held;
+        }
+    }
+    for (std::size_t i = start; i < order.size(); ++i) {
+        order[i]->draw(surface, area);
+    }
 }
 
 int VrLayerViewport::layerUsed(int index)

@@ -165,6 +165,7 @@ int VrLayerSurface::clipToLayer(VrRect& r) const
 
 void VrLayerSurface::invalidateRect(const VrRect* imageRect)
 {
+    ++changes;
     if (shown == 0 || blendLevel <= 0 || viewport == nullptr) {
         return;
     }
@@ -173,7 +174,7 @@ void VrLayerSurface::invalidateRect(const VrRect* imageRect)
     if (clipToLayer(r) == 0) {
         return;
     }
-    viewport->invalidate(r, 1);
+    viewport->layerInvalidate(r, 1);
 }
 
 void VrLayerSurface::removeCell(int n)
@@ -223,6 +224,24 @@ int VrLayerSurface::composePiece(VrVSurface24& destination, VrRect piece, long l
     const long long y = piece.top + periodY + rect.top - sourceY;
     return image.drawTo32Keyed(destination, static_cast<int>(x), static_cast<int>(y), imageX, imageY, width,
                                height, blendLevel, key);
+}
+
+bool VrLayerSurface::covers(const VrRect& area) const
+{
+    if (shown == 0 || blendLevel < 16 || key != -2 || wrapping() || !image.hasPixels() || area.width() <= 0 ||
+        area.height() <= 0) {
+        return false;
+    }
+    // The image's own size bounds what the picture rectangle shows.
+    VrRect seen(pictureRect);
+    if (!seen.intersectWith(pictureRect.left, pictureRect.top, image.width(), image.height())) {
+        return false;
+    }
+    toViewport(seen);
+    if (!seen.intersect(rect)) {
+        return false;
+    }
+    return seen.left <= area.left && seen.top <= area.top && seen.right >= area.right && seen.bottom >= area.bottom;
 }
 
 int VrLayerSurface::draw(VrVSurface24& destination, const VrRect& area)

@@ -97,8 +97,9 @@ int VrLayerSurface::scrollStep()
             return 0;
         }
     }
+    ++changes;
     if (viewport != nullptr) {
-        viewport->addDirtyRect(rect);
+        viewport->layerDirtyRect(rect);
     }
     return 1;
 }
@@ -114,7 +115,8 @@ void VrLayerSurface::scrollRectStep()
         const int goesOn = item->tickInto(changed);
         if (changed.right > changed.left && changed.bottom > changed.top && clipToLayer(changed) != 0 &&
             viewport != nullptr) {
-            viewport->addDirtyRect(changed);
+            ++changes;
+            viewport->layerDirtyRect(changed);
         }
         if (goesOn == 0) {
             if (viewport != nullptr) {
@@ -143,7 +145,8 @@ void VrLayerSurface::setBrightness(int percent, int repaint)
     scaled.scaleBrightness(percent, 0, 0);
     brightness = percent;
     image.setColors(scaled.entries, 0, 256);
+    ++changes;
     if (viewport != nullptr && repaint != 0) {
-        viewport->invalidate(rect, 1);
+        viewport->layerInvalidate(rect, 1);
     }
 }

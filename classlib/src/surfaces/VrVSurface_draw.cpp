@@ -68,10 +68,12 @@ int VrVSurface::drawTo32Keyed(VrVSurface24& destination, int x, int y, int sourc
     if (key < -2 || key > 255) {
         key = -2;
     }
+    vr::pixels::BlendColours colours;
+    vr::pixels::prepareBlend(colours, header->bmiColors, level, key);
     GdiFlush();
     for (int row = 0; row < b.height; ++row) {
         vr::pixels::blendRow32(destination.pixelAt(b.x, b.y + row), pixelRow(b.sourceY + row) + b.sourceX, b.width,
-                               header->bmiColors, level, key);
+                               colours);
     }
     return 1;
 }

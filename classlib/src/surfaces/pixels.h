@@ -1,7 +1,13 @@
 // Pixel loops shared by the 8-bit and 32-bit surfaces and the layer
-// composition. Plain loops: the compiler vectorises them, and they give the
-// same results as the byte-by-byte rules the callers document.
+// composition. They give the same results as the byte-by-byte rules the
+// callers document; the blended row is written over 32-bit words without
+// branches so that the compiler vectorises it, and is built once for the
+// baseline instruction set and once for each wider one, the widest the
+// processor has being chosen at the first call.
 #pragma once
+
+#include <cstdint>
+#include <span>
 
 #include "platform/gdi.h"
 #include "platform/win32_types.h"
@@ -21,8 +27,32 @@ bool clip(Block& block, int destinationWidth, int destinationHeight, int sourceW
 // Key -2: opaque; otherwise pixels equal to the key (0-255) are skipped.
 void copyRow8(BYTE* destination, const BYTE* source, int count, int key);
 
-// 8-bit indexes through `table` onto 32-bit pixels; level 1-16 (16 copies),
-// key -2 or 0-255 as copyRow8.
-void blendRow32(BYTE* destination, const BYTE* source, int count, const RGBQUAD* table, int level, int key);
+// One blended draw's colours and weights, prepared once for all its rows.
+struct BlendColours {
+    std::uint32_t entries[256];  // the colour table's entries as words
+    std::uint32_t keep;          // 16 - level: the weight of the pixel below
+    std::uint32_t key;           // 0-255; 256 when nothing is transparent
+    int level;                   // 1-16
+};
+
+// `table`: 256 entries; level 1-16; key -2, or 0-255 as copyRow8.
+void prepareBlend(BlendColours& colours, const RGBQUAD* table, int level, int key);
+
+// 8-bit indexes onto 32-bit pixels: each pixel not equal to the key
+// becomes new = (old x (16 - level) + entry x level) >> 4 in each of its
+// four bytes (level 16: the entry). `destination` is 4-byte aligned.
+void blendRow32(BYTE* destination, const BYTE* source, int count, const BlendColours& colours);
+
+// The builds of the blended row that this processor can run, the baseline
+// first; blendRow32 uses the last unless one is selected.
+struct BlendPath {
+    using Row = void (*)(std::uint32_t* destination, const BYTE* source, int count, const BlendColours& colours);
+    const char* name;
+    Row row;
+};
+std::span<const BlendPath> blendPaths();
+// Makes blendRow32 use `path` (one of blendPaths()); null goes back to the
+// widest. For the tests, which check every build against the same rules.
+void selectBlendPath(const BlendPath* path);
 
 }  // namespace vr::pixels

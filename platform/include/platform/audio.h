@@ -7,7 +7,9 @@
 //   null  a platform thread that consumes the output at the real rate on the
 //         one clock, so buffers complete in virtual time under the virtual
 //         clock; the default otherwise, and the fall-back when SDL audio
-//         cannot open
+//         cannot open. Nobody hears it: unless the output is recorded,
+//         the sources move on without making samples (the synthesizer
+//         drops its voices), and the thread sleeps once none plays.
 //   test  nothing runs by itself: the test mixes frames or releases queued
 //         wave buffers by hand
 // VELMORA_AUDIO=sdl|null|test chooses one; tests call selectBackend.
@@ -38,6 +40,12 @@ VR_API Backend currentBackend();
 // end; only what was mixed while some source played is recorded.
 VR_API void startRecording();
 VR_API std::vector<std::int16_t> takeRecording();  // and stops recording
+
+// How many frames the sources have been asked to make samples for, in
+// passes where something played. The null back end moves its sources on
+// without samples while nothing records, so an idle title costs no
+// synthesis.
+VR_API std::uint64_t framesRendered();
 
 // Test back end: mixes `frames` frames now, on the calling thread, and
 // delivers the notifications that fall due (they run on this thread).
