@@ -44,6 +44,3 @@ if(VR_FUZZ)
                       -DVR_COVERAGE_IGNORE_HASH=${VR_COVERAGE_IGNORE_HASH})
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
-
-# vr_api.h marks what libvr.so exports; scenario libraries are built with
-# hidden visibility and still see these classes as the one shared copy.

@@ -41,7 +41,8 @@ const char* offerLine(int id)
     }
 }
 
-// Step 6, entry 3: the hero wants to play in the festival himself.
+// The third answer at the tavern: the hero wants to play in the festival
+// himself.
 void heroWouldPlay(VrScenario* c)
 {
     const char* master = cast(Role::tavernMaster);

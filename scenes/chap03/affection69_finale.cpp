@@ -26,8 +26,8 @@ namespace {
 constexpr int kSpot = 540;  // the scenic spot's map place
 const char* const kGhost = cast03::k69Ghost;
 
-// ---- the host wakes (block C: before and after the spot's step 5) and
-// ---- the date goes on with her (block D) ----
+// ---- the host wakes (before and after the spot's mapJump to 5) and the
+// ---- date goes on with her ----
 
 constexpr Step kWake21[] = {hostSays("……ん……。"), heroSays("アイネ、気がついたか。")};
 constexpr Step kThanks21[] = {
@@ -266,9 +266,9 @@ constexpr Step kDate37[] = {
 struct FinaleHost {
     int code;
     int id;
-    std::span<const Step> wake;    // block C, before the spot's step 5
-    std::span<const Step> thanks;  // block C, after it
-    std::span<const Step> date;    // block D
+    std::span<const Step> wake;    // before the spot's mapJump to 5
+    std::span<const Step> thanks;  // after it
+    std::span<const Step> date;    // after the hero's line, to the end
 };
 const FinaleHost kFinaleHosts[] = {
     {53, 21, kWake21, kThanks21, kDate21}, {55, 23, kWake23, kThanks23, kDate23},

@@ -45,12 +45,13 @@ void nameNextAfterMapLoop(VrScenario* c, int chapter);
 // The switch after the scene-test loop: only 1-5, else SceneTest.
 void nameNextAfterSceneTest(VrScenario* c, int chapter);
 
-// I211-I213 := the context's user words 1 to 3.
+// The three registers from REG_CONTEXT_COPY := the context's user words 1 to 3.
 void copyUserWords(VrScenario* c);
 
 // The scene-test loop of chapter `chapter`: while REG_CHAPTER_TARGET is the
-// chapter and REG_SCENE_TEST_MODE > 0, launchScenario(I251, I252), then the
-// next slot (mode 2) or the resident's test menu SceneLauncher.
+// chapter and REG_SCENE_TEST_MODE > 0, launchScenario(REG_SCENARIO,
+// REG_SCENE_ID), then the next slot (mode 2) or the resident's test menu
+// SceneLauncher.
 int sceneTestLoop(VrScenario* c, int chapter);
 
 // Chapter 5's map loop.

@@ -9,18 +9,21 @@
 //     constexpr VrLauncher kScenario05{5, 10, "シナリオ０５「命の樹の実」", kSlots05};
 //     int c1launchScenario05(VrScenario* c, int id) { return vrkit::runLauncher(c, kScenario05, id); }
 //
-// The run, for a scene id:
-//  1. the stage (when the launcher has one) into REG_STAGE, in both modes;
-//  2. story play (REG_SCENE_TEST_MODE <= 0): openEventView; the slot whose
-//     story id is the scene id, else the scene id itself as the slot;
-//  3. scene test: the scene id is the slot; the scene-test stage (when the
-//     launcher has one); for a slot 1..N with a title: eyeCatchOpen(title),
-//     the presets in order, the placement; then eyeCatchClose in any case;
-//  4. the slot's scene, for a slot 1..N;
-//  5. after the scene, when REG_SCENE_TEST_MODE is above 0: the slot's
-//     after-scene preset; after the last slot's scene the mode becomes 1,
-//     then the launcher's after-last presets;
-//  6. closeEventView, then playMidi(-2, 0), whose result is returned.
+// runLauncher, for a scene id, first puts the launcher's stage (when it has
+// one) into REG_STAGE, in story play and scene test alike.
+//
+// In story play (REG_SCENE_TEST_MODE <= 0) it opens the event view and runs
+// the slot whose story id is the scene id, else the scene id itself as the
+// slot. In scene test the scene id is the slot: the scene-test stage (when
+// the launcher has one) is set, a slot 1..N with a title gets
+// eyeCatchOpen(title), its presets in order and its placement, and
+// eyeCatchClose follows in any case.
+//
+// The slot's scene runs for a slot 1..N. After it, in scene test
+// (REG_SCENE_TEST_MODE above 0), the slot's after-scene preset is set; after
+// the last slot's scene the mode becomes 1 and the launcher's after-last
+// presets follow. The run ends with closeEventView and playMidi(-2, 0), whose
+// result is returned.
 #pragma once
 
 #include <span>

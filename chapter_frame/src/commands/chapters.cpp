@@ -29,7 +29,7 @@ int mapShowAt(VrScenario* c, int a1, int a2, int a3, int a4, int a5, int a6, int
     return vrframe::callExport(c, "takeMapShow");
 }
 
-// I9 keeps its value.
+// The fifth command argument (REG_CMD_ARG + 4) keeps its value.
 int testMapShow(VrScenario* c, int a1, int a2, int a3, int a4)
 {
     reg(c, 5) = a1, reg(c, 6) = a2, reg(c, 7) = a3, reg(c, 8) = a4;

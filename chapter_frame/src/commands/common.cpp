@@ -36,8 +36,9 @@ int eyeCatchOpen(VrScenario* c, const char* title)
     return vrframe::callExport(c, "takeEyeCatchOpen");
 }
 
-// The entry form puts a fourth value in I8 and the fixed placement 0, 0, 2;
-// the placement form puts -1 in I8 and three placement values of its own.
+// The entry form puts a fourth value in the fourth command argument
+// (REG_CMD_ARG + 3) and the fixed placement 0, 0, 2; the placement form puts
+// -1 there and three placement values of its own.
 int mapShow(VrScenario* c, int a1, int a2, int a3, int a4, int a5)
 {
     using vrframe::reg;

@@ -9,12 +9,14 @@ using vrframe::reg;
 
 namespace {
 
-// Steps 2, 4, 5 and 6 of both jumps; a null export calls nothing between.
+// The frame both jumps share: unless `keepViews`, the clear picture is taken
+// and the open views closed; the export is called with `step` (a null export
+// only leaves `step` in REG_CMD_ARG); then the views are opened again.
 void jumpFrame(VrScenario* c, const char* exportName, int step, int keepViews)
 {
     const int openViews = reg(c, REG_OPEN_VIEWS);
     if (keepViews == 0) {
-        // I5 is left as the previous command left it.
+        // REG_CMD_ARG is left as the previous command left it.
         vrframe::callExport(c, "takeClearCG");
         vrframe::closeViews(c, openViews);
     }

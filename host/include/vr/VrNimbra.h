@@ -133,7 +133,8 @@ public:
     static VrWindowKindRow windowKind(int kind);
     static void setWindowKind(int kind, VrWindowKindRow row);
 
-    // ---- scene side (scenario_runtime/src/waits/, src/context/) ----
+    // ---- scene side (src/shared/engine/input_waits.cpp, window_requests.cpp;
+    // notifySceneChanged in src/shared/scenario/VrScenario_next.cpp) ----
     // Tenths of a second unless `timeIsMs`; -1 waits without limit. The
     // input code, 258 on time-out; the quit event throws ExitScenarioException.
     int waitInput(int time, int mode, int timeIsMs);

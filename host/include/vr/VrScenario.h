@@ -86,7 +86,7 @@ public:
     // The system register file's name: basePath text + ".system.dat".
     VrString systemRegisterFile();
 
-    // ---- scene side (scenario_runtime/src/context/) ----
+    // ---- scene side (src/shared/scenario/VrScenario_{create,registry,next,relate}.cpp) ----
     // Windows (kinds 5, 6, 8, 12, 13, 14, 37) and objects (41-50) share one
     // name space: a taken name, or no engine, makes create do nothing. The
     // meaning of a3-a9 depends on the kind (texts and rectangles by address).

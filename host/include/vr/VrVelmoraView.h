@@ -107,8 +107,10 @@ public:
     // Nothing while the thread runs; with `resetSprites` every sprite is held.
     void startUpdateThread(int resetSprites);
     void stopUpdateThread(int wait);
-    // One tick of the update thread (steps 3a-3d). Returns 1 when it handed an
-    // input event over (the thread then waits until the event is taken).
+    // One tick of the update thread: the sprites, the palette effects and the
+    // layer scroll are updated, the map is composed and painted when any of
+    // them changed, and a pending input event is handed over. Returns 1 when
+    // it handed an event over (the thread then waits until it is taken).
     int tick(VrRandom& random = vrGlobalRandom());
     // The sprite update of a tick; whether the map must be drawn again.
     bool updateSprites(VrRandom& random = vrGlobalRandom());

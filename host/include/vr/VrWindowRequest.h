@@ -34,7 +34,7 @@ public:
     VrString extra;        // not read by the host
 
     // Fills the record and hands it to the engine's input thread; returns
-    // once the window exists (scenario_runtime/src/context/). A picture
+    // once the window exists (src/shared/engine/window_requests.cpp). A picture
     // value below 256 is a fill index. The quit event, while the top-level
     // window is minimised, throws ExitScenarioException.
     void send(VrNimbra& engine, VrWindow** result, const char* name, int requestKind, const char* parent,

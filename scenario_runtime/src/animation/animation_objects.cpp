@@ -4,9 +4,9 @@
 
 #include "vr/Diagnostic.h"
 #include "vr/VrScenario.h"
+#include "vr/VrScenarioFactories.h"
 #include "vr/VrScenarioObjects.h"
 #include "vr/VrViewport.h"
-#include "../context/scenario_factories.h"
 
 VrAnimationSurfaceObject::VrAnimationSurfaceObject(const char* name) : VrScenarioObject(name) {}
 VrAnimationSurfaceObject::~VrAnimationSurfaceObject() = default;

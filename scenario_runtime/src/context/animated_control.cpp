@@ -6,8 +6,8 @@
 #include "vr/VrAnimatedControl.h"
 #include "vr/VrNimbra.h"
 #include "vr/VrScenario.h"
+#include "vr/VrScenarioFactories.h"
 #include "vr/VrScenarioObjects.h"
-#include "scenario_factories.h"
 
 LRESULT VrAnimatedControl::open(LPCSTR clip)
 {

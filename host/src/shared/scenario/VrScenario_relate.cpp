@@ -7,9 +7,9 @@
 #include "vr/VrNimbra.h"
 #include "vr/VrPopupViewport.h"
 #include "vr/VrScenario.h"
+#include "vr/VrScenarioFactories.h"
 #include "vr/VrScenarioObjects.h"
 #include "vr/VrViewport.h"
-#include "scenario_factories.h"
 
 namespace {
 
