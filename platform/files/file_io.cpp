@@ -18,6 +18,29 @@
 
 namespace platform::files {
 
+bool writeAll(int fd, const char* in, std::size_t size, std::size_t& done)
+{
+    done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, in + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool exists(const std::string& hostPath)
+{
+    struct stat st;
+    return lstat(hostPath.c_str(), &st) == 0;
+}
+
 namespace {
 
 constexpr DWORD kErrorDirectory = 267;
@@ -74,12 +97,6 @@ std::string hostOf(LPCSTR name)
     return host;
 }
 
-bool exists(const std::string& host)
-{
-    struct stat st;
-    return lstat(host.c_str(), &st) == 0;
-}
-
 int openRetrying(const std::string& host, int flags, mode_t mode = 0)
 {
     int fd;
@@ -126,25 +143,6 @@ bool readAll(int fd, char* out, std::size_t size, std::size_t& done)
     return true;
 }
 
-// All `size` bytes; interrupted calls are repeated. False with errno set
-// (ENOSPC when nothing more would go); `done` counts what went either way.
-bool writeAll(int fd, const char* in, std::size_t size, std::size_t& done)
-{
-    done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, in + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // ReadFile and WriteFile: `move` (readAll or writeAll) on a file opened with
 // `access`; `moved` counts the bytes either way.
 template <class Bytes, class Move>
@@ -182,13 +180,15 @@ BOOL transfer(HANDLE file, Bytes* buffer, DWORD size, LPDWORD moved, void* overl
 int openReplacement(const std::string& target, std::string& temporary)
 {
     struct stat st;
-    if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return -1;
-    }
-    if (::stat(target.c_str(), &st) == 0 && ::access(target.c_str(), W_OK) != 0) {
-        setLastErrorFromErrno(target);
-        return -1;
+    if (::stat(target.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return -1;
+        }
+        if (::access(target.c_str(), W_OK) != 0) {
+            setLastErrorFromErrno(target);
+            return -1;
+        }
     }
     const std::filesystem::path path(target);
     static std::atomic<unsigned> serial{std::random_device{}()};

@@ -40,6 +40,15 @@ DWORD errorFromErrno(int error, const std::string& hostPath);
 // SetLastError(errorFromErrno(errno, hostPath)).
 void setLastErrorFromErrno(const std::string& hostPath);
 
+// All `size` bytes to the descriptor; interrupted calls are repeated. False
+// with errno set (ENOSPC when nothing more would go); `done` counts what
+// went either way.
+bool writeAll(int fd, const char* in, std::size_t size, std::size_t& done);
+
+// Whether anything (a file, a folder, a link) stands at `hostPath`
+// (file_io.cpp, with writeAll).
+bool exists(const std::string& hostPath);
+
 // The Win32 attributes of a file-system entry named `name` (UTF-8): folder,
 // read-only when the owner may not write, hidden for a dot name, else
 // archive.

@@ -19,12 +19,6 @@ namespace platform::files {
 
 namespace {
 
-bool exists(const std::string& host)
-{
-    struct stat st;
-    return lstat(host.c_str(), &st) == 0;
-}
-
 // The game folder's own part of `host` ("dat/save.dat"), or false when
 // `host` lies outside it.
 bool insideGameFolder(const std::string& host, std::string& relative)

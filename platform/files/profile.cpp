@@ -85,17 +85,11 @@ bool writeProfile(const std::string& named, const std::string& bytes)
         return false;
     }
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            SetLastError(n == 0 ? ERROR_DISK_FULL : errorFromErrno(errno, temporary));
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
+    if (!writeAll(fd, bytes.data(), bytes.size(), done)) {
+        SetLastError(errorFromErrno(errno, temporary));
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return false;
     }
     const bool synced = ::fsync(fd) == 0;
     if (::close(fd) != 0 || !synced || ::rename(temporary.c_str(), host.c_str()) != 0) {
