@@ -108,8 +108,7 @@ int c3scene34_01(VrScenario* c)
         }
     }
     page(c, master(), {"行商人から買ったんだ。"});
-    const bool nobody =
-        std::all_of(std::begin(kCompanions), std::end(kCompanions), [c](int id) { return reg(c, inPartyRegister(id)) == 0; });
+    const bool nobody = !vrkit::anyPartyMark(c, kCompanions);
     if (nobody) {
         page(c, hero(), {"行商人か。"});
     } else {

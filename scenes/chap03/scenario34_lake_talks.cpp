@@ -215,11 +215,7 @@ int c3scene34_22(VrScenario* c)
         return 0;
     }
     talk(c, {{hero(), {"泳がないのか？"}}, {cast(31), {"……泳げない。"}}});
-    bool nobody = true;
-    for (int id : {21, 23, 24, 25, 26, 27, 28, 29, 37})
-        if (reg(c, inPartyRegister(id)) != 0)
-            nobody = false;
-    if (nobody) {
+    if (!vrkit::anyPartyMark(c, {21, 23, 24, 25, 26, 27, 28, 29, 37})) {
         talk(c, {{hero(), {"教えてやろうか。"}}, {cast(31), {"……いい。"}}, {hero(), {"そうか。"}}, {cast(31), {"……見ているだけでいい。"}}});
     } else {
         talk(c, {{cast(31), {"……皆が教えてくれた。"}}, {hero(), {"よかったな。"}}, {cast(31), {"……少し浮けた。"}}});
