@@ -160,7 +160,7 @@ const vrtest::SceneCase kC2scene68_04[] = {
         clearCG 1
         mapJump 38 195
     )"},
-    {"count 9 without character 31: five pages after step 192", "getBry 9", "", R"(
+    {"count 9 without character 31: the five pages of her thanks to the master", "getBry 9", "", R"(
         getBry 21
         playMidi 3 0
         mapJump 38 188
@@ -195,7 +195,7 @@ const vrtest::SceneCase kC2scene68_04[] = {
         clearCG 1
         mapJump 38 195
     )"},
-    {"count 9 with character 31: her pages instead, no picture before step 190", "getBry 9", "10206=1", R"(
+    {"count 9 with character 31: her share in place of the master's thanks, no picture before it", "getBry 9", "10206=1", R"(
         getBry 21
         playMidi 3 0
         mapJump 38 188
@@ -614,7 +614,7 @@ const vrtest::SceneCase kC2scene68_06[] = {
         page tavernMaster 1
         page hero 1
     )"},
-    {"count 0: the block pages of steps 4 and 7 left out", "getBry 0", "", R"(
+    {"count 0: no page on how hard she worked, no look inside the parcel", "getBry 0", "", R"(
         getBry 24
         playMidi 3 0
         mapJump 38 188

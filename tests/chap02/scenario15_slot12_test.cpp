@@ -606,7 +606,7 @@ const vrtest::SceneCase kC2scene15_12a[] = {
         addLove 25 5
         mapShow 5 0 1 11 0 0 0 2
     )"},
-    {"29 without 30; 30 at the step without 31", "chrRnd 27 21 29 30 29 23; isAlone 0 1 1", "", R"(
+    {"29 without 30; 30 at the first pick without 31", "chrRnd 27 21 29 30 29 23; isAlone 0 1 1", "", R"(
         set 11592=1
         playMidi 9 0
         page kingVoice 1

@@ -811,7 +811,7 @@ const vrtest::SceneCase kC2scene16_19a[] = {
         mapJump 65 15
         set 701=1614
     )"},
-    {"29: the second jump to step 12 inside the branch", "chrRnd 29 23 24", "", R"(
+    {"29: her branch jumps to the hideout's 12, before the jump every branch makes there", "chrRnd 29 23 24", "", R"(
         playMidi 10 0
         page sorcerer 1
         mapJump 65 8

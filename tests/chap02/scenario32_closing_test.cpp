@@ -1272,7 +1272,8 @@ TEST(Scenario32Slot8, TheWishIsWordedByCharacters22And30)
         rig.reg(10022) = dog;
         rig.reg(10030) = rosetta;
         const auto calls = rig.run(c2scene32_08, vrtest::TraceForm{}).calls;
-        // The wish is the fifth page after the cub comes out (step 6's jump).
+        // The wish is the fifth page after the cub comes out (the jump to the
+        // forest's 6).
         std::vector<std::string> lines;
         for (const auto& call : calls)
             if (call.name == "takeCharaTalkMess")

@@ -696,7 +696,7 @@ const vrtest::SceneCase kC2scene57_01[] = {
         mapJump 38 127
         recoveryAll
     )"},
-    {"nobody listed answers the four picks: no remark at steps 4 and 6, the hero's at 10 and 13", "isAlone 0 0; chrRnd noBranch noBranch noBranch noBranch", "", R"(
+    {"nobody listed answers the four picks: no remark after the first and second, the hero's after the third and fourth", "isAlone 0 0; chrRnd noBranch noBranch noBranch noBranch", "", R"(
         playMidi 108 0
         startScenario 5700
         set 701=6700

@@ -403,7 +403,7 @@ const vrtest::SceneCase kC3scene69_09[] = {
         clearDestination
         mapJump 64 17
     )"},
-    {"character 27 agrees as an abort is raised: the tail returns at once, both clearDestination and step 17 still come",
+    {"character 27 agrees as an abort is raised: the tail returns at once, both clearDestination and the jump to the mansion's 17 still come",
      "messSelectStart 1; getLove 50 {650=1}", "3051=50 10027=1 10031=1", R"(
         playMidi 3 0
         choose 1 [8]

@@ -214,14 +214,14 @@ const vrtest::SceneCase kC3scene69_23[] = {
         isAlone 21 23 24 25 26 27 28 29 (== 1)
         choose 2 [28 28]
     )"},
-    {"back from looking elsewhere: step 18 first, and a second departure plays no talk", "isAlone 1; messSelectStart 1", "15542=1", R"(
+    {"back from looking elsewhere: the jump to the mansion's 18 first, and a second departure plays no talk", "isAlone 1; messSelectStart 1", "15542=1", R"(
         mapJump 64 18
         isAlone 21 23 24 25 26 27 28 29 (== 1)
         choose 2 [28 28]
         playMidi 3 0
         mapJump 64 12
     )"},
-    {"15542 holding 2: no step 18 (read as 1), yet the departure without talk (read as non-zero)", "isAlone 1; messSelectStart 1", "15542=2", R"(
+    {"15542 holding 2: no jump to the mansion's 18 (read as 1), yet the departure without talk (read as non-zero)", "isAlone 1; messSelectStart 1", "15542=2", R"(
         isAlone 21 23 24 25 26 27 28 29 (== 1)
         choose 2 [28 28]
         playMidi 3 0

@@ -891,8 +891,8 @@ std::vector<std::string> linesFrom(const std::vector<vrtest::ResidentCall>& call
 // the trace does not show which.
 TEST(Scenario28Slot7, TheHerosAnswerTo24NamesCharacter23OnlyWhenHerRegisterIs1)
 {
-    // The hero's line after place 62's step 15: character 21's page, the
-    // creature's, character 24's, then the hero's.
+    // The hero's line after fetchedBy21's jump to the sword cave's 15:
+    // character 21's page, the creature's, character 24's, then the hero's.
     const auto heroLine = [](int with23) {
         vrtest::SceneRig rig;
         rig.reg(12821) = 1;

@@ -403,7 +403,7 @@ const vrtest::SceneCase kC3scene30_12[] = {
         set 13025=1
         mapJump 520 3
     )"},
-    {"neither: 31 in the tenth step", "chrRnd 31 25 31 23", "", R"(
+    {"neither: 31 at the third pick", "chrRnd 31 25 31 23", "", R"(
         playMidi 3 0
         page s30WomanFirst 1
         page s30WomanFirst 1
@@ -461,7 +461,7 @@ const vrtest::SceneCase kC3scene30_12[] = {
         set 13025=1
         mapJump 520 3
     )"},
-    {"neither: 25 in the tenth step", "chrRnd 25 28 25 25", "", R"(
+    {"neither: 25 at the third pick", "chrRnd 25 28 25 25", "", R"(
         playMidi 3 0
         page s30WomanFirst 1
         page s30WomanFirst 1
@@ -1173,7 +1173,7 @@ const vrtest::SceneCase kC3scene30_18[] = {
         page s30Woman 1
         chrRnd 21 24
     )"},
-    {"21's register at 2: step 11 shows nothing, the pick still leads", "chrRnd 24 noBranch noBranch; messSelectStart 2", "13027=1 10021=2", R"(
+    {"21's register at 2: no leader's pages before the letter, the pick still leads", "chrRnd 24 noBranch noBranch; messSelectStart 2", "13027=1 10021=2", R"(
         playMidi 3 0
         page s30Woman 1
         page s30Woman 1

@@ -10,7 +10,7 @@
 namespace {
 
 const vrtest::SceneCase kC3scene31_01[] = {
-    {"21 present: her pages in step 15; 23, 23, 30 and 29", "chrRnd 23 23 30 29", "10021=1 10024=1", R"(
+    {"21 present: her pages in place of the fourth pick; 23, 23, 30 and 29", "chrRnd 23 23 30 29", "10021=1 10024=1", R"(
         playMidi 116 0
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -68,7 +68,7 @@ const vrtest::SceneCase kC3scene31_01[] = {
         set 701=3100
         mapJump 49 17
     )"},
-    {"21 absent: 26 in step 15; 26, 31 and 21", "chrRnd 25 26 31 26 21", "10024=1", R"(
+    {"21 absent: 26 at the fourth pick; 26, 31 and 21", "chrRnd 25 26 31 26 21", "10024=1", R"(
         playMidi 116 0
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -119,7 +119,7 @@ const vrtest::SceneCase kC3scene31_01[] = {
         set 701=3100
         mapJump 49 17
     )"},
-    {"nobody answers: 24 speaks in step 13", "chrRnd noBranch noBranch noBranch noBranch noBranch", "10024=1", R"(
+    {"nobody answers: 24 speaks at the third pick", "chrRnd noBranch noBranch noBranch noBranch noBranch", "10024=1", R"(
         playMidi 116 0
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -540,7 +540,7 @@ const vrtest::SceneCase kC3scene31_03[] = {
         set 13104=1
         mapJump 260 11
     )"},
-    {"only 31: 30 picked in step 25 with 31 there", "chrRnd 30 29 25 21 27 21 21 31 31 29 30 28; isAlone 0 0 0 0 0 0 0", "13100=1 10031=1", R"(
+    {"only 31: 30 picked after the door opens, with 31 there", "chrRnd 30 29 25 21 27 21 21 31 31 29 30 28; isAlone 0 0 0 0 0 0 0", "13100=1 10031=1", R"(
         playMidi 116 0
         page hero 1
         chrRnd 21 23 25 26 27 28 29 30 31
@@ -872,14 +872,15 @@ const vrtest::SceneCase kC3scene31_03[] = {
 
 TEST(Chap03Scenes, c3scene31_03) { vrtest::expectCases(c3scene31_03, kC3scene31_03, chap03test::kForm); }
 
-// In the cells, after the place's step 7, the line of character 30 has one
-// text when character 31 is in the party (register 10031 = 1) and another
-// otherwise, and character 31's line likewise by register 10030. No alone
-// test chooses them, so the trace does not show which.
+// In the cells, at the second pick after the jump to the cells' 7, the line
+// of character 30 has one text when character 31 is in the party (register
+// 10031 = 1) and another otherwise, and character 31's line likewise by
+// register 10030. No alone test chooses them, so the trace does not show
+// which.
 TEST(Scenario31Slot3, ThirtyAndThirtyOneWordTheirLineByTheOthersRegister)
 {
-    // The line of the third page after step 7 (the pick's page, the hero's,
-    // then the pick's again), every pick answering `picked`.
+    // The line of the third page after the jump to the cells' 7 (the pick's
+    // page, the hero's, then the pick's again), every pick answering `picked`.
     const auto line = [](int picked, int otherRegister, int value) {
         vrtest::SceneRig rig;
         rig.reg(13100) = 1;

@@ -958,7 +958,7 @@ const vrtest::SceneCase kC3scene33_12[] = {
         set 701=3310
         setDestination 11000
     )"},
-    {"character 29 away; rows 27, 25, 29 (no case at step 21)", "isAlone 0 0 0 0 0; chrRnd noBranch noBranch 27 25 29 29", "", R"(
+    {"character 29 away; rows 27, 25, 29, and no line for 29 at the last pick, which leaves her out", "isAlone 0 0 0 0 0; chrRnd noBranch noBranch 27 25 29 29", "", R"(
         playMidi 10 -1
         page s33Voice 1
         page hero 1
@@ -1118,7 +1118,7 @@ const vrtest::SceneCase kC3scene33_12[] = {
         set 701=3310
         setDestination 11000
     )"},
-    {"character 29 away; step 21 rows 27, 30, 31", "isAlone 0 0 0 0 0; chrRnd 21 21 21 27 21 21", "", R"(
+    {"character 29 away; the fourth pick's rows 27, 30, 31", "isAlone 0 0 0 0 0; chrRnd 21 21 21 27 21 21", "", R"(
         playMidi 10 -1
         page s33Voice 1
         page hero 1
@@ -1197,7 +1197,7 @@ const vrtest::SceneCase kC3scene33_12[] = {
         set 701=3310
         setDestination 11000
     )"},
-    {"character 29 away; step 21 row 30", "isAlone 0 0 0 0 0; chrRnd 21 21 21 30 21 21", "", R"(
+    {"character 29 away; the fourth pick's row 30", "isAlone 0 0 0 0 0; chrRnd 21 21 21 30 21 21", "", R"(
         playMidi 10 -1
         page s33Voice 1
         page hero 1
@@ -1275,7 +1275,7 @@ const vrtest::SceneCase kC3scene33_12[] = {
         set 701=3310
         setDestination 11000
     )"},
-    {"character 29 away; step 21 row 31", "isAlone 0 0 0 0 0; chrRnd 21 21 21 31 21 21", "", R"(
+    {"character 29 away; the fourth pick's row 31", "isAlone 0 0 0 0 0; chrRnd 21 21 21 31 21 21", "", R"(
         playMidi 10 -1
         page s33Voice 1
         page hero 1
@@ -1353,7 +1353,7 @@ const vrtest::SceneCase kC3scene33_12[] = {
         set 701=3310
         setDestination 11000
     )"},
-    {"character 29 away; step 21 without a case", "isAlone 0 0 0 0 0; chrRnd 21 21 21 noBranch 21 21", "", R"(
+    {"character 29 away; the fourth pick without a case", "isAlone 0 0 0 0 0; chrRnd 21 21 21 noBranch 21 21", "", R"(
         playMidi 10 -1
         page s33Voice 1
         page hero 1
@@ -1429,7 +1429,7 @@ const vrtest::SceneCase kC3scene33_12[] = {
         set 701=3310
         setDestination 11000
     )"},
-    {"character 29 with the hero; step 22 row 21, step 33 a companion", "isAlone 0 0 0 0 0; chrRnd 21 21 21 21 21 21 21", "10029=1", R"(
+    {"character 29 with the hero; the fourth pick's row 21, a companion in her souvenir talk", "isAlone 0 0 0 0 0; chrRnd 21 21 21 21 21 21 21", "10029=1", R"(
         playMidi 10 -1
         page s33Voice 1
         page hero 1
@@ -1514,7 +1514,7 @@ const vrtest::SceneCase kC3scene33_12[] = {
         set 701=3310
         setDestination 11000
     )"},
-    {"character 29 with the hero; step 22 row 24, step 33 without a case", "isAlone 0 0 0 0 0; chrRnd 21 21 21 24 21 21 noBranch", "10029=1", R"(
+    {"character 29 with the hero; the fourth pick's row 24, her souvenir talk without a case", "isAlone 0 0 0 0 0; chrRnd 21 21 21 24 21 21 noBranch", "10029=1", R"(
         playMidi 10 -1
         page s33Voice 1
         page hero 1
@@ -1601,7 +1601,7 @@ const vrtest::SceneCase kC3scene33_12[] = {
         set 701=3310
         setDestination 11000
     )"},
-    {"character 29 with the hero; step 22 row 25", "isAlone 0 0 0 0 0; chrRnd 21 21 21 25 21 21 23", "10029=1", R"(
+    {"character 29 with the hero; the fourth pick's row 25", "isAlone 0 0 0 0 0; chrRnd 21 21 21 25 21 21 23", "10029=1", R"(
         playMidi 10 -1
         page s33Voice 1
         page hero 1
@@ -1687,7 +1687,7 @@ const vrtest::SceneCase kC3scene33_12[] = {
         set 701=3310
         setDestination 11000
     )"},
-    {"character 29 with the hero; step 22 row 26", "isAlone 0 0 0 0 0; chrRnd 21 21 21 26 21 21 23", "10029=1", R"(
+    {"character 29 with the hero; the fourth pick's row 26", "isAlone 0 0 0 0 0; chrRnd 21 21 21 26 21 21 23", "10029=1", R"(
         playMidi 10 -1
         page s33Voice 1
         page hero 1
@@ -1775,7 +1775,7 @@ const vrtest::SceneCase kC3scene33_12[] = {
         set 701=3310
         setDestination 11000
     )"},
-    {"character 29 with the hero; step 22 row 29", "isAlone 0 0 0 0 0; chrRnd 21 21 21 29 21 21 23", "10029=1", R"(
+    {"character 29 with the hero; the fourth pick's row 29", "isAlone 0 0 0 0 0; chrRnd 21 21 21 29 21 21 23", "10029=1", R"(
         playMidi 10 -1
         page s33Voice 1
         page hero 1
@@ -1860,7 +1860,7 @@ const vrtest::SceneCase kC3scene33_12[] = {
         set 701=3310
         setDestination 11000
     )"},
-    {"character 29 with the hero; step 22 row 30", "isAlone 0 0 0 0 0; chrRnd 21 21 21 30 21 21 23", "10029=1", R"(
+    {"character 29 with the hero; the fourth pick's row 30", "isAlone 0 0 0 0 0; chrRnd 21 21 21 30 21 21 23", "10029=1", R"(
         playMidi 10 -1
         page s33Voice 1
         page hero 1
@@ -1944,7 +1944,7 @@ const vrtest::SceneCase kC3scene33_12[] = {
         set 701=3310
         setDestination 11000
     )"},
-    {"character 29 with the hero; step 22 without a case", "isAlone 0 0 0 0 0; chrRnd 21 21 21 noBranch 21 21 23", "10029=1", R"(
+    {"character 29 with the hero; the fourth pick without a case", "isAlone 0 0 0 0 0; chrRnd 21 21 21 noBranch 21 21 23", "10029=1", R"(
         playMidi 10 -1
         page s33Voice 1
         page hero 1
@@ -2027,7 +2027,7 @@ const vrtest::SceneCase kC3scene33_12[] = {
         set 701=3310
         setDestination 11000
     )"},
-    {"character 29's register neither 0 nor 1: no line at 21 or 22, no step 33", "isAlone 0 0 0 0 0; chrRnd 21 21 21 21 21", "10029=2", R"(
+    {"character 29's register neither 0 nor 1: no fourth pick, no souvenir talk", "isAlone 0 0 0 0 0; chrRnd 21 21 21 21 21", "10029=2", R"(
         playMidi 10 -1
         page s33Voice 1
         page hero 1
@@ -2102,7 +2102,7 @@ const vrtest::SceneCase kC3scene33_12[] = {
         set 701=3310
         setDestination 11000
     )"},
-    {"alone at step 20 only, then companions at step 29", "isAlone 0 1 0 0 0; chrRnd 21 21 21 21 21 21", "10029=1", R"(
+    {"alone only after the son runs off, then companions after character 28 rejoins", "isAlone 0 1 0 0 0; chrRnd 21 21 21 21 21 21", "10029=1", R"(
         playMidi 10 -1
         page s33Voice 1
         page hero 1

@@ -233,7 +233,7 @@ const vrtest::SceneCase kC3scene34_24[] = {
         mapShow 103 0 1 2 0 0 0 2
         set 701=3408
     )"},
-    {"the rescue with 23 and 31: 23's pages; rows 21, 21, 21, 21; 24 at step 27 without 21 and 25", "isAlone 0 0 0 0 0 0; chrRnd 21 21 21 21 21", "13432=1 13433=1 10023=1 10031=1 10024=1 10027=1", R"(
+    {"the rescue with 23 and 31: 23's pages; rows 21, 21, 21, 21; 24 on the light, without 21 and 25", "isAlone 0 0 0 0 0 0; chrRnd 21 21 21 21 21", "13432=1 13433=1 10023=1 10031=1 10024=1 10027=1", R"(
         playMidi 3 0
         stopMidi -1
         page hero 1
@@ -548,7 +548,7 @@ const vrtest::SceneCase kC3scene34_24[] = {
         mapShow 103 0 1 2 0 0 0 2
         set 701=3408
     )"},
-    {"rows 23, 26, 29 and step 27's 21", "isAlone 0 0 0 0 0 0; chrRnd 23 26 29 21 29", "13432=1 13433=1", R"(
+    {"rows 23, 26, 29, then 21 at the pick without 27", "isAlone 0 0 0 0 0 0; chrRnd 23 26 29 21 29", "13432=1 13433=1", R"(
         playMidi 3 0
         stopMidi -1
         page hero 1
@@ -971,7 +971,7 @@ const vrtest::SceneCase kC3scene34_24[] = {
         mapShow 103 0 1 2 0 0 0 2
         set 701=3408
     )"},
-    {"rows 24 at step 13, 31 and 29 at step 27", "isAlone 0 0 0 0 0 0; chrRnd noBranch 24 noBranch 31 noBranch", "13432=1 13433=1", R"(
+    {"rows 24 at the second pick, 31 at the pick without 27", "isAlone 0 0 0 0 0 0; chrRnd noBranch 24 noBranch 31 noBranch", "13432=1 13433=1", R"(
         playMidi 3 0
         stopMidi -1
         page hero 1
