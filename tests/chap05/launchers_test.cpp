@@ -1,6 +1,7 @@
 // Chapter 5's scenario table: the final scenario's launcher in story play
 // and scene test, and the ending launchers, as the map loop and the
-// scene-test loop call them (scenario in I251, scene id in I252).
+// scene-test loop call them (the scenario in REG_SCENARIO, the scene id in
+// REG_SCENE_ID).
 #include <gtest/gtest.h>
 
 #include "chap05_cases.h"

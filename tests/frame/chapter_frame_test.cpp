@@ -151,7 +151,7 @@ TEST(SceneTestLoop, InModeTwoPlaysSlotAfterSlotWithoutTheMenu)
     EXPECT_EQ(rig.reg(211), 11);
     EXPECT_EQ(rig.reg(212), 12);
     EXPECT_EQ(rig.reg(213), 13);
-    // I250 = 6: the scene-test loop has no game-over exit.
+    // REG_CHAPTER_TARGET = 6: the scene-test loop has no game-over exit.
     EXPECT_EQ(nextFunction(rig), "SceneTest");
     EXPECT_EQ(nextLibrary(rig), "dll\\start.dll");
 }
