@@ -4,6 +4,9 @@
 // update thread that moves the sprites and composes the picture, and the
 // input-event hand-shake with the chapter map loops.
 //
+// Every member is defined in fieldmap/src/view/, one file a concern; each
+// section below names its file.
+//
 // Locking: `lock` guards the sprites, the map, the picture and the input
 // members. The update thread takes it for each tick (and the surfaces' DC
 // locks inside it); the scenario thread takes it for every change of
@@ -66,7 +69,7 @@ public:
     // Stops the update thread (waiting), deletes every sprite.
     ~VrVelmoraView() override;
 
-    // ---- the window -------------------------------------------------------------
+    // ---- the window (VrVelmoraView.cpp, with construction and the sprite slots) --
     UINT classStyle() override;  // CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC
     HBRUSH background() override;  // none
     LPCSTR className() override;   // "VrVelmoraView"
@@ -76,7 +79,7 @@ public:
     int onClose() override;
     LRESULT onLButtonUp(WPARAM wParam, LPARAM lParam) override;
 
-    // ---- sprites ------------------------------------------------------------------
+    // ---- sprites (VrVelmoraView.cpp) ----------------------------------------------
     void deleteSprite(int slot);
     void deleteAllSprites();
     // The previous player slot, or -2 when nothing changed.
@@ -84,8 +87,8 @@ public:
     // The sprite in a slot, null for an empty slot or one outside 0-63.
     VrMapSprite* sprite(int slot) const;
 
-    // ---- the chapter map loops' operations (on the scenario thread; sources in
-    // host/src/shared/view/VrVelmoraView_mapLoop.cpp) ----------------------------
+    // ---- the chapter map loops' operations, on the scenario thread
+    // (VrVelmoraView_mapLoop.cpp) ------------------------------------------------
     // The next input event, or ExitScenarioException when `abort` is set
     // (checked first, so it wins over an input posted at the same time).
     VrInputEvent waitInput(HANDLE abort);
@@ -103,7 +106,9 @@ public:
     void requestReply(LONG value);
     void waitReply();
 
-    // ---- the update thread ----------------------------------------------------
+    // ---- the update thread (VrVelmoraView_tick.cpp; stopUpdateThread in
+    // VrVelmoraView.cpp, updateSprites and redrawMap in VrVelmoraView_update.cpp,
+    // paletteEffects in VrVelmoraView_palette.cpp) -------------------------------
     // Nothing while the thread runs; with `resetSprites` every sprite is held.
     void startUpdateThread(int resetSprites);
     void stopUpdateThread(int wait);
@@ -120,12 +125,12 @@ public:
     // The map window, the cell window and every sprite, into `mapSurface`.
     void redrawMap();
 
-    // ---- footprints ---------------------------------------------------------------
+    // ---- footprints (VrVelmoraView_footprint.cpp) ---------------------------------
     bool mayStand(const VrMapSprite& sprite) const;
     // The first other slot whose sprite overlaps; -1 when none.
     int collide(const VrMapSprite& sprite) const;
 
-    // ---- walking and input events ---------------------------------------------
+    // ---- walking and input events (VrVelmoraView_input.cpp) ---------------------
     void postInput(LONG kind, LONG a, LONG b);
     int readWalkCommand();
     void setWalkCommand(int command);
@@ -134,11 +139,11 @@ public:
     // Unmarks the marked target, `markedTarget` -1, ends a path in progress.
     void dropTarget();
 
-    // ---- path search ----------------------------------------------------------------
+    // ---- path search (VrVelmoraView_pathSearch.cpp) --------------------------------
     int findPath(int targetSlot, int goalX, int goalY, int endAction);
     int findScriptPath(VrList<LONG>* path, VrMapSprite* walker, int goalX, int goalY);
 
-    // ---- picture operations of the scene side (scenario_runtime/src/mainview/) --
+    // ---- picture operations of the scene side (VrVelmoraView_pictures.cpp) ------
     // A picture (file or resource id) into `overlaySurface` at (x, y) with
     // the key; with count > 0 its colours first.. too. Shown by the next paint.
     void drawPicture(const char* picture, int x, int y, int key, int first, int count);

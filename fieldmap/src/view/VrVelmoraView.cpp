@@ -1,5 +1,5 @@
-// The main view's construction, window operations and sprite slots. The
-// field map's update, input and path search live in fieldmap/.
+// The main view's construction, window operations and sprite slots; its
+// other concerns are in the VrVelmoraView_*.cpp files beside this one.
 #include "vr/VrVelmoraView.h"
 
 #include "platform/gdi.h"
