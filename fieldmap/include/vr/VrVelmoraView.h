@@ -232,6 +232,5 @@ private:
     int mouseCommand();
     int probe(int start);
     void selectTarget(int slot);
-    void pathToNeighbour(int slot, int direction);
     void cyclePalette(VrPalette& copy);
 };
