@@ -137,7 +137,7 @@ public:
     // Recolours the image from `palette` at `percent` (0-200).
     void setBrightness(int percent, int repaint);
 
-    // ---- scene side: pictures, cells and hits (scenario_runtime/src/layers) --
+    // ---- pictures, cells and hits (VrLayerSurface_cells.cpp) ----------------
     // Cells removed; the picture becomes the image, its size the wrap size
     // and `pictureRect`; a key of -1 becomes the top-left pixel's index.
     void loadPicture(const char* file, int pictureKey, int level, int newIgnoreHits);
