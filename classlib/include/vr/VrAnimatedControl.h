@@ -24,7 +24,7 @@ public:
     DWORD style() override;        // the member
     int showCommand() override;    // SW_HIDE
 
-    // Clip operations (scenario_runtime/src/context/animated_control.cpp).
+    // Clip operations.
     // A clip is a resource id of the program (MAKEINTRESOURCEA) or an AVI
     // file name; opening closes the previous clip first.
     LRESULT open(LPCSTR clip);

@@ -46,7 +46,7 @@ public:
     int frameWidth(int n) const;
     int frameHeight(int n) const;
 
-    // ---- scene side (scenario_runtime/src/animation/) ------------------------
+    // ---- pictures and files (VrAnimationSurface_scene.cpp) -------------------
     // Cuts a picture (file or surface) into n frames side by side, each
     // width / n wide; keyed 0 makes them opaque (key -2). n below 1 cuts
     // nothing.

@@ -21,7 +21,7 @@ public:
     void add(const VrRect& rect);
     void clear();
     bool empty() const { return rects.count == 0; }
-    // The union of the stored rectangles (scene side), kept in boundsRect.
+    // The union of the stored rectangles, kept in boundsRect.
     const VrRect& bounds();
 
     // The walk of a redraw: begin enters the lock, next gives the stored
@@ -32,7 +32,7 @@ public:
 
     RectList rects;  // owned
     VrCriticalSection lock;
-    VrRect boundsRect;  // filled by the scene side's `bounds`
+    VrRect boundsRect;  // filled by `bounds`
 
 private:
     VrListWalker<RectList> walker;

@@ -78,11 +78,6 @@ public:
     static constexpr int SCROLL_BOUNCE_Y = 8;
     static constexpr int SCROLL_RESTART = 16;
 
-    // Hides and detaches a cell when it leaves its slot. The cell class
-    // installs it; without it a removed cell is only forgotten.
-    using CellRelease = void (*)(VrLayerCell* cell);
-    static CellRelease cellRelease;
-
     VrLayerSurface();
     virtual ~VrLayerSurface();
     VrLayerSurface(const VrLayerSurface&) = delete;
@@ -114,6 +109,8 @@ public:
     // `area`.
     bool covers(const VrRect& area) const;
 
+    // The cell in slot n, if any, is hidden and detached, and its control key
+    // dropped from the viewport.
     void removeCell(int n);
     void removeAllCells();
     int keyIndex() const;
@@ -137,7 +134,7 @@ public:
     // Recolours the image from `palette` at `percent` (0-200).
     void setBrightness(int percent, int repaint);
 
-    // ---- scene side: pictures, cells and hits (scenario_runtime/src/layers) --
+    // ---- pictures, cells and hits (VrLayerSurface_cells.cpp) ----------------
     // Cells removed; the picture becomes the image, its size the wrap size
     // and `pictureRect`; a key of -1 becomes the top-left pixel's index.
     void loadPicture(const char* file, int pictureKey, int level, int newIgnoreHits);

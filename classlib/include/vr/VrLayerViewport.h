@@ -161,7 +161,7 @@ public:
     // 1 while the window exists.
     int windowExists();
 
-    // ---- scene side (scenario_runtime/src/layers/) --------------------------------
+    // ---- scene operations (VrLayerViewport_scene.cpp, VrSelectionWait.cpp) -------
     // Grouped updates: changes collect while the count is below 0; the
     // outermost endUpdate shows them with one effect (255: composed later).
     void beginUpdate();

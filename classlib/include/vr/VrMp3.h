@@ -1,7 +1,6 @@
 // VrMp3: an MP3 file read into a buffer and decoded to 44,100 Hz stereo
 // 16-bit PCM, a buffer's worth of input at a time. Declared beside the
-// mixer, whose layers own one; the loading side (scenario_runtime/src/sound)
-// implements it.
+// mixer, whose layers own one; implemented in classlib/src/sound/VrMp3.cpp.
 #pragma once
 
 #include "platform/api.h"

@@ -16,7 +16,7 @@ public:
     // Called once a pass, it makes a loop run at most one pass per interval
     // and never catch up on passes that took longer.
     DWORD pace(DWORD milliseconds);
-    // The scene side's waits (scenario_runtime/src/waits). paceOrWait: like
+    // The waits that watch a handle (VrStopwatch_waits.cpp). paceOrWait: like
     // pace, but waiting on `handle` (when given) for the rest of the interval;
     // the wait's result, 258 without a handle. waitUntil: waits on `handle`
     // (or sleeps) until `milliseconds` after `mark`, which stays; 258 at once

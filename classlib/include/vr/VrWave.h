@@ -4,10 +4,11 @@
 // played. A layer holds one sound cut into blocks (VrWaveLayerBuffer) of at
 // most one output buffer each.
 //
-// The playing side (device, output thread, mixing) lives in classlib/src/sound;
-// loading sounds into layers, the stream refill threads and the requests the
-// scenes make (start, play, loadLayer, stopChannel) live in
-// scenario_runtime/src/sound.
+// All of it lives in classlib/src/sound: the playing side (device, output
+// thread, mixing) in VrWave*.cpp, VrWaveLayer.cpp and VrWaveLayerBuffer.cpp;
+// loading sounds into layers (VrWaveLayer_load.cpp, VrWaveLayerBuffer_fill.cpp),
+// the stream refill threads (refill_thread.cpp) and the requests the scenes
+// make (start, play, loadLayer, stopChannel: VrWave_requests.cpp).
 #pragma once
 
 #include <atomic>
@@ -101,7 +102,7 @@ public:
     // Output bytes this layer produced into `accumulator` (0: none).
     DWORD mixInto(std::int32_t* accumulator);
 
-    // Loading (scenario runtime).
+    // Loading (VrWaveLayer_load.cpp).
     void create(const char* name, DWORD layerFlags, VrAnimationArea* animation, HWND notifyWindow, int layerNumber);
     void stopNow();
 
@@ -132,7 +133,7 @@ public:
     int volumeLeft;
     int volumeRight;
 
-    // Refill thread helpers (scenario runtime).
+    // Refill thread helpers (used by refill_thread.cpp).
     VrWaveLayerBuffer* takeConsumed();
     void pushReady(VrWaveLayerBuffer* block);
     // Bytes of the sound's data between the source's position and its end.
@@ -179,7 +180,7 @@ public:
     // Mixes every layer into `header`; the bytes produced.
     DWORD mixBuffer(WAVEHDR* header);
 
-    // Requests of the scene side (scenario runtime).
+    // Requests of the scenes (VrWave_requests.cpp).
     void start();
     void loadLayer(int layer, const char* name, HWND notifyWindow, VrAnimationArea* animation, DWORD requestFlags);
     void play(int layer, const char* name, HWND notifyWindow, VrAnimationArea* animation, DWORD requestFlags);

@@ -61,3 +61,21 @@ void VrDirtyRegion::end()
     walker.restart();
     lock.leave();
 }
+
+const VrRect& VrDirtyRegion::bounds()
+{
+    lock.enter();
+    boundsRect.set(0, 0, 0, 0);
+    bool first = true;
+    rects.forEach([&](VrRect* r) {
+        if (first) {
+            boundsRect = *r;
+            first = false;
+        } else {
+            boundsRect.unite(*r);
+        }
+        return 1;
+    });
+    lock.leave();
+    return boundsRect;
+}

@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
+#include "vr/VrLayerCell.h"
 #include "vr/VrVSurface24.h"
-
-VrLayerSurface::CellRelease VrLayerSurface::cellRelease = nullptr;
 
 VrLayerOwner::~VrLayerOwner() = default;
 VrLayerScrollItem::~VrLayerScrollItem() = default;
@@ -184,9 +183,8 @@ void VrLayerSurface::removeCell(int n)
     }
     layerLock.enter();
     if (VrLayerCell* cell = cells[n]) {
-        if (cellRelease != nullptr) {
-            cellRelease(cell);
-        }
+        cell->hide();
+        cell->detach();
         cells[n] = nullptr;
         if (viewport != nullptr) {
             viewport->removeControl(index * 256 + n);

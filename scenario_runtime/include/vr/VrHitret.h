@@ -1,9 +1,9 @@
 // VrHitret: the hit-return wait - a click awaited while a small animation in
 // the bottom-right corner of a rectangle shows that the game is waiting. The
-// wait itself is a routine that a scene may replace; the default one plays
-// the host's AVI clip 925 in a control window "_def_hitret_anime" and waits
-// for input (mode 1) on the engine, the quit event throwing
-// ExitScenarioException.
+// wait itself is a routine that a scene may replace. The default one is the
+// engine's (host/src/shared/engine/hitret_wait.cpp): it plays the host's AVI
+// clip 925 in a control window "_def_hitret_anime" and waits for input
+// (mode 1) on the engine, the quit event throwing ExitScenarioException.
 #pragma once
 
 #include "platform/api.h"
@@ -47,8 +47,9 @@ public:
     int setup(const VrRect& rectangle, VrWindow* window, int time);
     int wait(int time);
 
-    // The default wait routine.
-    static int defaultWait(VrHitretParams& params);
+    // The routine every new hit-return wait starts with; the engine installs
+    // its default wait here when libvr is loaded.
+    static Routine defaultRoutine;
 
     Routine routine;
     VrHitretParams params;

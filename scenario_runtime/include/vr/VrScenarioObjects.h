@@ -134,3 +134,9 @@ public:
     void* target() override;
     VrDrawAnimation animation;
 };
+
+// An animation area object takes another object (an animation surface, a
+// sequence or another area; other kinds relate nothing), or, with a
+// viewport, that viewport as its target. Nothing for an object that is no
+// animation area.
+void vrRelateAnimationArea(VrScenarioObject& area, VrScenarioObject& other, VrViewport* viewport);

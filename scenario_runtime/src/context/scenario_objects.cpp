@@ -1,4 +1,4 @@
-// The scenario objects of kinds 41, 42, 44, 45 and 46.
+// The scenario objects of kinds 41 to 46.
 #include "vr/VrScenarioObjects.h"
 
 VrSurfaceObject::VrSurfaceObject(const char* name) : VrScenarioObject(name), surface(16, 16) {}
@@ -11,6 +11,14 @@ VrCursorObject::~VrCursorObject() = default;
 int VrCursorObject::kind() { return OBJECT_KIND_CURSOR; }
 void* VrCursorObject::target() { return &cursor; }
 void VrCursorObject::makeCurrent() { SetCursor(cursor.handle); }
+
+VrAnimatedControlObject::VrAnimatedControlObject(const char* name, HWND parent)
+    : VrScenarioObject(name), control(parent, name, VrRect())
+{
+}
+VrAnimatedControlObject::~VrAnimatedControlObject() = default;
+int VrAnimatedControlObject::kind() { return OBJECT_KIND_ANIMATED_CONTROL; }
+void* VrAnimatedControlObject::target() { return &control; }
 
 VrPrintAreaObject::VrPrintAreaObject(const char* name) : VrScenarioObject(name) {}
 VrPrintAreaObject::~VrPrintAreaObject() = default;

@@ -8,7 +8,9 @@ VrHitretParams::VrHitretParams() : window(nullptr), engine(nullptr), time(-1) {}
 
 VrHitretParams::~VrHitretParams() = default;
 
-VrHitret::VrHitret() : routine(&VrHitret::defaultWait) {}
+VrHitret::Routine VrHitret::defaultRoutine = nullptr;
+
+VrHitret::VrHitret() : routine(defaultRoutine) {}
 
 VrHitret::~VrHitret() = default;
 

@@ -1,8 +1,8 @@
 // VrScenario::create: a window request for the input thread, or one of the
 // scenario objects of kinds 41 to 50.
+#include "object_factories.h"
 #include "vr/VrNimbra.h"
 #include "vr/VrScenario.h"
-#include "vr/VrScenarioFactories.h"
 #include "vr/VrScenarioObjects.h"
 #include "vr/VrWindowRequest.h"
 

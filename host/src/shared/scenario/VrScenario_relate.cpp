@@ -7,7 +7,6 @@
 #include "vr/VrNimbra.h"
 #include "vr/VrPopupViewport.h"
 #include "vr/VrScenario.h"
-#include "vr/VrScenarioFactories.h"
 #include "vr/VrScenarioObjects.h"
 #include "vr/VrViewport.h"
 
@@ -132,7 +131,7 @@ void VrScenario::relate(const char* nameA, const char* nameB, int a, int b, int 
         if (const std::string viewport = viewportSideName(B, nameB); !viewport.empty()) {
             relate(viewport.c_str(), nameA, 0, 0, 0);
         } else if (!B.isWindow()) {
-            vr::factories::relateAnimationArea(*A.object, *B.object, nullptr);
+            vrRelateAnimationArea(*A.object, *B.object, nullptr);
         }
         return;
     case kVrViewport: {
@@ -150,7 +149,7 @@ void VrScenario::relate(const char* nameA, const char* nameB, int a, int b, int 
             }
             viewport->objectLock.leave();
         } else if (B.kind == OBJECT_KIND_ANIMATION_AREA) {
-            vr::factories::relateAnimationArea(*B.object, *B.object, viewport);
+            vrRelateAnimationArea(*B.object, *B.object, viewport);
         }
         return;
     }

@@ -1,7 +1,7 @@
 // The common base of the named scenario objects that a context owns (kinds
 // 41 to 50): a class tag whose name is the object's key in the context's
 // object registry, followed by the object's engine part, its target. The
-// kinds themselves live with the scenario runtime.
+// kinds themselves are in VrScenarioObjects.h.
 #pragma once
 
 #include "platform/api.h"

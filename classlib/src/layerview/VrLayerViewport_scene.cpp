@@ -1,30 +1,11 @@
-// VrLayerViewport, scene side: grouped updates, pictures into layers, moving,
+// VrLayerViewport, the operations scenes call: grouped updates, pictures into layers, moving,
 // hiding and blending layers, cells and the hit lookup.
 #include <algorithm>
 #include <new>
 
 #include "vr/Diagnostic.h"
-#include "vr/VrDirtyRegion.h"
 #include "vr/VrLayerCell.h"
 #include "vr/VrLayerViewport.h"
-
-const VrRect& VrDirtyRegion::bounds()
-{
-    lock.enter();
-    boundsRect.set(0, 0, 0, 0);
-    bool first = true;
-    rects.forEach([&](VrRect* r) {
-        if (first) {
-            boundsRect = *r;
-            first = false;
-        } else {
-            boundsRect.unite(*r);
-        }
-        return 1;
-    });
-    lock.leave();
-    return boundsRect;
-}
 
 void VrLayerViewport::beginUpdate()
 {

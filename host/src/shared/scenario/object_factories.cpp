@@ -1,15 +1,15 @@
-// The factories VrScenario::create calls for surfaces, cursors, print areas,
-// hit returns and click maps; the animated control's and the animation
-// objects' are with those classes (animated_control.cpp,
-// animation/animation_objects.cpp).
+// The factories VrScenario::create calls for surfaces, cursors, animated
+// controls, print areas, hit returns and click maps; the animation objects'
+// is in animation_factory.cpp.
 #include <new>
 
+#include "object_factories.h"
 #include "platform/files.h"
 #include "vr/Diagnostic.h"
 #include "vr/VrDib.h"
 #include "vr/VrFile.h"
+#include "vr/VrNimbra.h"
 #include "vr/VrScenario.h"
-#include "vr/VrScenarioFactories.h"
 #include "vr/VrScenarioObjects.h"
 
 namespace {
@@ -44,6 +44,25 @@ VrScenarioObject* makeCursor(VrScenario&, const char* name, LONG_PTR a3)
         throw NotEnoughMemoryException("VrScenario - create:cursor");
     }
     object->cursor.load(textOf(a3));
+    return object;
+}
+
+VrScenarioObject* makeAnimatedControl(VrScenario& context, const char* name, LONG_PTR a3)
+{
+    const char* parentName = reinterpret_cast<const char*>(a3);
+    HWND parent = nullptr;
+    if (parentName == nullptr) {
+        parent = context.engine->appWindow.handle;
+    } else if (VrWindow* window = context.findWindow(parentName)) {
+        parent = window->handle;
+    }
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    auto* object = new (std::nothrow) VrAnimatedControlObject(name, parent);
+    if (object == nullptr) {
+        throw NotEnoughMemoryException("VrScenario - create:animatedControl");
+    }
     return object;
 }
 

@@ -1,4 +1,4 @@
-// VrAnimationSurface, scene side: cutting pictures into frames and the saved
+// VrAnimationSurface: cutting pictures into frames and the saved
 // animation-surface file.
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 // The object factories of VrScenario::create, one a kind (or a family of
-// kinds). Each returns the object made with its arguments applied, or null
+// kinds: the animation objects' in animation_factory.cpp, the others in
+// object_factories.cpp). Each returns the object made with its arguments applied, or null
 // when nothing is made; allocation failure throws NotEnoughMemoryException
 // with the kind's source text.
 #pragma once
@@ -8,7 +9,6 @@
 
 class VrScenario;
 class VrScenarioObject;
-class VrViewport;
 
 namespace vr::factories {
 
@@ -22,10 +22,5 @@ VrScenarioObject* makeClickMap(VrScenario& context, const char* name, LONG_PTR a
 // Kinds 47 to 50.
 VrScenarioObject* makeAnimationObject(VrScenario& context, const char* name, int kind, LONG_PTR a3, LONG_PTR a4,
                                       LONG_PTR a5);
-
-// An animation area object takes another object (an animation surface, a
-// sequence or another area; other kinds relate nothing), or, with a
-// viewport, that viewport as its target.
-void relateAnimationArea(VrScenarioObject& area, VrScenarioObject& other, VrViewport* viewport);
 
 }  // namespace vr::factories

@@ -1,20 +1,20 @@
-// VrHitret: the default wait routine - the hit-return clip in a small control
+// The engine's default hit-return wait: the hit-return clip in a small control
 // at the bottom-right corner of the rectangle while the engine waits for a
-// click or confirm key.
+// click or confirm key. Installed as VrHitret's default routine when libvr is
+// loaded.
+#include "hitret_clip.h"
 #include "platform/msgbox.h"
 #include "platform/user.h"
 #include "vr/VrHitret.h"
 #include "vr/VrNimbra.h"
 #include "vr/VrWindow.h"
 #include "vr/VrWindowRequest.h"
-#include "hitret_clip.h"
 
 namespace {
 constexpr const char* kControlName = "_def_hitret_anime";
 constexpr int kMarkSize = 24;
-}  // namespace
 
-int VrHitret::defaultWait(VrHitretParams& params)
+int defaultWait(VrHitretParams& params)
 {
     VrWindow* window = params.window;
     VrNimbra* engine = params.engine;
@@ -33,3 +33,7 @@ int VrHitret::defaultWait(VrHitretParams& params)
     engine->destroyWindow(kControlName);
     return result;
 }
+
+const bool defaultInstalled = (VrHitret::defaultRoutine = &defaultWait, true);
+
+}  // namespace

@@ -3,22 +3,8 @@
 
 #include "vr/VrLayerSurface.h"
 
-namespace {
-
-// How a layer lets go of a cell it no longer holds.
-void releaseFromLayer(VrLayerCell* cell)
-{
-    cell->hide();
-    cell->detach();
-}
-
-const bool releaseInstalled = (VrLayerSurface::cellRelease = &releaseFromLayer, true);
-
-}  // namespace
-
 VrLayerCell::VrLayerCell() : number(-1), layer(nullptr), enableCount(0), showCount(0)
 {
-    (void)releaseInstalled;
 }
 
 VrLayerCell::~VrLayerCell() = default;

@@ -1,4 +1,4 @@
-// VrLayerSurface, scene side: pictures into layers, cells and the hit lookup.
+// VrLayerSurface, the operations scenes call: pictures into layers, cells and the hit lookup.
 #include "vr/Diagnostic.h"
 #include "vr/VrLayerCell.h"
 #include "vr/VrLayerSurface.h"
