@@ -7,11 +7,11 @@
 // question and the quit event, activation is kept in step, and the register
 // monitor is served there.
 //
-// Sources: host/src/shared/engine/ (object, registry, input thread,
-// top-level window), host/src/shared/loop/ (load, setEntry, nextScene and
-// the scene loop), host/src/shared/monitor/ (the register monitor). The
-// scenario side's operations on the engine (input waits, window requests,
-// notifySceneChanged) belong to the scenario runtime.
+// Sources, all in host/src/shared/engine/: VrNimbra.cpp (the object and its
+// window registry), input_thread.cpp, topwindow.cpp, VrNimbra_sceneLoop.cpp
+// (load, setEntry, nextScene and the scene loop), VrNimbra_monitor.cpp (the
+// register monitor and notifySceneChanged), and the scene side's operations
+// on the engine in input_waits.cpp and window_requests.cpp.
 #pragma once
 
 #include <atomic>
@@ -115,7 +115,7 @@ public:
     // Adds a made window to the registry (the makers call it).
     void registerWindow(VrWindow* window, int owned);
 
-    // ---- the scene loop (host/src/shared/loop) ----
+    // ---- the scene loop (VrNimbra_sceneLoop.cpp) ----
     void load(const char* libraryName);
     void setEntry(const char* functionName);
     VrSceneFunction nextScene(const char* functionName, const char* libraryPath);
@@ -134,7 +134,7 @@ public:
     static void setWindowKind(int kind, VrWindowKindRow row);
 
     // ---- scene side (src/shared/engine/input_waits.cpp, window_requests.cpp;
-    // notifySceneChanged in src/shared/scenario/VrScenario_next.cpp) ----
+    // notifySceneChanged in VrNimbra_monitor.cpp) ----
     // Tenths of a second unless `timeIsMs`; -1 waits without limit. The
     // input code, 258 on time-out; the quit event throws ExitScenarioException.
     int waitInput(int time, int mode, int timeIsMs);

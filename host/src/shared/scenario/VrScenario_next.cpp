@@ -1,11 +1,6 @@
 // VrScenario: the next scene, as the scene loop reads it.
-#include "platform/user.h"
 #include "vr/VrNimbra.h"
 #include "vr/VrScenario.h"
-
-namespace {
-constexpr UINT kMonitorTitleScenes = 1871;
-}  // namespace
 
 void VrScenario::setNextScene(const char* functionName, const char* libraryPath)
 {
@@ -30,10 +25,3 @@ void VrScenario::copyNextToCurrent()
     }
 }
 
-void VrNimbra::notifySceneChanged()
-{
-    const HWND monitor = monitorWindow.load();
-    if (monitor != nullptr && currentScenario.load() != nullptr) {
-        SendMessageA(monitor, kMonitorTitleScenes, 0, 0);
-    }
-}

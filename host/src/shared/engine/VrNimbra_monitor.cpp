@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/user.h"
 #include "vr/Diagnostic.h"
 #include "vr/VrNimbra.h"
 #include "vr/VrScenario.h"
@@ -18,6 +19,7 @@ constexpr UINT kSendStrRegister = 1865;
 constexpr UINT kSetIntRegister = 1866;
 constexpr UINT kSetSysRegister = 1867;
 constexpr UINT kSendNextScene = 1869;
+constexpr UINT kMonitorTitleScenes = 1871;
 
 constexpr ULONG_PTR kIntTag = 0x1000000;
 constexpr ULONG_PTR kSysTag = 0x2000000;
@@ -121,4 +123,14 @@ void VrNimbra::releaseMonitor()
     const HWND monitor = monitorWindow.exchange(nullptr);
     if (monitor != nullptr)
         SendMessageA(monitor, kRelease, 0, 0);
+}
+
+// The monitor shows the scene names in its title: it is told when the
+// current context moves to the next scene.
+void VrNimbra::notifySceneChanged()
+{
+    const HWND monitor = monitorWindow.load();
+    if (monitor != nullptr && currentScenario.load() != nullptr) {
+        SendMessageA(monitor, kMonitorTitleScenes, 0, 0);
+    }
 }
