@@ -150,18 +150,12 @@ BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    vrbench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("8 layers, SDL2 blits / composition", "BM_SdlBlitStack/8", "BM_LayerViewportCompose/8");
-    reporter.printRatio("48 layers, SDL2 blits / composition", "BM_SdlBlitStack/48", "BM_LayerViewportCompose/48");
-    reporter.printMultiple("8 layers, composition in memcpys of the frame", "BM_LayerViewportCompose/8",
-                           "BM_MemcpyFrame");
-    reporter.printMultiple("top of 8 changing, in memcpys of the frame", "BM_LayerViewportTopChanging",
-                           "BM_MemcpyFrame");
-    benchmark::Shutdown();
-    return 0;
+    return vrbench::runAndPrintRatios(argc, argv, [](const vrbench::RatioReporter& r) {
+        r.printRatio("8 layers, SDL2 blits / composition", "BM_SdlBlitStack/8", "BM_LayerViewportCompose/8");
+        r.printRatio("48 layers, SDL2 blits / composition", "BM_SdlBlitStack/48", "BM_LayerViewportCompose/48");
+        r.printMultiple("8 layers, composition in memcpys of the frame", "BM_LayerViewportCompose/8",
+                        "BM_MemcpyFrame");
+        r.printMultiple("top of 8 changing, in memcpys of the frame", "BM_LayerViewportTopChanging",
+                        "BM_MemcpyFrame");
+    });
 }
