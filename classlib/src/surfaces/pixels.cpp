@@ -126,20 +126,37 @@ void blendRowBaseline(std::uint32_t* destination, const BYTE* source, int count,
 #if defined(__x86_64__) && defined(__GNUC__)
 #define VR_PIXELS_X86 1
 
+// 8 pixels a step: the entries gathered, each byte mixed as below x keep +
+// entry x level in one multiply-add of unsigned by signed bytes, and the
+// pixel below kept where the index is the key.
 [[gnu::target("avx2")]] void blendRowAvx2(std::uint32_t* destination, const BYTE* source, int count,
                                           const BlendColours& colours)
 {
-    blendRowBody(destination, source, count, colours);
+    const int whole = count & ~7;
+    const auto* table = reinterpret_cast<const int*>(colours.entries);
+    const __m256i key = _mm256_set1_epi32(static_cast<int>(colours.key));
+    const bool mixed = colours.level < 16;
+    const __m256i weights = _mm256_set1_epi16(static_cast<short>((colours.level << 8) | colours.keep));
+    for (int i = 0; i < whole; i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, source + i, sizeof eight);
+        const __m256i indexes = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(eight)));
+        __m256i out = _mm256_i32gather_epi32(table, indexes, 4);
+        auto* row = reinterpret_cast<__m256i*>(destination + i);
+        const __m256i below = _mm256_loadu_si256(row);
+        if (mixed) {
+            const __m256i low =
+                _mm256_srli_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(below, out), weights), 4);
+            const __m256i high =
+                _mm256_srli_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(below, out), weights), 4);
+            out = _mm256_packus_epi16(low, high);
+        }
+        out = _mm256_blendv_epi8(out, below, _mm256_cmpeq_epi32(indexes, key));
+        _mm256_storeu_si256(row, out);
+    }
+    blendRowBody(destination + whole, source + whole, count - whole, colours);
 }
 
-// 64 pixels a step. Each byte of the 64 entries comes from its plane with
-// two two-register byte permutations (indexes below 128 and from 128) and
-// a select on the index's top bit; the four planes are interleaved into
-// words by byte and word unpacks, which work within 128-bit lanes, so the
-// indexes are put first in the order that makes the words come out in
-// pixel order. Each byte is mixed as below x keep + entry x level in one
-// multiply-add of unsigned by signed bytes; pixels equal to the key are
-// left out of the stores.
 // Position 16L + 4k + j of the looked-up planes holds pixel 16k + 4L + j:
 // after the unpacks, word register k holds pixels 16k to 16k + 15 in order.
 struct UnpackOrder {
