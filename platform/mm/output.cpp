@@ -136,7 +136,11 @@ void startLocked(bool sdlOpened)
     MixerState& s = state();
     Backend b = chosenLocked();
     if (b == Backend::Sdl && !sdlOpened) {
-        std::fprintf(stderr, "velmora2: no audio device could be opened; sound is off\n");
+        // Said once: the output starts again whenever a sound follows silence.
+        static bool told = false;
+        if (!told)
+            std::fprintf(stderr, "velmora2: no audio device could be opened; sound is off\n");
+        told = true;
         b = Backend::Null;
     }
     s.backend = b;
