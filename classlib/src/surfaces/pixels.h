@@ -47,6 +47,14 @@ void prepareBlend(BlendColours& colours, const RGBQUAD* table, int level, int ke
 // four bytes (level 16: the entry). `destination` is 4-byte aligned.
 void blendRow32(BYTE* destination, const BYTE* source, int count, const BlendColours& colours);
 
+// Asks for the cache lines of `count` bytes from `row` ahead of their use.
+inline void prefetchRow(const BYTE* row, int count)
+{
+    for (int i = 0; i < count; i += 64) {
+        __builtin_prefetch(row + i);
+    }
+}
+
 // The builds of the blended row that this processor can run, the baseline
 // first; blendRow32 uses the last unless one is selected.
 struct BlendPath {
