@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include "ratio_reporter.h"
 #include <vector>
 
 #include "platform/gdi.h"
@@ -68,4 +69,9 @@ BENCHMARK(memcpyReference);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return vrbench::runAndPrintRatios(argc, argv, [](const vrbench::RatioReporter& r) {
+        r.printMultiple("8 to 32 bits, in memcpys of the bytes", "eightToThirtyTwo", "memcpyReference");
+    });
+}

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include "ratio_reporter.h"
 
 #include "vr/VrVSurface.h"
 #include "vr/VrVSurface24.h"
@@ -74,4 +75,9 @@ BENCHMARK(BM_SdlBlitKeyedAlpha);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return vrbench::runAndPrintRatios(argc, argv, [](const vrbench::RatioReporter& r) {
+        r.printRatio("keyed blend, SDL2 blit / drawTo32Keyed", "BM_SdlBlitKeyedAlpha", "BM_VrDrawTo32Keyed");
+    });
+}

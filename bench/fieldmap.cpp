@@ -1,15 +1,19 @@
-// The field map's hot paths: one tick of the update on a demo map with the
-// hero walking and a dozen wandering people (the map redrawn every tick),
-// measured against the 38 ms tick period and against copying the map band
-// alone; and the path search across an empty 64 x 72 grid.
+// The field map's hot paths: a tick of the update that draws the map again
+// (a demo map scrolling under a hero and a dozen wandering people) and a
+// tick in which nothing changes, apart, each measured against the 38 ms
+// tick period and against copying the map band alone; and the path search
+// across an empty 64 x 72 grid.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 #include "platform/backend.h"
+#include "ratio_reporter.h"
 #include "platform/user.h"
 #include "vr/VrMapSprite.h"
 #include "vr/VrVelmoraView.h"
@@ -93,28 +97,33 @@ private:
     std::filesystem::path previous;
 };
 
+// A tick that draws the map again: the map scrolls by a cell every tick
+// (back and forth, so it stays inside the map) under a hero and twelve
+// people wandering, so every tick steps the sprites, redraws the map band
+// and composes and paints the view.
 void tickWithRedraw(benchmark::State& state)
 {
     DemoView demo;
-    VrMapSprite& hero = demo.addPerson(0, 64, 64, false);
+    demo.addPerson(0, 64, 64, false);
     demo.view->selectSprite(0);
     for (int i = 1; i <= 12; ++i) {
         demo.addPerson(i, 40 + (i * 7) % 50, 40 + (i * 13) % 50, true);
     }
-    demo.view->paletteCycleKind = 1;
+    demo.view->followPlayer = 0;
     VrRandom random;
     random.seed(-1);
     int step = 0;
     for (auto _ : state) {
-        // The hero walks back and forth, so the window follows every tick.
-        demo.view->setWalkCommand((step++ / 20) % 2 == 0 ? kVrWalkDownRight : kVrWalkUpLeft);
+        demo.view->scrollDirection = (step++ / 16) % 2 == 0 ? 1 : 3;
+        demo.view->scrollSteps = 1;
         demo.view->tick(random);
-        benchmark::DoNotOptimize(hero.x);
     }
     state.counters["period_ms"] = 38;
 }
 BENCHMARK(tickWithRedraw)->Unit(benchmark::kMicrosecond);
 
+// A tick in which nothing changes: the hero stands, nobody else is there,
+// no palette effect runs; the map is not drawn again.
 void tickStandingStill(benchmark::State& state)
 {
     DemoView demo;
@@ -153,4 +162,18 @@ BENCHMARK(pathAcrossEmptyGrid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return vrbench::runAndPrintRatios(argc, argv, [](const vrbench::RatioReporter& r) {
+        r.printMultiple("redraw tick, in copies of the map band", "tickWithRedraw", "copyMapBandReference");
+        r.printMultiple("quiet tick, in copies of the map band", "tickStandingStill", "copyMapBandReference");
+        // Against the 38 ms tick period (times in microseconds): how many
+        // ticks of each kind would fit in one.
+        for (const char* tick : {"tickWithRedraw", "tickStandingStill"}) {
+            if (const double us = r.time(tick); us > 0) {
+                std::printf("ratio %-48s %8.1fx  (38 ms period / %s)\n",
+                            (std::string(tick) + ", ticks in a period").c_str(), 38000.0 / us, tick);
+            }
+        }
+    });
+}

@@ -5,14 +5,18 @@
 // (colour key, alpha modulation) and against copying the frame's bytes
 // with memcpy; and the frame where only the top layer of 8 changes (it
 // announces its new picture, the seven below stay still), in memcpys of
-// the frame. The ratios are printed at the end.
+// the frame; the 8-layer frame again with each build of the blended row.
+// The ratios are printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <cstring>
+#include <span>
+#include <string>
 #include <vector>
 
+#include "pixels.h"
 #include "ratio_reporter.h"
 #include "vr/VrLayerViewport.h"
 
@@ -65,6 +69,31 @@ void BM_LayerViewportCompose(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight * layers);
 }
 BENCHMARK(BM_LayerViewportCompose)->Arg(8)->Arg(48)->Unit(benchmark::kMillisecond);
+
+// The same 8-layer frame with each build of the blended row this processor
+// runs (the one above is the widest), so that a narrower machine's figure
+// is seen here too.
+void BM_LayerViewportComposeWithBuild(benchmark::State& state)
+{
+    const std::span<const vr::pixels::BlendPath> paths = vr::pixels::blendPaths();
+    const auto build = static_cast<std::size_t>(state.range(0));
+    if (build >= paths.size()) {
+        state.SkipWithError("no such build on this processor");
+        return;
+    }
+    state.SetLabel(paths[build].name);
+    vr::pixels::selectBlendPath(&paths[build]);
+    VrLayerViewport view(nullptr, "bench", 0, 0, kWidth, kHeight);
+    setUp(view, 8);
+    const VrRect frame(0, 0, kWidth, kHeight);
+    for (auto _ : state) {
+        view.invalidate(frame, 0);
+        benchmark::DoNotOptimize(view.surface.bits);
+        benchmark::ClobberMemory();
+    }
+    vr::pixels::selectBlendPath(nullptr);
+}
+BENCHMARK(BM_LayerViewportComposeWithBuild)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // The top layer's picture changes every frame (one row of it is redrawn,
 // and the whole picture announced); the seven below are still.
@@ -150,18 +179,17 @@ BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    vrbench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("8 layers, SDL2 blits / composition", "BM_SdlBlitStack/8", "BM_LayerViewportCompose/8");
-    reporter.printRatio("48 layers, SDL2 blits / composition", "BM_SdlBlitStack/48", "BM_LayerViewportCompose/48");
-    reporter.printMultiple("8 layers, composition in memcpys of the frame", "BM_LayerViewportCompose/8",
-                           "BM_MemcpyFrame");
-    reporter.printMultiple("top of 8 changing, in memcpys of the frame", "BM_LayerViewportTopChanging",
-                           "BM_MemcpyFrame");
-    benchmark::Shutdown();
-    return 0;
+    return vrbench::runAndPrintRatios(argc, argv, [](const vrbench::RatioReporter& r) {
+        r.printRatio("8 layers, SDL2 blits / composition", "BM_SdlBlitStack/8", "BM_LayerViewportCompose/8");
+        r.printRatio("48 layers, SDL2 blits / composition", "BM_SdlBlitStack/48", "BM_LayerViewportCompose/48");
+        r.printMultiple("8 layers, composition in memcpys of the frame", "BM_LayerViewportCompose/8",
+                        "BM_MemcpyFrame");
+        r.printMultiple("top of 8 changing, in memcpys of the frame", "BM_LayerViewportTopChanging",
+                        "BM_MemcpyFrame");
+        const std::span<const vr::pixels::BlendPath> paths = vr::pixels::blendPaths();
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            r.printRatio((std::string("8 layers, SDL2 blits / composition, ") + paths[i].name).c_str(),
+                         "BM_SdlBlitStack/8", "BM_LayerViewportComposeWithBuild/" + std::to_string(i));
+        }
+    });
 }

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include "ratio_reporter.h"
 
 #include <cstdint>
 #include <cstring>
@@ -132,4 +133,10 @@ BENCHMARK(BM_Mix16Mono22050);
 BENCHMARK(BM_SdlMixAudioFormat16);
 BENCHMARK(BM_ImaAdpcmDecode);
 BENCHMARK(BM_CopyOfTheDecodedBytes);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return vrbench::runAndPrintRatios(argc, argv, [](const vrbench::RatioReporter& r) {
+        r.printRatio("16 layers, SDL2 mixer / mix", "BM_SdlMixAudioFormat16", "BM_Mix16Stereo44100");
+        r.printMultiple("IMA ADPCM, in copies of its output", "BM_ImaAdpcmDecode", "BM_CopyOfTheDecodedBytes");
+    });
+}

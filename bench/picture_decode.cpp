@@ -1,14 +1,18 @@
 // MCG decoding (megabytes of pixels a second) against zlib's inflate of the
-// same pixels, in the same run. The picture is a 640 x 480 scene-like mix
+// same pixels, in the same run: the decoder into a ready buffer as inflate
+// fills one, and the whole reading into a new picture as the game does it. The picture is a 640 x 480 scene-like mix
 // of flat areas, gradients and noise.
 #include <benchmark/benchmark.h>
 
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include "lzss.h"
 #include "picture_encode.h"
+#include "ratio_reporter.h"
 #include "vr/VrHeap.h"
 #include "vr/VrImageReader.h"
 
@@ -45,7 +49,33 @@ const vrpic::Picture& thePicture()
     return picture;
 }
 
-void BM_McgDecode(benchmark::State& state)
+// The pixels of an MCG file decoded into a buffer made ready beforehand, as
+// zlib inflates into one below: the decoder alone.
+void BM_McgDecodeIntoReadyBuffer(benchmark::State& state)
+{
+    const std::vector<std::uint8_t> file = vrpic::encodeMcg(thePicture());
+    // Header, then the palette's 4-byte entries, then the compressed pixels.
+    std::uint32_t entries = 0;
+    std::memcpy(&entries, file.data() + 44, 4);
+    const std::size_t offset = VrMcgReader::kHeaderBytes + 4 * std::size_t(entries);
+    std::vector<std::uint8_t> out(thePicture().pixels.size());
+    for (auto _ : state) {
+        const std::size_t written = vr::pictures::lzssDecode(file.data() + offset, file.size() - offset, out.data(),
+                                                             out.size(), vr::pictures::LzssLayout::mcg);
+        benchmark::DoNotOptimize(written);
+        benchmark::DoNotOptimize(out.data());
+    }
+    if (out != thePicture().pixels) {
+        state.SkipWithError("the decoded pixels differ from the picture");
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(out.size()));
+    state.counters["compressed"] = double(file.size());
+}
+BENCHMARK(BM_McgDecodeIntoReadyBuffer);
+
+// The whole reading the game does: a new packed picture (header, palette,
+// bottom-up rows) from the file's bytes, freed after each pass.
+void BM_McgDecodeToNewPicture(benchmark::State& state)
 {
     const std::vector<std::uint8_t> file = vrpic::encodeMcg(thePicture());
     for (auto _ : state) {
@@ -55,9 +85,8 @@ void BM_McgDecode(benchmark::State& state)
         VrHeap::free(packed);
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(thePicture().pixels.size()));
-    state.counters["compressed"] = double(file.size());
 }
-BENCHMARK(BM_McgDecode);
+BENCHMARK(BM_McgDecodeToNewPicture);
 
 void BM_ZlibInflate(benchmark::State& state)
 {
@@ -78,4 +107,10 @@ BENCHMARK(BM_ZlibInflate);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return vrbench::runAndPrintRatios(argc, argv, [](const vrbench::RatioReporter& r) {
+        r.printRatio("MCG into a ready buffer, zlib inflate / MCG", "BM_ZlibInflate", "BM_McgDecodeIntoReadyBuffer");
+        r.printRatio("MCG to a new picture, zlib inflate / MCG", "BM_ZlibInflate", "BM_McgDecodeToNewPicture");
+    });
+}

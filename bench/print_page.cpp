@@ -3,6 +3,7 @@
 // device context and glyph by glyph; against drawing the same three lines
 // with TextOutA at known positions, which is the drawing without the layout.
 #include <benchmark/benchmark.h>
+#include "ratio_reporter.h"
 
 #include <string>
 
@@ -67,4 +68,10 @@ BENCHMARK(textOutReference);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return vrbench::runAndPrintRatios(argc, argv, [](const vrbench::RatioReporter& r) {
+        r.printMultiple("page, in TextOutA of its lines", "printPage/glyphMode:0", "textOutReference");
+        r.printMultiple("page in glyph mode, in TextOutA of its lines", "printPage/glyphMode:1", "textOutReference");
+    });
+}

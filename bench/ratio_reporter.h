@@ -67,4 +67,20 @@ private:
     std::map<std::string, bool> medians_;
 };
 
+// A benchmark program's main: the benchmarks the command line selects,
+// then `ratios(reporter)` prints what the program compares.
+template <class Ratios>
+int runAndPrintRatios(int argc, char** argv, Ratios ratios)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    ratios(static_cast<const RatioReporter&>(reporter));
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace vrbench

@@ -75,14 +75,24 @@ public:
         fluid_synth_set_gain(synth_, static_cast<float>(kBaseGain * masterVolume / 16383.0 * device));
     }
 
-    // Called with a sound started, so an idle output wakes.
+    // Nothing waits for the synthesizer to finish: unheard, it is not moved on.
+    bool paced() const override { return false; }
+
+    // Called with a sound started, so an idle output wakes. Where nobody
+    // hears it the voices are dropped at once, as skip drops them, so that
+    // none gather while the output does not move the synthesizer on.
     void keepAlive()
     {
+        bool heard;
         {
             std::lock_guard<std::mutex> lock(mixerLock());
             tail_ = kTailFrames;
+            heard = heardLocked();
         }
-        wake();
+        if (heard)
+            wake();
+        else
+            fluid_synth_all_sounds_off(synth_, -1);
     }
 
     // Loads `font` unless it is the one loaded. Only while no device is open,

@@ -72,17 +72,20 @@ Backend backendFromEnvironment()
     return ui && std::strcmp(ui, "sdl") == 0 ? Backend::Sdl : Backend::Null;
 }
 
-bool anyActiveLocked()
+// Whether the null back end must move the sources on: one that is paced
+// plays, or any plays while the output is recorded.
+bool anyDueLocked()
 {
     for (Source* s : state().sources)
-        if (s->active())
+        if (s->active() && (state().recording || s->paced()))
             return true;
     return false;
 }
 
-// Consumes the output at the real rate of the one clock. While nothing plays
-// it waits without a time-out, so an idle output never drives the virtual
-// clock; the rate is counted from the moment something starts.
+// Consumes the output at the real rate of the one clock. While nothing due
+// plays it waits without a time-out, so an idle output never drives the
+// virtual clock nor wakes for music nobody hears; the rate is counted from
+// the moment something starts.
 DWORD nullPumpMain(LPVOID param)
 {
     auto* holder = static_cast<std::shared_ptr<NullPump>*>(param);
@@ -95,7 +98,7 @@ DWORD nullPumpMain(LPVOID param)
         bool active;
         {
             std::lock_guard<std::mutex> lock(mixerLock());
-            active = anyActiveLocked();
+            active = anyDueLocked();
         }
         if (!active) {
             wasActive = false;
@@ -133,7 +136,11 @@ void startLocked(bool sdlOpened)
     MixerState& s = state();
     Backend b = chosenLocked();
     if (b == Backend::Sdl && !sdlOpened) {
-        std::fprintf(stderr, "velmora2: no audio device could be opened; sound is off\n");
+        // Said once: the output starts again whenever a sound follows silence.
+        static bool told = false;
+        if (!told)
+            std::fprintf(stderr, "velmora2: no audio device could be opened; sound is off\n");
+        told = true;
         b = Backend::Null;
     }
     s.backend = b;
@@ -216,6 +223,12 @@ void wake()
         SetEvent(state().pump->wake);
 }
 
+bool heardLocked()
+{
+    const MixerState& s = state();
+    return s.recording || (s.started ? s.backend : chosenLocked()) != Backend::Null;
+}
+
 void mixPass(std::int16_t* out, std::size_t frames, bool heard)
 {
     DeliveryLock delivery;
@@ -287,9 +300,12 @@ Backend currentBackend()
 
 void startRecording()
 {
-    std::lock_guard<std::mutex> lock(mixerLock());
-    state().recording = true;
-    state().recorded.clear();
+    {
+        std::lock_guard<std::mutex> lock(mixerLock());
+        state().recording = true;
+        state().recorded.clear();
+    }
+    wake();  // what plays unpaced is due now
 }
 
 std::vector<std::int16_t> takeRecording()

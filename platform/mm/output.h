@@ -33,6 +33,11 @@ public:
     // null back end while nothing records). A source whose samples cost
     // something to make skips making them; the others mix them away.
     virtual void skip(std::int32_t* scratch, std::size_t frames) { mix(scratch, frames); }
+    // Whether the source must move on at the output's rate while nobody
+    // hears it: true for one that tells its device when it is done (wave
+    // buffers, a CD track's end). The null back end wakes only for those,
+    // unless the output is being recorded.
+    virtual bool paced() const { return true; }
     // Delivery lock held, mixerLock() not held: hand out what the last mix
     // finished.
     virtual void deliver() {}
@@ -58,6 +63,9 @@ void detachLocked(Source* source);
 void stopIfIdle();
 // A source may have become active: wakes an idle null back end.
 void wake();
+// mixerLock() held: whether what is mixed now reaches anyone (a back end
+// that plays, or the null one while it is recorded).
+bool heardLocked();
 
 // One mixing pass of `frames` frames: mixes, clips, records, delivers.
 // `out` may be null. Used by every back end. With `heard` false (the null

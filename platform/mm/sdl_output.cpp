@@ -2,6 +2,7 @@
 // pulls the mix. It is opened once and stays open (see stopIfIdle).
 #include <SDL.h>
 
+#include <cstring>
 #include <mutex>
 
 #include "output.h"
@@ -26,6 +27,13 @@ bool openSdlOutput()
     failed = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
+    // SDL's dummy driver plays to nobody: the null back end moves the
+    // sources on without making samples.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver == nullptr || std::strcmp(driver, "dummy") == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
     SDL_AudioSpec want{};
     want.freq = static_cast<int>(kOutputRate);
     want.format = AUDIO_S16SYS;

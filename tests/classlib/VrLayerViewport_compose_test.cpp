@@ -192,4 +192,44 @@ TEST_F(ComposeScene, EveryStepEqualsTheLayersDrawnBottomToTop)
     }
 }
 
+// A layer moved by the scene side names itself: the still layers below it
+// keep their copy, so a pixel written into one of them without a notice
+// stays unseen through the moves (everything else equals the layers drawn
+// bottom to top), until an invalidation from outside drops the copy.
+TEST_F(ComposeScene, MovingTheChangingLayerKeepsTheStillLayersBelowIt)
+{
+    // The changing layer made smaller, so that where it moves the opaque
+    // background covers alone, and the copy stands in there.
+    view.layers[4].rect = VrRect(45, 9, 140, 100);
+    view.invalidate(VrRect(0, 0, kWidth, kHeight), 1);
+    settle(80);
+    expectSame("settled");
+    // Under the blended layers 4 and 5 only, inside every moved area below.
+    constexpr int kX = 120;
+    constexpr int kY = 80;
+    view.layers[0].image.pixelRow(kY)[kX] ^= 0x55;
+    const std::vector<std::pair<std::string, std::function<void()>>> moves = {
+        {"moved right", [&] { view.moveLayer(4, 2, 0); }},
+        {"moved up and left", [&] { view.moveLayer(4, -3, -1); }},
+        {"placed", [&] { view.placeLayer(4, 44, 10); }},
+        {"placed back", [&] { view.placeLayer(4, 45, 9); }},
+    };
+    for (const auto& [name, move] : moves) {
+        move();
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (x == kX && y == kY) {
+                    EXPECT_NE(vrtest::pixel32(view.surface, x, y), vrtest::pixel32(reference, x, y))
+                        << name << ": the still layers were composed again";
+                } else {
+                    ASSERT_EQ(vrtest::pixel32(view.surface, x, y), vrtest::pixel32(reference, x, y))
+                        << name << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+    view.invalidate(VrRect(0, 0, kWidth, kHeight), 1);
+    expectSame("invalidated from outside");
+}
+
 }  // namespace

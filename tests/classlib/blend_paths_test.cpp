@@ -82,6 +82,7 @@ const Geometry kGeometries[] = {
     {"oneColumn", 5, 4, 7, 5, 6, 0, 3, 1, 1, 4},
     {"offTheTopLeft", 23, 7, 19, 9, -5, -2, 1, 0, 40, 20},
     {"longerThanAChunk", 611, 3, 613, 4, 1, 1, 0, 0, 611, 3},
+    {"twoBlocksOfSixtyFourAndOne", 131, 2, 130, 2, 1, 0, 2, 1, 129, 1},
 };
 
 class BlendPaths : public ::testing::TestWithParam<vr::pixels::BlendPath> {

@@ -25,10 +25,9 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "game_folder.h"
 #include "process_stacks.h"
 #include "test_env.h"
-#include "vr/VrFile.h"
-#include "vr/VrReg.h"
 #include "x_display.h"
 
 extern char** environ;
@@ -135,39 +134,6 @@ public:
 private:
     pid_t pid_ = -1;
 };
-
-// A game folder of its own: the program copied (its folder is the game
-// folder) and the rest linked, so the system registers it writes stay here.
-void makeGameFolder(const std::filesystem::path& folder)
-{
-    namespace fs = std::filesystem;
-    for (const fs::directory_entry& entry : fs::directory_iterator(VR_GAME_DIR)) {
-        const fs::path name = entry.path().filename();
-        if (name == ".system.dat")
-            continue;
-        if (name == "velmora2")
-            fs::copy_file(entry.path(), folder / name);
-        else
-            fs::create_symlink(entry.path(), folder / name);
-    }
-}
-
-// The system registers as a player who has seen the first showing of the
-// opening demo leaves them: the title comes without the demo.
-void writeDemoSeen(const std::filesystem::path& folder)
-{
-    VrReg system;
-    system.create(89);
-    *system.item(88) = 1;
-    // File names are taken from the current folder.
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    VrFile out;
-    out.openByName(".system.dat", CREATE_ALWAYS, GENERIC_READ | GENERIC_WRITE, 0, FILE_ATTRIBUTE_NORMAL);
-    system.write(out);
-    out.close();
-    std::filesystem::current_path(previous);
-}
 
 // The game's window, once it is there (within 90 s; the game's threads are
 // reported when it is not). How long it took is printed for the load tests.
@@ -285,7 +251,7 @@ TEST(SdlEndToEnd, WindowAppearsAndCloseAsksThenEndsWithCodeZero)
     ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
     vrtest::TempDir home;
     vrtest::TempDir game;
-    makeGameFolder(game.path());
+    vrtest::makeGameFolder(VR_GAME_DIR, game.path());
     Game child(server.display(), home.path(), game.path());
     ASSERT_GT(child.pid(), 0);
 
@@ -313,8 +279,8 @@ TEST(SdlEndToEnd, LogoTitleMenuDemoAndTheExitButtonEndWithCodeZero)
     const std::string& display = server.display();
     vrtest::TempDir home;
     vrtest::TempDir game;
-    makeGameFolder(game.path());
-    writeDemoSeen(game.path());
+    vrtest::makeGameFolder(VR_GAME_DIR, game.path());
+    vrtest::writeDemoSeen(game.path());
     Game child(display, home.path(), game.path());
     ASSERT_GT(child.pid(), 0);
     ASSERT_EQ(waitForWindow(display, child.pid()).width, 640) << "no 640x480 window appeared";
@@ -366,8 +332,8 @@ TEST(SdlEndToEnd, TerminationAtTheMenuEndsAtOnceAndTheMovedWindowReopensThere)
     const std::string& display = server.display();
     vrtest::TempDir home;
     vrtest::TempDir game;
-    makeGameFolder(game.path());
-    writeDemoSeen(game.path());
+    vrtest::makeGameFolder(VR_GAME_DIR, game.path());
+    vrtest::writeDemoSeen(game.path());
     constexpr int kMovedX = 210;
     constexpr int kMovedY = 140;
     {
@@ -412,8 +378,8 @@ TEST(SdlEndToEnd, YesToTheCloseQuestionAtTheMenuEndsTheGame)
     const std::string& display = server.display();
     vrtest::TempDir home;
     vrtest::TempDir game;
-    makeGameFolder(game.path());
-    writeDemoSeen(game.path());
+    vrtest::makeGameFolder(VR_GAME_DIR, game.path());
+    vrtest::writeDemoSeen(game.path());
     Game child(display, home.path(), game.path(), false);
     ASSERT_GT(child.pid(), 0);
     ASSERT_EQ(waitForWindow(display, child.pid()).width, 640);

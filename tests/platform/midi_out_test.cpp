@@ -181,4 +181,37 @@ TEST_F(MidiOutTest, TheNullOutputMakesNoSamplesThatNobodyHears)
     EXPECT_GT(peak, 1000);
 }
 
+// Music nobody hears is not moved on by the null output; the notes it
+// started must not wait in the synthesizer for a recording that starts
+// later.
+TEST_F(MidiOutTest, NotesStartedUnheardAreNotHeardWhenARecordingStarts)
+{
+    if (access(platform::audio::soundFontPath().c_str(), R_OK) != 0)
+        GTEST_SKIP() << "no SoundFont at " << platform::audio::soundFontPath();
+    platform::VirtualClockScope clock;
+    platform::audio::selectBackend(Backend::Null);
+    HMIDIOUT mo = nullptr;
+    ASSERT_EQ(midiOutOpen(&mo, MIDI_MAPPER, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
+    midiOutShortMsg(mo, shortMsg(0xB0, MIDI_CC_VOLUME, 127));
+    midiOutShortMsg(mo, shortMsg(0x90, 60, 110));  // held, never released
+    Sleep(100);
+    platform::audio::startRecording();
+    Sleep(300);
+    std::vector<std::int16_t> rec = platform::audio::takeRecording();
+    int peak = 0;
+    for (std::int16_t v : rec)
+        peak = std::max(peak, std::abs(static_cast<int>(v)));
+    EXPECT_LT(peak, 100) << "a note started while nobody heard sounds in the recording";  // dither aside
+    // A note started while recording is heard.
+    platform::audio::startRecording();
+    midiOutShortMsg(mo, shortMsg(0x90, 64, 110));
+    Sleep(300);
+    rec = platform::audio::takeRecording();
+    peak = 0;
+    for (std::int16_t v : rec)
+        peak = std::max(peak, std::abs(static_cast<int>(v)));
+    EXPECT_GT(peak, 1000);
+    ASSERT_EQ(midiOutClose(mo), MMSYSERR_NOERROR);
+}
+
 } // namespace

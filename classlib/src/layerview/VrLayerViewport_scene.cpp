@@ -80,7 +80,9 @@ void VrLayerViewport::moveLayer(int index, int dx, int dy)
     VrRect changed(layers[index].rect);
     layers[index].rect.offset(dx, dy);
     changed.unite(layers[index].rect);
-    invalidate(changed, 1);
+    // Announced as the layer's own change (its place is compared at the
+    // redraw), so the still layers below it are kept.
+    layerInvalidate(changed, 1);
     viewLock.leave();
 }
 
@@ -93,7 +95,9 @@ void VrLayerViewport::placeLayer(int index, int x, int y)
     VrRect changed(layers[index].rect);
     layers[index].rect.moveTo(x, y);
     changed.unite(layers[index].rect);
-    invalidate(changed, 1);
+    // Announced as the layer's own change (its place is compared at the
+    // redraw), so the still layers below it are kept.
+    layerInvalidate(changed, 1);
     viewLock.leave();
 }
 

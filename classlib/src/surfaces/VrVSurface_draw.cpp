@@ -11,6 +11,8 @@ using vr::pixels::Block;
 
 namespace {
 
+constexpr int kPrefetchRows = 4;
+
 // Key -1 stands for the index of the source's top-left pixel.
 int resolveKey(const VrVSurface& source, int key)
 {
@@ -72,6 +74,12 @@ int VrVSurface::drawTo32Keyed(VrVSurface24& destination, int x, int y, int sourc
     vr::pixels::prepareBlend(colours, header->bmiColors, level, key);
     GdiFlush();
     for (int row = 0; row < b.height; ++row) {
+        // The rows run against the direction of memory in a bottom-up
+        // picture, which the processor does not foresee: the source row a few
+        // ahead is asked for now.
+        if (row + kPrefetchRows < b.height) {
+            vr::pixels::prefetchRow(pixelRow(b.sourceY + row + kPrefetchRows) + b.sourceX, b.width);
+        }
         vr::pixels::blendRow32(destination.pixelAt(b.x, b.y + row), pixelRow(b.sourceY + row) + b.sourceX, b.width,
                                colours);
     }

@@ -4,6 +4,10 @@
 #include <atomic>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace vr::pixels {
 
 
@@ -56,6 +60,12 @@ void prepareBlend(BlendColours& colours, const RGBQUAD* table, int level, int ke
     colours.key = key >= 0 && key <= 255 ? static_cast<std::uint32_t>(key) : 256u;
     static_assert(sizeof(RGBQUAD) == 4);
     std::memcpy(colours.entries, table, sizeof colours.entries);
+    for (int i = 0; i < 256; ++i) {
+        colours.planes[0][i] = table[i].rgbBlue;
+        colours.planes[1][i] = table[i].rgbGreen;
+        colours.planes[2][i] = table[i].rgbRed;
+        colours.planes[3][i] = table[i].rgbReserved;
+    }
 }
 
 namespace {
@@ -116,16 +126,130 @@ void blendRowBaseline(std::uint32_t* destination, const BYTE* source, int count,
 #if defined(__x86_64__) && defined(__GNUC__)
 #define VR_PIXELS_X86 1
 
+// 8 pixels a step: the entries gathered, each byte mixed as below x keep +
+// entry x level in one multiply-add of unsigned by signed bytes, and the
+// pixel below kept where the index is the key.
 [[gnu::target("avx2")]] void blendRowAvx2(std::uint32_t* destination, const BYTE* source, int count,
                                           const BlendColours& colours)
 {
-    blendRowBody(destination, source, count, colours);
+    const int whole = count & ~7;
+    const auto* table = reinterpret_cast<const int*>(colours.entries);
+    const __m256i key = _mm256_set1_epi32(static_cast<int>(colours.key));
+    const bool mixed = colours.level < 16;
+    const __m256i weights = _mm256_set1_epi16(static_cast<short>((colours.level << 8) | colours.keep));
+    for (int i = 0; i < whole; i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, source + i, sizeof eight);
+        const __m256i indexes = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(eight)));
+        __m256i out = _mm256_i32gather_epi32(table, indexes, 4);
+        auto* row = reinterpret_cast<__m256i*>(destination + i);
+        const __m256i below = _mm256_loadu_si256(row);
+        if (mixed) {
+            const __m256i low =
+                _mm256_srli_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(below, out), weights), 4);
+            const __m256i high =
+                _mm256_srli_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(below, out), weights), 4);
+            out = _mm256_packus_epi16(low, high);
+        }
+        out = _mm256_blendv_epi8(out, below, _mm256_cmpeq_epi32(indexes, key));
+        _mm256_storeu_si256(row, out);
+    }
+    blendRowBody(destination + whole, source + whole, count - whole, colours);
+}
+
+// Position 16L + 4k + j of the looked-up planes holds pixel 16k + 4L + j:
+// after the unpacks, word register k holds pixels 16k to 16k + 15 in order.
+struct UnpackOrder {
+    alignas(64) std::uint8_t at[64];
+    constexpr UnpackOrder() : at{}
+    {
+        for (int l = 0; l < 4; ++l) {
+            for (int k = 0; k < 4; ++k) {
+                for (int j = 0; j < 4; ++j) {
+                    at[16 * l + 4 * k + j] = static_cast<std::uint8_t>(16 * k + 4 * l + j);
+                }
+            }
+        }
+    }
+};
+constexpr UnpackOrder kUnpackOrder;
+
+// One byte of 64 entries: indexes below 128 from the first two registers,
+// the others from the last two, chosen by the index's top bit.
+[[gnu::target("avx512f,avx512bw,avx512vbmi"), gnu::always_inline]] inline __m512i lookUp(
+    __m512i indexes, __mmask64 upper, const std::uint8_t* plane)
+{
+    const auto* table = reinterpret_cast<const __m512i*>(plane);
+    const __m512i fromLow = _mm512_permutex2var_epi8(_mm512_load_si512(table), indexes, _mm512_load_si512(table + 1));
+    const __m512i fromHigh =
+        _mm512_permutex2var_epi8(_mm512_load_si512(table + 2), indexes, _mm512_load_si512(table + 3));
+    return _mm512_mask_blend_epi8(upper, fromLow, fromHigh);
+}
+
+// 16 pixels of entries onto the row: mixed with what is there unless the
+// level is 16, pixels equal to the key left out.
+[[gnu::target("avx512f,avx512bw,avx512vbmi"), gnu::always_inline]] inline void put(std::uint32_t* row,
+                                                                                   __m512i entries,
+                                                                                   __mmask16 shown, bool mixed,
+                                                                                   __m512i weights)
+{
+    if (mixed) {
+        const __m512i below = _mm512_loadu_si512(row);
+        const __m512i low = _mm512_srli_epi16(_mm512_maddubs_epi16(_mm512_unpacklo_epi8(below, entries), weights), 4);
+        const __m512i high =
+            _mm512_srli_epi16(_mm512_maddubs_epi16(_mm512_unpackhi_epi8(below, entries), weights), 4);
+        entries = _mm512_packus_epi16(low, high);
+    }
+    _mm512_mask_storeu_epi32(row, shown, entries);
+}
+
+// 64 pixels a step. Each byte of the 64 entries comes from its plane with
+// two two-register byte permutations and a select (lookUp); the four planes
+// are interleaved into words by byte and word unpacks, which work within
+// 128-bit lanes, so the indexes are first put in the order that makes the
+// words come out in pixel order. Each byte is mixed as below x keep +
+// entry x level in one multiply-add of unsigned by signed bytes; pixels
+// equal to the key are left out of the stores.
+[[gnu::target("avx512f,avx512bw,avx512vbmi")]] void blendRowAvx512Vbmi(std::uint32_t* destination,
+                                                                       const BYTE* source, int count,
+                                                                       const BlendColours& colours)
+{
+    const int whole = count & ~63;
+    const bool keyed = colours.key <= 255;
+    const bool mixed = colours.level < 16;
+    const __m512i key = _mm512_set1_epi8(static_cast<char>(colours.key & 0xFF));
+    const __m512i weights = _mm512_set1_epi16(static_cast<short>((colours.level << 8) | colours.keep));
+    const __m512i reorder = _mm512_load_si512(reinterpret_cast<const __m512i*>(kUnpackOrder.at));
+    for (int start = 0; start < whole; start += 64) {
+        const __m512i indexes = _mm512_loadu_si512(source + start);
+        const __mmask64 shown = keyed ? _mm512_cmpneq_epi8_mask(indexes, key) : ~__mmask64{0};
+        // (The two-source permutation: positions below 64 take from the first.)
+        const __m512i ordered = _mm512_permutex2var_epi8(indexes, reorder, indexes);
+        const __mmask64 upper = _mm512_movepi8_mask(ordered);
+        const __m512i blue = lookUp(ordered, upper, colours.planes[0]);
+        const __m512i green = lookUp(ordered, upper, colours.planes[1]);
+        const __m512i red = lookUp(ordered, upper, colours.planes[2]);
+        const __m512i rest = lookUp(ordered, upper, colours.planes[3]);
+        const __m512i blueGreenLow = _mm512_unpacklo_epi8(blue, green);
+        const __m512i blueGreenHigh = _mm512_unpackhi_epi8(blue, green);
+        const __m512i redRestLow = _mm512_unpacklo_epi8(red, rest);
+        const __m512i redRestHigh = _mm512_unpackhi_epi8(red, rest);
+        std::uint32_t* row = destination + start;
+        put(row, _mm512_unpacklo_epi16(blueGreenLow, redRestLow), static_cast<__mmask16>(shown), mixed, weights);
+        put(row + 16, _mm512_unpackhi_epi16(blueGreenLow, redRestLow), static_cast<__mmask16>(shown >> 16), mixed,
+            weights);
+        put(row + 32, _mm512_unpacklo_epi16(blueGreenHigh, redRestHigh), static_cast<__mmask16>(shown >> 32), mixed,
+            weights);
+        put(row + 48, _mm512_unpackhi_epi16(blueGreenHigh, redRestHigh), static_cast<__mmask16>(shown >> 48), mixed,
+            weights);
+    }
+    blendRowBody(destination + whole, source + whole, count - whole, colours);
 }
 
 #endif
 
 struct Paths {
-    BlendPath list[2];
+    BlendPath list[3];
     std::size_t count = 0;
 };
 
@@ -137,6 +261,10 @@ Paths findPaths()
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx2")) {
         paths.list[paths.count++] = {"avx2", blendRowAvx2};
+    }
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("avx512vbmi")) {
+        paths.list[paths.count++] = {"avx512vbmi", blendRowAvx512Vbmi};
     }
 #endif
     return paths;

@@ -2,8 +2,9 @@
 // composition. They give the same results as the byte-by-byte rules the
 // callers document; the blended row is written over 32-bit words without
 // branches so that the compiler vectorises it, and is built once for the
-// baseline instruction set and once for each wider one, the widest the
-// processor has being chosen at the first call.
+// baseline instruction set and once for each wider one (AVX-512 with byte
+// permutations written out by hand, looking up 64 indexes a step), the
+// widest the processor has being chosen at the first call.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,9 @@ void copyRow8(BYTE* destination, const BYTE* source, int count, int key);
 // One blended draw's colours and weights, prepared once for all its rows.
 struct BlendColours {
     std::uint32_t entries[256];  // the colour table's entries as words
+    // The same entries byte by byte: planes[b][i] is byte b of entry i, for
+    // builds that look up 64 indexes at once in one byte of each entry.
+    alignas(64) std::uint8_t planes[4][256];
     std::uint32_t keep;          // 16 - level: the weight of the pixel below
     std::uint32_t key;           // 0-255; 256 when nothing is transparent
     int level;                   // 1-16
@@ -42,6 +46,14 @@ void prepareBlend(BlendColours& colours, const RGBQUAD* table, int level, int ke
 // becomes new = (old x (16 - level) + entry x level) >> 4 in each of its
 // four bytes (level 16: the entry). `destination` is 4-byte aligned.
 void blendRow32(BYTE* destination, const BYTE* source, int count, const BlendColours& colours);
+
+// Asks for the cache lines of `count` bytes from `row` ahead of their use.
+inline void prefetchRow(const BYTE* row, int count)
+{
+    for (int i = 0; i < count; i += 64) {
+        __builtin_prefetch(row + i);
+    }
+}
 
 // The builds of the blended row that this processor can run, the baseline
 // first; blendRow32 uses the last unless one is selected.
