@@ -174,14 +174,15 @@ BOOL transfer(HANDLE file, Bytes* buffer, DWORD size, LPDWORD moved, void* overl
     return TRUE;
 }
 
-// A new empty file beside `target` for a file written anew (mode as the
+// A new empty file beside `target` for a file written anew (`mode` as the
 // process creates files), or -1 with the last error set; `temporary` gets
 // its name. A folder in the way is no file to replace.
-int openReplacement(const std::string& target, std::string& temporary)
+int openReplacement(const std::string& target, std::string& temporary, mode_t mode = 0666)
 {
     struct stat st;
     if (::stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
+            errno = EISDIR;
             SetLastError(ERROR_ACCESS_DENIED);
             return -1;
         }
@@ -195,7 +196,7 @@ int openReplacement(const std::string& target, std::string& temporary)
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string suffix = std::to_string(::getpid()) + "-" + std::to_string(serial.fetch_add(1));
         temporary = (path.parent_path() / ("." + path.filename().string() + ".new-" + suffix)).string();
-        const int fd = openRetrying(temporary, O_RDWR | O_CREAT | O_EXCL, 0666);
+        const int fd = openRetrying(temporary, O_RDWR | O_CREAT | O_EXCL, mode);
         if (fd >= 0)
             return fd;
         if (errno != EEXIST) {
@@ -208,6 +209,33 @@ int openReplacement(const std::string& target, std::string& temporary)
 }
 
 } // namespace
+
+bool replaceWhole(const std::string& target, const std::string& bytes, mode_t mode)
+{
+    std::string temporary;
+    const int fd = openReplacement(target, temporary, mode);
+    if (fd < 0)
+        return false;  // errno and the last error say why
+    std::size_t done = 0;
+    bool whole = writeAll(fd, bytes.data(), bytes.size(), done) && ::fsync(fd) == 0;
+    int error = whole ? 0 : errno;
+    if (::close(fd) != 0 && whole) {
+        whole = false;
+        error = errno;
+    }
+    if (whole && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        whole = false;
+        error = errno;
+    }
+    if (!whole) {
+        ::unlink(temporary.c_str());
+        errno = error != 0 ? error : EIO;
+        setLastErrorFromErrno(target);
+        errno = error != 0 ? error : EIO;
+    }
+    return whole;
+}
+
 } // namespace platform::files
 
 using namespace platform::files;

@@ -2,6 +2,8 @@
 // functions share.
 #pragma once
 
+#include <sys/types.h>
+
 #include <sys/stat.h>
 
 #include <ctime>
@@ -48,6 +50,12 @@ bool writeAll(int fd, const char* in, std::size_t size, std::size_t& done);
 // Whether anything (a file, a folder, a link) stands at `hostPath`
 // (file_io.cpp, with writeAll).
 bool exists(const std::string& hostPath);
+
+// `bytes` as the whole of the file `target`: written to a new file beside
+// it (made with `mode`, as the process creates files), synced, and put in its
+// place only once complete, so a crash or a full disk leaves the old file as
+// it was. False with errno and the last error set (file_io.cpp).
+bool replaceWhole(const std::string& target, const std::string& bytes, mode_t mode);
 
 // The Win32 attributes of a file-system entry named `name` (UTF-8): folder,
 // read-only when the owner may not write, hidden for a dot name, else

@@ -77,27 +77,7 @@ Read readProfile(LPCSTR fileName, std::string& host, std::string& bytes)
 // (in the per-user copy when the game folder cannot be written).
 bool writeProfile(const std::string& named, const std::string& bytes)
 {
-    const std::string host = writePath(named, false);
-    const std::string temporary = host + ".velmora-new";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        SetLastError(errorFromErrno(errno, temporary));
-        return false;
-    }
-    std::size_t done = 0;
-    if (!writeAll(fd, bytes.data(), bytes.size(), done)) {
-        SetLastError(errorFromErrno(errno, temporary));
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    const bool synced = ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !synced || ::rename(temporary.c_str(), host.c_str()) != 0) {
-        SetLastError(errorFromErrno(errno, host));
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return replaceWhole(writePath(named, false), bytes, 0666);
 }
 
 // A list of names, each with its NUL, and one more NUL at the end. Too long

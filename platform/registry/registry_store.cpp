@@ -1,7 +1,5 @@
 #include "registry_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "../files/files_internal.h"
 #include "platform/kernel.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -43,18 +42,6 @@ std::string readFileBounded(const std::string& path)
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     return text;
-}
-
-bool writeAll(int fd, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // The failure of the last save on this thread, for its SettingsReport:
@@ -115,16 +102,9 @@ void saveCurrentUser()
     const std::string text = formatRegistryText(*currentUserRoot());
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    const std::string temp = path + ".tmp." + std::to_string(getpid());
-    errno = 0;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool ok = fd >= 0 && writeAll(fd, text) && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
+    // The settings are the user's own: the file is made readable by nobody else.
+    if (!files::replaceWhole(path, text, 0600)) {
         const int error = errno != 0 ? errno : EIO;
-        ::unlink(temp.c_str());
         std::fprintf(stderr, "velmora2: cannot write the settings file %s: %s\n", path.c_str(), std::strerror(error));
         unsavedError = error;
         unsavedFolder = std::filesystem::path(path).parent_path().string();

@@ -75,6 +75,10 @@ TEST_F(RegistryTest, ValuesSurviveANewSessionThroughTheFile)
         ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << "byte " << int(c);
     for (const auto& entry : std::filesystem::directory_iterator(home_.path()))
         EXPECT_EQ(entry.path().filename(), "registry.txt");
+    // The user's own settings: nobody else may read them.
+    const auto permissions = std::filesystem::status(home_.path() + "/registry.txt").permissions();
+    EXPECT_EQ(permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
 
     platform::reloadRegistry();
     key = open("software\\VORLEN\\nimbra\\Velmora2");
