@@ -1,6 +1,5 @@
 #include "registry_store.h"
 
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
