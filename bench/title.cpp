@@ -35,6 +35,7 @@
 #include "platform/backend.h"
 #include "platform/user.h"
 #include "test_env.h"
+#include "title_menu.h"
 #include "x_display.h"
 
 extern char** environ;
@@ -43,61 +44,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void sleepMs(int ms) { usleep(static_cast<useconds_t>(ms) * 1000); }
-
-double seconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-// The menu panel's first button and a place beside the panel, in the
-// game's client area.
-constexpr int kAsideX = 600;
-constexpr int kAsideY = 450;
-constexpr int kButtonX = 226;
-constexpr int kButtonY = 141;
-constexpr int kButtonWidth = 186;
-constexpr int kButtonHeight = 34;
-
-// A player's hands and eyes on the game's 640 x 480 client area.
-struct Player {
-    std::function<bool(int x, int y)> move;
-    std::function<bool(int x, int y)> click;
-    std::function<platform::Frame()> look;
-};
-
-std::vector<std::uint32_t> firstButton(const Player& player)
-{
-    const platform::Frame f = player.look();
-    std::vector<std::uint32_t> pixels;
-    if (f.width != 640 || f.height != 480)
-        return pixels;
-    for (int y = kButtonY; y < kButtonY + kButtonHeight; ++y)
-        for (int x = kButtonX; x < kButtonX + kButtonWidth; ++x)
-            pixels.push_back(f.pixels[static_cast<std::size_t>(y) * 640 + x] & 0xFFFFFFu);
-    return pixels;
-}
-
-// The menu waits for a choice when its first button lights under the
-// pointer and goes dark again when the pointer leaves it.
-bool menuWaits(const Player& player)
-{
-    player.move(kAsideX, kAsideY);
-    sleepMs(300);
-    const std::vector<std::uint32_t> before = firstButton(player);
-    player.move(kButtonX + kButtonWidth / 2, kButtonY + kButtonHeight / 2);
-    bool lit = false;
-    for (int tries = 0; tries < 10 && !lit; ++tries) {
-        sleepMs(200);
-        const std::vector<std::uint32_t> now = firstButton(player);
-        lit = !now.empty() && now != before;
-    }
-    player.move(kAsideX, kAsideY);
-    sleepMs(300);
-    return lit && firstButton(player) == before;
-}
+using vrtest::kMenuAsideX;
+using vrtest::kMenuAsideY;
+using vrtest::menuWaits;
+using vrtest::Player;
+using vrtest::seconds;
+using vrtest::sleepMs;
 
 // Clicks beside the panel (past the logo and the title picture) until the
 // menu waits, within `limit` seconds.
@@ -105,7 +57,7 @@ bool clickToMenu(const Player& player, double limit)
 {
     const double end = seconds() + limit;
     while (seconds() < end) {
-        player.click(kAsideX, kAsideY);
+        player.click(kMenuAsideX, kMenuAsideY);
         sleepMs(1000);
         if (menuWaits(player))
             return true;

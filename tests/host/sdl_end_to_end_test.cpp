@@ -28,20 +28,17 @@
 #include "game_folder.h"
 #include "process_stacks.h"
 #include "test_env.h"
+#include "title_menu.h"
 #include "x_display.h"
 
 extern char** environ;
 
 namespace {
 
-void sleepMs(int ms) { usleep(static_cast<useconds_t>(ms) * 1000); }
-
-double seconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
+using vrtest::kMenuAsideX;
+using vrtest::kMenuAsideY;
+using vrtest::seconds;
+using vrtest::sleepMs;
 
 // True once `done` holds, asked until `limit` seconds have passed.
 template <class Done>
@@ -168,69 +165,14 @@ bool click(const std::string& display, int x, int y, unsigned button = 1)
     return vrtest::clickXWindow(display, 640, 480, x, y, button);
 }
 
-// Where no menu button lies: a click there only moves the game on.
-constexpr int kAsideX = 600;
-constexpr int kAsideY = 450;
-// The menu panel's four buttons, 186 x 34 each, from (226, 141) down.
-constexpr int kButtonX = 226;
-constexpr int kButtonY = 141;
-constexpr int kButtonWidth = 186;
-constexpr int kButtonHeight = 34;
-
-// The pixels of menu button `index` (0 the first); empty while there is no
-// window.
-std::vector<std::uint32_t> buttonPixels(const std::string& display, int index = 0)
+// The player at the game's window on the display.
+vrtest::Player player(const std::string& display)
 {
-    const platform::Frame f = vrtest::captureXWindow(display, 640, 480);
-    std::vector<std::uint32_t> pixels;
-    if (f.width != 640)
-        return pixels;
-    const int top = kButtonY + index * kButtonHeight;
-    for (int y = top; y < top + kButtonHeight; ++y)
-        for (int x = kButtonX; x < kButtonX + kButtonWidth; ++x)
-            pixels.push_back(f.pixels[static_cast<std::size_t>(y) * 640 + x]);
-    return pixels;
-}
-std::vector<std::uint32_t> firstButton(const std::string& display) { return buttonPixels(display, 0); }
-
-// Clicks menu button `index` as a player does: the pointer goes onto it, and
-// the click comes once the button lights. The menu starts its wait afresh,
-// dropping what input is queued, whenever the pointer leaves a button; a
-// click sent at once after such a move could fall into that gap on a busy
-// machine.
-bool clickButtonWhenLit(const std::string& display, int index)
-{
-    const int x = kButtonX + kButtonWidth / 2;
-    const int y = kButtonY + index * kButtonHeight + kButtonHeight / 2;
-    const std::vector<std::uint32_t> unlit = buttonPixels(display, index);
-    vrtest::movePointerInXWindow(display, 640, 480, x, y);
-    bool lit = false;
-    for (int tries = 0; tries < 50 && !lit; ++tries) {
-        sleepMs(200);
-        const std::vector<std::uint32_t> now = buttonPixels(display, index);
-        lit = !now.empty() && now != unlit;
-    }
-    return lit && click(display, x, y);
-}
-
-// Whether the menu waits for a choice: a button shows its active picture
-// while the pointer is over it only then. The screen must hold still with the
-// pointer off the button (no fade runs) and change with it on.
-bool menuWaits(const std::string& display)
-{
-    vrtest::movePointerInXWindow(display, 640, 480, kAsideX, kAsideY);
-    sleepMs(300);
-    const std::vector<std::uint32_t> before = firstButton(display);
-    vrtest::movePointerInXWindow(display, 640, 480, kButtonX + kButtonWidth / 2, kButtonY + kButtonHeight / 2);
-    bool lit = false;
-    for (int tries = 0; tries < 10 && !lit; ++tries) {
-        sleepMs(200);
-        const std::vector<std::uint32_t> now = firstButton(display);
-        lit = !now.empty() && now != before;
-    }
-    vrtest::movePointerInXWindow(display, 640, 480, kAsideX, kAsideY);
-    sleepMs(300);
-    return lit && firstButton(display) == before;
+    vrtest::Player p;
+    p.move = [display](int x, int y) { return vrtest::movePointerInXWindow(display, 640, 480, x, y); };
+    p.click = [display](int x, int y) { return click(display, x, y); };
+    p.look = [display] { return vrtest::captureXWindow(display, 640, 480); };
+    return p;
 }
 
 // The corner of the screen, black while the opening demo runs (the menu's
@@ -293,14 +235,14 @@ TEST(SdlEndToEnd, LogoTitleMenuDemoAndTheExitButtonEndWithCodeZero)
         return std::string(what) + "; the game's threads:\n" + vrtest::threadStacks(child.pid());
     };
     ASSERT_TRUE(within(120, [&] {
-        EXPECT_TRUE(click(display, kAsideX, kAsideY));
+        EXPECT_TRUE(click(display, kMenuAsideX, kMenuAsideY));
         sleepMs(1000);
-        return menuWaits(display);
+        return vrtest::menuWaits(player(display));
     })) << stuck("the menu never waited for a choice");
     keepPicture(display, "sdl_title_menu.png");
 
     // The right click starts the opening demo.
-    EXPECT_TRUE(click(display, kAsideX, kAsideY, 3));
+    EXPECT_TRUE(click(display, kMenuAsideX, kMenuAsideY, 3));
     ASSERT_TRUE(within(60, [&] {
         sleepMs(200);
         return cornerBlack(display);
@@ -310,13 +252,13 @@ TEST(SdlEndToEnd, LogoTitleMenuDemoAndTheExitButtonEndWithCodeZero)
 
     // Cut short: the demo hears a click only while it waits between steps.
     ASSERT_TRUE(within(120, [&] {
-        EXPECT_TRUE(click(display, kAsideX, kAsideY));
+        EXPECT_TRUE(click(display, kMenuAsideX, kMenuAsideY));
         sleepMs(1000);
-        return menuWaits(display);
+        return vrtest::menuWaits(player(display));
     })) << stuck("the demo did not end for a click");
 
     // The exit button, the fourth.
-    EXPECT_TRUE(clickButtonWhenLit(display, 3)) << "the exit button did not light under the pointer";
+    EXPECT_TRUE(vrtest::clickMenuButtonWhenLit(player(display), 3)) << "the exit button did not light under the pointer";
     EXPECT_EQ(child.waitForExit(), 0);
 }
 
@@ -341,9 +283,9 @@ TEST(SdlEndToEnd, TerminationAtTheMenuEndsAtOnceAndTheMovedWindowReopensThere)
         ASSERT_GT(child.pid(), 0);
         ASSERT_EQ(waitForWindow(display, child.pid()).width, 640);
         ASSERT_TRUE(within(120, [&] {
-            EXPECT_TRUE(click(display, kAsideX, kAsideY));
+            EXPECT_TRUE(click(display, kMenuAsideX, kMenuAsideY));
             sleepMs(1000);
-            return menuWaits(display);
+            return vrtest::menuWaits(player(display));
         })) << "the menu never waited for a choice; the game's threads:\n" << vrtest::threadStacks(child.pid());
         ASSERT_TRUE(vrtest::moveXWindow(display, 640, 480, kMovedX, kMovedY));
         sleepMs(500);
@@ -384,9 +326,9 @@ TEST(SdlEndToEnd, YesToTheCloseQuestionAtTheMenuEndsTheGame)
     ASSERT_GT(child.pid(), 0);
     ASSERT_EQ(waitForWindow(display, child.pid()).width, 640);
     ASSERT_TRUE(within(120, [&] {
-        EXPECT_TRUE(click(display, kAsideX, kAsideY));
+        EXPECT_TRUE(click(display, kMenuAsideX, kMenuAsideY));
         sleepMs(1000);
-        return menuWaits(display);
+        return vrtest::menuWaits(player(display));
     })) << "the menu never waited for a choice; the game's threads:\n" << vrtest::threadStacks(child.pid());
 
     ASSERT_TRUE(vrtest::closeXWindow(display, 640, 480));

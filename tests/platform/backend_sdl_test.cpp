@@ -44,7 +44,7 @@ std::uint32_t patternAt(int x, int y)
 }
 
 // Real time: the SDL pump thread runs outside the virtual clock.
-void sleepMs(int ms) { usleep(static_cast<useconds_t>(ms) * 1000); }
+using vrtest::sleepMs;
 
 bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 

@@ -1,5 +1,8 @@
 #include "test_env.h"
 
+#include <time.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +52,15 @@ std::string TempDir::write(const std::string& name, const std::string& bytes) co
     if (!out)
         throw std::runtime_error("cannot write " + p);
     return p;
+}
+
+void sleepMs(int ms) { usleep(static_cast<useconds_t>(ms) * 1000); }
+
+double seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 } // namespace vrtest

@@ -1,5 +1,6 @@
-// Helpers every test program shares: a private settings folder per process
-// and scratch folders that remove themselves.
+// Helpers every test program shares: a private settings folder per process,
+// scratch folders that remove themselves, and wall-clock pauses for the tests
+// that drive the real game.
 #pragma once
 
 #include <string>
@@ -27,5 +28,9 @@ public:
 private:
     std::string path_;
 };
+
+// A pause on the wall clock, and seconds on the monotonic clock.
+void sleepMs(int ms);
+double seconds();
 
 } // namespace vrtest
