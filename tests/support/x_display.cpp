@@ -301,24 +301,13 @@ bool pressKeyInXWindow(const std::string& display, int width, int height, const 
     });
 }
 
-bool moveXWindow(const std::string& display, int width, int height, int x, int y)
-{
-    Xlib xl;
-    if (!xl.ok())
-        return false;
-    Display* d = xl.openDisplay(display.c_str());
-    if (!d)
-        return false;
-    const Window w = findWindow(xl, d, DefaultRootWindow(d), width, height, 0);
-    if (w) {
-        xl.moveWindow(d, w, x, y);
-        xl.flush(d);
-    }
-    xl.closeDisplay(d);
-    return w != 0;
-}
+namespace {
 
-bool xWindowPosition(const std::string& display, int width, int height, int& x, int& y)
+// Runs `use(xl, d, root, w)` on the open display with the top-level window
+// of that size; false when there is no such window or the library is
+// missing, else what `use` answers.
+template <class Use>
+bool onXWindow(const std::string& display, int width, int height, Use use)
 {
     Xlib xl;
     if (!xl.ok())
@@ -328,22 +317,33 @@ bool xWindowPosition(const std::string& display, int width, int height, int& x, 
         return false;
     const Window root = DefaultRootWindow(d);
     const Window w = findWindow(xl, d, root, width, height, 0);
-    Window child = 0;
-    const bool found = w != 0 && xl.translateCoordinates(d, w, root, 0, 0, &x, &y, &child);
+    const bool done = w != 0 && use(xl, d, root, w);
     xl.closeDisplay(d);
-    return found;
+    return done;
+}
+
+} // namespace
+
+bool moveXWindow(const std::string& display, int width, int height, int x, int y)
+{
+    return onXWindow(display, width, height, [x, y](Xlib& xl, Display* d, Window, Window w) {
+        xl.moveWindow(d, w, x, y);
+        xl.flush(d);
+        return true;
+    });
+}
+
+bool xWindowPosition(const std::string& display, int width, int height, int& x, int& y)
+{
+    return onXWindow(display, width, height, [&x, &y](Xlib& xl, Display* d, Window root, Window w) {
+        Window child = 0;
+        return xl.translateCoordinates(d, w, root, 0, 0, &x, &y, &child) != 0;
+    });
 }
 
 bool closeXWindow(const std::string& display, int width, int height)
 {
-    Xlib xl;
-    if (!xl.ok())
-        return false;
-    Display* d = xl.openDisplay(display.c_str());
-    if (!d)
-        return false;
-    const Window w = findWindow(xl, d, DefaultRootWindow(d), width, height, 0);
-    if (w) {
+    return onXWindow(display, width, height, [](Xlib& xl, Display* d, Window, Window w) {
         // What a window manager sends when the user closes the window.
         XEvent e{};
         e.xclient.type = ClientMessage;
@@ -354,9 +354,8 @@ bool closeXWindow(const std::string& display, int width, int height)
         e.xclient.data.l[1] = CurrentTime;
         xl.sendEvent(d, w, False, NoEventMask, &e);
         xl.flush(d);
-    }
-    xl.closeDisplay(d);
-    return w != 0;
+        return true;
+    });
 }
 
 bool otherXWindowSize(const std::string& display, int width, int height, int& otherWidth, int& otherHeight)
