@@ -46,24 +46,10 @@ namespace {
 
 using vrtest::kMenuAsideX;
 using vrtest::kMenuAsideY;
-using vrtest::menuWaits;
+using vrtest::clickToMenu;
 using vrtest::Player;
 using vrtest::seconds;
 using vrtest::sleepMs;
-
-// Clicks beside the panel (past the logo and the title picture) until the
-// menu waits, within `limit` seconds.
-bool clickToMenu(const Player& player, double limit)
-{
-    const double end = seconds() + limit;
-    while (seconds() < end) {
-        player.click(kMenuAsideX, kMenuAsideY);
-        sleepMs(1000);
-        if (menuWaits(player))
-            return true;
-    }
-    return false;
-}
 
 // ---- the headless game, in a process of its own ----
 
@@ -171,7 +157,8 @@ void measure(const char* backend, pid_t pid, int period)
         const auto was = before.wakes.find(name);
         const long long woke = count - (was != before.wakes.end() ? was->second : 0);
         if (woke > 0)
-            std::printf("  thread %-16s woke %7.1f times a second\n", name.c_str(), static_cast<double>(woke) / elapsed);
+            std::printf("  thread %-16s woke %7.1f times a second\n", name.c_str(),
+                        static_cast<double>(woke) / elapsed);
     }
     std::map<std::string, long long> kb = memory(pid);
     const long long privateKb = kb["Private_Clean"] + kb["Private_Dirty"];

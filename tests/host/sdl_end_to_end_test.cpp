@@ -165,12 +165,16 @@ bool click(const std::string& display, int x, int y, unsigned button = 1)
     return vrtest::clickXWindow(display, 640, 480, x, y, button);
 }
 
-// The player at the game's window on the display.
+// The player at the game's window on the display; every click must reach it.
 vrtest::Player player(const std::string& display)
 {
     vrtest::Player p;
     p.move = [display](int x, int y) { return vrtest::movePointerInXWindow(display, 640, 480, x, y); };
-    p.click = [display](int x, int y) { return click(display, x, y); };
+    p.click = [display](int x, int y) {
+        const bool clicked = click(display, x, y);
+        EXPECT_TRUE(clicked) << "a click at (" << x << ", " << y << ") did not reach the window";
+        return clicked;
+    };
     p.look = [display] { return vrtest::captureXWindow(display, 640, 480); };
     return p;
 }
@@ -234,11 +238,7 @@ TEST(SdlEndToEnd, LogoTitleMenuDemoAndTheExitButtonEndWithCodeZero)
     const auto stuck = [&](const char* what) {
         return std::string(what) + "; the game's threads:\n" + vrtest::threadStacks(child.pid());
     };
-    ASSERT_TRUE(within(120, [&] {
-        EXPECT_TRUE(click(display, kMenuAsideX, kMenuAsideY));
-        sleepMs(1000);
-        return vrtest::menuWaits(player(display));
-    })) << stuck("the menu never waited for a choice");
+    ASSERT_TRUE(vrtest::clickToMenu(player(display), 120)) << stuck("the menu never waited for a choice");
     keepPicture(display, "sdl_title_menu.png");
 
     // The right click starts the opening demo.
@@ -251,14 +251,11 @@ TEST(SdlEndToEnd, LogoTitleMenuDemoAndTheExitButtonEndWithCodeZero)
     keepPicture(display, "sdl_opening_demo.png");
 
     // Cut short: the demo hears a click only while it waits between steps.
-    ASSERT_TRUE(within(120, [&] {
-        EXPECT_TRUE(click(display, kMenuAsideX, kMenuAsideY));
-        sleepMs(1000);
-        return vrtest::menuWaits(player(display));
-    })) << stuck("the demo did not end for a click");
+    ASSERT_TRUE(vrtest::clickToMenu(player(display), 120)) << stuck("the demo did not end for a click");
 
     // The exit button, the fourth.
-    EXPECT_TRUE(vrtest::clickMenuButtonWhenLit(player(display), 3)) << "the exit button did not light under the pointer";
+    EXPECT_TRUE(vrtest::clickMenuButtonWhenLit(player(display), 3))
+        << "the exit button did not light under the pointer";
     EXPECT_EQ(child.waitForExit(), 0);
 }
 
@@ -282,11 +279,8 @@ TEST(SdlEndToEnd, TerminationAtTheMenuEndsAtOnceAndTheMovedWindowReopensThere)
         Game child(display, home.path(), game.path());
         ASSERT_GT(child.pid(), 0);
         ASSERT_EQ(waitForWindow(display, child.pid()).width, 640);
-        ASSERT_TRUE(within(120, [&] {
-            EXPECT_TRUE(click(display, kMenuAsideX, kMenuAsideY));
-            sleepMs(1000);
-            return vrtest::menuWaits(player(display));
-        })) << "the menu never waited for a choice; the game's threads:\n" << vrtest::threadStacks(child.pid());
+        ASSERT_TRUE(vrtest::clickToMenu(player(display), 120))
+            << "the menu never waited for a choice; the game's threads:\n" << vrtest::threadStacks(child.pid());
         ASSERT_TRUE(vrtest::moveXWindow(display, 640, 480, kMovedX, kMovedY));
         sleepMs(500);
         const double start = seconds();
@@ -325,11 +319,8 @@ TEST(SdlEndToEnd, YesToTheCloseQuestionAtTheMenuEndsTheGame)
     Game child(display, home.path(), game.path(), false);
     ASSERT_GT(child.pid(), 0);
     ASSERT_EQ(waitForWindow(display, child.pid()).width, 640);
-    ASSERT_TRUE(within(120, [&] {
-        EXPECT_TRUE(click(display, kMenuAsideX, kMenuAsideY));
-        sleepMs(1000);
-        return vrtest::menuWaits(player(display));
-    })) << "the menu never waited for a choice; the game's threads:\n" << vrtest::threadStacks(child.pid());
+    ASSERT_TRUE(vrtest::clickToMenu(player(display), 120))
+        << "the menu never waited for a choice; the game's threads:\n" << vrtest::threadStacks(child.pid());
 
     ASSERT_TRUE(vrtest::closeXWindow(display, 640, 480));
     int width = 0;

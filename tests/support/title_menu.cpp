@@ -44,6 +44,18 @@ bool menuWaits(const Player& player)
     return lit && menuButtonPixels(player) == before;
 }
 
+bool clickToMenu(const Player& player, double limit)
+{
+    const double end = seconds() + limit;
+    while (seconds() < end) {
+        player.click(kMenuAsideX, kMenuAsideY);
+        sleepMs(1000);
+        if (menuWaits(player))
+            return true;
+    }
+    return false;
+}
+
 bool clickMenuButtonWhenLit(const Player& player, int index)
 {
     const int x = kButtonX + kButtonWidth / 2;

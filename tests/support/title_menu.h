@@ -31,6 +31,10 @@ std::vector<std::uint32_t> menuButtonPixels(const Player& player, int index = 0)
 // pointer off the button (no fade runs) and change with it on.
 bool menuWaits(const Player& player);
 
+// Clicks beside the panel (past the logo, the title picture or the opening
+// demo) until the menu waits, within `limit` seconds.
+bool clickToMenu(const Player& player, double limit);
+
 // Clicks menu button `index` as a player does: the pointer goes onto it, and
 // the click comes once the button lights. The menu starts its wait afresh,
 // dropping what input is queued, whenever the pointer leaves a button; a
