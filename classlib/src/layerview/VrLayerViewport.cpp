@@ -86,8 +86,7 @@ void VrLayerViewport::invalidate(const VrRect& rect, int repaint)
 {
     viewLock.enter();
     unannounced = true;
-    dirtyRegion.add(rect);
-    redraw(repaint);
+    VrLayerViewport::layerInvalidate(rect, repaint);
     viewLock.leave();
 }
 
