@@ -4,9 +4,7 @@
 // with a settings folder of its own.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,13 +14,20 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "game_folder.h"
 #include "process_stacks.h"
 #include "test_env.h"
 
-extern char** environ;
-
 namespace {
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 // What one run showed: its exit status (-2 when it did not end within the
 // limit, and was killed) and its standard error.
@@ -35,32 +40,16 @@ struct Ended {
 // every VELMORA_ setting and display, plus `settings`.
 Ended runGame(const std::string& gameDir, const std::vector<std::string>& settings, double limit = 60)
 {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string v = *e;
-        if (v.rfind("VELMORA_", 0) != 0 && v.rfind("DISPLAY=", 0) != 0 && v.rfind("WAYLAND_DISPLAY=", 0) != 0)
-            env.push_back(v);
-    }
-    env.insert(env.end(), settings.begin(), settings.end());
-    std::vector<char*> envp;
-    for (std::string& v : env)
-        envp.push_back(v.data());
-    envp.push_back(nullptr);
-
     const vrtest::TempDir scratch;
-    const std::string errors = scratch.file("errors.txt");
-    const std::string program = gameDir + "/velmora2";
-    std::vector<char*> argv = {const_cast<char*>(program.c_str()), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, "/");
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
+    vrtest::SpawnPlaces places;
+    places.folder = "/";
+    places.errors = scratch.file("errors.txt");
+    const pid_t pid = vrtest::spawnChild({gameDir + "/velmora2"},
+                                         vrtest::environmentWith({"VELMORA_", "DISPLAY=", "WAYLAND_DISPLAY="}, settings),
+                                         places);
     Ended ended;
-    if (failed != 0) {
-        ADD_FAILURE() << "cannot start " << program;
+    if (pid < 0) {
+        ADD_FAILURE() << "cannot start the game of " << gameDir;
         return ended;
     }
     int status = 0;
@@ -77,19 +66,8 @@ Ended runGame(const std::string& gameDir, const std::vector<std::string>& settin
     }
     if (ended.status != -2)
         ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream in(errors);
-    std::stringstream text;
-    text << in.rdbuf();
-    ended.errors = text.str();
+    ended.errors = fileText(places.errors);
     return ended;
-}
-
-std::string fileText(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 // is reported with its threads' stacks.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -26,6 +25,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "child_process.h"
 #include "dynamic_symbols.h"
 #include "game_folder.h"
 #include "process_stacks.h"
@@ -347,23 +347,14 @@ namespace {
 bool installInto(const std::string& prefix, std::string& said)
 {
     const vrtest::TempDir scratch;
-    const std::string log = scratch.file("install.txt");
-    std::vector<std::string> args = {VR_CMAKE_COMMAND, "--install", VR_BUILD_DIR, "--prefix", prefix};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = -1;
-    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    vrtest::SpawnPlaces places;
+    places.output = places.errors = scratch.file("install.txt");
+    const pid_t pid = vrtest::spawnChild({VR_CMAKE_COMMAND, "--install", VR_BUILD_DIR, "--prefix", prefix},
+                                         vrtest::environmentWith({}, {}), places);
     int status = 0;
-    if (failed != 0 || waitpid(pid, &status, 0) != pid)
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
         return false;
-    std::ifstream in(log);
+    std::ifstream in(places.output);
     std::stringstream text;
     text << in.rdbuf();
     said = text.str();

@@ -7,16 +7,14 @@
 // it would start.
 #include <gtest/gtest.h>
 
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "platform/audio.h"
-
-extern char** environ;
 
 namespace {
 
@@ -27,28 +25,14 @@ constexpr const char* kChildMark = "VR_AUDIO_CHOICE_CHILD";
 // The back end the child chose, or -1 when it did not end with one.
 int chosenInChild(const std::vector<std::string>& settings)
 {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string v = *e;
-        if (v.rfind("VELMORA_BACKEND=", 0) != 0 && v.rfind("VELMORA_AUDIO=", 0) != 0 && v.rfind("DISPLAY=", 0) != 0 &&
-            v.rfind("WAYLAND_DISPLAY=", 0) != 0)
-            env.push_back(v);
-    }
-    env.insert(env.end(), settings.begin(), settings.end());
-    env.push_back(std::string(kChildMark) + "=1");
-    std::vector<char*> envp;
-    for (std::string& v : env)
-        envp.push_back(v.data());
-    envp.push_back(nullptr);
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string self = "/proc/self/exe";
-    std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
-    std::vector<char*> argv = {self.data(), filter.data(), nullptr};
-    pid_t child = -1;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return -1;
+    std::vector<std::string> added = settings;
+    added.push_back(std::string(kChildMark) + "=1");
+    const pid_t child = vrtest::spawnChild(
+        vrtest::thisTestAgain(),
+        vrtest::environmentWith({"VELMORA_BACKEND=", "VELMORA_AUDIO=", "DISPLAY=", "WAYLAND_DISPLAY="}, added));
     int status = 0;
-    waitpid(child, &status, 0);
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
