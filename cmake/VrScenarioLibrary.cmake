@@ -1,5 +1,5 @@
 # vr_add_scenario_library(<Name> DIR <folder> EXPORTS <name>...
-#                         [MODULE_SOURCES <file>...] [OUTPUT_DIRECTORY <dir>])
+#                         [MODULE_SOURCES <file>...])
 #
 # A scenario library: every .cpp of <folder> compiled once into the object
 # library vr_<name> (name in lower case), which the library's tests link too,
@@ -14,15 +14,12 @@
 # the standard library's weak template instances nor anything else the
 # module happens to define can be found in it.
 function(vr_add_scenario_library name)
-  cmake_parse_arguments(ARG "" "DIR;OUTPUT_DIRECTORY" "MODULE_SOURCES;EXPORTS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "MODULE_SOURCES;EXPORTS" ${ARGN})
   if(NOT ARG_DIR)
     message(FATAL_ERROR "vr_add_scenario_library(${name}): DIR is required")
   endif()
   if(NOT ARG_EXPORTS)
     message(FATAL_ERROR "vr_add_scenario_library(${name}): EXPORTS is required")
-  endif()
-  if(NOT ARG_OUTPUT_DIRECTORY)
-    set(ARG_OUTPUT_DIRECTORY ${VR_GAME_DIR}/dll)
   endif()
   string(TOLOWER ${name} lower)
   set(objects vr_${lower})
@@ -50,9 +47,9 @@ function(vr_add_scenario_library name)
     PREFIX ""
     SUFFIX ".dll"
     OUTPUT_NAME ${name}
-    LIBRARY_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIRECTORY}
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
+  vr_add_to_game_folder(${module} SUBDIR dll)
 
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.exports.map)
   list(JOIN ARG_EXPORTS ";\n    " globals)

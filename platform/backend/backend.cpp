@@ -10,18 +10,23 @@
 
 namespace platform {
 
+std::optional<BackendKind> namedBackend()
+{
+    const char* chosen = std::getenv("VELMORA_BACKEND");
+    if (chosen && std::strcmp(chosen, "headless") == 0)
+        return BackendKind::Headless;
+    if (chosen && std::strcmp(chosen, "sdl") == 0)
+        return BackendKind::Sdl;
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    if ((x && *x) || (wl && *wl))
+        return BackendKind::Sdl;
+    return std::nullopt;
+}
+
 BackendKind activeBackend()
 {
-    static const BackendKind kind = [] {
-        const char* chosen = std::getenv("VELMORA_BACKEND");
-        if (chosen && std::strcmp(chosen, "headless") == 0)
-            return BackendKind::Headless;
-        if (chosen && std::strcmp(chosen, "sdl") == 0)
-            return BackendKind::Sdl;
-        const char* x = std::getenv("DISPLAY");
-        const char* wl = std::getenv("WAYLAND_DISPLAY");
-        return (x && *x) || (wl && *wl) ? BackendKind::Sdl : BackendKind::Headless;
-    }();
+    static const BackendKind kind = namedBackend().value_or(BackendKind::Headless);
     return kind;
 }
 

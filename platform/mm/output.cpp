@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/kernel.h"
 
 namespace platform::audio {
@@ -58,6 +59,8 @@ CRITICAL_SECTION& deliveryCs()
     return *cs;
 }
 
+// VELMORA_AUDIO names the back end; without it, sound is heard wherever the
+// game has a window.
 Backend backendFromEnvironment()
 {
     const char* audio = std::getenv("VELMORA_AUDIO");
@@ -68,8 +71,7 @@ Backend backendFromEnvironment()
             return Backend::Test;
         return Backend::Null;
     }
-    const char* ui = std::getenv("VELMORA_BACKEND");
-    return ui && std::strcmp(ui, "sdl") == 0 ? Backend::Sdl : Backend::Null;
+    return activeBackend() == BackendKind::Sdl ? Backend::Sdl : Backend::Null;
 }
 
 // Whether the null back end must move the sources on: one that is paced

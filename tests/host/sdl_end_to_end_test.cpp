@@ -25,8 +25,11 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "child_process.h"
+#include "dynamic_symbols.h"
 #include "game_folder.h"
 #include "process_stacks.h"
+#include "read_only_folder.h"
 #include "test_env.h"
 #include "title_menu.h"
 #include "x_display.h"
@@ -335,4 +338,98 @@ TEST(SdlEndToEnd, YesToTheCloseQuestionAtTheMenuEndsTheGame)
     ASSERT_TRUE(vrtest::pressKeyInXWindow(display, width, height, "y"));
     EXPECT_EQ(child.waitForExit(10), 0);
     EXPECT_LT(seconds() - start, 2.0) << "the game took long to end";
+}
+
+namespace {
+
+// `cmake --install` of the build into `prefix`; false (with what it said)
+// when it fails.
+bool installInto(const std::string& prefix, std::string& said)
+{
+    const vrtest::TempDir scratch;
+    vrtest::SpawnPlaces places;
+    places.output = places.errors = scratch.file("install.txt");
+    const pid_t pid = vrtest::spawnChild({VR_CMAKE_COMMAND, "--install", VR_BUILD_DIR, "--prefix", prefix},
+                                         vrtest::environmentWith({}, {}), places);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return false;
+    std::ifstream in(places.output);
+    std::stringstream text;
+    text << in.rdbuf();
+    said = text.str();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool isElf(const std::filesystem::path& file)
+{
+    char magic[4] = {};
+    std::ifstream(file, std::ios::binary).read(magic, sizeof magic);
+    return std::string(magic, 4) == "\x7f" "ELF";
+}
+
+} // namespace
+
+// The build installed into a prefix: the game folder under lib/velmora2/,
+// whose programs and libraries find each other from wherever they lie, the
+// command bin/velmora2, the desktop entry and its icon. Made read-only and
+// run by a user other than the one who installed it, from the root folder
+// through bin/velmora2: the set-up program runs, the game keeps its files in
+// that user's settings folder and reaches the title menu.
+TEST(SdlEndToEnd, InstalledReadOnlyGameRunsForAnotherUserToTheTitleMenu)
+{
+    namespace fs = std::filesystem;
+    vrtest::TempDir prefix;
+    std::string said;
+    ASSERT_TRUE(installInto(prefix.path(), said)) << said;
+    const fs::path folder = fs::path(prefix.path()) / "lib/velmora2";
+    for (const char* name : {"velmora2", "libvr.so", "resident.dll", "VrConfig", "velmora2.ini", "exclamation.mcg",
+                             "dll/start.dll", "dll/Chap01.dll", "dat/title.MCG"})
+        EXPECT_TRUE(fs::is_regular_file(folder / name)) << name;
+    const fs::path command = prefix.file("bin/velmora2");
+    ASSERT_TRUE(fs::is_symlink(command));
+    EXPECT_EQ(fs::canonical(command), fs::canonical(folder / "velmora2"));
+    std::ifstream entryFile(prefix.file("share/applications/velmora2.desktop"));
+    std::stringstream entry;
+    entry << entryFile.rdbuf();
+    EXPECT_NE(entry.str().find("\nExec=velmora2\n"), std::string::npos) << entry.str();
+    EXPECT_NE(entry.str().find("\nIcon=velmora2\n"), std::string::npos) << entry.str();
+    char signature[8] = {};
+    std::ifstream(prefix.file("share/icons/hicolor/128x128/apps/velmora2.png"), std::ios::binary)
+        .read(signature, sizeof signature);
+    EXPECT_EQ(std::string(signature, 8), "\x89PNG\r\n\x1a\n");
+    // Nothing points back into the build: every search path starts from the
+    // file's own folder.
+    int binaries = 0;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(prefix.path())) {
+        if (!file.is_regular_file() || file.is_symlink() || !isElf(file.path()))
+            continue;
+        ++binaries;
+        for (const std::string& path : vrtest::runPaths(file.path()))
+            EXPECT_EQ(path.rfind("$ORIGIN", 0), 0u) << file.path() << " searches " << path;
+    }
+    EXPECT_GE(binaries, 9);  // the program, VrConfig, libvr.so, resident.dll, five scenario libraries
+
+    if (!vrtest::XvfbServer::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    vrtest::XvfbServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    const std::string& display = server.display();
+    vrtest::writeDemoSeen(folder);
+    vrtest::TempDir home;
+    const bool ran = vrtest::withReadOnlyFolder(prefix.path(), {home.path()}, [&] {
+        Game child(display, home.path(), prefix.file("bin"));
+        ASSERT_GT(child.pid(), 0);
+        ASSERT_EQ(waitForWindow(display, child.pid()).width, 640) << "no 640x480 window appeared";
+        ASSERT_TRUE(vrtest::clickToMenu(player(display), 120))
+            << "the menu never waited for a choice; the game's threads:\n" << vrtest::threadStacks(child.pid());
+        kill(child.pid(), SIGTERM);
+        EXPECT_EQ(child.waitForExit(10), 0);
+    });
+    EXPECT_TRUE(ran);
+    std::ifstream registry(home.file("registry.txt"));
+    std::stringstream settings;
+    settings << registry.rdbuf();
+    EXPECT_NE(settings.str().find("\"setupMode\""), std::string::npos) << "the set-up program did not run:\n"
+                                                                      << settings.str();
 }

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "AppVelmora.h"
+#include "exit_status.h"
 #include "host_fixture.h"
 #include "picture_encode.h"
 #include "platform/msgbox.h"
@@ -225,6 +227,49 @@ TEST_F(Startup, WholeRunEndsWithTheSceneLoopAndStoresThePosition)
     setSetting("SX", 300);
     AppVelmora next(nullptr, nullptr, SW_SHOWNORMAL);
     EXPECT_EQ(next.x(), 300);
+}
+
+// A start that cannot go on, and a game that ends on a failure nobody asked
+// for, give a result other than 0 (a confirmed close or a termination
+// signal gives 0: the tests above and below).
+TEST_F(Startup, StartsThatCannotGoOnAndFailedEndsGiveANonZeroResult)
+{
+    const struct {
+        const char* what;
+        DWORD setupMode;
+        const char* entry;
+        const char* removed;  // from the game folder, or null
+        int result;
+    } cases[] = {
+        {"not set up", 0, "again", nullptr, velmora::kCannotStart},
+        {"set-up interrupted", 2, "again", nullptr, velmora::kCannotStart},
+        {"a set-up state of its own", 7, "again", nullptr, velmora::kCannotStart},
+        {"no first library", 1, "again", "dll/alpha.dll", velmora::kCannotStart},
+        {"no resident", 1, "again", "resident.dll", 256},
+        {"a scene that fails", 1, "failing", nullptr, 256},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hosttest::GameFolder folder;
+        RecordingResident::reset();
+        platform::headless::clearMessageBoxes();
+        writeRunFiles(folder, c.entry);
+        if (c.removed != nullptr)
+            std::filesystem::remove(folder.path() + "/" + c.removed);
+        setenv("VELMORA_SCREEN", "1024x768x32", 1);
+        setSetting("setupMode", c.setupMode);
+        EXPECT_EQ(velmoraMain(nullptr, nullptr, SW_SHOWNORMAL), c.result);
+    }
+}
+
+TEST(ExitStatus, ResultsTheStatusWouldCutToZeroStayNonZero)
+{
+    const struct {
+        int result;
+        int status;
+    } cases[] = {{0, 0}, {1, 1}, {255, 255}, {256, 1}, {512, 1}, {-1, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(exitStatus(c.result), c.status) << c.result;
 }
 
 TEST_F(Startup, TerminationSignalEndsTheGameAsAnAcceptedCloseQuestion)

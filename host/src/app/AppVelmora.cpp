@@ -48,7 +48,8 @@ AppVelmora::AppVelmora(HINSTANCE instance, LPSTR commandLine, int showCommand)
       mainView(nullptr),
       displayChanged(0),
       warnLowColour(1),
-      frameMode(settingsValue("frameMode"))
+      frameMode(settingsValue("frameMode")),
+      failure(0)
 {
 }
 
@@ -172,12 +173,13 @@ void AppVelmora::onCreated()
     try {
         crateCallback();
         createEngine();
-    } catch (Diagnostic& failure) {
+    } catch (Diagnostic& problem) {
         // The first library (or the view's picture) could not be had: its
         // box has been shown; the game closes instead of running without
         // a scenario.
-        if (dynamic_cast<CannotLoadException*>(&failure) == nullptr)
-            failure.show(handle);
+        if (dynamic_cast<CannotLoadException*>(&problem) == nullptr)
+            problem.show(handle);
+        failure = velmora::kCannotStart;
         postClose(handle);
         return;
     }
@@ -228,8 +230,15 @@ LRESULT AppVelmora::onUser(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message != WM_SCENARIO_DONE)
         return VrAppWindow::onUser(message, wParam, lParam);
-    if (engine != nullptr)
+    if (engine != nullptr) {
         engine->scenarioThread.wait(INFINITE);
+        // The loop's exit code tells a failure only when the quit event does
+        // not explain it: a confirmed close ends the scenes the same way.
+        DWORD code = 0;
+        if (GetExitCodeThread(engine->scenarioThread.handle, &code) && code != 0 &&
+            WaitForSingleObject(engine->quitEvent.handle, 0) != WAIT_OBJECT_0)
+            failure = static_cast<int>(code);
+    }
     postClose(handle);
     return 0;
 }

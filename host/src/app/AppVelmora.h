@@ -22,6 +22,9 @@ inline constexpr const char* kIniFile = "velmora2.ini";
 inline constexpr int kViewWidth = 640;
 inline constexpr int kViewHeight = 480;
 inline constexpr int kIconId = 107;
+// The program's result when the game could not start (not set up, no first
+// library, no main view).
+inline constexpr int kCannotStart = 1;
 } // namespace velmora
 
 class AppVelmora : public VrAppWindow {
@@ -66,6 +69,11 @@ public:
     int displayChanged;
     int warnLowColour;
     DWORD frameMode;
+    // 0, or why the game ended when nobody asked it to: the scene loop's
+    // exit code after a failure, or kCannotStart when onCreated could not
+    // set the game up. A close the player confirmed, or a termination
+    // signal, leaves it 0.
+    int failure;
 
 private:
     // The start position along one axis from the registry value `name`.
@@ -74,5 +82,7 @@ private:
 };
 
 // WinMain's work: single instance, set-up checks, screen saver, the window
-// and its message loop. The program's exit code.
+// and its message loop. The program's result: 0 for a normal end (and for a
+// start handed to the running copy or to the open set-up program),
+// kCannotStart when the game is not set up, else the window's `failure`.
 int velmoraMain(HINSTANCE instance, LPSTR commandLine, int showCommand);

@@ -6,10 +6,18 @@
 #include <unistd.h>
 
 #include "AppVelmora.h"
+#include "exit_status.h"
+#include "platform/backend.h"
 #include "platform/paths.h"
 
 int main(int argc, char** argv)
 {
+    // The game is a window: with nowhere to show it, it would run unseen
+    // until killed.
+    if (!platform::namedBackend()) {
+        std::fprintf(stderr, "velmora2: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+        return 1;
+    }
     // The game names its files from the game folder: it starts the same
     // from whichever folder it is started.
     const std::string gameFolder = platform::gameFolder();
@@ -24,5 +32,5 @@ int main(int argc, char** argv)
             commandLine += ' ';
         commandLine += argv[i];
     }
-    return velmoraMain(GetModuleHandleA(nullptr), commandLine.data(), SW_SHOWNORMAL);
+    return exitStatus(velmoraMain(GetModuleHandleA(nullptr), commandLine.data(), SW_SHOWNORMAL));
 }

@@ -62,6 +62,10 @@ int velmoraMain(HINSTANCE instance, LPSTR commandLine, int showCommand)
             const TerminationWatch watch(app.handle);
             exitCode = static_cast<int>(app.run());
             app.restoreDisplayMode();
+            if (exitCode == 0)
+                exitCode = app.failure;
+        } else {
+            exitCode = velmora::kCannotStart;
         }
     }
 

@@ -3,7 +3,7 @@
 // stereo, 16 bits, and the back end that takes its output.
 //
 // Back ends:
-//   sdl   SDL2 audio (the default when VELMORA_BACKEND=sdl and a device opens)
+//   sdl   SDL2 audio (the default with the sdl back end, when a device opens)
 //   null  a platform thread that consumes the output at the real rate on the
 //         one clock, so buffers complete in virtual time under the virtual
 //         clock; the default otherwise, and the fall-back when SDL audio
@@ -12,7 +12,8 @@
 //         drops its voices), and the thread sleeps once none plays.
 //   test  nothing runs by itself: the test mixes frames or releases queued
 //         wave buffers by hand
-// VELMORA_AUDIO=sdl|null|test chooses one; tests call selectBackend.
+// VELMORA_AUDIO=sdl|none|test chooses one (any other value is none too);
+// tests call selectBackend.
 #pragma once
 
 #include <cstddef>

@@ -1,11 +1,13 @@
 // The back end that shows the desktop and brings input: `headless` (an
 // in-memory frame, scripted input, PNG screenshots) or `sdl` (one SDL2
 // window showing the client area of the game's top-level window).
-// VELMORA_BACKEND=headless|sdl chooses; without a display (neither DISPLAY
-// nor WAYLAND_DISPLAY set) the default is headless, else sdl.
+// VELMORA_BACKEND=headless|sdl chooses; else sdl when a display is named
+// (DISPLAY or WAYLAND_DISPLAY set). The program refuses to start without
+// either; a process that goes on regardless gets headless.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@
 namespace platform {
 
 enum class BackendKind { Headless, Sdl };
+// The back end the environment names as above; none when it names neither
+// a back end nor a display.
+VR_API std::optional<BackendKind> namedBackend();
 // Chosen once, at the first question.
 VR_API BackendKind activeBackend();
 
