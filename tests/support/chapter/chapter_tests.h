@@ -9,7 +9,7 @@
 //         .sceneLaunch = SceneLaunchChap04,
 //         .mapLoop = mainChap04,
 //         .exports = {"Chap04", "Chap04Entrance", "SceneLaunchChap04", "mainChap04"},
-//         .storyPlay = {{40, 10, c4scene40_01}, ...},
+//         .storyPlay = {{.scenario = 40, .sceneId = 10, .scene = c4scene40_01}, ...},
 //         ...};
 //     const bool kRegistered = vrtest::registerChapterTests(kChapter);
 //
