@@ -20,12 +20,6 @@ namespace {
 constexpr int kShop = 253;
 constexpr int kVillage = 49;
 
-// Every companion but the hero's dog: the shop's alone tests and picks.
-const VrCharList kCompanions{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* const kMaster = cast(Role::tavernMaster);
-const char* const kNarration = cast(Role::comment);
-
 } // namespace
 
 int c2scene10_01(VrScenario* c)
@@ -34,16 +28,16 @@ int c2scene10_01(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     vrkit::talk(c, {{hero(), {"親父さん、何か用か？"}},
-                    {kMaster, {"ちょいと使いを頼みたい。"}},
+                    {vrkit::tavernMaster(), {"ちょいと使いを頼みたい。"}},
                     {hero(), {"使い？"}},
-                    {kMaster, {"村の道具屋に、ティーカップのセットを注文してあるんだ。"}},
-                    {kMaster, {"代金はもう払ってある。受け取ってきてくれ。"}},
-                    {kMaster, {"ほら、これが引換券だ。"}},
+                    {vrkit::tavernMaster(), {"村の道具屋に、ティーカップのセットを注文してあるんだ。"}},
+                    {vrkit::tavernMaster(), {"代金はもう払ってある。受け取ってきてくれ。"}},
+                    {vrkit::tavernMaster(), {"ほら、これが引換券だ。"}},
                     {hero(), {"で、駄賃は？"}},
-                    {kMaster, {"ツケを払ってから言え。"}},
+                    {vrkit::tavernMaster(), {"ツケを払ってから言え。"}},
                     {hero(), {"……ただ働きかよ。"}},
-                    {kMaster, {"割れ物だからな、丁寧に扱えよ。"}},
-                    {kMaster, {"頼んだぞ。"}},
+                    {vrkit::tavernMaster(), {"割れ物だからな、丁寧に扱えよ。"}},
+                    {vrkit::tavernMaster(), {"頼んだぞ。"}},
                     {hero(), {"へいへい、行ってきますよ。"}}});
     reg(c, 11000) = 1;
     startScenario(c, 1000);
@@ -75,8 +69,8 @@ int c2scene10_04(VrScenario* c)
                     {hero(), {"代金はこの店に入ってるんだろう？", "なら立派な買い物だ。"}},
                     {kShopKeeper, {"うーん……まあ、いいでしょう。一回だけですよ。"}},
                     {hero(), {"よし、引くぞ。"}},
-                    {kNarration, {"ガラガラと抽選器が回る。"}},
-                    {kNarration, {"コロン、と白い玉が転がり出た。"}},
+                    {cast(Role::comment), {"ガラガラと抽選器が回る。"}},
+                    {cast(Role::comment), {"コロン、と白い玉が転がり出た。"}},
                     {kShopKeeper, {"残念、白は参加賞です。ちり紙をどうぞ。"}},
                     {hero(), {"ちり紙……。"}},
                     {kShopKeeper, {"またのご利用をお待ちしております。"}},
@@ -89,8 +83,8 @@ int c2scene10_04(VrScenario* c)
                     {kShopKeeper, {"今度こそ当たるといいですね。"}},
                     {kShopKeeper, {"さあ、どうぞ。"}}});
 
-    if (!vrkit::alone(c, kCompanions)) {
-        switch (const int id = vrkit::pick(c, kCompanions)) {
+    if (!vrkit::alone(c, vrkit::companions())) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 23:
             vrkit::talk(c, {{cast(id), {"ねえ、本当に当たると思ってるの？"}},
                             {hero(), {"やってみなきゃわからないだろ。"}},
@@ -125,8 +119,8 @@ int c2scene10_04(VrScenario* c)
     }
 
     vrkit::talk(c, {{hero(), {"今度こそ……！"}},
-                    {kNarration, {"ガラガラと抽選器が回る。"}},
-                    {kNarration, {"転がり出たのは、またしても白い玉。"}},
+                    {cast(Role::comment), {"ガラガラと抽選器が回る。"}},
+                    {cast(Role::comment), {"転がり出たのは、またしても白い玉。"}},
                     {kShopKeeper, {"はい、参加賞のちり紙です。"}},
                     {hero(), {"ちょっと待った。"}},
                     {kShopKeeper, {"まだ何か？"}},
@@ -140,8 +134,8 @@ int c2scene10_04(VrScenario* c)
                     {kShopKeeper, {"ただし、それで最後ですからね。"}},
                     {hero(), {"ああ、十分だ。"}}});
 
-    if (!vrkit::alone(c, kCompanions)) {
-        switch (const int id = vrkit::pick(c, kCompanions)) {
+    if (!vrkit::alone(c, vrkit::companions())) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 23:
             vrkit::talk(c, {{cast(id), {"口がうまいのね、まったく。"}}, {hero(), {"交渉と言ってくれ。"}}});
             break;
@@ -163,17 +157,17 @@ int c2scene10_04(VrScenario* c)
     }
 
     vrkit::talk(c, {{hero(), {"三回目、いくぞ！"}},
-                    {kNarration, {"ガラガラと抽選器が回る。"}},
-                    {kNarration, {"出てきたのは白い玉だった。"}},
+                    {cast(Role::comment), {"ガラガラと抽選器が回る。"}},
+                    {cast(Role::comment), {"出てきたのは白い玉だった。"}},
                     {kShopKeeper, {"参加賞です。"}},
                     {hero(), {"まだだ、四回目！"}}});
-    vrkit::pageInPieces(c, kNarration, {{"ガラガラ……ガラガラ……"}, {"コロン。白い玉。"}});
+    vrkit::pageInPieces(c, cast(Role::comment), {{"ガラガラ……ガラガラ……"}, {"コロン。白い玉。"}});
     vrkit::talk(c, {{kShopKeeper, {"参加賞です。"}},
                     {hero(), {"くっ……。"}},
                     {hero(), {"最後の一回だ。頼む……！"}},
                     {hero(), {"当たれ！"}},
-                    {kNarration, {"抽選器が勢いよく回る。"}},
-                    {kNarration, {"……転がり出たのは、やはり白い玉だった。"}},
+                    {cast(Role::comment), {"抽選器が勢いよく回る。"}},
+                    {cast(Role::comment), {"……転がり出たのは、やはり白い玉だった。"}},
                     {kShopKeeper, {"残念でした。参加賞です。"}},
                     {hero(), {"おかしいだろう。", "本当に当たりの玉は入ってるのか？"}},
                     {kShopKeeper, {"もちろん入っておりますとも。"}},
@@ -182,10 +176,10 @@ int c2scene10_04(VrScenario* c)
                     {hero(), {"怪しいな……。"}},
                     {kShopKeeper, {"言いがかりはやめてくださいよ。"}}});
 
-    if (vrkit::alone(c, kCompanions)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         vrkit::page(c, kShopKeeper, {"さあさあ、今日のところはお帰りください。"});
     } else {
-        switch (const int id = vrkit::pick(c, kCompanions)) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 31:
             vrkit::talk(c, {{cast(id), {"ねえ、あたしが引いたら当たったかも。"}},
                             {cast(id), {"今度はあたしにやらせてよね。"}}});
@@ -210,8 +204,8 @@ int c2scene10_04(VrScenario* c)
     vrkit::talk(c, {{kLuckyCustomer, {"親父さん、これを包んでくれ。", "ちょうど５００ゴールドだ。"}},
                     {kShopKeeper, {"毎度ありがとうございます。福引きを一回どうぞ。"}},
                     {kLuckyCustomer, {"どれどれ……。"}},
-                    {kNarration, {"ガラガラと抽選器が回る。"}},
-                    {kNarration, {"転がり出たのは、金色の玉だった。"}},
+                    {cast(Role::comment), {"ガラガラと抽選器が回る。"}},
+                    {cast(Role::comment), {"転がり出たのは、金色の玉だった。"}},
                     {kShopKeeper, {"大当たり！　特賞のペンダントです！"}},
                     {hero(), {"なっ……一回で！？"}},
                     {kLuckyCustomer, {"いやあ、ついてるなあ。"}},
@@ -229,10 +223,10 @@ int c2scene10_04(VrScenario* c)
                     {kShopKeeper, {"さあさあ、皆さんもどんどんお買い物を！"}},
                     {hero(), {"なんだか釈然としないな……。"}}});
 
-    if (vrkit::alone(c, kCompanions)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         vrkit::page(c, hero(), {"本物なのか、あのペンダント……。"});
     } else {
-        switch (const int id = vrkit::pick(c, kCompanions)) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 21:
             vrkit::talk(c, {{cast(id), {"あんなにたくさん……本物でしょうか。"}}, {hero(), {"さあな。"}}});
             break;

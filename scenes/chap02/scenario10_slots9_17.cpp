@@ -27,11 +27,6 @@ constexpr int kTavern = 38;
 constexpr int kPendant = 103;
 constexpr int kClaire = 37;
 
-// The companions the scenes pick from (the hero's dog is never among them).
-const VrCharList kCompanions{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* const kNotice = cast(Role::parameter);
-
 // The shill: the three ways of dealing with him, eighteen full-width
 // characters each, the shorter two filled with full-width spaces.
 const char* const kLetHimGo = "あのサクラの男は見逃してやるとしよう";
@@ -159,10 +154,6 @@ void pickThePocket(VrScenario* c)
     }
 }
 
-// The name texts of the companions who may receive the pendant, in the
-// order the gift list offers them.
-constexpr int kGiftable[] = {21, 23, 24, 25, 26, 27, 28, 29};
-
 // Whether a chosen entry is character `id`'s name.
 bool names(const char* text, int id) { return lstrcmpA(text, vrkit::castName(id)) == 0; }
 
@@ -230,7 +221,7 @@ int c2scene10_09(VrScenario* c)
     switch (vrkit::choose(c, {kLetHimGo, kTeachHim, kBeatHimUp})) {
     case 1:
         vrkit::page(c, hero(), {"……まあ、見逃してやるか。"});
-        switch (const int id = vrkit::pick(c, kCompanions)) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 21:
             vrkit::talk(c, {{cast(id), {"本当に見逃すのですか？"}},
                             {hero(), {"騒ぎを起こしても仕方ないだろう。"}},
@@ -435,7 +426,7 @@ int c2scene10_09(VrScenario* c)
 
     case 3:
         vrkit::page(c, hero(), {"許せん、叩きのめしてやる！"});
-        if (vrkit::companionLine(c, vrkit::pick(c, kCompanions),
+        if (vrkit::companionLine(c, vrkit::pick(c, vrkit::companions()),
                                  {{21, "暴力はいけません！"},
                                   {23, "ちょっと、本気！？"},
                                   {24, "アルトさん、落ち着いて！"},
@@ -612,7 +603,7 @@ int c2scene10_13(VrScenario* c)
                     {kShopKeeper, {"は、はい。心を入れ替えます。"}},
                     {hero(), {"よし。"}},
                     {kShopKeeper, {"どうぞ、お受け取りください。"}},
-                    {kNotice, {"特賞のペンダントを手に入れた。"}},
+                    {cast(Role::parameter), {"特賞のペンダントを手に入れた。"}},
                     {hero(), {"確かに受け取った。"}},
                     {kShopKeeper, {"もう福引きはこりごりです……。"}},
                     {hero(), {"それがいい。"}},
@@ -631,7 +622,7 @@ int c2scene10_15(VrScenario* c)
     playMidi(c, 102, 0);
     vrkit::page(c, hero(), {"さて、このペンダント、どうするかな。"});
 
-    if (vrkit::alone(c, {21, 23, 24, 25, 26, 27, 28, 29})) {
+    if (vrkit::alone(c, vrkit::companionsBut({30, 31}))) {
         vrkit::page(c, hero(), {"……クレアに贈ってやろう。"});
         reg(c, 11094) = 1;
         reg(c, REG_PROGRESS) = 1012;
@@ -640,7 +631,7 @@ int c2scene10_15(VrScenario* c)
 
     vrkit::page(c, hero(), {"誰に渡そうか……。"});
     std::vector<const char*> giftList;
-    for (int id : kGiftable)
+    for (int id : vrkit::companionsBut({30, 31}))
         if (vrkit::inParty(c, id))
             giftList.push_back(vrkit::castName(id));
     giftList.push_back(vrkit::castName(kClaire));
@@ -652,7 +643,7 @@ int c2scene10_15(VrScenario* c)
     if (entry >= 1 && entry <= static_cast<int>(giftList.size())) {
         const char* chosen = vrkit::chosenText(c, entry);
         int receiver = 0;
-        for (int id : kGiftable)
+        for (int id : vrkit::companionsBut({30, 31}))
             if (names(chosen, id)) {
                 receiver = id;
                 break;
@@ -665,32 +656,32 @@ int c2scene10_15(VrScenario* c)
                             {cast(22), {"わんっ！"}},
                             {hero(), {"モフも賛成だとさ。"}},
                             {cast(21), {"ありがとうございます。大切にします。"}},
-                            {kNotice, {"アイネにペンダントを渡した。"}}});
+                            {cast(Role::parameter), {"アイネにペンダントを渡した。"}}});
             break;
         case 23:
             vrkit::talk(c, {{hero(), {"セリカ、これやるよ。"}},
                             {cast(23), {"べ、別に嬉しくなんかないんだからね。"}},
-                            {kNotice, {"セリカにペンダントを渡した。"}}});
+                            {cast(Role::parameter), {"セリカにペンダントを渡した。"}}});
             break;
         case 24:
             vrkit::talk(c, {{hero(), {"ミルテ、これを。"}},
                             {cast(24), {"えっ、いいんですか？"}},
                             {hero(), {"ああ、似合うと思う。"}},
                             {cast(24), {"嬉しいです……！"}},
-                            {kNotice, {"ミルテにペンダントを渡した。"}}});
+                            {cast(Role::parameter), {"ミルテにペンダントを渡した。"}}});
             break;
         case 25:
             vrkit::talk(c, {{hero(), {"ノエラ、受け取ってくれ。"}},
                             {cast(25), {"私に……ですか。"}},
                             {hero(), {"いつも世話になってるからな。"}},
                             {cast(25), {"……ありがとうございます。"}},
-                            {kNotice, {"ノエラにペンダントを渡した。"}}});
+                            {cast(Role::parameter), {"ノエラにペンダントを渡した。"}}});
             break;
         case 26:
             vrkit::talk(c, {{hero(), {"カルナ、欲しがってたろ？"}},
                             {cast(26), {"わあっ、ペンダント！"}},
                             {cast(26), {"ありがとう、アルトさん！", "一生大事にするね！"}},
-                            {kNotice, {"カルナにペンダントを渡した。"}}});
+                            {cast(Role::parameter), {"カルナにペンダントを渡した。"}}});
             break;
         case 27:
             vrkit::talk(c, {{hero(), {"ユーリエ、これを君に。"}},
@@ -699,14 +690,14 @@ int c2scene10_15(VrScenario* c)
                             {cast(27), {"とても綺麗……。"}},
                             {hero(), {"つけてみてくれ。"}},
                             {cast(27), {"……似合いますか？"}},
-                            {kNotice, {"ユーリエにペンダントを渡した。"}}});
+                            {cast(Role::parameter), {"ユーリエにペンダントを渡した。"}}});
             break;
         case 28:
             vrkit::talk(c, {{hero(), {"ティセ、これやるよ。"}},
                             {cast(28), {"本当ですか！？"}},
                             {hero(), {"ああ、本当だ。"}},
                             {cast(28), {"わあ、ありがとうございます！"}},
-                            {kNotice, {"ティセにペンダントを渡した。"}}});
+                            {cast(Role::parameter), {"ティセにペンダントを渡した。"}}});
             break;
         case 29:
             vrkit::talk(c, {{hero(), {"フィオ、これを受け取ってくれ。"}},
@@ -714,7 +705,7 @@ int c2scene10_15(VrScenario* c)
                             {hero(), {"たまにはいいだろう。"}},
                             {hero(), {"きっと似合う。"}},
                             {cast(29), {"……礼を言う。"}},
-                            {kNotice, {"フィオにペンダントを渡した。"}}});
+                            {cast(Role::parameter), {"フィオにペンダントを渡した。"}}});
             break;
         default:
             break;
@@ -745,18 +736,14 @@ int c2scene10_17(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* master = cast(Role::tavernMaster);
     vrkit::talk(c, {{hero(), {"ただいま。ティーカップ、受け取ってきたぞ。"}},
-                    {master, {"おう、ご苦労さん。"}},
+                    {vrkit::tavernMaster(), {"おう、ご苦労さん。"}},
                     {hero(), {"福引きで大変な目にあったよ。"}},
-                    {master, {"福引き？　なんだそりゃ。"}},
+                    {vrkit::tavernMaster(), {"福引き？　なんだそりゃ。"}},
                     {hero(), {"話せば長くなる。"}},
-                    {master, {"まあ、無事でなによりだ。"}},
+                    {vrkit::tavernMaster(), {"まあ、無事でなによりだ。"}},
                     {hero(), {"ああ、疲れた。"}}});
-    reg(c, 11001) = 1;
-    clearDestination(c);
-    endScenario(c, 1000);
-    reg(c, REG_PROGRESS) = 1100;
+    vrkit::closeScenario(c, {.flag = 11001, .code = 1000, .progress = 1100});
 
     if (vrkit::flag(c, 11094)) {
         startScenario(c, 1100);
@@ -768,11 +755,11 @@ int c2scene10_17(VrScenario* c)
     }
 
     vrkit::talk(c, {{hero(), {"今日はもう寝るよ。"}},
-                    {master, {"ああ、ゆっくり休め。"}},
+                    {vrkit::tavernMaster(), {"ああ、ゆっくり休め。"}},
                     {hero(), {"おやすみ。"}},
-                    {master, {"明日は店の手伝いを頼むぞ。"}},
+                    {vrkit::tavernMaster(), {"明日は店の手伝いを頼むぞ。"}},
                     {hero(), {"……給料は出るのか？"}},
-                    {master, {"出るわけないだろう。"}}});
+                    {vrkit::tavernMaster(), {"出るわけないだろう。"}}});
     mapJump(c, kTavern, 270, 0);
     stay(c, 6);
     return c2scene68_02(c);

@@ -10,7 +10,6 @@
 using cast02::kKingVoice;
 using scenario15::kDungeon;
 using scenario15::kWatched;
-using scenario15::kWithout25;
 using vrkit::cast;
 using vrkit::hero;
 using vrkit::inParty;
@@ -22,13 +21,11 @@ constexpr int kStage = 22800;
 constexpr int kLastStage = 5;
 constexpr int kFirstRemarkMade = 11512;
 
-const VrCharList kCompanions{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
 void stage0(VrScenario* c)
 {
     vrkit::page(c, kKingVoice, {"よくぞ来た、箱を開けし者たちよ。"});
-    if (reg(c, kFirstRemarkMade) == 0) {
-        switch (const int id = vrkit::pick(c, kWithout25)) {
+    if (vrkit::flagZero(c, kFirstRemarkMade)) {
+        switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
         case 24:
             vrkit::talk(c, {{cast(id), {"どこから声がするの？"}},
                             {hero(), {"姿は見えないな。"}},
@@ -67,7 +64,7 @@ void throneRoom(VrScenario* c)
     vrkit::page(c, hero(), {"ここが最後の部屋か。"});
     mapJump(c, kDungeon, 1, 0);
 
-    switch (const int id = vrkit::pick(c, kWithout25)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
     case 21:
     case 23:
     case 27:
@@ -87,7 +84,7 @@ void throneRoom(VrScenario* c)
         break;
     }
 
-    switch (const int id = vrkit::pick(c, kWithout25)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
     case 24:
         vrkit::talk(c, {{cast(id), {"あの玉、光ってる。"}}, {hero(), {"水晶玉か。"}}});
         break;
@@ -116,7 +113,7 @@ void throneRoom(VrScenario* c)
     removeParty(c, 5);
     vrkit::page(c, hero(), {"ノエラ！？　勝手に歩いていく……！"});
 
-    switch (const int id = vrkit::pick(c, kWithout25)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
     case 23:
     case 29:
         vrkit::talk(c, {{cast(id), {"様子がおかしいわ！"}}, {cast(id), {"操られているのかも。"}}});
@@ -140,17 +137,17 @@ void watchBranch(VrScenario* c)
     mapJump(c, kDungeon, 15, 0);
     mapJump(c, kDungeon, 16, 0);
     vrkit::page(c, hero(), {"水晶玉に触れた……！"});
-    vrkit::pickLine(c, kWithout25, "ノエラが光に包まれていく……！", nullptr);
+    vrkit::pickLine(c, vrkit::companionsBut({25}), "ノエラが光に包まれていく……！", nullptr);
 
     playMidi(c, 9, 0);
     vrkit::talk(c, {{kKingVoice, {"ふははは！　ついに器を得たぞ！"}},
                     {hero(), {"ノエラに何をした！"}},
                     {kKingVoice, {"この娘の心は、もはや我がものよ。"}}});
-    vrkit::pickLine(c, kWithout25, "ノエラを返して！", "ノエラを返せ！");
+    vrkit::pickLine(c, vrkit::companionsBut({25}), "ノエラを返して！", "ノエラを返せ！");
     vrkit::talk(c, {{kKingVoice, {"我はこの地を治めし魔導の王。"}},
                     {kKingVoice, {"この娘の知恵をもって、再び世に出るのだ。"}}});
 
-    switch (const int id = vrkit::pick(c, kWithout25)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
     case 23:
         vrkit::talk(c, {{cast(id), {"死んだ王様が、まだ欲張ってるの？"}},
                         {cast(id), {"往生際が悪いわね。"}},
@@ -176,11 +173,11 @@ void watchBranch(VrScenario* c)
         break;
     }
 
-    vrkit::page(c, kKingVoice, {vrkit::worded(c, kCompanions, "一人で何ができる。", "束になっても無駄なこと。")});
+    vrkit::page(c, kKingVoice, {vrkit::worded(c, vrkit::companions(), "一人で何ができる。", "束になっても無駄なこと。")});
     mapJump(c, kDungeon, 9, 0);
     vrkit::page(c, hero(), {"骨が……動き出した！"});
 
-    switch (const int id = vrkit::pick(c, kWithout25)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
     case 21:
     case 23:
     case 27:
@@ -212,7 +209,7 @@ void restrainBranch(VrScenario* c)
     mapJump(c, kDungeon, 3, 0);
     vrkit::talk(c, {{hero(), {"待て、ノエラ！"}}, {cast(25), {"……離してください。"}}});
 
-    switch (const int id = vrkit::pick(c, kWithout25)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
     case 21:
         vrkit::talk(c, {{cast(id), {"ノエラさん、しっかり！"}},
                         {hero(), {"くそっ、力が強い！"}},

@@ -20,8 +20,6 @@ constexpr int kScenarioCode = 1600;
 constexpr int kHolySpell = 6;
 constexpr int kAskedBefore = 11603;
 
-const VrCharList kCompanions{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
 const char* const kAccept = "引き受ける";
 const char* const kRefuse = "断る";
 
@@ -58,12 +56,12 @@ int request(VrScenario* c)
                         {hero(), {"えー、じゃない。"}}});
         break;
     default:
-        vrkit::page(c, hero(), {vrkit::worded(c, kCompanions, "俺一人でも、話くらいは聞こう。", "まずは話を聞こう。")});
+        vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "俺一人でも、話くらいは聞こう。", "まずは話を聞こう。")});
         break;
     }
 
     vrkit::page(c, kVillagePriest, {"村外れの館の主が、毎月娘を一人差し出せと……。"});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 26:
         vrkit::talk(c, {{cast(id), {"娘さんたち、どうなっちゃうの？"}},
                         {hero(), {"わからない。"}},
@@ -99,7 +97,7 @@ int request(VrScenario* c)
                     {kVillagePriest, {"取り合ってもらえませんでした。"}},
                     {kVillagePriest, {"もう頼れるのは、あなた方しか……。"}},
                     {hero(), {"……。"}}});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 27:
         vrkit::talk(c, {{cast(id), {"助けてあげましょう。"}}, {hero(), {"そうだな。"}}});
         break;
@@ -136,8 +134,8 @@ int request(VrScenario* c)
 
 void refuse(VrScenario* c)
 {
-    vrkit::page(c, hero(), {vrkit::worded(c, kCompanions, "悪いが、俺一人では手に負えない。", "悪いが、俺たちには荷が重い。")});
-    vrkit::companionLine(c, vrkit::pick(c, {21, 23, 25, 26, 27, 28, 29, 30, 31}),
+    vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "悪いが、俺一人では手に負えない。", "悪いが、俺たちには荷が重い。")});
+    vrkit::companionLine(c, vrkit::pick(c, vrkit::companionsBut({24})),
                          {{21, "アルトさん……本気ですか？"},
                           {23, "あら、珍しく弱気ね。"},
                           {25, "仕方ありませんね。"},
@@ -148,7 +146,7 @@ void refuse(VrScenario* c)
                           {30, "賢明ね。"},
                           {31, "つまんないの。"}},
                          {kVillagePriest, {"そうですか……。"}});
-    vrkit::page(c, hero(), {vrkit::worded(c, kCompanions, "他を当たってくれ。", "すまない、他を当たってくれ。")});
+    vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "他を当たってくれ。", "すまない、他を当たってくれ。")});
     vrkit::page(c, kVillagePriest, {"……わかりました。神のご加護を。"});
     subLove(c, 0, 1);
     addHurt(c, 0, 2);
@@ -160,18 +158,17 @@ int c2scene16_01(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    const char* const master = cast(Role::tavernMaster);
-    vrkit::talk(c, {{master, {"おい、ちょっと耳に入れておきたい話がある。"}},
+    vrkit::talk(c, {{vrkit::tavernMaster(), {"おい、ちょっと耳に入れておきたい話がある。"}},
                     {hero(), {"なんだ？"}},
-                    {master, {"東の村で、妙なことが起きてるらしい。"}},
+                    {vrkit::tavernMaster(), {"東の村で、妙なことが起きてるらしい。"}},
                     {hero(), {"妙なこと？"}},
-                    {master, {"娘が次々にいなくなってるんだと。"}},
+                    {vrkit::tavernMaster(), {"娘が次々にいなくなってるんだと。"}},
                     {hero(), {"さらわれてるのか？"}},
-                    {master, {"村外れの館の主の仕業だって噂だ。"}},
+                    {vrkit::tavernMaster(), {"村外れの館の主の仕業だって噂だ。"}},
                     {hero(), {"館の主ねえ。"}},
-                    {master, {"村の神父が、腕の立つ者を探してるそうだ。"}},
+                    {vrkit::tavernMaster(), {"村の神父が、腕の立つ者を探してるそうだ。"}},
                     {hero(), {"……行ってみるか。"}},
-                    {master, {"気をつけろよ。"}},
+                    {vrkit::tavernMaster(), {"気をつけろよ。"}},
                     {hero(), {"ああ。"}}});
     reg(c, 11690) = 1;
     return 0;
@@ -183,7 +180,7 @@ int c2scene16_02(VrScenario* c)
         return 0;
     playMidi(c, 106, 0);
 
-    if (reg(c, kAskedBefore) != 0) {
+    if (vrkit::flagNotZero(c, kAskedBefore)) {
         vrkit::page(c, kVillagePriest, {"どうか、もう一度考えていただけませんか。"});
         switch (vrkit::choose(c, {kAccept, kRefuse})) {
         case 1:
@@ -198,13 +195,13 @@ int c2scene16_02(VrScenario* c)
         }
     }
 
-    if (reg(c, 11602) != 0) {
+    if (vrkit::flagNotZero(c, 11602)) {
         vrkit::talk(c, {{kVillagePriest, {"おお、あなたは噂の冒険者の……。"}}, {hero(), {"噂？"}}});
-        vrkit::page(c, kVillagePriest, {vrkit::worded(c, kCompanions, "お一人でも、腕が立つと聞いております。",
+        vrkit::page(c, kVillagePriest, {vrkit::worded(c, vrkit::companions(), "お一人でも、腕が立つと聞いております。",
                                                       "お仲間ともども、腕が立つと聞いております。")});
     } else {
         vrkit::page(c, kVillagePriest, {"ようこそおいでくださいました。"});
-        switch (const int id = vrkit::pick(c, kCompanions)) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 24:
             vrkit::talk(c, {{cast(id), {"神父様、こんにちは。"}},
                             {kVillagePriest, {"おや、かわいらしいお嬢さんだ。"}},
@@ -272,7 +269,7 @@ int c2scene16_03(VrScenario* c)
                     {kVillagePriest, {"ですが、お気をつけください。"}},
                     {hero(), {"何かあるのか？"}},
                     {kVillagePriest, {"館の主は、普通の武器では傷一つ負わないそうです。"}}});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 27:
         vrkit::talk(c, {{cast(id), {"魔物の類でしょうか。"}}, {hero(), {"かもしれないな。"}}});
         break;
@@ -310,7 +307,7 @@ int c2scene16_03(VrScenario* c)
                         {cast(24), {"ちゃんとできるもん！"}}});
     } else {
         const char* const lastLine = "使い手を探して、連れていこう。";
-        if (vrkit::alone(c, kCompanions)) {
+        if (vrkit::alone(c, vrkit::companions())) {
             vrkit::talk(c, {{kVillagePriest, {"お一人では難しいかもしれません。"}},
                             {hero(), {"呪文の使い手か……。"}},
                             {kVillagePriest, {"神に仕える者なら、使えるはずです。"}},
@@ -319,7 +316,7 @@ int c2scene16_03(VrScenario* c)
                             {hero(), {lastLine}}});
         } else {
             vrkit::talk(c, {{kVillagePriest, {"どなたか、お使いになれませんか？"}}, {hero(), {"どうだ、みんな。"}}});
-            for (int id : {23, 25, 26, 27, 28, 29, 30, 31})
+            for (int id : vrkit::companionsBut({21, 24}))
                 if (inParty(c, id))
                     vrkit::companionLine(c, id,
                                          {{23, "私は使えないわ。"},

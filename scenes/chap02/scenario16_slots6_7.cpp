@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kMansion = 64;
 
-const VrCharList kCompanions{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* const kMaster34 = cast(34);
-
 } // namespace
 
 int c2scene16_06(VrScenario* c)
@@ -31,7 +27,7 @@ int c2scene16_06(VrScenario* c)
     mapJump(c, kMansion, 2, 0);
     playMidi(c, 10, 0);
     vrkit::page(c, hero(), {"ここが館か……。"});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 26:
         vrkit::talk(c, {{cast(id), {"お化け屋敷みたい。"}},
                         {hero(), {"怖いのか？"}},
@@ -59,7 +55,7 @@ int c2scene16_06(VrScenario* c)
     }
     stopMidi(c, 0);
     vrkit::talk(c, {{kSkeleton, {"いらっしゃいませ、お客様。"}}, {hero(), {"骸骨がしゃべった！？"}}});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 21:
     case 24:
     case 25:
@@ -77,11 +73,11 @@ int c2scene16_06(VrScenario* c)
     vrkit::page(c, hero(), {"お前は何者だ？"});
     playMidi(c, 10, 0);
     vrkit::talk(c, {{hero(), {"館の主に会いに来た。"}}, {kButler, {"私はこの館の執事でございます。"}}});
-    vrkit::pickLine(c, kCompanions, "執事さんなんだ……。", "骸骨の執事か。");
+    vrkit::pickLine(c, vrkit::companions(), "執事さんなんだ……。", "骸骨の執事か。");
     vrkit::talk(c, {{kButler, {"主人がお会いになるそうです。"}},
                     {kButler, {"書斎へご案内いたします。"}},
                     {hero(), {"……案内してもらおう。"}}});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 30:
     case 31:
         vrkit::talk(c, {{cast(id), {"罠じゃない？"}}, {hero(), {"その時はその時だ。"}}});
@@ -118,7 +114,7 @@ int c2scene16_07(VrScenario* c)
                          {hero(), {"答えてもらおう。"}});
     mapJump(c, kMansion, 4, 0);
     vrkit::page(c, kMansionMaster, {"娘をさらう？　何の話だ。"});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 26:
         vrkit::talk(c, {{cast(id), {"とぼけないでよ！"}}, {hero(), {"落ち着け、カルナ。"}}, {cast(id), {"だってー。"}}});
         break;
@@ -143,10 +139,10 @@ int c2scene16_07(VrScenario* c)
                     {hero(), {"心当たりはないのか。"}},
                     {kMansionMaster, {"私の名を騙る者がいるようだな。"}},
                     {hero(), {"あんたじゃないなら、誰が？"}},
-                    {kMaster34, {"それを確かめねばなるまい。"}}});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
+                    {cast(34), {"それを確かめねばなるまい。"}}});
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 29:
-        vrkit::talk(c, {{cast(id), {"信じていいのか？"}}, {kMaster34, {"信じてもらうしかない。"}}, {cast(id), {"……ふん。"}}});
+        vrkit::talk(c, {{cast(id), {"信じていいのか？"}}, {cast(34), {"信じてもらうしかない。"}}, {cast(id), {"……ふん。"}}});
         break;
     default:
         vrkit::companionLine(c, id,
@@ -163,17 +159,17 @@ int c2scene16_07(VrScenario* c)
         break;
     }
     stopMidi(c, -1);
-    vrkit::page(c, kMaster34, {"私はオルガ。かつてはこの地の領主だった。"});
+    vrkit::page(c, cast(34), {"私はオルガ。かつてはこの地の領主だった。"});
     stopMidi(c, 0);
     mapJump(c, kMansion, 6, 0);
     playMidi(c, 110, 0);
     vrkit::page(c, cast(Role::comment),
-                {vrkit::worded(c, kCompanions, "館の主は、静かに事の次第を語り始めた。", "館の主は、一行に事の次第を語り始めた。")});
+                {vrkit::worded(c, vrkit::companions(), "館の主は、静かに事の次第を語り始めた。", "館の主は、一行に事の次第を語り始めた。")});
     mapJump(c, kMansion, 7, 0);
-    vrkit::page(c, kMaster34, {"私は呪いで不死の身となった。"});
-    vrkit::pickLine(c, kCompanions, "不死の身……。", "呪いか……。");
+    vrkit::page(c, cast(34), {"私は呪いで不死の身となった。"});
+    vrkit::pickLine(c, vrkit::companions(), "不死の身……。", "呪いか……。");
     vrkit::page(c, kMansionMaster, {"それ以来、人目を避けてここに住んでいる。"});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 31:
         vrkit::talk(c, {{cast(id), {"寂しくないの？"}}, {hero(), {"シェラ。"}}});
         break;
@@ -191,14 +187,14 @@ int c2scene16_07(VrScenario* c)
                              {hero(), {"そうだったのか。"}});
         break;
     }
-    vrkit::talk(c, {{kMaster34, {"私の名で娘をさらう者を、放ってはおけぬ。"}},
-                    {kMaster34, {"その者を捕らえるまで、お前たちに同行させてもらいたい。"}}});
+    vrkit::talk(c, {{cast(34), {"私の名で娘をさらう者を、放ってはおけぬ。"}},
+                    {cast(34), {"その者を捕らえるまで、お前たちに同行させてもらいたい。"}}});
     mapJump(c, kMansion, 5, 0);
-    vrkit::page(c, kMaster34, {"よろしく頼む。"});
+    vrkit::page(c, cast(34), {"よろしく頼む。"});
     mapJump(c, kMansion, 8, 0);
     vrkit::page(c, cast(Role::partyParameter), {"オルガが仲間に加わった。"});
     addParty(c, 14);
-    switch (const int id = vrkit::pick(c, kCompanions)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 26:
         vrkit::talk(c, {{cast(id), {"よろしくね、オルガ！"}}, {hero(), {"なじむのが早いな。"}}});
         break;
@@ -216,8 +212,8 @@ int c2scene16_07(VrScenario* c)
                              {hero(), {"よろしく頼む。"}});
         break;
     }
-    vrkit::page(c, kMaster34, {"うむ。"});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
+    vrkit::page(c, cast(34), {"うむ。"});
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 26:
         vrkit::talk(c, {{cast(id), {"ねえ、ほんとに死なないの？"}}, {hero(), {"失礼だぞ。"}}, {cast(id), {"だって気になるもん。"}}});
         break;
@@ -235,8 +231,8 @@ int c2scene16_07(VrScenario* c)
                              {hero(), {"心強いな。"}});
         break;
     }
-    vrkit::talk(c, {{kMaster34, {"まずは村へ行き、神父に話を聞こう。"}},
-                    {kMaster34, {"私の名を騙る者の手がかりがあるはずだ。"}},
+    vrkit::talk(c, {{cast(34), {"まずは村へ行き、神父に話を聞こう。"}},
+                    {cast(34), {"私の名を騙る者の手がかりがあるはずだ。"}},
                     {hero(), {"ああ、行こう。"}}});
     if (inParty(c, 21)) {
         vrkit::talk(c, {{cast(21), {"オルガさん、一つ伺っても？"}},
@@ -244,7 +240,7 @@ int c2scene16_07(VrScenario* c)
                         {cast(21), {"呪いを解く方法はないのですか？"}},
                         {cast(21), {"神の御力をもってすれば、あるいは……。"}},
                         {cast(21), {"私にできることがあれば言ってください。"}},
-                        {kMaster34, {"……ありがとう。気持ちだけ受け取っておこう。"}}});
+                        {cast(34), {"……ありがとう。気持ちだけ受け取っておこう。"}}});
     } else if (inParty(c, 24)) {
         vrkit::talk(c, {{cast(24), {"おじさん、骨なの？"}},
                         {hero(), {"ミルテ、失礼だぞ。"}},
@@ -252,10 +248,10 @@ int c2scene16_07(VrScenario* c)
                         {hero(), {"……まあ、気にはなるな。"}}});
     } else {
         vrkit::talk(c, {{hero(), {"不死の領主と旅をするとはな。"}},
-                        {kMaster34, {"不満か？"}},
+                        {cast(34), {"不満か？"}},
                         {hero(), {"いや、頼もしいよ。"}}});
     }
-    vrkit::talk(c, {{hero(), {"それじゃ、村へ戻ろう。"}}, {kMaster34, {"うむ。"}}});
+    vrkit::talk(c, {{hero(), {"それじゃ、村へ戻ろう。"}}, {cast(34), {"うむ。"}}});
     reg(c, 11605) = 1;
     setDestination(c, 10500);
     return mapJumpScene064_16(c);

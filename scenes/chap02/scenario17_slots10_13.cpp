@@ -27,16 +27,14 @@ constexpr int kConcluded = 11710;
 constexpr int kWestGateCounter = 22168;
 constexpr int kEastGateCounter = 22169;
 
-const char* const kMofu = cast(22);
-
 // A gate's idle guard: a first line while the counter is 0 (which moves it
 // to 1), a second line while it is 1, nothing at any other value.
 void idleGuard(VrScenario* c, int counter)
 {
-    if (reg(c, counter) == 0) {
+    if (vrkit::flagZero(c, counter)) {
         vrkit::page(c, kGateGuardIdle, {"ふあ……何か用かい？"});
         reg(c, counter) += 1;
-    } else if (reg(c, counter) == 1) {
+    } else if (vrkit::flag(c, counter)) {
         vrkit::page(c, kGateGuardIdle, {"今日も平和だねえ。"});
     }
 }
@@ -48,8 +46,8 @@ int c2scene17_10(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 106, 0);
-    if (reg(c, kPriestAsked) != 0) {
-        if (!(reg(c, kWestGateAsked) != 0 && reg(c, kEastGateAsked) != 0))
+    if (vrkit::flagNotZero(c, kPriestAsked)) {
+        if (!(vrkit::flagNotZero(c, kWestGateAsked) && vrkit::flagNotZero(c, kEastGateAsked)))
             vrkit::page(c, kDarkPriestTitle, {"アイネさんなら、じきに戻られますよ。"});
         return 0;
     }
@@ -86,13 +84,13 @@ int c2scene17_10(VrScenario* c)
         vrkit::page(c, cast(id), {"嘘の匂いがするな。"});
         break;
     case 30:
-        vrkit::talk(c, {{cast(id), {"見え透いた嘘ね。"}}, {cast(id), {"ねえ、モフ。"}}, {kMofu, {"ウゥ……。"}}});
+        vrkit::talk(c, {{cast(id), {"見え透いた嘘ね。"}}, {cast(id), {"ねえ、モフ。"}}, {cast(22), {"ウゥ……。"}}});
         break;
     default:
         vrkit::page(c, hero(), {"……何か隠してるな。"});
         break;
     }
-    vrkit::talk(c, {{hero(), {"モフ、アイネの匂いはわかるか？"}}, {kMofu, {"クゥン……。"}}});
+    vrkit::talk(c, {{hero(), {"モフ、アイネの匂いはわかるか？"}}, {cast(22), {"クゥン……。"}}});
     reg(c, kPriestAsked) = 1;
     return 0;
 }
@@ -102,29 +100,29 @@ int c2scene17_11(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 102, 0);
-    if (reg(c, kResolved) != 0)
+    if (vrkit::flagNotZero(c, kResolved))
         return 0;
     vrkit::talk(c, {{hero(), {"アイネが村を出たなら、門番が見ているはずだ。"}},
-                    {kMofu, {"ワン！"}},
+                    {cast(22), {"ワン！"}},
                     {hero(), {"東と西、両方の門で聞いてみよう。"}},
-                    {kMofu, {"ワンワン！"}}});
+                    {cast(22), {"ワンワン！"}}});
     switch (const int id = vrkit::pick(c, {23, 26, 29, 30})) {
     case 23:
         vrkit::talk(c, {{cast(id), {"賢いわね、モフ。"}},
                         {cast(id), {"あなたもアイネが心配なのね。"}},
-                        {kMofu, {"ワン！"}},
+                        {cast(22), {"ワン！"}},
                         {hero(), {"行くぞ。"}}});
         break;
     case 26:
         vrkit::talk(c, {{cast(id), {"ねえモフ、アイネの匂いする？"}},
-                        {kMofu, {"クゥン……。"}},
+                        {cast(22), {"クゥン……。"}},
                         {hero(), {"匂いは教会で途切れてるみたいだ。"}},
                         {cast(id), {"じゃあ、教会にいるの？"}},
                         {hero(), {"かもしれない。"}},
                         {cast(id), {"じゃあ探しに行こうよ！"}},
                         {hero(), {"証拠がないと、神父はとぼけるだけだ。"}},
                         {cast(id), {"むう……。"}},
-                        {kMofu, {"ワン！"}},
+                        {cast(22), {"ワン！"}},
                         {hero(), {"まずは門番に聞こう。"}},
                         {hero(), {"神父の嘘を確かめるんだ。"}}});
         break;
@@ -132,17 +130,17 @@ int c2scene17_11(VrScenario* c)
         vrkit::talk(c, {{cast(id), {"門番なら、夜明けの出入りも見ている。"}},
                         {cast(id), {"嘘ならすぐにわかる。"}},
                         {cast(id), {"行こう。"}},
-                        {kMofu, {"ワン！"}},
+                        {cast(22), {"ワン！"}},
                         {hero(), {"ああ。"}}});
         break;
     case 30:
-        vrkit::talk(c, {{cast(id), {"地道な聞き込みね。"}}, {cast(id), {"付き合ってあげる。"}}, {kMofu, {"ワン！"}}, {hero(), {"頼む。"}}});
+        vrkit::talk(c, {{cast(id), {"地道な聞き込みね。"}}, {cast(id), {"付き合ってあげる。"}}, {cast(22), {"ワン！"}}, {hero(), {"頼む。"}}});
         break;
     default:
         vrkit::talk(c, {{hero(), {"モフ、お前も来い。"}},
-                        {kMofu, {"ワン！"}},
+                        {cast(22), {"ワン！"}},
                         {hero(), {"アイネの匂いがしたら教えてくれ。"}},
-                        {kMofu, {"ワンワン！"}},
+                        {cast(22), {"ワンワン！"}},
                         {hero(), {"よし。"}}});
         break;
     }
@@ -181,16 +179,16 @@ int c2scene17_13(VrScenario* c)
     switch (reg(c, REG_SCENE_VALUE)) {
     case 54:
         vrkit::talk(c, {{hero(), {"モフ、一緒に来てくれるか？"}},
-                        {kMofu, {"ワン！"}},
+                        {cast(22), {"ワン！"}},
                         {hero(), {"アイネを探すには、お前の鼻が頼りだ。"}},
-                        {kMofu, {"ワンワン！"}}});
+                        {cast(22), {"ワンワン！"}}});
         reg(c, 11724) = 0;
         reg(c, 11726) = 1;
         vrkit::page(c, cast(Role::partyParameter), {"モフが仲間に加わった。"});
         addParty(c, 2);
         break;
     case 50:
-        if (reg(c, kEastGateAsked) == 0 && flag(c, kResolved)) {
+        if (vrkit::flagZero(c, kEastGateAsked) && flag(c, kResolved)) {
             vrkit::page(c, hero(), {"ちょっと聞きたいことがある。"});
             switch (const int id = vrkit::pick(c, {25, 27, 28})) {
             case 25:
@@ -219,14 +217,14 @@ int c2scene17_13(VrScenario* c)
                             {kGateGuard, {"夜明けからずっとここにいたが、誰も見てないね。"}},
                             {hero(), {"……そうか。"}}});
             reg(c, kEastGateAsked) = 1;
-        } else if (flag(c, kEastGateAsked) && reg(c, kScenarioEnded) == 0) {
+        } else if (flag(c, kEastGateAsked) && vrkit::flagZero(c, kScenarioEnded)) {
             vrkit::page(c, kGateGuard, {"今朝は誰も通ってないって言ったろう。"});
         } else {
             idleGuard(c, kEastGateCounter);
         }
         break;
     case 49:
-        if (reg(c, kWestGateAsked) == 0 && flag(c, kResolved)) {
+        if (vrkit::flagZero(c, kWestGateAsked) && flag(c, kResolved)) {
             vrkit::page(c, hero(), {"今朝、誰かここを通らなかったか？"});
             switch (const int id = vrkit::pick(c, {23, 26, 29, 30})) {
             case 23:
@@ -246,7 +244,7 @@ int c2scene17_13(VrScenario* c)
                                 {hero(), {"フィオ、脅すな。"}},
                                 {cast(id), {"脅してなどいない。"}},
                                 {cast(id), {"……たぶん。"}},
-                                {kMofu, {"ワン。"}}});
+                                {cast(22), {"ワン。"}}});
                 break;
             case 30:
                 vrkit::talk(c, {{cast(id), {"ねえ、門番さん。"}}, {hero(), {"色仕掛けか。"}}, {cast(id), {"聞き込みよ。"}}, {hero(), {"……。"}}});
@@ -256,7 +254,7 @@ int c2scene17_13(VrScenario* c)
             }
             vrkit::talk(c, {{kGateGuard, {"いや、今朝は誰も通らなかったよ。"}}, {hero(), {"こっちもか……。"}}});
             reg(c, kWestGateAsked) = 1;
-        } else if (flag(c, kWestGateAsked) && reg(c, kScenarioEnded) == 0) {
+        } else if (flag(c, kWestGateAsked) && vrkit::flagZero(c, kScenarioEnded)) {
             vrkit::page(c, kGateGuard, {"誰も通ってないってば。"});
         } else {
             idleGuard(c, kWestGateCounter);
@@ -266,7 +264,7 @@ int c2scene17_13(VrScenario* c)
         break;
     }
 
-    if (flag(c, kWestGateAsked) && flag(c, kEastGateAsked) && reg(c, kConcluded) == 0) {
+    if (flag(c, kWestGateAsked) && flag(c, kEastGateAsked) && vrkit::flagZero(c, kConcluded)) {
         vrkit::page(c, hero(), {"どちらの門も、誰も通っていない……神父は嘘をついている。"});
         switch (const int id = vrkit::pick(c, {23, 25, 27, 29})) {
         case 23:

@@ -28,11 +28,6 @@ namespace {
 constexpr int kOrphanage = 261;
 constexpr int kPalaceGate = 37;
 
-const VrCharList kListA{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kListB{23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* const kGuard = cast(Role::guard);
-
 // The gate's map steps come in two sets, by the scene value the map left:
 // 40, 41, 42 for 50, else 43, 44, 45. Read again before every jump.
 void gateStep(VrScenario* c, int n)
@@ -47,13 +42,13 @@ int c2scene22_14(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 102, 0);
-    if (reg(c, 12211) != 0 || reg(c, 12290) != 0)
+    if (vrkit::flagNotZero(c, 12211) || vrkit::flagNotZero(c, 12290))
         return c2scene22_15(c);
     mapJump(c, kOrphanage, 1, 0);
     talk(c, {{hero(), {"ここは……孤児院か？"}}, {cast(21), {"古い建物ですね。"}}});
     mapJump(c, kOrphanage, 2, 0);
     talk(c, {{kLookAlike, {"あたしが育った家よ。"}}, {kLookAlike, {"みんな、ただいま！"}}});
-    vrkit::pickLine(c, kListA, "子供がたくさんいるね。", "にぎやかだな。");
+    vrkit::pickLine(c, vrkit::companions(), "子供がたくさんいるね。", "にぎやかだな。");
     mapJump(c, kOrphanage, 3, 0);
     page(c, kBoy1, {"リゼ姉ちゃん、おかえり！"});
     mapJump(c, kOrphanage, 4, 0);
@@ -79,7 +74,7 @@ int c2scene22_14(VrScenario* c)
     mapJump(c, kOrphanage, 11, 0);
     page(c, kLookAlike, {"院長先生を呼んでくるわ。"});
     mapJump(c, kOrphanage, 12, 0);
-    const int id = pick(c, kListB);
+    const int id = pick(c, vrkit::companionsBut({21}));
     if (id == 26)
         talk(c, {{cast(26), {"カルナが遊んであげる！"}}, {kLookAlike, {"ありがと、助かるわ。"}}});
     else
@@ -102,7 +97,7 @@ int c2scene22_15(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 102, 0);
-    if (reg(c, 12211) != 0)
+    if (vrkit::flagNotZero(c, 12211))
         return 0;
     mapJump(c, kOrphanage, 14, 0);
     talk(c, {{kLookAlike, {"院長先生、ただいま！"}},
@@ -130,7 +125,7 @@ int c2scene22_16(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 102, 0);
-    if (reg(c, 12211) != 0)
+    if (vrkit::flagNotZero(c, 12211))
         return 0;
     talk(c, {{kLookAlike, {"……わかったでしょ。"}},
              {kLookAlike, {"ここには三十人の子供がいるの。"}},
@@ -141,20 +136,20 @@ int c2scene22_16(VrScenario* c)
              {kLookAlike, {"悪いことだってのは、わかってる。"}},
              {cast(21), {"でも……。"}},
              {kLookAlike, {"他にどうしろっていうのよ。"}}});
-    const int first = pick(c, kListB);
+    const int first = pick(c, vrkit::companionsBut({21}));
     if (first == 31)
         talk(c, {{cast(31), {"……理由があっても、盗みは盗みだ。"}}, {cast(31), {"だが、気持ちはわかる。"}}});
     else
-        vrkit::standardArm(c, kListB, first, "……つらかったね。", "……そうか。");
+        vrkit::standardArm(c, vrkit::companionsBut({21}), first, "……つらかったね。", "……そうか。");
     page(c, kLookAlike, {"同情なんていらないわ。"});
-    const int second = pick(c, kListB);
+    const int second = pick(c, vrkit::companionsBut({21}));
     if (second == 29)
         talk(c, {{cast(29), {"フィオもね、ひとりぼっちだったの。"}},
                  {cast(29), {"お腹がすくの、つらいよね。"}},
                  {cast(29), {"でも、今はみんながいるよ。"}},
                  {hero(), {"フィオ……。"}}});
     else
-        vrkit::standardArm(c, kListB, second, "同情じゃないよ。", "同情じゃないさ。");
+        vrkit::standardArm(c, vrkit::companionsBut({21}), second, "同情じゃないよ。", "同情じゃないさ。");
     talk(c, {{kLookAlike, {"あたしもここで育ったの。"}},
              {kLookAlike, {"先生に拾ってもらわなければ、今ごろ生きてない。"}},
              {cast(21), {"そうだったのですか。"}},
@@ -166,11 +161,11 @@ int c2scene22_16(VrScenario* c)
              {kLookAlike, {"あんたたちのお金も、みんなの食べ物になったわ。"}},
              {hero(), {"……そうか。"}},
              {kLookAlike, {"軽蔑するなら、すればいい。"}}});
-    const int third = pick(c, kListB);
+    const int third = pick(c, vrkit::companionsBut({21}));
     if (third == 28)
         talk(c, {{cast(28), {"お金を稼ぐなら、もっと賢いやり方があるわよ。"}}, {kLookAlike, {"……教えてほしいもんね。"}}});
     else
-        vrkit::standardArm(c, kListB, third, "誰も軽蔑なんてしないよ。", "軽蔑なんてしないさ。");
+        vrkit::standardArm(c, vrkit::companionsBut({21}), third, "誰も軽蔑なんてしないよ。", "軽蔑なんてしないさ。");
     talk(c, {{cast(21), {"何か、方法はないでしょうか。"}}, {hero(), {"そうだな……。"}}});
     if (flag(c, 11910))
         talk(c, {{cast(21), {"王様にお願いしてみては？"}},
@@ -194,7 +189,7 @@ int c2scene22_18(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 107, 0);
-    if (reg(c, 11910) == 0)
+    if (vrkit::flagZero(c, 11910))
         talk(c, {{cast(21), {"私、王宮へ参ります。"}},
                  {hero(), {"一人でか？"}},
                  {cast(21), {"はい、私の務めですから。"}},
@@ -212,18 +207,18 @@ int c2scene22_19(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 103, 0);
-    if (flag(c, 12211) && reg(c, 12214) == 0 && inParty(c, 21) && reg(c, 11910) == 0) {
-        talk(c, {{cast(21), {"陛下にお目通りを願います。"}}, {kGuard, {"これはアイネ様。"}}});
+    if (flag(c, 12211) && vrkit::flagZero(c, 12214) && inParty(c, 21) && vrkit::flagZero(c, 11910)) {
+        talk(c, {{cast(21), {"陛下にお目通りを願います。"}}, {cast(Role::guard), {"これはアイネ様。"}}});
         gateStep(c, 0);
         talk(c, {{hero(), {"アイネ様？"}}, {cast(21), {"お静かに。"}}});
         gateStep(c, 1);
-        talk(c, {{kGuard, {"陛下は私室におられます。"}},
+        talk(c, {{cast(Role::guard), {"陛下は私室におられます。"}},
                  {hero(), {"顔が利くんだな。"}},
-                 {kGuard, {"ご案内いたします。"}},
+                 {cast(Role::guard), {"ご案内いたします。"}},
                  {cast(21), {"ありがとう。"}},
-                 {kGuard, {"そちらの方は？"}},
+                 {cast(Role::guard), {"そちらの方は？"}},
                  {hero(), {"連れだ。"}},
-                 {kGuard, {"失礼いたしました。"}}});
+                 {cast(Role::guard), {"失礼いたしました。"}}});
         gateStep(c, 0);
         page(c, cast(21), {"さあ、参りましょう。"});
         gateStep(c, 1);
@@ -231,12 +226,12 @@ int c2scene22_19(VrScenario* c)
                  {hero(), {"緊張するな。"}},
                  {cast(21), {"大丈夫ですよ。"}},
                  {hero(), {"ああ。"}},
-                 {kGuard, {"こちらです。"}},
+                 {cast(Role::guard), {"こちらです。"}},
                  {cast(21), {"失礼いたします。"}}});
-    } else if (flag(c, 12211) && reg(c, 12214) == 0) {
-        talk(c, {{hero(), {"王様に会わせてくれないか。"}}, {kGuard, {"……しばし待て。"}}});
+    } else if (flag(c, 12211) && vrkit::flagZero(c, 12214)) {
+        talk(c, {{hero(), {"王様に会わせてくれないか。"}}, {cast(Role::guard), {"……しばし待て。"}}});
         gateStep(c, 2);
-        page(c, kGuard, {"陛下がお会いになるそうだ。通れ。"});
+        page(c, cast(Role::guard), {"陛下がお会いになるそうだ。通れ。"});
     } else {
         return 0;
     }

@@ -22,8 +22,6 @@ namespace {
 constexpr int kArchive = 88;
 constexpr int kSealedBook = 107;
 
-const char* const kNotice = cast(Role::parameter);
-
 } // namespace
 
 int c2scene23_09(VrScenario* c)
@@ -121,10 +119,8 @@ int c2scene23_10(VrScenario* c)
                  {hero(), {"金の話になると元気だな。"}},
                  {cast(28), {"当然でしょ。"}}});
         // Whether she and the hero are alone together down here.
-        if (vrkit::alone(c, {21, 23, 24, 25, 26, 27, 29, 30, 31}) && vrkit::inParty(c, 28))
-            page(c, cast(28), {"二人きりなんだから、しっかりしてよね。"});
-        else
-            page(c, cast(28), {"みんなも頑張ってるんだから。"});
+        page(c, cast(28), {vrkit::wordedBy(c, vrkit::alone(c, vrkit::companionsBut({28})) && vrkit::inParty(c, 28),
+                                           "二人きりなんだから、しっかりしてよね。", "みんなも頑張ってるんだから。")});
         page(c, hero(), {"わかったよ。"});
         break;
     case 31:
@@ -203,7 +199,7 @@ int c2scene23_10(VrScenario* c)
         talk(c, {{hero(), {"親父……。"}}, {hero(), {"行こう。"}}});
         break;
     }
-    talk(c, {{kNotice, {"封印された書を手に入れた。"}}, {hero(), {"よし、戻るぞ。"}}});
+    talk(c, {{cast(Role::parameter), {"封印された書を手に入れた。"}}, {hero(), {"よし、戻るぞ。"}}});
     addItem(c, kSealedBook, 1);
     reg(c, 12319) = 1;
     for (int event = 41; event <= 50; ++event)
@@ -219,7 +215,7 @@ int c2scene23_16(VrScenario* c)
     playMidi(c, 108, 0);
     page(c, hero(), {"さて、元の棚に戻すか。"});
     mapJump(c, kArchive, 2, 0);
-    page(c, kNotice, {"封印された書を棚に戻した。"});
+    page(c, cast(Role::parameter), {"封印された書を棚に戻した。"});
     subItem(c, kSealedBook, 1);
     switch (pick(c, {21, 25, 28, 31})) {
     case 21:
@@ -303,7 +299,7 @@ int c2scene23_20(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    talk(c, {{hero(), {"戻してきたよ。"}}, {kMage, {"ご苦労だった。約束の報酬だ。"}}, {kNotice, {"２０００ゴールドを手に入れた。"}}});
+    talk(c, {{hero(), {"戻してきたよ。"}}, {kMage, {"ご苦労だった。約束の報酬だ。"}}, {cast(Role::parameter), {"２０００ゴールドを手に入れた。"}}});
     addGold(c, 2000);
     talk(c, {{hero(), {"確かに。"}},
              {kMage, {"おぬしのおかげで、長年の疑問が解けた。"}},
@@ -314,10 +310,7 @@ int c2scene23_20(VrScenario* c)
              {kMage, {"おぬしも、自分の探し物を見つけるがよい。"}},
              {kMage, {"さらばだ。"}}});
     reg(c, 12325) = 1;
-    reg(c, 12301) = 1;
-    clearDestination(c);
-    endScenario(c, 2300);
-    reg(c, REG_PROGRESS) = 2399;
+    vrkit::closeScenario(c, {.flag = 12301, .code = 2300, .progress = 2399});
     reg(c, REG_CHAPTER_REACHED) = 3;
     eyeCatch(c, 0);
     recoveryAll(c);

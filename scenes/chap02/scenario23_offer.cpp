@@ -18,11 +18,6 @@ using vrkit::talk;
 
 namespace {
 
-const char* const kMaster = cast(Role::tavernMaster);
-
-// The eight companions whose hurt and affection the job changes, in order.
-constexpr int kEight[] = {21, 23, 24, 25, 26, 27, 28, 29};
-
 // How to get into the archive: through the sewers, from below. The same
 // talk follows taking the job in slot 2 and in slot 4.
 void planning(VrScenario* c)
@@ -102,7 +97,7 @@ void planning(VrScenario* c)
                               {29, "下水道ー？"},
                               {31, "……下水道か。"}});
         page(c, hero(), {"ああ、下水道だ。"});
-        if (reg(c, 10200 + third) == 1) {
+        if (vrkit::flag(c, 10200 + third)) {
             switch (third) {
             case 23:
                 talk(c, {{cast(23), {"あそこはもう嫌。"}},
@@ -153,7 +148,7 @@ void planning(VrScenario* c)
 
 void lessHurt(VrScenario* c)
 {
-    for (int id : kEight)
+    for (int id : vrkit::companionsBut({30, 31}))
         subHurt(c, id, 1);
 }
 
@@ -165,13 +160,13 @@ int c2scene23_01(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     talk(c, {{hero(), {"親父さん、何か仕事はないか？"}},
-             {kMaster, {"ないこともないが……。"}},
+             {vrkit::tavernMaster(), {"ないこともないが……。"}},
              {hero(), {"歯切れが悪いな。"}},
-             {kMaster, {"報酬はいい。だが、表の仕事じゃない。"}},
+             {vrkit::tavernMaster(), {"報酬はいい。だが、表の仕事じゃない。"}},
              {hero(), {"どういうことだ？"}},
-             {kMaster, {"依頼主は魔術師だ。王立図書館から本を一冊持ち出してほしいそうだ。"}},
+             {vrkit::tavernMaster(), {"依頼主は魔術師だ。王立図書館から本を一冊持ち出してほしいそうだ。"}},
              {hero(), {"図書館から？"}},
-             {kMaster, {"封印された禁書だ。見つかれば牢屋行きだぞ。"}},
+             {vrkit::tavernMaster(), {"封印された禁書だ。見つかれば牢屋行きだぞ。"}},
              {hero(), {"……なるほど、ギルドを通せないわけだ。"}}});
     switch (pick(c, {21, 27, 28, 31})) {
     case 21:
@@ -215,11 +210,11 @@ int c2scene23_01(VrScenario* c)
     case 26:
         talk(c, {{cast(26), {"本なんて、おいしくないのに。"}},
                  {hero(), {"食べるわけじゃない。"}},
-                 {kMaster, {"はっはっは。"}},
+                 {vrkit::tavernMaster(), {"はっはっは。"}},
                  {cast(26), {"じゃあ何に使うの？"}},
                  {hero(), {"読むんだよ。"}},
                  {cast(26), {"ふーん。"}},
-                 {kMaster, {"魔術師にとっちゃ宝物さ。"}},
+                 {vrkit::tavernMaster(), {"魔術師にとっちゃ宝物さ。"}},
                  {hero(), {"そういうことだ。"}}});
         break;
     case 29:
@@ -229,7 +224,7 @@ int c2scene23_01(VrScenario* c)
                  {hero(), {"悪いことが書いてあるから、かな。"}},
                  {cast(29), {"悪いことって？"}},
                  {hero(), {"それは……。"}},
-                 {kMaster, {"神様の悪口さ。"}},
+                 {vrkit::tavernMaster(), {"神様の悪口さ。"}},
                  {cast(29), {"ふーん。"}},
                  {hero(), {"フィオは知らなくていいよ。"}},
                  {hero(), {"ほら、ジュースでも飲んでな。"}}});
@@ -237,7 +232,7 @@ int c2scene23_01(VrScenario* c)
     default:
         break;
     }
-    page(c, kMaster, {"依頼主はこの宿に泊まってる。気が向いたら会ってみな。"});
+    page(c, vrkit::tavernMaster(), {"依頼主はこの宿に泊まってる。気が向いたら会ってみな。"});
     reg(c, 12300) = 1;
     reg(c, 12302) = 1;
     startScenario(c, 2300);
@@ -287,7 +282,7 @@ int c2scene23_02(VrScenario* c)
         break;
     }
     talk(c, {{kMage, {"では、語ってもらおうか。"}}, {hero(), {"ああ。"}}});
-    if (reg(c, inPartyRegister(21)) == 1) {
+    if (vrkit::inParty(c, 21)) {
         talk(c, {{cast(21), {"はじめに、光の神がありました。"}},
                  {cast(21), {"光の神は闇を払い、大地を創りました。"}},
                  {hero(), {"ふむふむ。"}},
@@ -298,7 +293,7 @@ int c2scene23_02(VrScenario* c)
                  {cast(21), {"神々は天に昇り、人を見守っています。"}},
                  {kMage, {"それが教会の教えだ。"}},
                  {cast(21), {"以上です。"}}});
-    } else if (reg(c, inPartyRegister(24)) == 1) {
+    } else if (vrkit::inParty(c, 24)) {
         talk(c, {{kMage, {"そこの小さき者、語ってくれるか。"}},
                  {hero(), {"ミルテ、できるか？"}},
                  {cast(24), {"えっとね、はじめに光の神様がいたの。"}},
@@ -385,7 +380,7 @@ int c2scene23_02(VrScenario* c)
     default:
         break;
     }
-    for (int id : kEight)
+    for (int id : vrkit::companionsBut({30, 31}))
         subLove(c, id, 2);
     return 0;
 }
@@ -396,17 +391,17 @@ int c2scene23_03(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     talk(c, {{hero(), {"親父さん、何か仕事は？"}},
-             {kMaster, {"あの魔術師の仕事が、まだ空いてるぞ。"}},
+             {vrkit::tavernMaster(), {"あの魔術師の仕事が、まだ空いてるぞ。"}},
              {hero(), {"あれは断ったんだ。"}},
-             {kMaster, {"なんだと？"}},
+             {vrkit::tavernMaster(), {"なんだと？"}},
              {hero(), {"危ない橋は渡れない。"}},
-             {kMaster, {"お前、話を全部聞いたんだろう。"}},
+             {vrkit::tavernMaster(), {"お前、話を全部聞いたんだろう。"}},
              {hero(), {"まあ、聞いたけど。"}},
-             {kMaster, {"秘密を聞いておいて断るなんざ、冒険者の風上にも置けねえ。"}},
+             {vrkit::tavernMaster(), {"秘密を聞いておいて断るなんざ、冒険者の風上にも置けねえ。"}},
              {hero(), {"そ、そういうものか？"}},
-             {kMaster, {"そういうもんだ。"}},
+             {vrkit::tavernMaster(), {"そういうもんだ。"}},
              {hero(), {"……わかったよ。"}},
-             {kMaster, {"わかったなら、さっさと行け。"}},
+             {vrkit::tavernMaster(), {"わかったなら、さっさと行け。"}},
              {hero(), {"はいはい、行きますよ。"}}});
     reg(c, 12310) = 1;
     return 0;

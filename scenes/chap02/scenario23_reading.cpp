@@ -18,7 +18,6 @@ using vrkit::talk;
 
 namespace {
 
-const VrCharList kEveryone{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kNonReaders{24, 26, 27, 29, 30};
 
 // Character 28 reads the passage.
@@ -64,7 +63,7 @@ void tiseReads(VrScenario* c)
             page(c, hero(), {"……。"});
         break;
     }
-    switch (pick(c, kEveryone)) {
+    switch (pick(c, vrkit::companions())) {
     case 21:
         talk(c, {{cast(21), {"塔が残っているなら。"}}, {cast(21), {"それが手がかりになりませんか？"}}, {hero(), {"塔か……。"}}});
         break;
@@ -234,7 +233,7 @@ void mageReads(VrScenario* c)
              {hero(), {"この本を読んでくれないか。"}},
              {kMage, {"ほう、空飛ぶ都市の書か。よかろう。"}}});
     page(c, hero(),
-         {vrkit::worded(c, kEveryone, "俺一人じゃ、読めなくてな。", "俺たちの誰も、読めなくてな。")});
+         {vrkit::worded(c, vrkit::companions(), "俺一人じゃ、読めなくてな。", "俺たちの誰も、読めなくてな。")});
     talk(c, {{kMage, {"古代文字だな。"}},
              {kMage, {"『かの都は、魔王の城なり』"}},
              {hero(), {"魔王の城？"}},
@@ -327,7 +326,7 @@ int c2scene23_14(VrScenario* c)
         page(c, hero(), {"退屈だな……。"});
     }
     reg(c, 12320) = 1;
-    if (reg(c, inPartyRegister(28)) == 1) {
+    if (vrkit::inParty(c, 28)) {
         tiseReads(c);
         reg(c, 12321) = 1;
     } else if (inParty(c, 21) || inParty(c, 23) || inParty(c, 25) || inParty(c, 31)) {
@@ -346,7 +345,7 @@ int c2scene23_14(VrScenario* c)
              {kMage, {"持ち出したことが知れれば、騒ぎになる。"}},
              {hero(), {"わかったよ。"}}});
     reg(c, 12322) = 1;
-    if (reg(c, 12321) == 0)
+    if (vrkit::flagZero(c, 12321))
         mageReads(c);
     reg(c, REG_PROGRESS) = 2306;
     return destinationScene11000(c);

@@ -677,7 +677,7 @@ const vrtest::SceneCase kC2scene68_03[] = {
         page womanAdventurer 1
         page hero 1
         page womanAdventurer 2
-        page womanAdventurer 1
+        page womanAdventurer 1 (if) "森のエルフの件、まだ感謝してるわ。"
         page hero 1
         page womanAdventurer 1
         mapJump 38 186
@@ -799,7 +799,7 @@ const vrtest::SceneCase kC2scene68_03[] = {
         page womanAdventurer 1
         page hero 1
         page womanAdventurer 2
-        page womanAdventurer 1
+        page womanAdventurer 1 (else) "あの森の件、結局どうなったのかしら。"
         page hero 1
         page womanAdventurer 1
         mapJump 38 186

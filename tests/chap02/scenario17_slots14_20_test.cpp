@@ -417,8 +417,8 @@ const vrtest::SceneCase kC2scene17_19[] = {
         page hero 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page darkPriest 1 (alone) "一人で来るとは愚かな。"
-        page hero 2
+        page darkPriest 1 (if) "一人で来るとは愚かな。"
+        page hero 2 (if) "一人で十分だ。" "アイネは返してもらう！"
         set 11719=1
         closeEventView
         battle 1021
@@ -456,8 +456,8 @@ const vrtest::SceneCase kC2scene17_19[] = {
         page hero 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page darkPriest 1 (group) "愚か者どもめ。まとめて供物にしてくれる。"
-        page hero 2
+        page darkPriest 1 (else) "愚か者どもめ。まとめて供物にしてくれる。"
+        page hero 2 (else) "行くぞ、みんな！" "アイネは返してもらう！"
         set 11719=1
         closeEventView
         battle 1021
@@ -540,8 +540,8 @@ const vrtest::SceneCase kC2scene17_19[] = {
         page hero 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page darkPriest 1 (group) "愚か者どもめ。まとめて供物にしてくれる。"
-        page hero 2
+        page darkPriest 1 (else) "愚か者どもめ。まとめて供物にしてくれる。"
+        page hero 2 (else) "行くぞ、みんな！" "アイネは返してもらう！"
         set 11719=1
         closeEventView
         battle 1021
@@ -580,8 +580,8 @@ const vrtest::SceneCase kC2scene17_19[] = {
         page hero 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page darkPriest 1 (group) "愚か者どもめ。まとめて供物にしてくれる。"
-        page hero 2
+        page darkPriest 1 (else) "愚か者どもめ。まとめて供物にしてくれる。"
+        page hero 2 (else) "行くぞ、みんな！" "アイネは返してもらう！"
         set 11719=1
         closeEventView
         battle 1021
@@ -620,8 +620,8 @@ const vrtest::SceneCase kC2scene17_19[] = {
         page hero 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page darkPriest 1 (group) "愚か者どもめ。まとめて供物にしてくれる。"
-        page hero 2
+        page darkPriest 1 (else) "愚か者どもめ。まとめて供物にしてくれる。"
+        page hero 2 (else) "行くぞ、みんな！" "アイネは返してもらう！"
         set 11719=1
         closeEventView
         battle 1021

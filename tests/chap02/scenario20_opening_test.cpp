@@ -837,7 +837,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 24 1
         page hero 1
@@ -858,7 +858,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 31 1
         page 31 1
@@ -877,7 +877,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (if) "フィオ、見るんじゃない！"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 25 1
         page 25 1
@@ -894,7 +894,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -911,7 +911,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 23 1
         page 25 1
@@ -928,7 +928,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 26 1
         page 25 1
@@ -945,7 +945,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 27 1
         page 25 1
@@ -962,7 +962,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 28 1
         page 25 1
@@ -979,7 +979,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 29 1
         page 25 1
@@ -996,7 +996,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 30 1
         page 25 1
@@ -1013,7 +1013,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1063,7 +1063,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1118,7 +1118,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1169,7 +1169,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1220,7 +1220,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1271,7 +1271,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1322,7 +1322,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1374,7 +1374,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1423,7 +1423,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1475,7 +1475,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1524,7 +1524,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1581,7 +1581,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1636,7 +1636,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1689,7 +1689,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1743,7 +1743,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1797,7 +1797,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1852,7 +1852,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1906,7 +1906,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1960,7 +1960,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2015,7 +2015,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2068,7 +2068,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2125,7 +2125,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2182,7 +2182,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2239,7 +2239,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2297,7 +2297,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2354,7 +2354,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2412,7 +2412,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2471,7 +2471,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2528,7 +2528,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2585,7 +2585,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1

@@ -358,7 +358,7 @@ const vrtest::SceneCase kC2scene23_10[] = {
         page hero 1
         page 28 1
         isAlone 21 23 24 25 26 27 29 30 31 (== 1)
-        page 28 1
+        page 28 1 (if) "二人きりなんだから、しっかりしてよね。"
         page hero 1
         page hero 1
         page hero 1
@@ -404,7 +404,7 @@ const vrtest::SceneCase kC2scene23_10[] = {
         page hero 1
         page 28 1
         isAlone 21 23 24 25 26 27 29 30 31 (== 1)
-        page 28 1
+        page 28 1 (else) "みんなも頑張ってるんだから。"
         page hero 1
         page hero 1
         page hero 1
@@ -450,7 +450,7 @@ const vrtest::SceneCase kC2scene23_10[] = {
         page hero 1
         page 28 1
         isAlone 21 23 24 25 26 27 29 30 31 (== 1)
-        page 28 1
+        page 28 1 (else) "みんなも頑張ってるんだから。"
         page hero 1
         page hero 1
         page hero 1

@@ -23,7 +23,7 @@ const vrtest::SceneCase kC2scene32_08[] = {
         page foxCub 1
         page hero 1
         page foxCub 1
-        page hero 1
+        page hero 1 (if) "モフかロゼッタが起きていれば、話ができるのに。"
         page hero 1
         page hero 1
         page foxCub 1
@@ -55,7 +55,7 @@ const vrtest::SceneCase kC2scene32_08[] = {
         page foxCub 1
         page hero 1
         page foxCub 1
-        page hero 1
+        page hero 1 (else) "モフが起きていれば、話ができるのに。"
         page hero 1
         page hero 1
         page foxCub 1
@@ -87,7 +87,7 @@ const vrtest::SceneCase kC2scene32_08[] = {
         page foxCub 1
         page hero 1
         page foxCub 1
-        page hero 1
+        page hero 1 (if) "ロゼッタが起きていれば、話ができるのに。"
         page hero 1
         page hero 1
         page foxCub 1
@@ -119,7 +119,7 @@ const vrtest::SceneCase kC2scene32_08[] = {
         page foxCub 1
         page hero 1
         page foxCub 1
-        page hero 1
+        page hero 1 (else) "言葉が通じればいいのにな。"
         page hero 1
         page hero 1
         page foxCub 1
@@ -190,8 +190,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (alone) "一人で何ができる。"
-        page hunterB 1
+        page hunterD 1 (if) "一人で何ができる。"
+        page hunterB 1 (if) "始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -231,8 +231,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (alone) "一人で何ができる。"
-        page hunterB 1
+        page hunterD 1 (if) "一人で何ができる。"
+        page hunterB 1 (if) "始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -263,8 +263,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 21 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -305,8 +305,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 23 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -347,8 +347,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 24 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -391,8 +391,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 25 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -435,8 +435,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 26 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -479,8 +479,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 27 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -522,8 +522,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 28 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -568,8 +568,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 29 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -614,8 +614,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 30 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -659,8 +659,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 31 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -702,8 +702,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -743,8 +743,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
