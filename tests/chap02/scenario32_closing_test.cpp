@@ -39,6 +39,38 @@ const vrtest::SceneCase kC2scene32_08[] = {
         set 13206=1
         setDestination 22500
     )"},
+    {"the cub's visit, 22 and 30 away (registers at 2): the wish for neither", "isAlone 0", "13200=1 10022=2 10030=2", R"(
+        playMidi 2 0
+        page hero 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "焚き火の音と、みんなの寝息が聞こえる。"
+        page hero 1
+        page soundEffect 1
+        mapJump 73 4
+        page hero 1
+        mapJump 73 5
+        mapJump 73 6
+        page hero 1
+        page foxCub 1
+        page hero 1
+        page foxCub 1
+        page hero 1 (else) "言葉が通じればいいのにな。"
+        page hero 1
+        page hero 1
+        page foxCub 1
+        mapJump 73 7
+        page hero 1
+        page hero 1
+        page hero 1
+        stopMidi -1
+        mapJump 73 13
+        recoveryAll
+        set 701=3208
+        set 13205=1
+        set 13206=1
+        setDestination 22500
+    )"},
     {"the cub's visit, only 22", "isAlone 0", "13200=1 10022=1", R"(
         playMidi 2 0
         page hero 1
@@ -1262,32 +1294,4 @@ TEST(Chap02Scenes, c2scene32_11) { vrtest::expectCases(c2scene32_11, kC2scene32_
 TEST(Chap02Scenes, c2scene32_12) { vrtest::expectCases(c2scene32_12, kC2scene32_12, chap02test::kForm); }
 TEST(Chap02Scenes, c2scene32_14) { vrtest::expectCases(c2scene32_14, kC2scene32_14, chap02test::kForm); }
 
-// The hero's wish during the cub's visit: one wording for each of the four
-// states of characters 22 and 30 (a register other than 1 is absent).
-TEST(Scenario32Slot8, TheWishIsWordedByCharacters22And30)
-{
-    const auto wish = [](int dog, int rosetta) {
-        vrtest::SceneRig rig;
-        rig.reg(13200) = 1;
-        rig.reg(10022) = dog;
-        rig.reg(10030) = rosetta;
-        const auto calls = rig.run(c2scene32_08, vrtest::TraceForm{}).calls;
-        // The wish is the fifth page after the cub comes out (the jump to the
-        // forest's 6).
-        std::vector<std::string> lines;
-        for (const auto& call : calls)
-            if (call.name == "takeCharaTalkMess")
-                lines.push_back(call.strArgs.at(SREG_MESSAGE));
-        return lines.size() > 10 ? lines[10] : std::string();
-    };
-    const std::string texts[] = {wish(1, 1), wish(1, 0), wish(0, 1), wish(0, 0)};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_FALSE(texts[i].empty()) << i;
-        for (int j = i + 1; j < 4; ++j)
-            EXPECT_NE(texts[i], texts[j]) << i << " " << j;
-    }
-    EXPECT_EQ(wish(2, 2), texts[3]);
-}
-
 } // namespace
-
