@@ -886,6 +886,23 @@ const vrtest::SceneCase kC2scene20_11[] = {
         set 701=2006
         playMidi 108 0
     )"},
+    {"no listed answer, 29 away (in-party register 2): the wording without her", "chrRnd noBranch; messSelectStart 0", "12004=1 12006=1 10029=2", R"(
+        mapJump 38 22
+        playMidi 3 0
+        page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 25 1
+        page 25 1
+        set 12005=1
+        choose 3 [26 26 26]
+        set 701=2006
+        playMidi 108 0
+    )"},
     {"21 remarks", "chrRnd 21; messSelectStart 0", "12004=1 12006=1", R"(
         mapJump 38 22
         playMidi 3 0
