@@ -46,23 +46,17 @@ int c2scene15_12a(VrScenario* c)
     vrkit::page(c, hero(), {"……声が消えた。"});
     playMidi(c, 118, 0);
 
-    switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
-    case 31:
-        vrkit::talk(c, {{cast(id), {"やったの？"}}, {hero(), {"ああ、たぶんな。"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id,
-                             {{21, "終わりましたね。"},
-                              {23, "やっと静かになったわ。"},
-                              {24, "もう声、しない？"},
-                              {26, "勝ったー！"},
-                              {27, "魂が去りました。"},
-                              {28, "こ、怖かった……。"},
-                              {29, "しぶとい亡霊だった。"},
-                              {30, "ふう、片付いたわね。"}},
-                             {hero(), {"終わったか……。"}});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({25}),
+                     {.lines = {{21, "終わりましたね。"},
+                                {23, "やっと静かになったわ。"},
+                                {24, "もう声、しない？"},
+                                {26, "勝ったー！"},
+                                {27, "魂が去りました。"},
+                                {28, "こ、怖かった……。"},
+                                {29, "しぶとい亡霊だった。"},
+                                {30, "ふう、片付いたわね。"},
+                                {.id = 31, .text = "やったの？", .then = {{hero(), {"ああ、たぶんな。"}}}}},
+                      .otherwise = {{hero(), {"終わったか……。"}}}});
     vrkit::page(c, hero(), {"ノエラ！　しっかりしろ！"});
 
     switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
@@ -190,28 +184,20 @@ int c2scene15_12a(VrScenario* c)
                     {cast(25), {"ご迷惑をおかけしました。"}},
                     {cast(25), {"助けてくださって、ありがとうございます。"}}});
 
-    switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
-    case 23:
-    case 26:
-        vrkit::page(c, cast(id), {"無事でよかった。"});
-        break;
-    case 24:
-        vrkit::talk(c, {{cast(id), {"よかった……。"}}, {hero(), {"ああ、本当に。"}}});
-        break;
-    case 31:
-        vrkit::talk(c, {{cast(id), {"ねえノエラ、アルトがね……。"}}, {cast(id), {"キスで起こしたんだよ！"}}, {cast(id), {"むぐっ。"}}});
-        break;
-    case 21:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-        vrkit::talk(c, {{cast(id), {"心配しましたよ。"}}, {cast(id), {"本当に無事でよかった。"}}});
-        break;
-    default:
-        vrkit::talk(c, {{hero(), {"とにかく無事でよかった。"}}, {hero(), {"体は平気か？"}}});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({25}),
+                     {.lines = {{.id = 21, .text = "心配しましたよ。", .then = {{cast(21), {"本当に無事でよかった。"}}}},
+                                {23, "無事でよかった。"},
+                                {.id = 24, .text = "よかった……。", .then = {{hero(), {"ああ、本当に。"}}}},
+                                {26, "無事でよかった。"},
+                                {.id = 27, .text = "心配しましたよ。", .then = {{cast(27), {"本当に無事でよかった。"}}}},
+                                {.id = 28, .text = "心配しましたよ。", .then = {{cast(28), {"本当に無事でよかった。"}}}},
+                                {.id = 29, .text = "心配しましたよ。", .then = {{cast(29), {"本当に無事でよかった。"}}}},
+                                {.id = 30, .text = "心配しましたよ。", .then = {{cast(30), {"本当に無事でよかった。"}}}},
+                                {.id = 31,
+                                 .text = "ねえノエラ、アルトがね……。",
+                                 .then = {{cast(31), {"キスで起こしたんだよ！"}},
+                                          {cast(31), {"むぐっ。"}}}}},
+                      .otherwise = {{hero(), {"とにかく無事でよかった。"}}, {hero(), {"体は平気か？"}}}});
     vrkit::page(c, cast(25), {"はい……もう大丈夫です。"});
 
     if (vrkit::alone(c, vrkit::companionsBut({25}))) {
@@ -227,27 +213,20 @@ int c2scene15_12a(VrScenario* c)
         vrkit::page(c, cast(25), {"皆さん、先に行っていてください。"});
         if (inParty(c, 29))
             vrkit::talk(c, {{cast(29), {"一人で大丈夫か？"}}, {cast(25), {"アルトさんがいますから。"}}});
-        switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
-        case 28:
-            vrkit::talk(c, {{cast(id), {"ごゆっくり〜。"}}, {hero(), {"何がだ。"}}});
-            break;
-        case 29:
-            vrkit::talk(c, {{cast(id), {"外は任せろ。"}},
-                            {cast(25), {"ありがとうございます。"}},
-                            {cast(id), {"……ゆっくり話せ。"}},
-                            {cast(25), {"はい。"}}});
-            break;
-        default:
-            vrkit::companionLine(c, id,
-                                 {{21, "先に行っていますね。"},
-                                  {23, "早く来なさいよ。"},
-                                  {24, "先に行ってるね。"},
-                                  {26, "待ってるよー。"},
-                                  {27, "外でお待ちしています。"},
-                                  {30, "ごゆっくり。"},
-                                  {31, "先に行ってるね！"}});
-            break;
-        }
+        vrkit::pickReply(c, vrkit::companionsBut({25}),
+                         {.lines = {{21, "先に行っていますね。"},
+                                    {23, "早く来なさいよ。"},
+                                    {24, "先に行ってるね。"},
+                                    {26, "待ってるよー。"},
+                                    {27, "外でお待ちしています。"},
+                                    {.id = 28, .text = "ごゆっくり〜。", .then = {{hero(), {"何がだ。"}}}},
+                                    {.id = 29,
+                                     .text = "外は任せろ。",
+                                     .then = {{cast(25), {"ありがとうございます。"}},
+                                              {cast(29), {"……ゆっくり話せ。"}},
+                                              {cast(25), {"はい。"}}}},
+                                    {30, "ごゆっくり。"},
+                                    {31, "先に行ってるね！"}}});
         mapJump(c, kDungeon, 10, 0);
         vrkit::talk(c, {{hero(), {"二人になったな。"}},
                         {cast(25), {"……あの、アルトさん。"}},

@@ -219,29 +219,22 @@ int c2scene15_06(VrScenario* c)
                     {vrkit::tavernMaster(), {"こいつは古い言葉で書いてあるな。"}},
                     {cast(25), {"かなり昔の文字ですね。"}}});
 
-    switch (const int id = vrkit::pick(c, vrkit::companions())) {
-    case 24:
-        vrkit::talk(c, {{cast(id), {"宝の地図かな？"}}, {hero(), {"だといいがな。"}}});
-        break;
-    case 30:
-        vrkit::talk(c, {{cast(id), {"古い地図ね。"}},
-                        {hero(), {"どこの地図だろう。"}},
-                        {cast(id), {"どこかの洞窟みたい。"}},
-                        {vrkit::tavernMaster(), {"町の北の山あたりだな。"}}});
-        break;
-    default:
-        if (!vrkit::companionLine(c, id,
-                                  {{21, "読めそうにありませんね。"},
-                                   {23, "手紙の方が気になるわ。"},
-                                   {25, "地図の方は新しく描き足されています。"},
-                                   {26, "難しい字だね。"},
-                                   {27, "不思議な文字です。"},
-                                   {28, "お宝の匂いがします！"},
-                                   {29, "誰かの誘いか。"},
-                                   {31, "なんて書いてあるの？"}}))
-            vrkit::talk(c, {{hero(), {"地図に手紙か。"}}, {hero(), {"誰が入れたんだろうな。"}}});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{21, "読めそうにありませんね。"},
+                                {23, "手紙の方が気になるわ。"},
+                                {.id = 24, .text = "宝の地図かな？", .then = {{hero(), {"だといいがな。"}}}},
+                                {25, "地図の方は新しく描き足されています。"},
+                                {26, "難しい字だね。"},
+                                {27, "不思議な文字です。"},
+                                {28, "お宝の匂いがします！"},
+                                {29, "誰かの誘いか。"},
+                                {.id = 30,
+                                 .text = "古い地図ね。",
+                                 .then = {{hero(), {"どこの地図だろう。"}},
+                                          {cast(30), {"どこかの洞窟みたい。"}},
+                                          {vrkit::tavernMaster(), {"町の北の山あたりだな。"}}}},
+                                {31, "なんて書いてあるの？"}},
+                      .otherwise = {{hero(), {"地図に手紙か。"}}, {hero(), {"誰が入れたんだろうな。"}}}});
 
     vrkit::page(c, vrkit::tavernMaster(), {"誰か、この手紙を読めるか？"});
     if (inParty(c, 23)) {
@@ -284,27 +277,21 @@ int c2scene15_08(VrScenario* c)
     if (reg(c, REG_CHAPTER_TARGET) == 2 && flag(c, kBoxBought) && flag(c, kLetterRead) && vrkit::flagZero(c, kDoorLetIn)) {
         if (vrkit::outOfParty(c, 25)) {
             vrkit::page(c, hero(), {"扉が開かない……ノエラを連れてこないと駄目か。"});
-            switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
-            case 26:
-                vrkit::talk(c, {{cast(id), {"押しても引いても開かないよ。"}}, {cast(id), {"つまんないの。"}}});
-                break;
-            case 28:
-                vrkit::talk(c, {{cast(id), {"扉を壊せば……。"}}, {hero(), {"やめておけ。"}}});
-                break;
-            case 31:
-                vrkit::talk(c, {{cast(id), {"ノエラがいないと駄目みたいだね。"}}, {hero(), {"出直すか。"}}});
-                break;
-            default:
-                vrkit::companionLine(c, id,
-                                     {{21, "ノエラさんを呼んできましょう。"},
-                                      {23, "あの子がいないと開かないのね。"},
-                                      {24, "開かないね……。"},
-                                      {27, "魔法の扉ですね。"},
-                                      {29, "力ずくでは無理だな。"},
-                                      {30, "一度戻りましょ。"}},
-                                     {hero(), {"一度戻ろう。"}});
-                break;
-            }
+            vrkit::pickReply(c, vrkit::companionsBut({25}),
+                             {.lines = {{21, "ノエラさんを呼んできましょう。"},
+                                        {23, "あの子がいないと開かないのね。"},
+                                        {24, "開かないね……。"},
+                                        {.id = 26,
+                                         .text = "押しても引いても開かないよ。",
+                                         .then = {{cast(26), {"つまんないの。"}}}},
+                                        {27, "魔法の扉ですね。"},
+                                        {.id = 28, .text = "扉を壊せば……。", .then = {{hero(), {"やめておけ。"}}}},
+                                        {29, "力ずくでは無理だな。"},
+                                        {30, "一度戻りましょ。"},
+                                        {.id = 31,
+                                         .text = "ノエラがいないと駄目みたいだね。",
+                                         .then = {{hero(), {"出直すか。"}}}}},
+                              .otherwise = {{hero(), {"一度戻ろう。"}}}});
             backWardInView(c, 0, -1, -1);
             return 0;
         }
@@ -313,25 +300,20 @@ int c2scene15_08(VrScenario* c)
                         {hero(), {"岩の扉か……。"}},
                         {kRiddleDoor, {"我が問いに答えよ。さすれば道を開かん。"}},
                         {hero(), {"扉がしゃべった！？"}}});
-        switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
-        case 31:
-            vrkit::talk(c, {{cast(id), {"なぞなぞ？　得意だよ！"}},
-                            {hero(), {"本当か？"}},
-                            {cast(id), {"……たぶん。"}}});
-            break;
-        default:
-            vrkit::companionLine(c, id,
-                                 {{21, "しゃべる扉……。"},
-                                  {23, "面白いじゃない。"},
-                                  {24, "びっくりした……。"},
-                                  {26, "扉さん、こんにちは！"},
-                                  {27, "古い魔法です。"},
-                                  {28, "答えたら宝がもらえますか？"},
-                                  {29, "問いとやらを聞こう。"},
-                                  {30, "あら、ご丁寧に。"}},
-                             {cast(25), {"問いに答えれば、通してくれるみたいです。"}});
-            break;
-        }
+        vrkit::pickReply(c, vrkit::companionsBut({25}),
+                         {.lines = {{21, "しゃべる扉……。"},
+                                    {23, "面白いじゃない。"},
+                                    {24, "びっくりした……。"},
+                                    {26, "扉さん、こんにちは！"},
+                                    {27, "古い魔法です。"},
+                                    {28, "答えたら宝がもらえますか？"},
+                                    {29, "問いとやらを聞こう。"},
+                                    {30, "あら、ご丁寧に。"},
+                                    {.id = 31,
+                                     .text = "なぞなぞ？　得意だよ！",
+                                     .then = {{hero(), {"本当か？"}},
+                                              {cast(31), {"……たぶん。"}}}}},
+                          .otherwise = {{cast(25), {"問いに答えれば、通してくれるみたいです。"}}}});
         vrkit::talk(c, {{kRiddleDoor, {"旅人が二つの町の間を往復した。", "行きは速く、帰りはそれより遅く歩いた。"}},
                         {kRiddleDoor, {"往復の平均の速さは、", "行きと帰りの速さの平均と比べてどうか。"}}});
 

@@ -117,24 +117,18 @@ int c2scene16_13(VrScenario* c)
     playMidi(c, 10, 0);
     mapJump(c, 9, 1, 0);
     vrkit::talk(c, {{hero(), {"この建物に入っていったな。"}}, {cast(34), {"乗り込むぞ。"}}});
-    switch (const int id = vrkit::pick(c, vrkit::companions())) {
-    case 30:
-        vrkit::talk(c, {{cast(id), {"正面から？　大胆ね。"}}, {hero(), {"裏口を探す暇はない。"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id,
-                             {{21, "娘さんを助けましょう。"},
-                              {23, "いよいよね。"},
-                              {24, "こわいけど、がんばる。"},
-                              {25, "中は暗そうですね。"},
-                              {26, "突撃だー！"},
-                              {27, "気をつけて参りましょう。"},
-                              {28, "は、はい！"},
-                              {29, "先陣は任せろ。"},
-                              {31, "行こう！"}},
-                             {hero(), {"よし、行こう。"}});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{21, "娘さんを助けましょう。"},
+                                {23, "いよいよね。"},
+                                {24, "こわいけど、がんばる。"},
+                                {25, "中は暗そうですね。"},
+                                {26, "突撃だー！"},
+                                {27, "気をつけて参りましょう。"},
+                                {28, "は、はい！"},
+                                {29, "先陣は任せろ。"},
+                                {.id = 30, .text = "正面から？　大胆ね。", .then = {{hero(), {"裏口を探す暇はない。"}}}},
+                                {31, "行こう！"}},
+                      .otherwise = {{hero(), {"よし、行こう。"}}}});
     reg(c, 11609) = 1;
     mapShow(c, 113, 0, 10, 0, 0);
     reg(c, REG_PROGRESS) = 1608;
@@ -149,24 +143,18 @@ int c2scene16_16(VrScenario* c)
     if (vrkit::flagNotZero(c, 11611))
         return 0;
     vrkit::talk(c, {{kGirlVoice, {"離して！　誰か助けて！"}}, {hero(), {"あの娘の声だ！"}}});
-    switch (const int id = vrkit::pick(c, vrkit::companions())) {
-    case 26:
-        vrkit::talk(c, {{cast(id), {"奥から聞こえるよ！"}}, {hero(), {"静かに近づくぞ。"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id,
-                             {{21, "急ぎましょう！"},
-                              {23, "奥の部屋ね。"},
-                              {24, "助けてあげて！"},
-                              {25, "誰かと話しています。"},
-                              {27, "声を立てないように。"},
-                              {28, "ひどい……。"},
-                              {29, "待て、様子を見る。"},
-                              {30, "物陰から覗きましょ。"},
-                              {31, "聞き耳立てよう。"}},
-                             {cast(34), {"待て、話を聞こう。"}});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{21, "急ぎましょう！"},
+                                {23, "奥の部屋ね。"},
+                                {24, "助けてあげて！"},
+                                {25, "誰かと話しています。"},
+                                {.id = 26, .text = "奥から聞こえるよ！", .then = {{hero(), {"静かに近づくぞ。"}}}},
+                                {27, "声を立てないように。"},
+                                {28, "ひどい……。"},
+                                {29, "待て、様子を見る。"},
+                                {30, "物陰から覗きましょ。"},
+                                {31, "聞き耳立てよう。"}},
+                      .otherwise = {{cast(34), {"待て、話を聞こう。"}}}});
     vrkit::talk(c, {{kTraderVoice, {"今度の娘も上玉だな。"}},
                     {kTraderVoice, {"いい値で売れるぜ。"}},
                     {kSorcererVoice, {"館の主の名を借りれば、村の者は逆らわぬ。"}},
@@ -180,32 +168,24 @@ int c2scene16_16(VrScenario* c)
                     {kSacrificeGirl, {"いや……。"}},
                     {kSacrificeGirl, {"誰か助けて……。"}},
                     {cast(34), {"……私の名を汚した者どもは、あれか。"}}});
-    switch (const int id = vrkit::pick(c, vrkit::companions())) {
-    case 27:
-        vrkit::talk(c, {{cast(id), {"人を売り買いするなんて……。"}}, {cast(34), {"許せぬ。"}}});
-        break;
-    case 28:
-        vrkit::talk(c, {{cast(id), {"ひどい……。"}}, {cast(id), {"人をお金で売るなんて。"}}, {cast(34), {"報いを受けさせよう。"}}});
-        break;
-    case 29:
-        vrkit::talk(c, {{cast(id), {"下衆どもめ。"}}, {hero(), {"同感だ。"}}});
-        break;
-    case 30:
-        vrkit::talk(c, {{cast(id), {"最低の商売ね。"}}, {cast(34), {"まったくだ。"}}, {hero(), {"行くぞ。"}}});
-        break;
-    case 31:
-        vrkit::talk(c, {{cast(id), {"許せない！"}}, {hero(), {"静かに！"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id,
-                             {{21, "なんてことを……。"},
-                              {23, "反吐が出るわ。"},
-                              {24, "あの子、売られちゃうの？"},
-                              {25, "人身売買……。"},
-                              {26, "ひどいよ！"}},
-                             {hero(), {"許せないな。"}});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{21, "なんてことを……。"},
+                                {23, "反吐が出るわ。"},
+                                {24, "あの子、売られちゃうの？"},
+                                {25, "人身売買……。"},
+                                {26, "ひどいよ！"},
+                                {.id = 27, .text = "人を売り買いするなんて……。", .then = {{cast(34), {"許せぬ。"}}}},
+                                {.id = 28,
+                                 .text = "ひどい……。",
+                                 .then = {{cast(28), {"人をお金で売るなんて。"}},
+                                          {cast(34), {"報いを受けさせよう。"}}}},
+                                {.id = 29, .text = "下衆どもめ。", .then = {{hero(), {"同感だ。"}}}},
+                                {.id = 30,
+                                 .text = "最低の商売ね。",
+                                 .then = {{cast(34), {"まったくだ。"}},
+                                          {hero(), {"行くぞ。"}}}},
+                                {.id = 31, .text = "許せない！", .then = {{hero(), {"静かに！"}}}}},
+                      .otherwise = {{hero(), {"許せないな。"}}}});
     stopMidi(c, 0);
     vrkit::page(c, kSorcererVoice, {"……誰だ！　そこにいるのは！"});
     playMidi(c, 9, 0);

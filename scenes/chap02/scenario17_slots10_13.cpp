@@ -60,36 +60,30 @@ int c2scene17_10(VrScenario* c)
                     {kDarkPriest, {"皆さんを起こしたくないとおっしゃって。"}},
                     {hero(), {"……モフも置いてか。"}},
                     {kDarkPriest, {"急ぎの用でしたので。"}}});
-    switch (const int id = vrkit::pick(c, {25, 27, 28, 31})) {
-    case 28:
-        vrkit::talk(c, {{cast(id), {"アイネさんらしくないです。"}}, {hero(), {"ああ。"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id,
-                             {{25, "隣町まで、歩いて半日はかかります。"},
-                              {27, "本当でしょうか……。"},
-                              {31, "アイネ、モフを置いてくなんてしないよ。"}},
-                             {hero(), {"……そうか。"}});
-        break;
-    }
+    vrkit::pickReply(c, {25, 27, 28, 31},
+                     {.lines = {{25, "隣町まで、歩いて半日はかかります。"},
+                                {27, "本当でしょうか……。"},
+                                {.id = 28, .text = "アイネさんらしくないです。", .then = {{hero(), {"ああ。"}}}},
+                                {31, "アイネ、モフを置いてくなんてしないよ。"}},
+                      .otherwise = {{hero(), {"……そうか。"}}}});
     vrkit::talk(c, {{kDarkPriest, {"ご心配なく。夕方には戻られるでしょう。"}},
                     {kDarkPriest, {"それまで、村でお休みください。"}},
                     {hero(), {"……わかった。"}}});
-    switch (const int id = vrkit::pick(c, {23, 26, 29, 30})) {
-    case 23:
-    case 26:
-        vrkit::talk(c, {{cast(id), {"ねえ、本当に信じるの？"}}, {cast(id), {"あの神父、目が泳いでたわ。"}}, {hero(), {"わかってる。"}}});
-        break;
-    case 29:
-        vrkit::page(c, cast(id), {"嘘の匂いがするな。"});
-        break;
-    case 30:
-        vrkit::talk(c, {{cast(id), {"見え透いた嘘ね。"}}, {cast(id), {"ねえ、モフ。"}}, {cast(22), {"ウゥ……。"}}});
-        break;
-    default:
-        vrkit::page(c, hero(), {"……何か隠してるな。"});
-        break;
-    }
+    vrkit::pickReply(c, {23, 26, 29, 30},
+                     {.lines = {{.id = 23,
+                                 .text = "ねえ、本当に信じるの？",
+                                 .then = {{cast(23), {"あの神父、目が泳いでたわ。"}},
+                                          {hero(), {"わかってる。"}}}},
+                                {.id = 26,
+                                 .text = "ねえ、本当に信じるの？",
+                                 .then = {{cast(26), {"あの神父、目が泳いでたわ。"}},
+                                          {hero(), {"わかってる。"}}}},
+                                {29, "嘘の匂いがするな。"},
+                                {.id = 30,
+                                 .text = "見え透いた嘘ね。",
+                                 .then = {{cast(30), {"ねえ、モフ。"}},
+                                          {cast(22), {"ウゥ……。"}}}}},
+                      .otherwise = {{hero(), {"……何か隠してるな。"}}}});
     vrkit::talk(c, {{hero(), {"モフ、アイネの匂いはわかるか？"}}, {cast(22), {"クゥン……。"}}});
     reg(c, kPriestAsked) = 1;
     return 0;
@@ -106,67 +100,65 @@ int c2scene17_11(VrScenario* c)
                     {cast(22), {"ワン！"}},
                     {hero(), {"東と西、両方の門で聞いてみよう。"}},
                     {cast(22), {"ワンワン！"}}});
-    switch (const int id = vrkit::pick(c, {23, 26, 29, 30})) {
-    case 23:
-        vrkit::talk(c, {{cast(id), {"賢いわね、モフ。"}},
-                        {cast(id), {"あなたもアイネが心配なのね。"}},
-                        {cast(22), {"ワン！"}},
-                        {hero(), {"行くぞ。"}}});
-        break;
-    case 26:
-        vrkit::talk(c, {{cast(id), {"ねえモフ、アイネの匂いする？"}},
-                        {cast(22), {"クゥン……。"}},
-                        {hero(), {"匂いは教会で途切れてるみたいだ。"}},
-                        {cast(id), {"じゃあ、教会にいるの？"}},
-                        {hero(), {"かもしれない。"}},
-                        {cast(id), {"じゃあ探しに行こうよ！"}},
-                        {hero(), {"証拠がないと、神父はとぼけるだけだ。"}},
-                        {cast(id), {"むう……。"}},
-                        {cast(22), {"ワン！"}},
-                        {hero(), {"まずは門番に聞こう。"}},
-                        {hero(), {"神父の嘘を確かめるんだ。"}}});
-        break;
-    case 29:
-        vrkit::talk(c, {{cast(id), {"門番なら、夜明けの出入りも見ている。"}},
-                        {cast(id), {"嘘ならすぐにわかる。"}},
-                        {cast(id), {"行こう。"}},
-                        {cast(22), {"ワン！"}},
-                        {hero(), {"ああ。"}}});
-        break;
-    case 30:
-        vrkit::talk(c, {{cast(id), {"地道な聞き込みね。"}}, {cast(id), {"付き合ってあげる。"}}, {cast(22), {"ワン！"}}, {hero(), {"頼む。"}}});
-        break;
-    default:
-        vrkit::talk(c, {{hero(), {"モフ、お前も来い。"}},
-                        {cast(22), {"ワン！"}},
-                        {hero(), {"アイネの匂いがしたら教えてくれ。"}},
-                        {cast(22), {"ワンワン！"}},
-                        {hero(), {"よし。"}}});
-        break;
-    }
-    switch (const int id = vrkit::pick(c, {24, 25, 27, 28, 31})) {
-    case 31:
-        vrkit::talk(c, {{cast(id), {"ねえ、アイネ、大丈夫かな。"}},
-                        {hero(), {"大丈夫だ。"}},
-                        {cast(id), {"ほんとに？"}},
-                        {hero(), {"ああ、必ず見つける。"}},
-                        {cast(id), {"……うん。"}},
-                        {cast(id), {"あたしも一緒に探す。"}},
-                        {hero(), {"頼りにしてる。"}},
-                        {cast(id), {"えへへ。"}},
-                        {hero(), {"行くぞ。"}},
-                        {cast(id), {"うん！"}}});
-        break;
-    case 24:
-    case 25:
-    case 27:
-    case 28:
-        vrkit::talk(c, {{cast(id), {"アイネさん、無事だといいですね。"}}, {hero(), {"ああ。"}}, {hero(), {"急ごう。"}}});
-        break;
-    default:
-        vrkit::page(c, hero(), {"待ってろよ、アイネ。"});
-        break;
-    }
+    vrkit::pickReply(c, {23, 26, 29, 30},
+                     {.lines = {{.id = 23,
+                                 .text = "賢いわね、モフ。",
+                                 .then = {{cast(23), {"あなたもアイネが心配なのね。"}},
+                                          {cast(22), {"ワン！"}},
+                                          {hero(), {"行くぞ。"}}}},
+                                {.id = 26,
+                                 .text = "ねえモフ、アイネの匂いする？",
+                                 .then = {{cast(22), {"クゥン……。"}},
+                                          {hero(), {"匂いは教会で途切れてるみたいだ。"}},
+                                          {cast(26), {"じゃあ、教会にいるの？"}},
+                                          {hero(), {"かもしれない。"}},
+                                          {cast(26), {"じゃあ探しに行こうよ！"}},
+                                          {hero(), {"証拠がないと、神父はとぼけるだけだ。"}},
+                                          {cast(26), {"むう……。"}},
+                                          {cast(22), {"ワン！"}},
+                                          {hero(), {"まずは門番に聞こう。"}},
+                                          {hero(), {"神父の嘘を確かめるんだ。"}}}},
+                                {.id = 29,
+                                 .text = "門番なら、夜明けの出入りも見ている。",
+                                 .then = {{cast(29), {"嘘ならすぐにわかる。"}},
+                                          {cast(29), {"行こう。"}},
+                                          {cast(22), {"ワン！"}},
+                                          {hero(), {"ああ。"}}}},
+                                {.id = 30,
+                                 .text = "地道な聞き込みね。",
+                                 .then = {{cast(30), {"付き合ってあげる。"}},
+                                          {cast(22), {"ワン！"}},
+                                          {hero(), {"頼む。"}}}}},
+                      .otherwise = {{hero(), {"モフ、お前も来い。"}}, {cast(22), {"ワン！"}}, {hero(), {"アイネの匂いがしたら教えてくれ。"}}, {cast(22), {"ワンワン！"}}, {hero(), {"よし。"}}}});
+    vrkit::pickReply(c, {24, 25, 27, 28, 31},
+                     {.lines = {{.id = 24,
+                                 .text = "アイネさん、無事だといいですね。",
+                                 .then = {{hero(), {"ああ。"}},
+                                          {hero(), {"急ごう。"}}}},
+                                {.id = 25,
+                                 .text = "アイネさん、無事だといいですね。",
+                                 .then = {{hero(), {"ああ。"}},
+                                          {hero(), {"急ごう。"}}}},
+                                {.id = 27,
+                                 .text = "アイネさん、無事だといいですね。",
+                                 .then = {{hero(), {"ああ。"}},
+                                          {hero(), {"急ごう。"}}}},
+                                {.id = 28,
+                                 .text = "アイネさん、無事だといいですね。",
+                                 .then = {{hero(), {"ああ。"}},
+                                          {hero(), {"急ごう。"}}}},
+                                {.id = 31,
+                                 .text = "ねえ、アイネ、大丈夫かな。",
+                                 .then = {{hero(), {"大丈夫だ。"}},
+                                          {cast(31), {"ほんとに？"}},
+                                          {hero(), {"ああ、必ず見つける。"}},
+                                          {cast(31), {"……うん。"}},
+                                          {cast(31), {"あたしも一緒に探す。"}},
+                                          {hero(), {"頼りにしてる。"}},
+                                          {cast(31), {"えへへ。"}},
+                                          {hero(), {"行くぞ。"}},
+                                          {cast(31), {"うん！"}}}}},
+                      .otherwise = {{hero(), {"待ってろよ、アイネ。"}}}});
     reg(c, kResolved) = 1;
     return 0;
 }
@@ -190,28 +182,22 @@ int c2scene17_13(VrScenario* c)
     case 50:
         if (vrkit::flagZero(c, kEastGateAsked) && flag(c, kResolved)) {
             vrkit::page(c, hero(), {"ちょっと聞きたいことがある。"});
-            switch (const int id = vrkit::pick(c, {25, 27, 28})) {
-            case 25:
-                vrkit::talk(c, {{cast(id), {"今朝早く、ここを通った人はいますか？"}},
-                                {cast(id), {"白い服の女性です。"}},
-                                {hero(), {"見なかったか？"}}});
-                break;
-            case 27:
-                vrkit::talk(c, {{cast(id), {"門番様、お尋ねします。"}},
-                                {hero(), {"今朝、若い女が通らなかったか？"}},
-                                {cast(id), {"神官の服を着た方です。"}},
-                                {hero(), {"どうだ？"}}});
-                break;
-            case 28:
-                vrkit::talk(c, {{cast(id), {"あの、すみません！"}},
-                                {hero(), {"ティセ、落ち着け。"}},
-                                {cast(id), {"だって……。"}},
-                                {hero(), {"今朝、ここを通った女はいないか？"}},
-                                {cast(id), {"アイネさんっていうんです。"}}});
-                break;
-            default:
-                break;
-            }
+            vrkit::pickReply(c, {25, 27, 28},
+                             {.lines = {{.id = 25,
+                                         .text = "今朝早く、ここを通った人はいますか？",
+                                         .then = {{cast(25), {"白い服の女性です。"}},
+                                                  {hero(), {"見なかったか？"}}}},
+                                        {.id = 27,
+                                         .text = "門番様、お尋ねします。",
+                                         .then = {{hero(), {"今朝、若い女が通らなかったか？"}},
+                                                  {cast(27), {"神官の服を着た方です。"}},
+                                                  {hero(), {"どうだ？"}}}},
+                                        {.id = 28,
+                                         .text = "あの、すみません！",
+                                         .then = {{hero(), {"ティセ、落ち着け。"}},
+                                                  {cast(28), {"だって……。"}},
+                                                  {hero(), {"今朝、ここを通った女はいないか？"}},
+                                                  {cast(28), {"アイネさんっていうんです。"}}}}}});
             vrkit::talk(c, {{kGateGuard, {"今朝？　誰も通っちゃいないよ。"}},
                             {hero(), {"本当か？"}},
                             {kGateGuard, {"夜明けからずっとここにいたが、誰も見てないね。"}},
@@ -226,32 +212,31 @@ int c2scene17_13(VrScenario* c)
     case 49:
         if (vrkit::flagZero(c, kWestGateAsked) && flag(c, kResolved)) {
             vrkit::page(c, hero(), {"今朝、誰かここを通らなかったか？"});
-            switch (const int id = vrkit::pick(c, {23, 26, 29, 30})) {
-            case 23:
-                vrkit::talk(c, {{cast(id), {"神官の服の、金髪の子よ。"}},
-                                {hero(), {"白い犬を連れていたかもしれない。"}},
-                                {cast(id), {"いえ、犬は置いていったのよね。"}},
-                                {hero(), {"ああ。"}},
-                                {cast(id), {"背はこれくらいで……。"}},
-                                {hero(), {"どうだ？"}},
-                                {cast(id), {"よく思い出して。"}}});
-                break;
-            case 26:
-                vrkit::talk(c, {{cast(id), {"アイネ見なかった？"}}, {hero(), {"それじゃわからないだろう。"}}, {cast(id), {"えー。"}}, {hero(), {"神官の女だ。"}}});
-                break;
-            case 29:
-                vrkit::talk(c, {{cast(id), {"正直に答えろ。"}},
-                                {hero(), {"フィオ、脅すな。"}},
-                                {cast(id), {"脅してなどいない。"}},
-                                {cast(id), {"……たぶん。"}},
-                                {cast(22), {"ワン。"}}});
-                break;
-            case 30:
-                vrkit::talk(c, {{cast(id), {"ねえ、門番さん。"}}, {hero(), {"色仕掛けか。"}}, {cast(id), {"聞き込みよ。"}}, {hero(), {"……。"}}});
-                break;
-            default:
-                break;
-            }
+            vrkit::pickReply(c, {23, 26, 29, 30},
+                             {.lines = {{.id = 23,
+                                         .text = "神官の服の、金髪の子よ。",
+                                         .then = {{hero(), {"白い犬を連れていたかもしれない。"}},
+                                                  {cast(23), {"いえ、犬は置いていったのよね。"}},
+                                                  {hero(), {"ああ。"}},
+                                                  {cast(23), {"背はこれくらいで……。"}},
+                                                  {hero(), {"どうだ？"}},
+                                                  {cast(23), {"よく思い出して。"}}}},
+                                        {.id = 26,
+                                         .text = "アイネ見なかった？",
+                                         .then = {{hero(), {"それじゃわからないだろう。"}},
+                                                  {cast(26), {"えー。"}},
+                                                  {hero(), {"神官の女だ。"}}}},
+                                        {.id = 29,
+                                         .text = "正直に答えろ。",
+                                         .then = {{hero(), {"フィオ、脅すな。"}},
+                                                  {cast(29), {"脅してなどいない。"}},
+                                                  {cast(29), {"……たぶん。"}},
+                                                  {cast(22), {"ワン。"}}}},
+                                        {.id = 30,
+                                         .text = "ねえ、門番さん。",
+                                         .then = {{hero(), {"色仕掛けか。"}},
+                                                  {cast(30), {"聞き込みよ。"}},
+                                                  {hero(), {"……。"}}}}}});
             vrkit::talk(c, {{kGateGuard, {"いや、今朝は誰も通らなかったよ。"}}, {hero(), {"こっちもか……。"}}});
             reg(c, kWestGateAsked) = 1;
         } else if (flag(c, kWestGateAsked) && vrkit::flagZero(c, kScenarioEnded)) {
@@ -266,30 +251,33 @@ int c2scene17_13(VrScenario* c)
 
     if (flag(c, kWestGateAsked) && flag(c, kEastGateAsked) && vrkit::flagZero(c, kConcluded)) {
         vrkit::page(c, hero(), {"どちらの門も、誰も通っていない……神父は嘘をついている。"});
-        switch (const int id = vrkit::pick(c, {23, 25, 27, 29})) {
-        case 23:
-        case 27:
-            vrkit::talk(c, {{cast(id), {"やっぱりね。"}},
-                            {hero(), {"アイネはまだ村の中だ。"}},
-                            {cast(id), {"教会が怪しいわ。"}},
-                            {hero(), {"ああ。"}},
-                            {cast(id), {"乗り込みましょう。"}},
-                            {hero(), {"行くぞ。"}}});
-            break;
-        case 25:
-            vrkit::talk(c, {{cast(id), {"村を出ていないなら……。"}},
-                            {hero(), {"教会だ。"}},
-                            {cast(id), {"急ぎましょう。"}},
-                            {hero(), {"ああ。"}},
-                            {hero(), {"待ってろ、アイネ。"}}});
-            break;
-        case 29:
-            vrkit::talk(c, {{cast(id), {"神父を締め上げるか。"}}, {hero(), {"その前に教会を調べる。"}}, {cast(id), {"わかった。"}}, {hero(), {"行こう。"}}});
-            break;
-        default:
-            vrkit::page(c, hero(), {"教会を調べるしかない。"});
-            break;
-        }
+        vrkit::pickReply(c, {23, 25, 27, 29},
+                         {.lines = {{.id = 23,
+                                     .text = "やっぱりね。",
+                                     .then = {{hero(), {"アイネはまだ村の中だ。"}},
+                                              {cast(23), {"教会が怪しいわ。"}},
+                                              {hero(), {"ああ。"}},
+                                              {cast(23), {"乗り込みましょう。"}},
+                                              {hero(), {"行くぞ。"}}}},
+                                    {.id = 25,
+                                     .text = "村を出ていないなら……。",
+                                     .then = {{hero(), {"教会だ。"}},
+                                              {cast(25), {"急ぎましょう。"}},
+                                              {hero(), {"ああ。"}},
+                                              {hero(), {"待ってろ、アイネ。"}}}},
+                                    {.id = 27,
+                                     .text = "やっぱりね。",
+                                     .then = {{hero(), {"アイネはまだ村の中だ。"}},
+                                              {cast(27), {"教会が怪しいわ。"}},
+                                              {hero(), {"ああ。"}},
+                                              {cast(27), {"乗り込みましょう。"}},
+                                              {hero(), {"行くぞ。"}}}},
+                                    {.id = 29,
+                                     .text = "神父を締め上げるか。",
+                                     .then = {{hero(), {"その前に教会を調べる。"}},
+                                              {cast(29), {"わかった。"}},
+                                              {hero(), {"行こう。"}}}}},
+                          .otherwise = {{hero(), {"教会を調べるしかない。"}}}});
         reg(c, kConcluded) = 1;
         reg(c, REG_PROGRESS) = 1706;
     }

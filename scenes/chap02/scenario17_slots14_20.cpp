@@ -25,18 +25,15 @@ const VrCharList kClosingPick{23, 25, 27, 28, 31};
 // and slot 20 share: one page, or 31's three with character 21's answer.
 void closingRemark(VrScenario* c)
 {
-    switch (const int id = vrkit::pick(c, kClosingPick)) {
-    case 31:
-        vrkit::talk(c, {{cast(id), {"アイネ、顔真っ赤！"}}, {hero(), {"からかうな。"}}, {cast(21), {"シェラさんっ！"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id,
-                             {{23, "仲のよろしいこと。"},
-                              {25, "無事でなによりです。"},
-                              {27, "本当によかったです。"},
-                              {28, "よかったですね、アイネさん！"}});
-        break;
-    }
+    vrkit::pickReply(c, kClosingPick,
+                     {.lines = {{23, "仲のよろしいこと。"},
+                                {25, "無事でなによりです。"},
+                                {27, "本当によかったです。"},
+                                {28, "よかったですね、アイネさん！"},
+                                {.id = 31,
+                                 .text = "アイネ、顔真っ赤！",
+                                 .then = {{hero(), {"からかうな。"}},
+                                          {cast(21), {"シェラさんっ！"}}}}}});
 }
 
 } // namespace
@@ -89,28 +86,21 @@ int c2scene17_15(VrScenario* c)
     if (vrkit::flagNotZero(c, 11712))
         return 0;
     vrkit::page(c, hero(), {"客間も空っぽか。"});
-    switch (const int id = vrkit::pick(c, {23, 25, 27, 31})) {
-    case 23:
-        vrkit::talk(c, {{cast(id), {"ベッドが使われた跡がないわ。"}},
-                        {hero(), {"アイネはここで寝てなかったのか。"}},
-                        {cast(id), {"夜中に連れ出されたのよ。"}},
-                        {hero(), {"くそっ……。"}}});
-        break;
-    case 25:
-        vrkit::talk(c, {{cast(id), {"荷物はそのままです。"}}, {hero(), {"やっぱり使いなんて嘘だ。"}}});
-        break;
-    case 27:
-        vrkit::talk(c, {{cast(id), {"微かに、アイネさんの祈りの気配が残っています。"}},
-                        {hero(), {"どっちへ続いてる？"}},
-                        {cast(id), {"……奥の扉の方へ。"}}});
-        break;
-    case 31:
-        vrkit::page(c, cast(id), {"アイネ、どこー？"});
-        break;
-    default:
-        vrkit::page(c, hero(), {"どこに隠した……。"});
-        break;
-    }
+    vrkit::pickReply(c, {23, 25, 27, 31},
+                     {.lines = {{.id = 23,
+                                 .text = "ベッドが使われた跡がないわ。",
+                                 .then = {{hero(), {"アイネはここで寝てなかったのか。"}},
+                                          {cast(23), {"夜中に連れ出されたのよ。"}},
+                                          {hero(), {"くそっ……。"}}}},
+                                {.id = 25,
+                                 .text = "荷物はそのままです。",
+                                 .then = {{hero(), {"やっぱり使いなんて嘘だ。"}}}},
+                                {.id = 27,
+                                 .text = "微かに、アイネさんの祈りの気配が残っています。",
+                                 .then = {{hero(), {"どっちへ続いてる？"}},
+                                          {cast(27), {"……奥の扉の方へ。"}}}},
+                                {31, "アイネ、どこー？"}},
+                      .otherwise = {{hero(), {"どこに隠した……。"}}}});
     reg(c, 11712) = 1;
     return 0;
 }
@@ -276,27 +266,28 @@ int c2scene17_19a(VrScenario* c)
                     {hero(), {"息はある。"}},
                     {cast(22), {"クゥン……。"}},
                     {hero(), {"アイネ、起きろ。"}}});
-    switch (const int id = vrkit::pick(c, {24, 27, 28, 29, 31})) {
-    case 24:
-    case 28:
-        vrkit::talk(c, {{cast(id), {"アイネさん、大丈夫？"}}, {hero(), {"気を失ってるだけだ。"}}, {cast(id), {"よかった……。"}}, {hero(), {"ああ。"}}});
-        break;
-    case 27:
-        vrkit::talk(c, {{cast(id), {"怪我はないようです。"}}, {hero(), {"よかった。"}}});
-        break;
-    case 29:
-        vrkit::talk(c, {{cast(id), {"縄を切るか？"}}, {hero(), {"待て、目を覚ますのを待とう。"}}, {cast(id), {"そうか。"}}});
-        break;
-    case 31:
-        vrkit::talk(c, {{cast(id), {"アイネ、ぐるぐる巻き……。"}},
-                        {hero(), {"言うな。"}},
-                        {cast(id), {"なんか、ちょっと面白い。"}},
-                        {hero(), {"言うなって。"}},
-                        {cast(id), {"ごめーん。"}}});
-        break;
-    default:
-        break;
-    }
+    vrkit::pickReply(c, {24, 27, 28, 29, 31},
+                     {.lines = {{.id = 24,
+                                 .text = "アイネさん、大丈夫？",
+                                 .then = {{hero(), {"気を失ってるだけだ。"}},
+                                          {cast(24), {"よかった……。"}},
+                                          {hero(), {"ああ。"}}}},
+                                {.id = 27, .text = "怪我はないようです。", .then = {{hero(), {"よかった。"}}}},
+                                {.id = 28,
+                                 .text = "アイネさん、大丈夫？",
+                                 .then = {{hero(), {"気を失ってるだけだ。"}},
+                                          {cast(28), {"よかった……。"}},
+                                          {hero(), {"ああ。"}}}},
+                                {.id = 29,
+                                 .text = "縄を切るか？",
+                                 .then = {{hero(), {"待て、目を覚ますのを待とう。"}},
+                                          {cast(29), {"そうか。"}}}},
+                                {.id = 31,
+                                 .text = "アイネ、ぐるぐる巻き……。",
+                                 .then = {{hero(), {"言うな。"}},
+                                          {cast(31), {"なんか、ちょっと面白い。"}},
+                                          {hero(), {"言うなって。"}},
+                                          {cast(31), {"ごめーん。"}}}}}});
     vrkit::talk(c, {{cast(22), {"ペロペロ。"}},
                     {cast(21), {"ん……モフ……？"}},
                     {hero(), {"気がついたか。"}},
@@ -347,33 +338,39 @@ int c2scene17_19a(VrScenario* c)
                         {cast(21), {"……はい。"}}});
         closingRemark(c);
         vrkit::talk(c, {{hero(), {"さあ、帰ろう。"}}, {cast(21), {"はい。"}}});
-        switch (const int id = vrkit::pick(c, {23, 25, 26, 30})) {
-        case 23:
-            vrkit::talk(c, {{cast(id), {"ねえ、さっき抱き合ってなかった？"}},
-                            {hero(), {"支えただけだ。"}},
-                            {cast(21), {"そ、そうです！"}},
-                            {hero(), {"変な勘繰りはやめろ。"}},
-                            {cast(21), {"……。"}},
-                            {cast(21), {"（ちょっと嬉しかったなんて、言えない……）"}}});
-            break;
-        case 25:
-        case 26:
-        case 30:
-            vrkit::talk(c, {{cast(id), {"アイネ、顔が赤いよ？"}},
-                            {hero(), {"疲れてるんだろう。"}},
-                            {cast(21), {"そ、そうです。"}},
-                            {hero(), {"な？"}},
-                            {cast(id), {"ふーん。"}},
-                            {cast(21), {"な、なんですか。"}},
-                            {cast(21), {"……もう。"}}});
-            break;
-        default:
-            vrkit::talk(c, {{hero(), {"歩けるか？"}},
-                            {cast(21), {"はい、もう大丈夫です。"}},
-                            {cast(21), {"ご心配をおかけしました。"}},
-                            {cast(21), {"帰りましょう。"}}});
-            break;
-        }
+        vrkit::pickReply(c, {23, 25, 26, 30},
+                         {.lines = {{.id = 23,
+                                     .text = "ねえ、さっき抱き合ってなかった？",
+                                     .then = {{hero(), {"支えただけだ。"}},
+                                              {cast(21), {"そ、そうです！"}},
+                                              {hero(), {"変な勘繰りはやめろ。"}},
+                                              {cast(21), {"……。"}},
+                                              {cast(21), {"（ちょっと嬉しかったなんて、言えない……）"}}}},
+                                    {.id = 25,
+                                     .text = "アイネ、顔が赤いよ？",
+                                     .then = {{hero(), {"疲れてるんだろう。"}},
+                                              {cast(21), {"そ、そうです。"}},
+                                              {hero(), {"な？"}},
+                                              {cast(25), {"ふーん。"}},
+                                              {cast(21), {"な、なんですか。"}},
+                                              {cast(21), {"……もう。"}}}},
+                                    {.id = 26,
+                                     .text = "アイネ、顔が赤いよ？",
+                                     .then = {{hero(), {"疲れてるんだろう。"}},
+                                              {cast(21), {"そ、そうです。"}},
+                                              {hero(), {"な？"}},
+                                              {cast(26), {"ふーん。"}},
+                                              {cast(21), {"な、なんですか。"}},
+                                              {cast(21), {"……もう。"}}}},
+                                    {.id = 30,
+                                     .text = "アイネ、顔が赤いよ？",
+                                     .then = {{hero(), {"疲れてるんだろう。"}},
+                                              {cast(21), {"そ、そうです。"}},
+                                              {hero(), {"な？"}},
+                                              {cast(30), {"ふーん。"}},
+                                              {cast(21), {"な、なんですか。"}},
+                                              {cast(21), {"……もう。"}}}}},
+                          .otherwise = {{hero(), {"歩けるか？"}}, {cast(21), {"はい、もう大丈夫です。"}}, {cast(21), {"ご心配をおかけしました。"}}, {cast(21), {"帰りましょう。"}}}});
         vrkit::talk(c, {{hero(), {"村の娘たちも探さないとな。"}},
                         {cast(21), {"地下の奥に、他の方も閉じ込められていました。"}},
                         {cast(22), {"ワン！"}},

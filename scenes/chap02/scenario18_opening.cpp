@@ -81,21 +81,20 @@ int c2scene18_03(VrScenario* c)
              {vrkit::tavernMaster(), {"クレアお嬢さんの家に賊が入った。"}},
              {hero(), {"何だって！"}},
              {vrkit::tavernMaster(), {"お嬢さんも怪我をしたそうだ。"}}});
-    switch (vrkit::pick(c, vrkit::companions())) {
-    case 21: page(c, cast(21), {"クレアさん、大丈夫かな……。"}); break;
-    case 23: page(c, cast(23), {"許せないわね、その賊。"}); break;
-    case 24: page(c, cast(24), {"早くお見舞いに行きましょう。"}); break;
-    case 25: page(c, cast(25), {"ひどい……女の子に怪我させるなんて。"}); break;
-    case 26: page(c, cast(26), {"とっ捕まえてやろうぜ。"}); break;
-    case 27: page(c, cast(27), {"賊の手がかりが要りますね。"}); break;
-    case 28: page(c, cast(28), {"盗みなら、あたしの出番かもね。"}); break;
-    case 29: page(c, cast(29), {"おいら、許せないよ！"}); break;
-    case 30: page(c, cast(30), {"物騒な世の中ですわね。"}); break;
-    case 31:
-        talk(c, {{cast(31), {"……宝より、人の方が大事だ。"}}, {hero(), {"ああ、まずは見舞いだ。"}}});
-        break;
-    default: page(c, hero(), {"じっとしてはいられない。"}); break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{21, "クレアさん、大丈夫かな……。"},
+                                {23, "許せないわね、その賊。"},
+                                {24, "早くお見舞いに行きましょう。"},
+                                {25, "ひどい……女の子に怪我させるなんて。"},
+                                {26, "とっ捕まえてやろうぜ。"},
+                                {27, "賊の手がかりが要りますね。"},
+                                {28, "盗みなら、あたしの出番かもね。"},
+                                {29, "おいら、許せないよ！"},
+                                {30, "物騒な世の中ですわね。"},
+                                {.id = 31,
+                                 .text = "……宝より、人の方が大事だ。",
+                                 .then = {{hero(), {"ああ、まずは見舞いだ。"}}}}},
+                      .otherwise = {{hero(), {"じっとしてはいられない。"}}}});
     talk(c, {{vrkit::tavernMaster(), {"お嬢さんは屋敷で休んでいるそうだ。"}}, {hero(), {"すぐに行ってみる。"}}});
     reg(c, 11800) = 1;
     startScenario(c, 1800);
@@ -289,24 +288,25 @@ int c2scene18_11(VrScenario* c)
         else if (inParty(c, 30))
             talk(c, {{hero(), {"ロゼッタ、すねるなよ。"}}, {cast(30), {"すねてなどいませんわ。"}}});
         page(c, hero(), {"じゃあ、行ってくる。"});
-        switch (vrkit::pick(c, kCompanions)) {
-        case 21: talk(c, {{cast(21), {"早く帰ってきてね。"}}, {hero(), {"ああ、約束だ。"}}}); break;
-        case 23: talk(c, {{cast(23), {"ヘマしないでよ。"}}, {hero(), {"わかってる。"}}}); break;
-        case 24: talk(c, {{cast(24), {"ご無事をお祈りしています。"}}, {hero(), {"ありがとう。"}}}); break;
-        case 30: talk(c, {{cast(30), {"お土産を期待していますわ。"}}, {hero(), {"遊びに行くんじゃない。"}}}); break;
-        case 25: page(c, cast(25), {"いってらっしゃい。"}); break;
-        case 26: page(c, cast(26), {"しっかりやれよ。"}); break;
-        case 27: page(c, cast(27), {"ご武運を。"}); break;
-        case 31: page(c, cast(31), {"……行ってこい。"}); break;
-        case 29:
-            talk(c, {{cast(29), {"兄ちゃん、気をつけてね。"}},
-                     {hero(), {"ああ。"}},
-                     {cast(29), {"ほんとに気をつけてね。"}},
-                     {hero(), {"わかったって。"}},
-                     {cast(29), {"約束だよ！"}}});
-            break;
-        default: break;
-        }
+        vrkit::pickReply(c, kCompanions,
+                         {.lines = {{.id = 21, .text = "早く帰ってきてね。", .then = {{hero(), {"ああ、約束だ。"}}}},
+                                    {.id = 23, .text = "ヘマしないでよ。", .then = {{hero(), {"わかってる。"}}}},
+                                    {.id = 24,
+                                     .text = "ご無事をお祈りしています。",
+                                     .then = {{hero(), {"ありがとう。"}}}},
+                                    {25, "いってらっしゃい。"},
+                                    {26, "しっかりやれよ。"},
+                                    {27, "ご武運を。"},
+                                    {.id = 29,
+                                     .text = "兄ちゃん、気をつけてね。",
+                                     .then = {{hero(), {"ああ。"}},
+                                              {cast(29), {"ほんとに気をつけてね。"}},
+                                              {hero(), {"わかったって。"}},
+                                              {cast(29), {"約束だよ！"}}}},
+                                    {.id = 30,
+                                     .text = "お土産を期待していますわ。",
+                                     .then = {{hero(), {"遊びに行くんじゃない。"}}}},
+                                    {31, "……行ってこい。"}}});
     }
     // Character 28 left the party in slot 9 and is not sent away here.
     vrkit::sendAway(c, {{21}, {22}, {23}, {24}, {25}, {26}, {27}, {29}, {30}, {31}},
