@@ -36,20 +36,20 @@ constexpr int kCourt = 98;
 // and without character 21.
 void thanksRemark(VrScenario* c)
 {
-    const int id = vrkit::pick(c, vrkit::companionsBut({21}));
-    switch (id) {
-    case 26: talk(c, {{cast(26), {"礼なんていいってことよ。"}}, {hero(), {"カルナ、言葉遣い。"}}, {cast(26), {"……光栄です。"}}}); break;
-    case 27: talk(c, {{cast(27), {"身に余るお言葉です。"}}, {hero(), {"まったくだ。"}}}); break;
-    case 29: talk(c, {{cast(29), {"王様に褒められちゃった！"}}, {hero(), {"よかったな。"}}}); break;
-    case 31:
-        talk(c, {{cast(31), {"……当然のことをしたまでだ。"}},
-                 {kKing, {"謙虚な者よ。"}},
-                 {hero(), {"照れているんです。"}},
-                 {kKing, {"ははは。"}},
-                 {cast(31), {"……照れてなどいない。"}}});
-        break;
-    default: standardArm(c, vrkit::companionsBut({21}), id, "光栄です、陛下。", nullptr); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{.id = 26,
+                                 .text = "礼なんていいってことよ。",
+                                 .then = {{hero(), {"カルナ、言葉遣い。"}},
+                                          {cast(26), {"……光栄です。"}}}},
+                                {.id = 27, .text = "身に余るお言葉です。", .then = {{hero(), {"まったくだ。"}}}},
+                                {.id = 29, .text = "王様に褒められちゃった！", .then = {{hero(), {"よかったな。"}}}},
+                                {.id = 31,
+                                 .text = "……当然のことをしたまでだ。",
+                                 .then = {{kKing, {"謙虚な者よ。"}},
+                                          {hero(), {"照れているんです。"}},
+                                          {kKing, {"ははは。"}},
+                                          {cast(31), {"……照れてなどいない。"}}}}},
+                      .line = "光栄です、陛下。"});
 }
 
 } // namespace
@@ -127,16 +127,16 @@ int c2scene19_14a(VrScenario* c)
              {kCount, {"わしは悪くない、悪くないんじゃ！"}},
              {hero(), {"言い訳は王の前でしろ。"}},
              {kCount, {"ひぃぃ……。"}}});
-    if (vrkit::alone(c, vrkit::companions())) {
-        page(c, cast(kKnight), {"この男、王の御前に引き出してやる。"});
-    } else {
-        const int id = vrkit::pick(c, vrkit::companions());
-        switch (id) {
-        case 26: talk(c, {{cast(26), {"一発殴らせろ。"}}, {hero(), {"やめておけ。"}}, {cast(26), {"ちぇっ。"}}}); break;
-        case 29: talk(c, {{cast(29), {"悪い奴だ！"}}, {cast(29), {"おいら、許さないぞ！"}}}); break;
-        default: standardArm(c, vrkit::companions(), id, "とんでもない人ね。", nullptr); break;
-        }
-    }
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .alone = {{cast(kKnight), {"この男、王の御前に引き出してやる。"}}},
+                             .replies = {.lines = {{.id = 26,
+                                                    .text = "一発殴らせろ。",
+                                                    .then = {{hero(), {"やめておけ。"}},
+                                                             {cast(26), {"ちぇっ。"}}}},
+                                                   {.id = 29,
+                                                    .text = "悪い奴だ！",
+                                                    .then = {{cast(29), {"おいら、許さないぞ！"}}}}},
+                                         .line = "とんでもない人ね。"}});
     talk(c, {{hero(), {"こいつを連れて城へ行こう。"}}, {kCount, {"か、堪忍してくれ……。"}}, {hero(), {"駄目だ。"}}, {cast(kKnight), {"参りましょう、姫様。"}}});
     mapJump(c, kCellars, 17, 0);
     reg(c, REG_PROGRESS) = 1908;
@@ -242,16 +242,16 @@ int c2scene19_16(VrScenario* c)
              {kKing, {"公爵を捕らえよ。"}},
              {kDuke, {"お、おのれ……。"}},
              {hero(), {"ふう……。"}}});
-    if (vrkit::alone(c, vrkit::companions())) {
-        page(c, hero(), {"なんとか片付いたか。"});
-    } else {
-        const int id = vrkit::pick(c, vrkit::companions());
-        switch (id) {
-        case 30: talk(c, {{cast(30), {"痛快でしたわ。"}}, {cast(30), {"公爵のあの顔！"}}}); break;
-        case 31: talk(c, {{cast(31), {"……見事だった。"}}, {cast(31), {"……少し見直した。"}}, {hero(), {"少しかよ。"}}}); break;
-        default: standardArm(c, vrkit::companions(), id, "やったね！", nullptr); break;
-        }
-    }
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .alone = {{hero(), {"なんとか片付いたか。"}}},
+                             .replies = {.lines = {{.id = 30,
+                                                    .text = "痛快でしたわ。",
+                                                    .then = {{cast(30), {"公爵のあの顔！"}}}},
+                                                   {.id = 31,
+                                                    .text = "……見事だった。",
+                                                    .then = {{cast(31), {"……少し見直した。"}},
+                                                             {hero(), {"少しかよ。"}}}}},
+                                         .line = "やったね！"}});
     mapJump(c, kCourt, 9, 0);
     page(c, hero(), {"連れて行かれたな。"});
     mapJump(c, kCourt, 8, 0);

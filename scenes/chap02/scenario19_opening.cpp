@@ -100,11 +100,11 @@ int c2scene19_08(VrScenario* c)
     if (!vrkit::anyPartyMark(c, vrkit::companions())) {
         page(c, hero(), {"屋敷の方からだ……。"});
     } else {
-        const int id = vrkit::pick(c, vrkit::companions());
-        if (id == 31)
-            talk(c, {{cast(31), {"……壁を壊す音だ。"}}, {hero(), {"誰かが掘っているのか。"}}});
-        else
-            vrkit::standardArm(c, vrkit::companions(), id, "今の音、屋敷の方から聞こえたよ。", nullptr);
+        vrkit::pickReply(c, vrkit::companions(),
+                         {.lines = {{.id = 31,
+                                     .text = "……壁を壊す音だ。",
+                                     .then = {{hero(), {"誰かが掘っているのか。"}}}}},
+                          .line = "今の音、屋敷の方から聞こえたよ。"});
     }
     evtSet(c, 43, 1);
     reg(c, 11904) = 1;
@@ -173,14 +173,14 @@ int c2scene19_10(VrScenario* c)
     } else if (!vrkit::anyPartyMark(c, vrkit::companions())) {
         page(c, hero(), {"何者だろう。"});
     } else {
-        const int id = vrkit::pick(c, vrkit::companionsBut({21}));
-        switch (id) {
-        case 26: talk(c, {{cast(26), {"怪しい奴だな。"}}, {hero(), {"まずは様子を見よう。"}}}); break;
-        case 29:
-            talk(c, {{cast(29), {"泥棒かな？"}}, {hero(), {"さあな。"}}, {cast(29), {"捕まえる？"}}, {hero(), {"まだだ。"}}});
-            break;
-        default: vrkit::standardArm(c, vrkit::companionsBut({21}), id, "あの人、何をしているのかしら。", nullptr); break;
-        }
+        vrkit::pickReply(c, vrkit::companionsBut({21}),
+                         {.lines = {{.id = 26, .text = "怪しい奴だな。", .then = {{hero(), {"まずは様子を見よう。"}}}},
+                                    {.id = 29,
+                                     .text = "泥棒かな？",
+                                     .then = {{hero(), {"さあな。"}},
+                                              {cast(29), {"捕まえる？"}},
+                                              {hero(), {"まだだ。"}}}}},
+                          .line = "あの人、何をしているのかしら。"});
     }
     switch (vrkit::choose(c, {"音を立てずに近づく", "堂々と近づく", "ここから声をかける"})) {
     case 1:
