@@ -206,11 +206,12 @@ int c2scene22_24(VrScenario* c)
     if (inParty(c, 21)) {
         page(c, cast(21), {"本当ですよ。陛下が約束してくださいました。"});
     } else {
-        const int id = pick(c, vrkit::companionsBut({21}));
-        if (id == 23)
-            talk(c, {{cast(23), {"嘘じゃないわよ。"}}, {hero(), {"セリカも一緒に聞いてたからな。"}}});
-        else
-            vrkit::standardArm(c, vrkit::companionsBut({21}), id, "本当だよ。", "本当だ。");
+        vrkit::pickReply(c, vrkit::companionsBut({21}),
+                         {.lines = {{.id = 23,
+                                     .text = "嘘じゃないわよ。",
+                                     .then = {{hero(), {"セリカも一緒に聞いてたからな。"}}}}},
+                          .line = "本当だよ。",
+                          .otherwise = {{hero(), {"本当だ。"}}}});
     }
     talk(c, {{kLookAlike, {"信じられない……。"}}, {kLookAlike, {"これで、みんなお腹いっぱい食べられる。"}}, {hero(), {"ああ。"}}});
     vrkit::pickLine(c, vrkit::companions(), "良かったね。", "良かったな。");

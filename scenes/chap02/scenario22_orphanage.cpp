@@ -74,20 +74,19 @@ int c2scene22_14(VrScenario* c)
     mapJump(c, kOrphanage, 11, 0);
     page(c, kLookAlike, {"院長先生を呼んでくるわ。"});
     mapJump(c, kOrphanage, 12, 0);
-    const int id = pick(c, vrkit::companionsBut({21}));
-    if (id == 26)
-        talk(c, {{cast(26), {"カルナが遊んであげる！"}}, {kLookAlike, {"ありがと、助かるわ。"}}});
-    else
-        vrkit::companionLine(c, id,
-                             {{23, "子供は苦手なのよね。"},
-                              {24, "ミルテも一緒に遊ぶ！"},
-                              {25, "かわいい子たちですね。"},
-                              {27, "みんな、いい目をしています。"},
-                              {28, "食べ盛りが大勢ね。"},
-                              {29, "フィオと遊ぼ！"},
-                              {30, "騒がしいですわね。"},
-                              {31, "……元気だな。"}},
-                             {cast(21), {"子供たちに囲まれてしまいました。"}});
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{23, "子供は苦手なのよね。"},
+                                {24, "ミルテも一緒に遊ぶ！"},
+                                {25, "かわいい子たちですね。"},
+                                {.id = 26,
+                                 .text = "カルナが遊んであげる！",
+                                 .then = {{kLookAlike, {"ありがと、助かるわ。"}}}},
+                                {27, "みんな、いい目をしています。"},
+                                {28, "食べ盛りが大勢ね。"},
+                                {29, "フィオと遊ぼ！"},
+                                {30, "騒がしいですわね。"},
+                                {31, "……元気だな。"}},
+                      .otherwise = {{cast(21), {"子供たちに囲まれてしまいました。"}}}});
     mapJump(c, kOrphanage, 13, 0);
     return c2scene22_15(c);
 }
@@ -136,20 +135,21 @@ int c2scene22_16(VrScenario* c)
              {kLookAlike, {"悪いことだってのは、わかってる。"}},
              {cast(21), {"でも……。"}},
              {kLookAlike, {"他にどうしろっていうのよ。"}}});
-    const int first = pick(c, vrkit::companionsBut({21}));
-    if (first == 31)
-        talk(c, {{cast(31), {"……理由があっても、盗みは盗みだ。"}}, {cast(31), {"だが、気持ちはわかる。"}}});
-    else
-        vrkit::standardArm(c, vrkit::companionsBut({21}), first, "……つらかったね。", "……そうか。");
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{.id = 31,
+                                 .text = "……理由があっても、盗みは盗みだ。",
+                                 .then = {{cast(31), {"だが、気持ちはわかる。"}}}}},
+                      .line = "……つらかったね。",
+                      .otherwise = {{hero(), {"……そうか。"}}}});
     page(c, kLookAlike, {"同情なんていらないわ。"});
-    const int second = pick(c, vrkit::companionsBut({21}));
-    if (second == 29)
-        talk(c, {{cast(29), {"フィオもね、ひとりぼっちだったの。"}},
-                 {cast(29), {"お腹がすくの、つらいよね。"}},
-                 {cast(29), {"でも、今はみんながいるよ。"}},
-                 {hero(), {"フィオ……。"}}});
-    else
-        vrkit::standardArm(c, vrkit::companionsBut({21}), second, "同情じゃないよ。", "同情じゃないさ。");
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{.id = 29,
+                                 .text = "フィオもね、ひとりぼっちだったの。",
+                                 .then = {{cast(29), {"お腹がすくの、つらいよね。"}},
+                                          {cast(29), {"でも、今はみんながいるよ。"}},
+                                          {hero(), {"フィオ……。"}}}}},
+                      .line = "同情じゃないよ。",
+                      .otherwise = {{hero(), {"同情じゃないさ。"}}}});
     talk(c, {{kLookAlike, {"あたしもここで育ったの。"}},
              {kLookAlike, {"先生に拾ってもらわなければ、今ごろ生きてない。"}},
              {cast(21), {"そうだったのですか。"}},
@@ -161,11 +161,12 @@ int c2scene22_16(VrScenario* c)
              {kLookAlike, {"あんたたちのお金も、みんなの食べ物になったわ。"}},
              {hero(), {"……そうか。"}},
              {kLookAlike, {"軽蔑するなら、すればいい。"}}});
-    const int third = pick(c, vrkit::companionsBut({21}));
-    if (third == 28)
-        talk(c, {{cast(28), {"お金を稼ぐなら、もっと賢いやり方があるわよ。"}}, {kLookAlike, {"……教えてほしいもんね。"}}});
-    else
-        vrkit::standardArm(c, vrkit::companionsBut({21}), third, "誰も軽蔑なんてしないよ。", "軽蔑なんてしないさ。");
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{.id = 28,
+                                 .text = "お金を稼ぐなら、もっと賢いやり方があるわよ。",
+                                 .then = {{kLookAlike, {"……教えてほしいもんね。"}}}}},
+                      .line = "誰も軽蔑なんてしないよ。",
+                      .otherwise = {{hero(), {"軽蔑なんてしないさ。"}}}});
     talk(c, {{cast(21), {"何か、方法はないでしょうか。"}}, {hero(), {"そうだな……。"}}});
     if (flag(c, 11910))
         talk(c, {{cast(21), {"王様にお願いしてみては？"}},

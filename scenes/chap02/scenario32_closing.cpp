@@ -79,18 +79,14 @@ int c2scene32_10(VrScenario* c)
     vrkit::pickLine(c, vrkit::companions(), "待ちなさい！", "待て！");
     mapJump(c, kForest, 9, 0);
     talk(c, {{kHunterA, {"な、なんだお前ら。"}}, {kHunterB, {"俺たちはただの散歩だよ。"}}});
-    const int poachers = pick(c, vrkit::companions());
-    switch (poachers) {
-    case 29:
-        talk(c, {{cast(29), {"うそだ！"}}, {cast(29), {"密猟者だ！"}}, {kHunterC, {"ちっ、ガキが。"}}});
-        break;
-    case 31:
-        talk(c, {{cast(31), {"……散歩に罠と弓か。"}}, {cast(31), {"密猟者だな。"}}});
-        break;
-    default:
-        vrkit::standardArm(c, vrkit::companions(), poachers, "あなたたち、密猟者ね！", "お前ら、密猟者だな！");
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 29,
+                                 .text = "うそだ！",
+                                 .then = {{cast(29), {"密猟者だ！"}},
+                                          {kHunterC, {"ちっ、ガキが。"}}}},
+                                {.id = 31, .text = "……散歩に罠と弓か。", .then = {{cast(31), {"密猟者だな。"}}}}},
+                      .line = "あなたたち、密猟者ね！",
+                      .otherwise = {{hero(), {"お前ら、密猟者だな！"}}}});
     talk(c, {{kHunterA, {"だったらどうする。"}}, {kHunterB, {"見られたからには……。"}}});
     vrkit::pickLine(c, vrkit::companions(), "その子から離れなさい！", "その子から離れろ！");
     // One alone test words both pages.

@@ -115,37 +115,29 @@ int c2scene32_05(VrScenario* c)
     mapJump(c, kForest, 1, 0);
     page(c, hero(), {"子狐だ。逃げていった。"});
 
-    const int second = pick(c, vrkit::companions());
-    switch (second) {
-    case 24:
-        talk(c, {{cast(24), {"かわいかったね！"}}, {hero(), {"ああ。"}}});
-        break;
-    case 26:
-        talk(c, {{hero(), {"カルナ、追いかけるなよ。"}}, {hero(), {"驚かせるだけだ。"}}, {cast(26), {"ちぇっ。"}}});
-        break;
-    case 27:
-        talk(c, {{cast(27), {"あの子、怯えていました。"}}, {hero(), {"密猟者のせいかもな。"}}});
-        break;
-    case 31:
-        talk(c, {{hero(), {"シェラ、何か気づいたか？"}}, {cast(31), {"……血の匂いがする。"}}});
-        break;
-    default:
-        vrkit::standardArm(c, vrkit::companions(), second, "親はどこかしら。", "親はどこだろう。");
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 24, .text = "かわいかったね！", .then = {{hero(), {"ああ。"}}}},
+                                {.id = 26,
+                                 .then = {{hero(), {"カルナ、追いかけるなよ。"}},
+                                          {hero(), {"驚かせるだけだ。"}},
+                                          {cast(26), {"ちぇっ。"}}}},
+                                {.id = 27,
+                                 .text = "あの子、怯えていました。",
+                                 .then = {{hero(), {"密猟者のせいかもな。"}}}},
+                                {.id = 31,
+                                 .then = {{hero(), {"シェラ、何か気づいたか？"}},
+                                          {cast(31), {"……血の匂いがする。"}}}}},
+                      .line = "親はどこかしら。",
+                      .otherwise = {{hero(), {"親はどこだろう。"}}}});
 
-    const int third = pick(c, vrkit::companions());
-    switch (third) {
-    case 24:
-        talk(c, {{cast(24), {"あっちに何かあるよ。"}}, {cast(24), {"……狐さん？"}}, {hero(), {"見るな、ミルテ。"}}});
-        break;
-    case 26:
-        talk(c, {{cast(26), {"あれ……狐が倒れてる。"}}, {hero(), {"皮を剥がれてる……。"}}});
-        break;
-    default:
-        vrkit::standardArm(c, vrkit::companions(), third, "あそこに何か倒れています。", "あそこに何か倒れてる。");
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 24,
+                                 .text = "あっちに何かあるよ。",
+                                 .then = {{cast(24), {"……狐さん？"}},
+                                          {hero(), {"見るな、ミルテ。"}}}},
+                                {.id = 26, .text = "あれ……狐が倒れてる。", .then = {{hero(), {"皮を剥がれてる……。"}}}}},
+                      .line = "あそこに何か倒れています。",
+                      .otherwise = {{hero(), {"あそこに何か倒れてる。"}}}});
 
     const int fourth = pick(c, vrkit::companions());
     switch (fourth) {
