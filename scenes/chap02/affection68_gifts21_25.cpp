@@ -54,9 +54,9 @@ int c2scene68_04(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     const int n = affection68::openGift(c, 21);
-    // Index of the texts that differ by character 31 at the inn: 1 with
-    // her, 0 without.
-    const int f = flag(c, 10206) ? 1 : 0;
+    // Character 31 at the inn: the thanks and asides below are worded for
+    // three (the second text of each pair) or for two.
+    const bool sheraAtInn = flag(c, 10206);
     if (inParty(c, 21)) {
         page(c, cast(21), {"ただいま戻りました。"});
         mapJump(c, 38, 44, 0);
@@ -88,9 +88,9 @@ int c2scene68_04(VrScenario* c)
         }
         page(c, cast(Role::comment), {"アイネは包みを差し出した。"});
         if (n <= 2) {
-            talk(c, {{hero(), {kThanks[n - 1][f]}}, {cast(21), {"お口に合えばいいのですが。"}}, {hero(), {"大事に食べるよ。"}}});
+            talk(c, {{hero(), {vrkit::wordedBy(c, sheraAtInn, kThanks[n - 1][1], kThanks[n - 1][0])}}, {cast(21), {"お口に合えばいいのですが。"}}, {hero(), {"大事に食べるよ。"}}});
         } else {
-            talk(c, {{cast(Role::comment), {kAside[n - 3][f]}},
+            talk(c, {{cast(Role::comment), {vrkit::wordedBy(c, sheraAtInn, kAside[n - 3][1], kAside[n - 3][0])}},
                      {hero(), {"いい匂いだ。"}},
                      {cast(21), {"神殿の窯をお借りしたんです。"}},
                      {hero(), {"ありがとう、アイネ。"}},
@@ -121,10 +121,10 @@ int c2scene68_04(VrScenario* c)
         mapJump(c, 38, 193, 0);
         drawBU(c, 1, 1, 1, 1);
         talk(c, {{cast(21), {"旅の無事を祈って作りました。"}},
-                 {cast(Role::comment), {kAside[f]}},
+                 {cast(Role::comment), {vrkit::wordedBy(c, sheraAtInn, kAside[1], kAside[0])}},
                  {hero(), {"きれいだな。"}},
                  {cast(21), {"いつも守っていただいていますから。"}},
-                 {hero(), {kThanks[n - 5][f]}},
+                 {hero(), {vrkit::wordedBy(c, sheraAtInn, kThanks[n - 5][1], kThanks[n - 5][0])}},
                  {vrkit::tavernMaster(), {"これはご利益がありそうですね。"}}});
         clearCG(c, 1);
         mapJump(c, 38, 192, 0);
@@ -155,13 +155,13 @@ int c2scene68_04(VrScenario* c)
                      {vrkit::tavernMaster(), {"おや、私にまで。"}},
                      {cast(21), {"ささやかですけれど。"}},
                      {vrkit::tavernMaster(), {"ありがたくいただきます。"}},
-                     {hero(), {kLast[f]}}});
+                     {hero(), {vrkit::wordedBy(c, sheraAtInn, kLast[1], kLast[0])}}});
         }
         if (flag(c, 10206)) {
             page(c, cast(21), {"シェラさんにも、同じものを。"});
             mapJump(c, 38, 190, 0);
             mapJump(c, 38, 191, 0);
-            talk(c, {{vrkit::tavernMaster(), {"よかったですね。"}}, {cast(31), {"……大事にする。"}}, {hero(), {kLast[f]}}});
+            talk(c, {{vrkit::tavernMaster(), {"よかったですね。"}}, {cast(31), {"……大事にする。"}}, {hero(), {vrkit::wordedBy(c, sheraAtInn, kLast[1], kLast[0])}}});
         }
         drawBU(c, 1, 1, 1, 1);
         page(c, cast(21), {"どういたしまして。"});

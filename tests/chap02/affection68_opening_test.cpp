@@ -1182,7 +1182,7 @@ const vrtest::SceneCase kC2scene68_03[] = {
         drawBU 1 1 1 1
         page 21 1
         page comment 1
-        page comment 1
+        page comment 1 (else) "アイネは少し照れている。"
         page hero 1
         page 21 1
         page hero 1
@@ -1376,7 +1376,7 @@ const vrtest::SceneCase kC2scene68_03[] = {
         drawBU 1 1 1 1
         page 21 1
         page comment 1
-        page hero 1
+        page hero 1 (else) "小さな焼き菓子か。ありがとう。"
         page 21 1
         page hero 1
         page 21 1
