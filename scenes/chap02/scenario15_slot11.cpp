@@ -21,39 +21,98 @@ constexpr int kStage = 22800;
 constexpr int kLastStage = 5;
 constexpr int kFirstRemarkMade = 11512;
 
-void stage0(VrScenario* c)
-{
-    vrkit::page(c, kKingVoice, {"よくぞ来た、箱を開けし者たちよ。"});
-    if (vrkit::flagZero(c, kFirstRemarkMade)) {
-        vrkit::pickReply(c, vrkit::companionsBut({25}),
-                         {.lines = {{21, "どなたですか？"},
-                                    {23, "趣味の悪い歓迎ね。"},
-                                    {.id = 24,
-                                     .text = "どこから声がするの？",
-                                     .then = {{hero(), {"姿は見えないな。"}},
-                                              {cast(24), {"こわい……。"}}}},
-                                    {26, "誰もいないのに声がする！"},
-                                    {27, "この迷宮の主でしょうか。"},
-                                    {28, "お化けですか！？"},
-                                    {.id = 29,
-                                     .text = "姿を見せろ！",
-                                     .then = {{hero(), {"落ち着け、フィオ。"}},
-                                              {cast(29), {"気に入らん声だ。"}},
-                                              {hero(), {"まずは様子見だ。"}}}},
-                                    {30, "出てきなさいよ。"},
-                                    {31, "ねえ、どこにいるの？"}},
-                          .otherwise = {{hero(), {"誰だ！"}}, {cast(25), {"声は迷宮全体から響いています。"}}}});
-        reg(c, kFirstRemarkMade) = 1;
-    }
-    vrkit::talk(c, {{kKingVoice, {"では問おう。"}},
-                    {kKingVoice, {"朝は四本、昼は二本、夜は三本の足で歩くものは何か。"}},
-                    {kKingVoice, {"答えが左なら左の道、真ん中なら中の道、", "右なら右の道を進め。"}}});
-    evtSet(c, 41, 1);
-    reg(c, REG_PROGRESS) = 1508;
-}
+} // namespace
 
-void throneRoom(VrScenario* c)
+int c2scene15_11(VrScenario* c)
 {
+    if (vrkit::aborted(c))
+        return 0;
+    playMidi(c, 118, 0);
+    // A stage above the last, read without sign, plays nothing: a negative
+    // value too.
+    const auto stage = static_cast<ULONG>(reg(c, kStage));
+    if (stage > kLastStage)
+        return 0;
+
+    switch (stage) {
+    case 0:
+        vrkit::page(c, kKingVoice, {"よくぞ来た、箱を開けし者たちよ。"});
+        if (vrkit::flagZero(c, kFirstRemarkMade)) {
+            vrkit::pickReply(c, vrkit::companionsBut({25}),
+                             {.lines = {{21, "どなたですか？"},
+                                        {23, "趣味の悪い歓迎ね。"},
+                                        {.id = 24,
+                                         .text = "どこから声がするの？",
+                                         .then = {{hero(), {"姿は見えないな。"}},
+                                                  {cast(24), {"こわい……。"}}}},
+                                        {26, "誰もいないのに声がする！"},
+                                        {27, "この迷宮の主でしょうか。"},
+                                        {28, "お化けですか！？"},
+                                        {.id = 29,
+                                         .text = "姿を見せろ！",
+                                         .then = {{hero(), {"落ち着け、フィオ。"}},
+                                                  {cast(29), {"気に入らん声だ。"}},
+                                                  {hero(), {"まずは様子見だ。"}}}},
+                                        {30, "出てきなさいよ。"},
+                                        {31, "ねえ、どこにいるの？"}},
+                              .otherwise = {{hero(), {"誰だ！"}}, {cast(25), {"声は迷宮全体から響いています。"}}}});
+            reg(c, kFirstRemarkMade) = 1;
+        }
+        vrkit::talk(c, {{kKingVoice, {"では問おう。"}},
+                        {kKingVoice, {"朝は四本、昼は二本、夜は三本の足で歩くものは何か。"}},
+                        {kKingVoice, {"答えが左なら左の道、真ん中なら中の道、", "右なら右の道を進め。"}}});
+        evtSet(c, 41, 1);
+        reg(c, REG_PROGRESS) = 1508;
+        return 0;
+    case 1:
+        vrkit::talk(c, {{kKingVoice, {"一つ目の問いは解けたようだな。"}},
+                        {hero(), {"次は何だ。"}},
+                        {kKingVoice, {"焦るでない。"}}});
+        if (inParty(c, 31))
+            vrkit::talk(c, {{hero(), {"シェラ、離れるなよ。"}}, {cast(31), {"わかってるって。"}}});
+        vrkit::talk(c, {{kKingVoice, {"次の問いだ。"}},
+                        {kKingVoice, {"使えば使うほど増えるものは何か。"}},
+                        {kKingVoice, {"左、真ん中、右。正しい道を選べ。"}}});
+        evtSet(c, 41, 1);
+        reg(c, REG_PROGRESS) = 1510;
+        return 0;
+    case 2:
+        vrkit::talk(c, {{kKingVoice, {"ほう、二つ目も解いたか。"}},
+                        {hero(), {"まだ続くのか。"}},
+                        {kKingVoice, {"次の問いだ。"}},
+                        {kKingVoice, {"持ち主のものなのに、", "他人の方がよく使うものは何か。"}},
+                        {kKingVoice, {"よく考えるがよい。"}},
+                        {kKingVoice, {"左、真ん中、右。正しい道を選べ。"}}});
+        evtSet(c, 41, 1);
+        reg(c, REG_PROGRESS) = 1512;
+        return 0;
+    case 3:
+        vrkit::talk(c, {{kKingVoice, {"なかなかやるではないか。"}},
+                        {hero(), {"さっさと次を出せ。"}},
+                        {kKingVoice, {"威勢のよいことだ。"}},
+                        {kKingVoice, {"壊れるほどに役に立つものは何か。"}},
+                        {kKingVoice, {"間違えれば、骨の仲間入りだ。"}},
+                        {kKingVoice, {"左、真ん中、右。正しい道を選べ。"}}});
+        evtSet(c, 42, 1);
+        reg(c, REG_PROGRESS) = 1514;
+        return 0;
+    case 4:
+        vrkit::talk(c, {{kKingVoice, {"これが最後の問いだ。"}},
+                        {hero(), {"ようやくか。"}},
+                        {kKingVoice, {"この迷宮に挑んだ者は数多い。"}},
+                        {kKingVoice, {"だが、ここまで来た者はわずかだ。"}},
+                        {kKingVoice, {"そして、最後の問いを解いた者はおらぬ。"}},
+                        {kKingVoice, {"心して聞け。"}},
+                        {kKingVoice, {"誰もが持っていて、誰にも見えないものは何か。"}},
+                        {kKingVoice, {"答えを誤れば、二度と地上へは戻れぬ。"}},
+                        {kKingVoice, {"左、真ん中、右。正しい道を選べ。"}}});
+        evtSet(c, 42, 1);
+        reg(c, REG_PROGRESS) = 1516;
+        return 0;
+    default:
+        break;
+    }
+
     playMidi(c, 8, 0);
     vrkit::page(c, hero(), {"ここが最後の部屋か。"});
     mapJump(c, kDungeon, 1, 0);
@@ -114,172 +173,94 @@ void throneRoom(VrScenario* c)
                                 {30, "ちょっと、どうしたのよ！"},
                                 {31, "ノエラ！"}},
                       .otherwise = {{hero(), {"どうしたんだ、ノエラ！"}}}});
-}
-
-void watchBranch(VrScenario* c)
-{
-    mapJump(c, kDungeon, 15, 0);
-    mapJump(c, kDungeon, 16, 0);
-    vrkit::page(c, hero(), {"水晶玉に触れた……！"});
-    vrkit::pickLine(c, vrkit::companionsBut({25}), "ノエラが光に包まれていく……！", nullptr);
-
-    playMidi(c, 9, 0);
-    vrkit::talk(c, {{kKingVoice, {"ふははは！　ついに器を得たぞ！"}},
-                    {hero(), {"ノエラに何をした！"}},
-                    {kKingVoice, {"この娘の心は、もはや我がものよ。"}}});
-    vrkit::pickLine(c, vrkit::companionsBut({25}), "ノエラを返して！", "ノエラを返せ！");
-    vrkit::talk(c, {{kKingVoice, {"我はこの地を治めし魔導の王。"}},
-                    {kKingVoice, {"この娘の知恵をもって、再び世に出るのだ。"}}});
-
-    vrkit::pickReply(c, vrkit::companionsBut({25}),
-                     {.lines = {{21, "そんなこと、させません！"},
-                                {.id = 23,
-                                 .text = "死んだ王様が、まだ欲張ってるの？",
-                                 .then = {{cast(23), {"往生際が悪いわね。"}},
-                                          {hero(), {"まったくだ。"}}}},
-                                {24, "ノエラお姉ちゃんを返して！"},
-                                {.id = 26, .text = "ノエラを返してよ！", .then = {{hero(), {"必ず取り戻す。"}}}},
-                                {27, "死者は眠るべきです。"},
-                                {.id = 28,
-                                 .text = "王様のお化け……。",
-                                 .then = {{cast(28), {"本当にいたんですね。"}},
-                                          {cast(28), {"でも負けません！"}}}},
-                                {29, "亡霊め！"},
-                                {30, "冗談じゃないわ。"},
-                                {.id = 31,
-                                 .text = "ノエラの体で悪いことしないで！",
-                                 .then = {{cast(31), {"絶対に許さないから！"}}}}},
-                      .otherwise = {{hero(), {"そんなことはさせない！"}}}});
-
-    vrkit::page(c, kKingVoice, {vrkit::worded(c, vrkit::companions(), "一人で何ができる。", "束になっても無駄なこと。")});
-    mapJump(c, kDungeon, 9, 0);
-    vrkit::page(c, hero(), {"骨が……動き出した！"});
-
-    vrkit::pickReply(c, vrkit::companionsBut({25}),
-                     {.lines = {{.id = 21, .text = "屍食鬼です！", .then = {{cast(21), {"来ます！"}}}},
-                                {.id = 23, .text = "屍食鬼です！", .then = {{cast(23), {"来ます！"}}}},
-                                {24, "いやああっ！"},
-                                {26, "骨が立った！"},
-                                {.id = 27, .text = "屍食鬼です！", .then = {{cast(27), {"来ます！"}}}},
-                                {28, "ひいっ！"},
-                                {29, "来い！"},
-                                {.id = 30,
-                                 .text = "数が多いわね。",
-                                 .then = {{hero(), {"やるしかない。"}},
-                                          {cast(30), {"わかってるわ。"}}}},
-                                {.id = 31,
-                                 .text = "こっちに来るよ！",
-                                 .then = {{hero(), {"下がってろ！"}},
-                                          {cast(31), {"やだ、あたしも戦う！"}},
-                                          {hero(), {"……無茶するなよ。"}}}}},
-                      .otherwise = {{hero(), {"来るぞ！"}}}});
-    reg(c, kWatched) = 1;
-}
-
-void restrainBranch(VrScenario* c)
-{
-    mapJump(c, kDungeon, 3, 0);
-    vrkit::talk(c, {{hero(), {"待て、ノエラ！"}}, {cast(25), {"……離してください。"}}});
-
-    vrkit::pickReply(c, vrkit::companionsBut({25}),
-                     {.lines = {{.id = 21,
-                                 .text = "ノエラさん、しっかり！",
-                                 .then = {{hero(), {"くそっ、力が強い！"}},
-                                          {cast(21), {"正気じゃありません！"}}}},
-                                {23, "目を覚ましなさい！"},
-                                {24, "ノエラお姉ちゃん！"},
-                                {26, "行っちゃだめ！"},
-                                {27, "何かに操られています！"},
-                                {28, "ノエラさん！"},
-                                {.id = 29, .text = "押さえてて！", .then = {{hero(), {"やってる！"}}}},
-                                {30, "しっかりしなさいよ！"},
-                                {.id = 31, .text = "押さえてて！", .then = {{hero(), {"やってる！"}}}}},
-                      .otherwise = {{hero(), {"ノエラ、目を覚ませ！"}}}});
-
-    playMidi(c, 9, 0);
-    vrkit::page(c, kKingVoice, {"無駄だ。その娘の心は既に我がもの。"});
-    mapJump(c, kDungeon, 9, 0);
-    vrkit::page(c, hero(), {"骨が……動き出した！"});
-    if (inParty(c, 21))
-        vrkit::talk(c, {{cast(21), {"屍食鬼です！"}},
-                        {hero(), {"ノエラを守りながら戦うぞ！"}},
-                        {cast(21), {"はい！"}},
-                        {hero(), {"行くぞ！"}}});
-    vrkit::talk(c, {{kKingVoice, {"喰らい尽くせ、我が僕たちよ！"}}, {hero(), {"ノエラは渡さない！"}}});
-}
-} // namespace
-
-int c2scene15_11(VrScenario* c)
-{
-    if (vrkit::aborted(c))
-        return 0;
-    playMidi(c, 118, 0);
-    // A stage above the last, read without sign, plays nothing: a negative
-    // value too.
-    const auto stage = static_cast<ULONG>(reg(c, kStage));
-    if (stage > kLastStage)
-        return 0;
-
-    switch (stage) {
-    case 0:
-        stage0(c);
-        return 0;
-    case 1:
-        vrkit::talk(c, {{kKingVoice, {"一つ目の問いは解けたようだな。"}},
-                        {hero(), {"次は何だ。"}},
-                        {kKingVoice, {"焦るでない。"}}});
-        if (inParty(c, 31))
-            vrkit::talk(c, {{hero(), {"シェラ、離れるなよ。"}}, {cast(31), {"わかってるって。"}}});
-        vrkit::talk(c, {{kKingVoice, {"次の問いだ。"}},
-                        {kKingVoice, {"使えば使うほど増えるものは何か。"}},
-                        {kKingVoice, {"左、真ん中、右。正しい道を選べ。"}}});
-        evtSet(c, 41, 1);
-        reg(c, REG_PROGRESS) = 1510;
-        return 0;
-    case 2:
-        vrkit::talk(c, {{kKingVoice, {"ほう、二つ目も解いたか。"}},
-                        {hero(), {"まだ続くのか。"}},
-                        {kKingVoice, {"次の問いだ。"}},
-                        {kKingVoice, {"持ち主のものなのに、", "他人の方がよく使うものは何か。"}},
-                        {kKingVoice, {"よく考えるがよい。"}},
-                        {kKingVoice, {"左、真ん中、右。正しい道を選べ。"}}});
-        evtSet(c, 41, 1);
-        reg(c, REG_PROGRESS) = 1512;
-        return 0;
-    case 3:
-        vrkit::talk(c, {{kKingVoice, {"なかなかやるではないか。"}},
-                        {hero(), {"さっさと次を出せ。"}},
-                        {kKingVoice, {"威勢のよいことだ。"}},
-                        {kKingVoice, {"壊れるほどに役に立つものは何か。"}},
-                        {kKingVoice, {"間違えれば、骨の仲間入りだ。"}},
-                        {kKingVoice, {"左、真ん中、右。正しい道を選べ。"}}});
-        evtSet(c, 42, 1);
-        reg(c, REG_PROGRESS) = 1514;
-        return 0;
-    case 4:
-        vrkit::talk(c, {{kKingVoice, {"これが最後の問いだ。"}},
-                        {hero(), {"ようやくか。"}},
-                        {kKingVoice, {"この迷宮に挑んだ者は数多い。"}},
-                        {kKingVoice, {"だが、ここまで来た者はわずかだ。"}},
-                        {kKingVoice, {"そして、最後の問いを解いた者はおらぬ。"}},
-                        {kKingVoice, {"心して聞け。"}},
-                        {kKingVoice, {"誰もが持っていて、誰にも見えないものは何か。"}},
-                        {kKingVoice, {"答えを誤れば、二度と地上へは戻れぬ。"}},
-                        {kKingVoice, {"左、真ん中、右。正しい道を選べ。"}}});
-        evtSet(c, 42, 1);
-        reg(c, REG_PROGRESS) = 1516;
-        return 0;
-    default:
-        break;
-    }
-
-    throneRoom(c);
     switch (vrkit::choose(c, {"ノエラを止める", "黙って見守る"})) {
     case 1:
-        restrainBranch(c);
+        mapJump(c, kDungeon, 3, 0);
+        vrkit::talk(c, {{hero(), {"待て、ノエラ！"}}, {cast(25), {"……離してください。"}}});
+
+        vrkit::pickReply(c, vrkit::companionsBut({25}),
+                         {.lines = {{.id = 21,
+                                     .text = "ノエラさん、しっかり！",
+                                     .then = {{hero(), {"くそっ、力が強い！"}},
+                                              {cast(21), {"正気じゃありません！"}}}},
+                                    {23, "目を覚ましなさい！"},
+                                    {24, "ノエラお姉ちゃん！"},
+                                    {26, "行っちゃだめ！"},
+                                    {27, "何かに操られています！"},
+                                    {28, "ノエラさん！"},
+                                    {.id = 29, .text = "押さえてて！", .then = {{hero(), {"やってる！"}}}},
+                                    {30, "しっかりしなさいよ！"},
+                                    {.id = 31, .text = "押さえてて！", .then = {{hero(), {"やってる！"}}}}},
+                          .otherwise = {{hero(), {"ノエラ、目を覚ませ！"}}}});
+
+        playMidi(c, 9, 0);
+        vrkit::page(c, kKingVoice, {"無駄だ。その娘の心は既に我がもの。"});
+        mapJump(c, kDungeon, 9, 0);
+        vrkit::page(c, hero(), {"骨が……動き出した！"});
+        if (inParty(c, 21))
+            vrkit::talk(c, {{cast(21), {"屍食鬼です！"}},
+                            {hero(), {"ノエラを守りながら戦うぞ！"}},
+                            {cast(21), {"はい！"}},
+                            {hero(), {"行くぞ！"}}});
+        vrkit::talk(c, {{kKingVoice, {"喰らい尽くせ、我が僕たちよ！"}}, {hero(), {"ノエラは渡さない！"}}});
         return c2scene15_12(c);
     case 2:
-        watchBranch(c);
+        mapJump(c, kDungeon, 15, 0);
+        mapJump(c, kDungeon, 16, 0);
+        vrkit::page(c, hero(), {"水晶玉に触れた……！"});
+        vrkit::pickLine(c, vrkit::companionsBut({25}), "ノエラが光に包まれていく……！", nullptr);
+
+        playMidi(c, 9, 0);
+        vrkit::talk(c, {{kKingVoice, {"ふははは！　ついに器を得たぞ！"}},
+                        {hero(), {"ノエラに何をした！"}},
+                        {kKingVoice, {"この娘の心は、もはや我がものよ。"}}});
+        vrkit::pickLine(c, vrkit::companionsBut({25}), "ノエラを返して！", "ノエラを返せ！");
+        vrkit::talk(c, {{kKingVoice, {"我はこの地を治めし魔導の王。"}},
+                        {kKingVoice, {"この娘の知恵をもって、再び世に出るのだ。"}}});
+
+        vrkit::pickReply(c, vrkit::companionsBut({25}),
+                         {.lines = {{21, "そんなこと、させません！"},
+                                    {.id = 23,
+                                     .text = "死んだ王様が、まだ欲張ってるの？",
+                                     .then = {{cast(23), {"往生際が悪いわね。"}},
+                                              {hero(), {"まったくだ。"}}}},
+                                    {24, "ノエラお姉ちゃんを返して！"},
+                                    {.id = 26, .text = "ノエラを返してよ！", .then = {{hero(), {"必ず取り戻す。"}}}},
+                                    {27, "死者は眠るべきです。"},
+                                    {.id = 28,
+                                     .text = "王様のお化け……。",
+                                     .then = {{cast(28), {"本当にいたんですね。"}},
+                                              {cast(28), {"でも負けません！"}}}},
+                                    {29, "亡霊め！"},
+                                    {30, "冗談じゃないわ。"},
+                                    {.id = 31,
+                                     .text = "ノエラの体で悪いことしないで！",
+                                     .then = {{cast(31), {"絶対に許さないから！"}}}}},
+                          .otherwise = {{hero(), {"そんなことはさせない！"}}}});
+
+        vrkit::page(c, kKingVoice, {vrkit::worded(c, vrkit::companions(), "一人で何ができる。", "束になっても無駄なこと。")});
+        mapJump(c, kDungeon, 9, 0);
+        vrkit::page(c, hero(), {"骨が……動き出した！"});
+
+        vrkit::pickReply(c, vrkit::companionsBut({25}),
+                         {.lines = {{.id = 21, .text = "屍食鬼です！", .then = {{cast(21), {"来ます！"}}}},
+                                    {.id = 23, .text = "屍食鬼です！", .then = {{cast(23), {"来ます！"}}}},
+                                    {24, "いやああっ！"},
+                                    {26, "骨が立った！"},
+                                    {.id = 27, .text = "屍食鬼です！", .then = {{cast(27), {"来ます！"}}}},
+                                    {28, "ひいっ！"},
+                                    {29, "来い！"},
+                                    {.id = 30,
+                                     .text = "数が多いわね。",
+                                     .then = {{hero(), {"やるしかない。"}},
+                                              {cast(30), {"わかってるわ。"}}}},
+                                    {.id = 31,
+                                     .text = "こっちに来るよ！",
+                                     .then = {{hero(), {"下がってろ！"}},
+                                              {cast(31), {"やだ、あたしも戦う！"}},
+                                              {hero(), {"……無茶するなよ。"}}}}},
+                          .otherwise = {{hero(), {"来るぞ！"}}}});
+        reg(c, kWatched) = 1;
         return c2scene15_12(c);
     default:
         return 0;
