@@ -30,112 +30,6 @@ void accept(VrScenario* c)
     reg(c, REG_PROGRESS) = 1600;
 }
 
-// The priest's request, heard for the first time (with or without the
-// village's story before it), up to the choice.
-int request(VrScenario* c)
-{
-    vrkit::page(c, hero(), {"館の主がどうしたって？"});
-    switch (const int id = vrkit::pick(c, {21, 25, 27, 28, 31})) {
-    case 21:
-        vrkit::talk(c, {{cast(id), {"生贄だなんて、ひどい話です。"}},
-                        {hero(), {"ああ。"}},
-                        {cast(id), {"放ってはおけません。"}}});
-        break;
-    case 25:
-    case 27:
-        vrkit::talk(c, {{cast(id), {"本当にその館の主の仕業でしょうか。"}}, {hero(), {"どういうことだ？"}}});
-        vrkit::page(c, inParty(c, 21) ? cast(21) : cast(id), {"話を最後まで聞きましょう。"});
-        break;
-    case 28:
-        vrkit::talk(c, {{cast(id), {"怖いですね……。"}}, {hero(), {"大丈夫だ。"}}, {cast(id), {"はい……。"}}});
-        break;
-    case 31:
-        vrkit::talk(c, {{cast(id), {"そいつ、やっつけちゃおうよ。"}},
-                        {hero(), {"話を聞いてからだ。"}},
-                        {cast(id), {"えー。"}},
-                        {hero(), {"えー、じゃない。"}}});
-        break;
-    default:
-        vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "俺一人でも、話くらいは聞こう。", "まずは話を聞こう。")});
-        break;
-    }
-
-    vrkit::page(c, kVillagePriest, {"村外れの館の主が、毎月娘を一人差し出せと……。"});
-    vrkit::pickReply(c, vrkit::companions(),
-                     {.lines = {{21, "なんてひどい……。"},
-                                {23, "悪趣味ね。"},
-                                {24, "こわい……。"},
-                                {25, "いつから続いているんですか？"},
-                                {.id = 26,
-                                 .text = "娘さんたち、どうなっちゃうの？",
-                                 .then = {{hero(), {"わからない。"}},
-                                          {cast(26), {"帰ってこないの？"}},
-                                          {hero(), {"……たぶんな。"}},
-                                          {cast(26), {"そんなのいやだよ。"}}}},
-                                {27, "許せません。"},
-                                {28, "ひどすぎます！"},
-                                {.id = 29, .text = "許せん話だ。", .then = {{hero(), {"同感だ。"}}}},
-                                {30, "ろくでもない男ね。"},
-                                {.id = 31,
-                                 .text = "女の子ばっかり狙うなんて最低！",
-                                 .then = {{hero(), {"まったくだ。"}},
-                                          {cast(31), {"あたしも狙われるかな？"}},
-                                          {hero(), {"……どうだろうな。"}},
-                                          {cast(31), {"ちょっと、そこは否定してよ！"}}}}},
-                      .otherwise = {{hero(), {"ひどい話だな。"}}}});
-
-    vrkit::talk(c, {{kVillagePriest, {"もう三人の娘が連れていかれました。"}},
-                    {hero(), {"領主には訴えたのか？"}},
-                    {kVillagePriest, {"取り合ってもらえませんでした。"}},
-                    {kVillagePriest, {"もう頼れるのは、あなた方しか……。"}},
-                    {hero(), {"……。"}}});
-    vrkit::pickReply(c, vrkit::companions(),
-                     {.lines = {{21, "アルトさん、お願いします。"},
-                                {23, "あなたが決めて。"},
-                                {24, "助けてあげようよ。"},
-                                {25, "放ってはおけませんね。"},
-                                {26, "やっつけようよ！"},
-                                {.id = 27, .text = "助けてあげましょう。", .then = {{hero(), {"そうだな。"}}}},
-                                {28, "お願いします、アルトさん。"},
-                                {29, "剣なら貸すぞ。"},
-                                {.id = 30,
-                                 .text = "報酬は出るの？",
-                                 .then = {{hero(), {"おい。"}},
-                                          {cast(30), {"冗談よ。"}},
-                                          {hero(), {"どうだか。"}}}},
-                                {31, "行こうよ！"}},
-                      .otherwise = {{hero(), {"……困ったな。"}}, {kVillagePriest, {"どうか、お願いいたします。"}}}});
-    if (inParty(c, 21))
-        vrkit::page(c, cast(21), {"神に仕える者として、見過ごせません。"});
-    else
-        vrkit::page(c, hero(), {"見過ごすわけにはいかないか。"});
-    vrkit::talk(c, {{kVillagePriest, {"どうか館の主を懲らしめてください。"}},
-                    {kVillagePriest, {"村の者たちは皆、怯えて暮らしております。"}},
-                    {kVillagePriest, {"お礼はできる限りいたします。"}},
-                    {kVillagePriest, {"引き受けていただけますか？"}}});
-    reg(c, kAskedBefore) = 1;
-    return vrkit::choose(c, {kAccept, kRefuse});
-}
-
-void refuse(VrScenario* c)
-{
-    vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "悪いが、俺一人では手に負えない。", "悪いが、俺たちには荷が重い。")});
-    vrkit::companionLine(c, vrkit::pick(c, vrkit::companionsBut({24})),
-                         {{21, "アルトさん……本気ですか？"},
-                          {23, "あら、珍しく弱気ね。"},
-                          {25, "仕方ありませんね。"},
-                          {26, "えー、行かないの？"},
-                          {27, "残念です。"},
-                          {28, "いいんですか……？"},
-                          {29, "臆したか。"},
-                          {30, "賢明ね。"},
-                          {31, "つまんないの。"}},
-                         {kVillagePriest, {"そうですか……。"}});
-    vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "他を当たってくれ。", "すまない、他を当たってくれ。")});
-    vrkit::page(c, kVillagePriest, {"……わかりました。神のご加護を。"});
-    subLove(c, 0, 1);
-    addHurt(c, 0, 2);
-}
 } // namespace
 
 int c2scene16_01(VrScenario* c)
@@ -225,13 +119,108 @@ int c2scene16_02(VrScenario* c)
                           .otherwise = {{hero(), {"話してくれ。"}}}});
     }
 
-    switch (request(c)) {
+    vrkit::page(c, hero(), {"館の主がどうしたって？"});
+    switch (const int id = vrkit::pick(c, {21, 25, 27, 28, 31})) {
+    case 21:
+        vrkit::talk(c, {{cast(id), {"生贄だなんて、ひどい話です。"}},
+                        {hero(), {"ああ。"}},
+                        {cast(id), {"放ってはおけません。"}}});
+        break;
+    case 25:
+    case 27:
+        vrkit::talk(c, {{cast(id), {"本当にその館の主の仕業でしょうか。"}}, {hero(), {"どういうことだ？"}}});
+        vrkit::page(c, inParty(c, 21) ? cast(21) : cast(id), {"話を最後まで聞きましょう。"});
+        break;
+    case 28:
+        vrkit::talk(c, {{cast(id), {"怖いですね……。"}}, {hero(), {"大丈夫だ。"}}, {cast(id), {"はい……。"}}});
+        break;
+    case 31:
+        vrkit::talk(c, {{cast(id), {"そいつ、やっつけちゃおうよ。"}},
+                        {hero(), {"話を聞いてからだ。"}},
+                        {cast(id), {"えー。"}},
+                        {hero(), {"えー、じゃない。"}}});
+        break;
+    default:
+        vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "俺一人でも、話くらいは聞こう。", "まずは話を聞こう。")});
+        break;
+    }
+
+    vrkit::page(c, kVillagePriest, {"村外れの館の主が、毎月娘を一人差し出せと……。"});
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{21, "なんてひどい……。"},
+                                {23, "悪趣味ね。"},
+                                {24, "こわい……。"},
+                                {25, "いつから続いているんですか？"},
+                                {.id = 26,
+                                 .text = "娘さんたち、どうなっちゃうの？",
+                                 .then = {{hero(), {"わからない。"}},
+                                          {cast(26), {"帰ってこないの？"}},
+                                          {hero(), {"……たぶんな。"}},
+                                          {cast(26), {"そんなのいやだよ。"}}}},
+                                {27, "許せません。"},
+                                {28, "ひどすぎます！"},
+                                {.id = 29, .text = "許せん話だ。", .then = {{hero(), {"同感だ。"}}}},
+                                {30, "ろくでもない男ね。"},
+                                {.id = 31,
+                                 .text = "女の子ばっかり狙うなんて最低！",
+                                 .then = {{hero(), {"まったくだ。"}},
+                                          {cast(31), {"あたしも狙われるかな？"}},
+                                          {hero(), {"……どうだろうな。"}},
+                                          {cast(31), {"ちょっと、そこは否定してよ！"}}}}},
+                      .otherwise = {{hero(), {"ひどい話だな。"}}}});
+
+    vrkit::talk(c, {{kVillagePriest, {"もう三人の娘が連れていかれました。"}},
+                    {hero(), {"領主には訴えたのか？"}},
+                    {kVillagePriest, {"取り合ってもらえませんでした。"}},
+                    {kVillagePriest, {"もう頼れるのは、あなた方しか……。"}},
+                    {hero(), {"……。"}}});
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{21, "アルトさん、お願いします。"},
+                                {23, "あなたが決めて。"},
+                                {24, "助けてあげようよ。"},
+                                {25, "放ってはおけませんね。"},
+                                {26, "やっつけようよ！"},
+                                {.id = 27, .text = "助けてあげましょう。", .then = {{hero(), {"そうだな。"}}}},
+                                {28, "お願いします、アルトさん。"},
+                                {29, "剣なら貸すぞ。"},
+                                {.id = 30,
+                                 .text = "報酬は出るの？",
+                                 .then = {{hero(), {"おい。"}},
+                                          {cast(30), {"冗談よ。"}},
+                                          {hero(), {"どうだか。"}}}},
+                                {31, "行こうよ！"}},
+                      .otherwise = {{hero(), {"……困ったな。"}}, {kVillagePriest, {"どうか、お願いいたします。"}}}});
+    if (inParty(c, 21))
+        vrkit::page(c, cast(21), {"神に仕える者として、見過ごせません。"});
+    else
+        vrkit::page(c, hero(), {"見過ごすわけにはいかないか。"});
+    vrkit::talk(c, {{kVillagePriest, {"どうか館の主を懲らしめてください。"}},
+                    {kVillagePriest, {"村の者たちは皆、怯えて暮らしております。"}},
+                    {kVillagePriest, {"お礼はできる限りいたします。"}},
+                    {kVillagePriest, {"引き受けていただけますか？"}}});
+    reg(c, kAskedBefore) = 1;
+    switch (vrkit::choose(c, {kAccept, kRefuse})) {
     case 1:
         vrkit::talk(c, {{hero(), {"わかった、引き受けよう。"}}, {kVillagePriest, {"ありがとうございます！"}}});
         accept(c);
         return 0;
     case 2:
-        refuse(c);
+        vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "悪いが、俺一人では手に負えない。", "悪いが、俺たちには荷が重い。")});
+        vrkit::companionLine(c, vrkit::pick(c, vrkit::companionsBut({24})),
+                             {{21, "アルトさん……本気ですか？"},
+                              {23, "あら、珍しく弱気ね。"},
+                              {25, "仕方ありませんね。"},
+                              {26, "えー、行かないの？"},
+                              {27, "残念です。"},
+                              {28, "いいんですか……？"},
+                              {29, "臆したか。"},
+                              {30, "賢明ね。"},
+                              {31, "つまんないの。"}},
+                             {kVillagePriest, {"そうですか……。"}});
+        vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "他を当たってくれ。", "すまない、他を当たってくれ。")});
+        vrkit::page(c, kVillagePriest, {"……わかりました。神のご加護を。"});
+        subLove(c, 0, 1);
+        addHurt(c, 0, 2);
         return 0;
     default:
         return 0;

@@ -146,12 +146,6 @@ void planning(VrScenario* c)
     talk(c, {{hero(), {"じゃあ、行ってくる。"}}, {kMage, {"ここで待っておる。"}}});
 }
 
-void lessHurt(VrScenario* c)
-{
-    for (int id : vrkit::companionsBut({30, 31}))
-        subHurt(c, id, 1);
-}
-
 } // namespace
 
 int c2scene23_01(VrScenario* c)
@@ -330,7 +324,8 @@ int c2scene23_02(VrScenario* c)
         talk(c, {{hero(), {"わかった、引き受けよう。"}}, {kMage, {"助かる。"}}, {hero(), {"で、どうやって入る？"}}});
         planning(c);
         reg(c, 12308) = 1;
-        lessHurt(c);
+        for (int id : vrkit::companionsBut({30, 31}))
+            subHurt(c, id, 1);
         destinationScene11000(c);
         break;
     case 2:
@@ -409,6 +404,7 @@ int c2scene23_04(VrScenario* c)
     planning(c);
     reg(c, 12308) = 1;
     reg(c, 12311) = 1;
-    lessHurt(c);
+    for (int id : vrkit::companionsBut({30, 31}))
+        subHurt(c, id, 1);
     return destinationScene11000(c);
 }
