@@ -33,14 +33,6 @@ constexpr int kAmountTexts = 10;
 constexpr const char* kDigits[kAmountTexts] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
 constexpr const char* kNumerals[kAmountTexts] = {"０", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
 
-// The text of `amount` in a table. The registers are drawn from 1 to 3,
-// but they are the outside module's to keep: any amount the table has no
-// text for is spoken as an empty piece.
-const char* amountText(const char* const (&table)[kAmountTexts], LONG amount)
-{
-    return amount >= 0 && amount < kAmountTexts ? table[amount] : "";
-}
-
 // One ingredient's three pieces: what, how much (from its register and
 // table) and the unit.
 struct Ingredient {
@@ -61,9 +53,13 @@ constexpr const char* kSixthIngredient = "それに強い酒を２合。";
 // The recital names the sixth ingredient in the fifth's unit piece.
 constexpr const char* kFifthUnitAndSixth = "ｃｃ、それに強い酒を２合。";
 
+// The text of ingredient `ingredient`'s amount in its table. The registers
+// are drawn from 1 to 3, but they are the outside module's to keep: any
+// amount the table has no text for is spoken as an empty piece.
 const char* amountOf(VrScenario* c, int ingredient)
 {
-    return amountText(*kIngredients[ingredient].table, reg(c, REG_RECIPE_AMOUNT + ingredient));
+    const LONG amount = reg(c, REG_RECIPE_AMOUNT + ingredient);
+    return amount >= 0 && amount < kAmountTexts ? (*kIngredients[ingredient].table)[amount] : "";
 }
 
 // The doctor's dictation: the first three ingredients on one page and the
