@@ -27,12 +27,6 @@ constexpr int kTavern = 38;
 constexpr int kPendant = 103;
 constexpr int kClaire = 37;
 
-// The shill: the three ways of dealing with him, eighteen full-width
-// characters each, the shorter two filled with full-width spaces.
-const char* const kLetHimGo = "あのサクラの男は見逃してやるとしよう";
-const char* const kTeachHim = "サクラにお灸をすえてやろう　　　　　";
-const char* const kBeatHimUp = "思いきりぶちのめそう　　　　　　　　";
-
 // Letting him go and teaching him a lesson end alike: the hero bumps into
 // the shill, picks his pocket and shows the winning ball.
 void pickThePocket(VrScenario* c)
@@ -197,7 +191,7 @@ int c2scene10_09(VrScenario* c)
     reg(c, 11008) = 1;
     reg(c, REG_PROGRESS) = 1008;
 
-    switch (vrkit::choose(c, {kLetHimGo, kTeachHim, kBeatHimUp})) {
+    switch (vrkit::choose(c, {"あのサクラの男は見逃してやるとしよう", "サクラにお灸をすえてやろう", "思いきりぶちのめそう"})) {
     case 1:
         vrkit::page(c, hero(), {"……まあ、見逃してやるか。"});
         vrkit::pickReply(c, vrkit::companions(),
