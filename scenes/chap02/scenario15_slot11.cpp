@@ -117,28 +117,25 @@ int c2scene15_11(VrScenario* c)
     vrkit::page(c, hero(), {"ここが最後の部屋か。"});
     mapJump(c, kDungeon, 1, 0);
 
-    vrkit::pickReply(c, vrkit::companionsBut({25}),
-                     {.lines = {{.id = 21,
-                                 .text = "骨があちこちに……。",
-                                 .then = {{cast(21), {"ここで何があったんでしょう。"}}}},
-                                {.id = 23,
-                                 .text = "骨があちこちに……。",
-                                 .then = {{cast(23), {"ここで何があったんでしょう。"}}}},
-                                {.id = 24,
-                                 .text = "玉座に骸骨が……。",
-                                 .then = {{hero(), {"大丈夫だ、動かない。"}},
-                                          {cast(24), {"ほんとに？"}}}},
-                                {26, "骨がいっぱい……。"},
-                                {.id = 27,
-                                 .text = "骨があちこちに……。",
-                                 .then = {{cast(27), {"ここで何があったんでしょう。"}}}},
-                                {.id = 28,
-                                 .text = "骨があちこちに……。",
-                                 .then = {{cast(28), {"ここで何があったんでしょう。"}}}},
-                                {29, "不気味な部屋だ。"},
-                                {30, "いやな雰囲気ね。"},
-                                {31, "玉座に誰か座ってる！"}},
-                      .otherwise = {{hero(), {"不気味な部屋だな。"}}}});
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
+    case 21:
+    case 23:
+    case 27:
+    case 28:
+        vrkit::talk(c, {{cast(id), {"骨があちこちに……。"}}, {cast(id), {"ここで何があったんでしょう。"}}});
+        break;
+    case 24:
+        vrkit::talk(c, {{cast(id), {"玉座に骸骨が……。"}}, {hero(), {"大丈夫だ、動かない。"}}, {cast(id), {"ほんとに？"}}});
+        break;
+    default:
+        vrkit::companionLine(c, id,
+                             {{26, "骨がいっぱい……。"},
+                              {29, "不気味な部屋だ。"},
+                              {30, "いやな雰囲気ね。"},
+                              {31, "玉座に誰か座ってる！"}},
+                             {hero(), {"不気味な部屋だな。"}});
+        break;
+    }
 
     vrkit::pickReply(c, vrkit::companionsBut({25}),
                      {.lines = {{21, "水晶玉がありますね。"},

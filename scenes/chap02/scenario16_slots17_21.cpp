@@ -73,18 +73,24 @@ int c2scene16_17a(VrScenario* c)
         return 0;
     playMidi(c, 9, 0);
     vrkit::page(c, hero(), {"二人は奥へ逃げたぞ！"});
-    vrkit::pickReply(c, vrkit::companions(),
-                     {.lines = {{21, "急ぎましょう！"},
-                                {23, "逃がさないわよ。"},
-                                {.id = 24, .text = "追いかけよう！", .then = {{hero(), {"ああ、逃がすか！"}}}},
-                                {.id = 25, .text = "追いかけよう！", .then = {{hero(), {"ああ、逃がすか！"}}}},
-                                {.id = 26, .text = "追いかけよう！", .then = {{hero(), {"ああ、逃がすか！"}}}},
-                                {27, "この先は行き止まりのはずです。"},
-                                {28, "ま、待ってください！"},
-                                {.id = 29, .text = "追いかけよう！", .then = {{hero(), {"ああ、逃がすか！"}}}},
-                                {.id = 30, .text = "追いかけよう！", .then = {{hero(), {"ああ、逃がすか！"}}}},
-                                {.id = 31, .text = "追いかけよう！", .then = {{hero(), {"ああ、逃がすか！"}}}}},
-                      .otherwise = {{cast(34), {"追うぞ。"}}}});
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
+    case 24:
+    case 25:
+    case 26:
+    case 29:
+    case 30:
+    case 31:
+        vrkit::talk(c, {{cast(id), {"追いかけよう！"}}, {hero(), {"ああ、逃がすか！"}}});
+        break;
+    default:
+        vrkit::companionLine(c, id,
+                             {{21, "急ぎましょう！"},
+                              {23, "逃がさないわよ。"},
+                              {27, "この先は行き止まりのはずです。"},
+                              {28, "ま、待ってください！"}},
+                             {cast(34), {"追うぞ。"}});
+        break;
+    }
     reg(c, 11612) = 1;
     reg(c, REG_PROGRESS) = 1612;
     return 0;
@@ -247,18 +253,24 @@ int c2scene16_19a(VrScenario* c)
     mapJump(c, kHideout, 14, 0);
     vrkit::page(c, cast(34), {"私は館へ戻る。世話になったな。"});
     playMidi(c, 116, 0);
-    vrkit::pickReply(c, vrkit::companions(),
-                     {.lines = {{21, "お元気で。"},
-                                {23, "また会いましょう。"},
-                                {.id = 24, .text = "またね、オルガさん。", .then = {{hero(), {"元気でな。"}}}},
-                                {.id = 25, .text = "またね、オルガさん。", .then = {{hero(), {"元気でな。"}}}},
-                                {.id = 26, .text = "またね、オルガさん。", .then = {{hero(), {"元気でな。"}}}},
-                                {27, "ご武運を。"},
-                                {28, "ありがとうございました！"},
-                                {.id = 29, .text = "またね、オルガさん。", .then = {{hero(), {"元気でな。"}}}},
-                                {30, "たまには外に出なさいよ。"},
-                                {31, "遊びに行くね！"}},
-                      .otherwise = {{hero(), {"達者でな。"}}}});
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
+    case 24:
+    case 25:
+    case 26:
+    case 29:
+        vrkit::talk(c, {{cast(id), {"またね、オルガさん。"}}, {hero(), {"元気でな。"}}});
+        break;
+    default:
+        vrkit::companionLine(c, id,
+                             {{21, "お元気で。"},
+                              {23, "また会いましょう。"},
+                              {27, "ご武運を。"},
+                              {28, "ありがとうございました！"},
+                              {30, "たまには外に出なさいよ。"},
+                              {31, "遊びに行くね！"}},
+                             {hero(), {"達者でな。"}});
+        break;
+    }
     reg(c, 11614) = 1;
     removeParty(c, 14);
     mapJump(c, kHideout, 15, 0);
@@ -275,30 +287,28 @@ int c2scene16_21(VrScenario* c)
                     {kVillagePriest, {"さらわれた娘たちも、皆見つかりました。"}},
                     {kVillagePriest, {"本当に、ありがとうございました。"}},
                     {hero(), {"無事でよかった。"}}});
-    vrkit::pickReply(c, vrkit::companions(),
-                     {.lines = {{21, "神のお導きです。"},
-                                {23, "一件落着ね。"},
-                                {.id = 24,
-                                 .text = "みんな帰ってきてよかったね。",
-                                 .then = {{kVillagePriest, {"ええ、本当に。"}},
-                                          {hero(), {"ああ。"}}}},
-                                {25, "よかったです。"},
-                                {26, "やったね！"},
-                                {27, "皆さんご無事で何よりです。"},
-                                {.id = 28,
-                                 .text = "館の主の噂も消えるでしょうね。",
-                                 .then = {{cast(28), {"あの人、悪い人じゃなかったし。"}},
-                                          {kVillagePriest, {"まことに、申し訳ないことをしました。"}}}},
-                                {.id = 29,
-                                 .text = "館の主の噂も消えるでしょうね。",
-                                 .then = {{cast(29), {"あの人、悪い人じゃなかったし。"}},
-                                          {kVillagePriest, {"まことに、申し訳ないことをしました。"}}}},
-                                {.id = 30,
-                                 .text = "館の主の噂も消えるでしょうね。",
-                                 .then = {{cast(30), {"あの人、悪い人じゃなかったし。"}},
-                                          {kVillagePriest, {"まことに、申し訳ないことをしました。"}}}},
-                                {31, "めでたしめでたし！"}},
-                      .otherwise = {{hero(), {"一件落着だな。"}}}});
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
+    case 24:
+        vrkit::talk(c, {{cast(id), {"みんな帰ってきてよかったね。"}}, {kVillagePriest, {"ええ、本当に。"}}, {hero(), {"ああ。"}}});
+        break;
+    case 28:
+    case 29:
+    case 30:
+        vrkit::talk(c, {{cast(id), {"館の主の噂も消えるでしょうね。"}},
+                        {cast(id), {"あの人、悪い人じゃなかったし。"}},
+                        {kVillagePriest, {"まことに、申し訳ないことをしました。"}}});
+        break;
+    default:
+        vrkit::companionLine(c, id,
+                             {{21, "神のお導きです。"},
+                              {23, "一件落着ね。"},
+                              {25, "よかったです。"},
+                              {26, "やったね！"},
+                              {27, "皆さんご無事で何よりです。"},
+                              {31, "めでたしめでたし！"}},
+                             {hero(), {"一件落着だな。"}});
+        break;
+    }
     vrkit::talk(c, {{kVillagePriest, {"館の主様にも、お詫びせねばなりませんな。"}}, {hero(), {"あの人なら気にしないさ。"}}});
     if (inParty(c, 21))
         vrkit::page(c, cast(21), {"また館を訪ねてみましょう。"});
@@ -323,51 +333,44 @@ int c2scene16_21(VrScenario* c)
             vrkit::page(c, hero(), {"……少し惜しかったかな。"});
             break;
         }
-        vrkit::pickReply(c, vrkit::companions(),
-                         {.lines = {{.id = 21,
-                                     .text = "アルトさん、立派です。",
-                                     .then = {{cast(21), {"見直しました。"}},
-                                              {hero(), {"照れるな。"}}}},
-                                    {.id = 23, .text = "格好つけちゃって。", .then = {{hero(), {"いいだろ。"}}}},
-                                    {.id = 24,
-                                     .text = "えらいね。",
-                                     .then = {{cast(24), {"かっこよかったよ。"}},
-                                              {hero(), {"そうか？"}}}},
-                                    {.id = 25,
-                                     .text = "えらいね。",
-                                     .then = {{cast(25), {"かっこよかったよ。"}},
-                                              {hero(), {"そうか？"}}}},
-                                    {.id = 26,
-                                     .text = "二千ゴールドだよ？",
-                                     .then = {{hero(), {"いいんだ。"}},
-                                              {cast(26), {"……ほんとに？"}},
-                                              {hero(), {"ほんとに。"}}}},
-                                    {.id = 27,
-                                     .text = "素晴らしいお心です。",
-                                     .then = {{hero(), {"大げさだな。"}},
-                                              {cast(27), {"いいえ、なかなかできることではありません。"}},
-                                              {cast(27), {"私も見習わなくては。"}},
-                                              {hero(), {"よしてくれ。"}}}},
-                                    {.id = 28,
-                                     .text = "えらいね。",
-                                     .then = {{cast(28), {"かっこよかったよ。"}},
-                                              {hero(), {"そうか？"}}}},
-                                    {.id = 29,
-                                     .text = "二千ゴールドだよ？",
-                                     .then = {{hero(), {"いいんだ。"}},
-                                              {cast(29), {"……ほんとに？"}},
-                                              {hero(), {"ほんとに。"}}}},
-                                    {.id = 30,
-                                     .text = "ちょっと、本気？",
-                                     .then = {{hero(), {"本気だ。"}},
-                                              {cast(30), {"二千ゴールドよ、二千！"}},
-                                              {hero(), {"わかってる。"}},
-                                              {cast(30), {"……まったく、お人好しなんだから。"}},
-                                              {hero(), {"褒め言葉として受け取っておく。"}}}},
-                                    {.id = 31,
-                                     .text = "えらいね。",
-                                     .then = {{cast(31), {"かっこよかったよ。"}},
-                                              {hero(), {"そうか？"}}}}}});
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
+        case 21:
+            vrkit::talk(c, {{cast(id), {"アルトさん、立派です。"}}, {cast(id), {"見直しました。"}}, {hero(), {"照れるな。"}}});
+            break;
+        case 23:
+            vrkit::talk(c, {{cast(id), {"格好つけちゃって。"}}, {hero(), {"いいだろ。"}}});
+            break;
+        case 24:
+        case 25:
+        case 28:
+        case 31:
+            vrkit::talk(c, {{cast(id), {"えらいね。"}}, {cast(id), {"かっこよかったよ。"}}, {hero(), {"そうか？"}}});
+            break;
+        case 26:
+        case 29:
+            vrkit::talk(c, {{cast(id), {"二千ゴールドだよ？"}},
+                            {hero(), {"いいんだ。"}},
+                            {cast(id), {"……ほんとに？"}},
+                            {hero(), {"ほんとに。"}}});
+            break;
+        case 27:
+            vrkit::talk(c, {{cast(id), {"素晴らしいお心です。"}},
+                            {hero(), {"大げさだな。"}},
+                            {cast(id), {"いいえ、なかなかできることではありません。"}},
+                            {cast(id), {"私も見習わなくては。"}},
+                            {hero(), {"よしてくれ。"}}});
+            break;
+        case 30:
+            vrkit::talk(c, {{cast(id), {"ちょっと、本気？"}},
+                            {hero(), {"本気だ。"}},
+                            {cast(id), {"二千ゴールドよ、二千！"}},
+                            {hero(), {"わかってる。"}},
+                            {cast(id), {"……まったく、お人好しなんだから。"}},
+                            {hero(), {"褒め言葉として受け取っておく。"}}});
+            break;
+        default:
+            break;
+        }
         break;
     default:
         break;

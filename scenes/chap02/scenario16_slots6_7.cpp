@@ -49,18 +49,21 @@ int c2scene16_06(VrScenario* c)
                       .otherwise = {{hero(), {"不気味な館だな。"}}}});
     stopMidi(c, 0);
     vrkit::talk(c, {{kSkeleton, {"いらっしゃいませ、お客様。"}}, {hero(), {"骸骨がしゃべった！？"}}});
-    vrkit::pickReply(c, vrkit::companions(),
-                     {.lines = {{.id = 21, .text = "骸骨が……お辞儀してる……。", .then = {{hero(), {"丁寧な骸骨だな。"}}}},
-                                {23, "礼儀正しい骸骨ね。"},
-                                {.id = 24, .text = "骸骨が……お辞儀してる……。", .then = {{hero(), {"丁寧な骸骨だな。"}}}},
-                                {.id = 25, .text = "骸骨が……お辞儀してる……。", .then = {{hero(), {"丁寧な骸骨だな。"}}}},
-                                {.id = 26, .text = "骸骨が……お辞儀してる……。", .then = {{hero(), {"丁寧な骸骨だな。"}}}},
-                                {.id = 27, .text = "骸骨が……お辞儀してる……。", .then = {{hero(), {"丁寧な骸骨だな。"}}}},
-                                {28, "きゃああっ！"},
-                                {29, "斬るか？"},
-                                {.id = 30, .text = "骸骨が……お辞儀してる……。", .then = {{hero(), {"丁寧な骸骨だな。"}}}},
-                                {.id = 31, .text = "骸骨が……お辞儀してる……。", .then = {{hero(), {"丁寧な骸骨だな。"}}}}},
-                      .otherwise = {{hero(), {"ど、どうなってるんだ。"}}}});
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
+    case 21:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 30:
+    case 31:
+        vrkit::talk(c, {{cast(id), {"骸骨が……お辞儀してる……。"}}, {hero(), {"丁寧な骸骨だな。"}}});
+        break;
+    default:
+        vrkit::companionLine(c, id, {{23, "礼儀正しい骸骨ね。"}, {28, "きゃああっ！"}, {29, "斬るか？"}},
+                             {hero(), {"ど、どうなってるんだ。"}});
+        break;
+    }
     vrkit::page(c, hero(), {"お前は何者だ？"});
     playMidi(c, 10, 0);
     vrkit::talk(c, {{hero(), {"館の主に会いに来た。"}}, {kButler, {"私はこの館の執事でございます。"}}});
