@@ -14,8 +14,6 @@ using vrkit::talk;
 
 namespace {
 
-const char* master() { return cast(Role::tavernMaster); }
-
 // The two pages that close the meeting at the door, with character 31 or
 // without her.
 constexpr const char* kGuestAsks = "あの、少しお時間いいですか？";
@@ -34,16 +32,16 @@ int c2scene68_12(VrScenario* c)
     const int n = getBry(c, 37);
     page(c, hero(), {"日が暮れてきたな。"});
     mapJump(c, 38, 219, 0);
-    talk(c, {{master(), {"今日はたくさんもらいましたね。"}}, {hero(), {"ありがたいことだよ。"}}});
+    talk(c, {{vrkit::tavernMaster(), {"今日はたくさんもらいましたね。"}}, {hero(), {"ありがたいことだよ。"}}});
     mapJump(c, 38, 220, 0);
     mapJump(c, 38, 188, 0);
-    talk(c, {{master(), {"いらっしゃいませ。"}}, {cast(37), {"こんばんは。あの人はいますか？"}}, {master(), {"ええ、奥におりますよ。"}}});
+    talk(c, {{vrkit::tavernMaster(), {"いらっしゃいませ。"}}, {cast(37), {"こんばんは。あの人はいますか？"}}, {vrkit::tavernMaster(), {"ええ、奥におりますよ。"}}});
     mapJump(c, 38, 221, 0);
-    talk(c, {{cast(37), {"こんばんは。"}}, {master(), {"お客様ですよ。"}}, {cast(37), {"お祭りの贈り物を届けに来ました。"}}});
+    talk(c, {{cast(37), {"こんばんは。"}}, {vrkit::tavernMaster(), {"お客様ですよ。"}}, {cast(37), {"お祭りの贈り物を届けに来ました。"}}});
     if (flag(c, 10206)) {
         page(c, cast(31), {"……誰だ？"});
         mapJump(c, 38, 222, 0);
-        talk(c, {{cast(37), {"はじめまして、クレアといいます。"}}, {master(), {"こちらはシェラさん、", "うちの常連です。"}}, {cast(31), {"……よろしく。"}}});
+        talk(c, {{cast(37), {"はじめまして、クレアといいます。"}}, {vrkit::tavernMaster(), {"こちらはシェラさん、", "うちの常連です。"}}, {cast(31), {"……よろしく。"}}});
         mapJump(c, 38, 223, 0);
         talk(c, {{cast(31), {"……あんたの知り合いか？"}}, {hero(), {"ああ、前に宝玉を届けた人だ。"}}, {cast(31), {"ふうん。"}}});
         reg(c, 15410) = 1;
@@ -54,7 +52,7 @@ int c2scene68_12(VrScenario* c)
         page(c, hero(), {kHeroFollows});
         mapJump(c, 38, 225, 0);
     } else {
-        page(c, master(), {"ごゆっくりどうぞ。"});
+        page(c, vrkit::tavernMaster(), {"ごゆっくりどうぞ。"});
         mapJump(c, 38, 272, 0);
         page(c, hero(), {"クレア、来てくれたのか。"});
         drawBU(c, 17, 1, 1, 1);
@@ -62,7 +60,7 @@ int c2scene68_12(VrScenario* c)
         mapJump(c, 38, 224, 0);
         page(c, hero(), {kHeroFollows});
     }
-    page(c, master(), {"行ってらっしゃい。"});
+    page(c, vrkit::tavernMaster(), {"行ってらっしゃい。"});
     drawBU(c, 17, 1, 1, 1);
     talk(c, {{cast(37), {"今日はお祭りですね。"}},
              {hero(), {"ああ、賑やかだな。"}},
@@ -121,16 +119,16 @@ int c2scene68_12(VrScenario* c)
              {hero(), {"いつでも。"}}});
     clearCG(c, 1);
     mapJump(c, 38, 226, 0);
-    page(c, master(), {"楽しい祭りでしたね。"});
+    page(c, vrkit::tavernMaster(), {"楽しい祭りでしたね。"});
     mapJump(c, 38, 79, 0);
     page(c, hero(), {"ああ、本当に。"});
     if (n == 10) {
         mapJump(c, 38, 227, 0);
         mapJump(c, 37, 78, 0);
-        talk(c, {{master(), {kMasterSeesOff}}, {hero(), {kHeroSeesOff}}, {cast(37), {"はい、お願いします。"}}});
+        talk(c, {{vrkit::tavernMaster(), {kMasterSeesOff}}, {hero(), {kHeroSeesOff}}, {cast(37), {"はい、お願いします。"}}});
         mapJump(c, 37, 79, 0);
     } else {
-        talk(c, {{master(), {kMasterSeesOff}}, {hero(), {kHeroSeesOff}}});
+        talk(c, {{vrkit::tavernMaster(), {kMasterSeesOff}}, {hero(), {kHeroSeesOff}}});
         mapJump(c, 38, 281, 0);
     }
     return 0;

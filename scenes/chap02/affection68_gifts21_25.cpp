@@ -30,19 +30,11 @@ int openGift(VrScenario* c, int id)
 
 namespace {
 
-const char* master() { return cast(Role::tavernMaster); }
-const char* narration() { return cast(Role::comment); }
-
-// Character 31 lodges at the inn (she came in scenario 2) and shares in
-// the gifts.
-bool withSheraAtInn(VrScenario* c) { return flag(c, 10206); }
-// Index of the texts that differ by her being there: 1 with her, 0 without.
-int sheraIndex(VrScenario* c) { return withSheraAtInn(c) ? 1 : 0; }
-
-// Character 25 hands character 31 a gift of her own.
+// Character 25 hands character 31 a gift of her own, when character 31
+// lodges at the inn (flag 10206: she came in scenario 2).
 void giftForShera(VrScenario* c)
 {
-    if (!withSheraAtInn(c))
+    if (!flag(c, 10206))
         return;
     clearCG(c, 1);
     mapJump(c, 38, 190, 0);
@@ -62,16 +54,18 @@ int c2scene68_04(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     const int n = affection68::openGift(c, 21);
-    const int f = sheraIndex(c);
+    // Character 31 at the inn: the thanks and asides below are worded for
+    // three (the second text of each pair) or for two.
+    const bool sheraAtInn = flag(c, 10206);
     if (inParty(c, 21)) {
         page(c, cast(21), {"ただいま戻りました。"});
         mapJump(c, 38, 44, 0);
-        page(c, master(), {"おかえりなさい、アイネさん。"});
-    } else if (flag(c, 10501) && reg(c, inPartyRegister(21)) == 0) {
+        page(c, vrkit::tavernMaster(), {"おかえりなさい、アイネさん。"});
+    } else if (flag(c, 10501) && vrkit::outOfParty(c, 21)) {
         page(c, cast(21), {"ごめんください。"});
         mapJump(c, 38, 44, 0);
-        page(c, master(), {"おや、アイネさん。いらっしゃい。"});
-        if (withSheraAtInn(c))
+        page(c, vrkit::tavernMaster(), {"おや、アイネさん。いらっしゃい。"});
+        if (flag(c, 10206))
             page(c, cast(31), {"……教会の人か。"});
     }
     mapJump(c, 38, 189, 0);
@@ -82,9 +76,9 @@ int c2scene68_04(VrScenario* c)
                                                  {"アイネはほっとした顔をしている。", "アイネは三人の顔を順に見た。"}};
         mapJump(c, 38, 193, 0);
         drawBU(c, 1, 1, 1, 1);
-        if (reg(c, 10206) == 0)
+        if (vrkit::flagZero(c, 10206))
             page(c, cast(21), {"あなたとモフに、お菓子を焼きました。"});
-        if (withSheraAtInn(c)) {
+        if (flag(c, 10206)) {
             page(c, cast(21), {"あなたとモフとシェラさんに、", "お菓子を焼きました。"});
             clearCG(c, 1);
             mapJump(c, 38, 190, 0);
@@ -92,15 +86,15 @@ int c2scene68_04(VrScenario* c)
             mapJump(c, 38, 191, 0);
             drawBU(c, 1, 1, 1, 1);
         }
-        page(c, narration(), {"アイネは包みを差し出した。"});
+        page(c, cast(Role::comment), {"アイネは包みを差し出した。"});
         if (n <= 2) {
-            talk(c, {{hero(), {kThanks[n - 1][f]}}, {cast(21), {"お口に合えばいいのですが。"}}, {hero(), {"大事に食べるよ。"}}});
+            talk(c, {{hero(), {vrkit::wordedBy(c, sheraAtInn, kThanks[n - 1][1], kThanks[n - 1][0])}}, {cast(21), {"お口に合えばいいのですが。"}}, {hero(), {"大事に食べるよ。"}}});
         } else {
-            talk(c, {{narration(), {kAside[n - 3][f]}},
+            talk(c, {{cast(Role::comment), {vrkit::wordedBy(c, sheraAtInn, kAside[n - 3][1], kAside[n - 3][0])}},
                      {hero(), {"いい匂いだ。"}},
                      {cast(21), {"神殿の窯をお借りしたんです。"}},
                      {hero(), {"ありがとう、アイネ。"}},
-                     {master(), {"お茶を淹れましょうか。"}}});
+                     {vrkit::tavernMaster(), {"お茶を淹れましょうか。"}}});
             clearCG(c, 1);
             mapJump(c, 38, 192, 0);
             drawBU(c, 1, 1, 1, 1);
@@ -115,8 +109,8 @@ int c2scene68_04(VrScenario* c)
             {"聖印の首飾りか。", "聖印の首飾りを三人分も。"},
         };
         static const char* const kAside[2] = {"アイネは護符をそっと手渡した。", "アイネは三つの護符を並べた。"};
-        talk(c, {{cast(21), {"あの、少しよろしいですか？"}}, {master(), {"どうぞ、奥の席が空いていますよ。"}}});
-        if (withSheraAtInn(c)) {
+        talk(c, {{cast(21), {"あの、少しよろしいですか？"}}, {vrkit::tavernMaster(), {"どうぞ、奥の席が空いていますよ。"}}});
+        if (flag(c, 10206)) {
             page(c, cast(21), {"シェラさんの分もあるんです。"});
             clearCG(c, 1);
             mapJump(c, 38, 190, 0);
@@ -127,11 +121,11 @@ int c2scene68_04(VrScenario* c)
         mapJump(c, 38, 193, 0);
         drawBU(c, 1, 1, 1, 1);
         talk(c, {{cast(21), {"旅の無事を祈って作りました。"}},
-                 {narration(), {kAside[f]}},
+                 {cast(Role::comment), {vrkit::wordedBy(c, sheraAtInn, kAside[1], kAside[0])}},
                  {hero(), {"きれいだな。"}},
                  {cast(21), {"いつも守っていただいていますから。"}},
-                 {hero(), {kThanks[n - 5][f]}},
-                 {master(), {"これはご利益がありそうですね。"}}});
+                 {hero(), {vrkit::wordedBy(c, sheraAtInn, kThanks[n - 5][1], kThanks[n - 5][0])}},
+                 {vrkit::tavernMaster(), {"これはご利益がありそうですね。"}}});
         clearCG(c, 1);
         mapJump(c, 38, 192, 0);
         page(c, cast(21), {"大切にしてくださいね。"});
@@ -144,30 +138,30 @@ int c2scene68_04(VrScenario* c)
         talk(c, {{cast(21), {"これを、受け取ってください。"}},
                  {hero(), {"これは……聖水の小瓶？"}},
                  {cast(21), {"神殿で一晩祈りを捧げました。"}},
-                 {narration(), {"小瓶は淡い光を帯びている。"}},
+                 {cast(Role::comment), {"小瓶は淡い光を帯びている。"}},
                  {hero(), {"一晩中？　眠ってないのか？"}},
                  {cast(21), {"平気です。"}},
                  {hero(), {"無理するなよ。"}},
                  {cast(21), {"あなたのためなら、無理ではありません。"}},
-                 {narration(), {"アイネの頬が赤く染まった。"}},
+                 {cast(Role::comment), {"アイネの頬が赤く染まった。"}},
                  {hero(), {"……ありがとう。"}},
                  {cast(21), {"い、今のは忘れてください。"}},
                  {hero(), {"忘れないよ。"}}});
         clearCG(c, 1);
         mapJump(c, 38, 192, 0);
-        if (reg(c, 10206) == 0) {
+        if (vrkit::flagZero(c, 10206)) {
             drawBU(c, 1, 1, 1, 1);
             talk(c, {{cast(21), {"マスターにも、いつものお礼を。"}},
-                     {master(), {"おや、私にまで。"}},
+                     {vrkit::tavernMaster(), {"おや、私にまで。"}},
                      {cast(21), {"ささやかですけれど。"}},
-                     {master(), {"ありがたくいただきます。"}},
-                     {hero(), {kLast[f]}}});
+                     {vrkit::tavernMaster(), {"ありがたくいただきます。"}},
+                     {hero(), {vrkit::wordedBy(c, sheraAtInn, kLast[1], kLast[0])}}});
         }
-        if (withSheraAtInn(c)) {
+        if (flag(c, 10206)) {
             page(c, cast(21), {"シェラさんにも、同じものを。"});
             mapJump(c, 38, 190, 0);
             mapJump(c, 38, 191, 0);
-            talk(c, {{master(), {"よかったですね。"}}, {cast(31), {"……大事にする。"}}, {hero(), {kLast[f]}}});
+            talk(c, {{vrkit::tavernMaster(), {"よかったですね。"}}, {cast(31), {"……大事にする。"}}, {hero(), {vrkit::wordedBy(c, sheraAtInn, kLast[1], kLast[0])}}});
         }
         drawBU(c, 1, 1, 1, 1);
         page(c, cast(21), {"どういたしまして。"});
@@ -178,7 +172,7 @@ int c2scene68_04(VrScenario* c)
         drawBU(c, 1, 1, 1, 1);
         talk(c, {{cast(21), {"これを……。"}},
                  {cast(21), {"わたしが一番大切にしていた", "ロザリオです。"}},
-                 {narration(), {"古い銀のロザリオだった。"}},
+                 {cast(Role::comment), {"古い銀のロザリオだった。"}},
                  {hero(), {"そんな大事なもの、もらえないよ。"}},
                  {cast(21), {"あなたに持っていてほしいんです。"}},
                  {hero(), {"アイネ……。"}},
@@ -207,11 +201,11 @@ int c2scene68_05(VrScenario* c)
     if (inParty(c, 23)) {
         page(c, cast(23), {"ちょっといいかしら。"});
         mapJump(c, 38, 44, 0);
-        page(c, master(), {"おや、セリカさん。"});
-    } else if (flag(c, 10701) && reg(c, inPartyRegister(23)) == 0) {
+        page(c, vrkit::tavernMaster(), {"おや、セリカさん。"});
+    } else if (flag(c, 10701) && vrkit::outOfParty(c, 23)) {
         page(c, cast(23), {"こんにちは。"});
         mapJump(c, 38, 44, 0);
-        talk(c, {{master(), {"いらっしゃいませ、セリカさん。"}}, {hero(), {"セリカじゃないか。"}}, {cast(23), {"会いに来てあげたわよ。"}}});
+        talk(c, {{vrkit::tavernMaster(), {"いらっしゃいませ、セリカさん。"}}, {hero(), {"セリカじゃないか。"}}, {cast(23), {"会いに来てあげたわよ。"}}});
     }
     mapJump(c, 38, 189, 0);
     mapJump(c, 38, 193, 0);
@@ -234,7 +228,7 @@ int c2scene68_05(VrScenario* c)
                  {hero(), {"俺に？"}},
                  {cast(23), {"他に誰がいるのよ。"}},
                  {hero(), {"開けるぞ。"}},
-                 {narration(), {kAside[n - 5]}},
+                 {cast(Role::comment), {kAside[n - 5]}},
                  {hero(), {"いいものじゃないか。"}},
                  {cast(23), {"安物じゃないわよ？"}},
                  {hero(), {"わかってる。ありがとう。"}},
@@ -267,7 +261,7 @@ int c2scene68_05(VrScenario* c)
         mapJump(c, 38, 196, 0);
     } else {
         talk(c, {{cast(23), {"さてと、そろそろ行くわ。"}},
-                 {master(), {"もうお帰りですか。"}},
+                 {vrkit::tavernMaster(), {"もうお帰りですか。"}},
                  {cast(23), {"祭りの日は忙しいのよ。"}},
                  {hero(), {"またな。"}},
                  {cast(23), {"ええ、またね。"}},
@@ -286,8 +280,8 @@ int c2scene68_06(VrScenario* c)
     page(c, cast(24), {"こんにちはー！"});
     mapJump(c, 38, 44, 0);
     if (inParty(c, 24)) {
-        talk(c, {{master(), {"ミルテさん、元気ですね。"}}, {cast(24), {"うん、今日はお祭りだもん！"}}});
-    } else if (flag(c, 10301) && reg(c, inPartyRegister(24)) == 0) {
+        talk(c, {{vrkit::tavernMaster(), {"ミルテさん、元気ですね。"}}, {cast(24), {"うん、今日はお祭りだもん！"}}});
+    } else if (flag(c, 10301) && vrkit::outOfParty(c, 24)) {
         talk(c, {{hero(), {"ミルテ、遊びに来たのか。"}}, {cast(24), {"うん！　お姉ちゃんに内緒で来ちゃった。"}}});
     }
     mapJump(c, 38, 189, 0);
@@ -308,7 +302,7 @@ int c2scene68_06(VrScenario* c)
         clearCG(c, 1);
         mapJump(c, 38, 195, 0);
     }
-    talk(c, {{hero(), {"行っちゃったな。"}}, {master(), {"開けてごらんなさい。"}}});
+    talk(c, {{hero(), {"行っちゃったな。"}}, {vrkit::tavernMaster(), {"開けてごらんなさい。"}}});
     mapJump(c, 38, 79, 0);
     talk(c, {{hero(), {"どれどれ。"}}, {hero(), {"包みがずいぶん不格好だな。"}}});
     if (n >= 1 && n <= 10) {
@@ -325,8 +319,8 @@ int c2scene68_06(VrScenario* c)
             {"これは大作ですね。", "……大事に着させてもらうよ。"},
         };
         const int range = n <= 4 ? 0 : n <= 7 ? 1 : n <= 9 ? 2 : 3;
-        page(c, master(), {kInside[n - 1]});
-        talk(c, {{master(), {kAfter[range][0]}}, {hero(), {kAfter[range][1]}}});
+        page(c, vrkit::tavernMaster(), {kInside[n - 1]});
+        talk(c, {{vrkit::tavernMaster(), {kAfter[range][0]}}, {hero(), {kAfter[range][1]}}});
     }
     return 0;
 }
@@ -338,11 +332,11 @@ int c2scene68_07(VrScenario* c)
     const int n = affection68::openGift(c, 25);
     page(c, cast(25), {"ただいま戻りました。"});
     mapJump(c, 38, 44, 0);
-    page(c, master(), {"おかえり、ノエラ。"});
+    page(c, vrkit::tavernMaster(), {"おかえり、ノエラ。"});
     mapJump(c, 38, 189, 0);
     mapJump(c, 38, 192, 0);
     talk(c, {{cast(25), {"あの、マスター。", "少しだけお時間をいただけますか？"}},
-             {master(), {"ええ、どうぞ。店は見ていますから。"}},
+             {vrkit::tavernMaster(), {"ええ、どうぞ。店は見ていますから。"}},
              {cast(25), {"ありがとうございます。"}}});
     mapJump(c, 38, 193, 0);
     drawBU(c, 5, 1, 1, 1);
@@ -351,7 +345,7 @@ int c2scene68_07(VrScenario* c)
     mapJump(c, 38, 192, 0);
     drawBU(c, 5, 1, 1, 1);
     talk(c, {{cast(25), {"マスター、いつもお世話になっています。"}},
-             {master(), {"おや、私にですか。"}},
+             {vrkit::tavernMaster(), {"おや、私にですか。"}},
              {cast(25), {"はい、ささやかですけど。"}},
              {hero(), {"いいなあ、マスター。"}}});
     clearCG(c, 1);
@@ -363,11 +357,11 @@ int c2scene68_07(VrScenario* c)
                                                "きれいな花束か。ありがとう。"};
         talk(c, {{hero(), {kThanks[n - 1]}}, {cast(25), {"お店の花壇で育てたんです。"}}, {hero(), {"部屋に飾るよ。"}}});
         giftForShera(c);
-        talk(c, {{cast(25), {"それじゃ、仕事に戻りますね。"}}, {master(), {"ゆっくりでいいですよ。"}}});
+        talk(c, {{cast(25), {"それじゃ、仕事に戻りますね。"}}, {vrkit::tavernMaster(), {"ゆっくりでいいですよ。"}}});
     }
     if (n == 5) {
         talk(c, {{hero(), {"手作りのエプロン？"}},
-                 {master(), {"おや、お揃いですか。"}},
+                 {vrkit::tavernMaster(), {"おや、お揃いですか。"}},
                  {cast(25), {"は、はい。"}},
                  {cast(25), {"一緒にお店に立てたらと思って。"}},
                  {hero(), {"ありがとう、ノエラ。"}}});
@@ -378,7 +372,7 @@ int c2scene68_07(VrScenario* c)
         static const char* const kThanks[4] = {"眼鏡拭き？　ノエラらしいな。", "手編みのマフラーか。", "手作りの焼き菓子か。",
                                                "ノエラの似顔絵入りのお守りか。"};
         talk(c, {{hero(), {kThanks[n - 6]}},
-                 {master(), {"いい物をもらいましたね。"}},
+                 {vrkit::tavernMaster(), {"いい物をもらいましたね。"}},
                  {hero(), {"大事にするよ。"}},
                  {cast(25), {"ほ、本当ですか？"}},
                  {hero(), {"ああ、本当だ。"}}});
@@ -388,11 +382,11 @@ int c2scene68_07(VrScenario* c)
     if (n == 10) {
         talk(c, {{hero(), {"これは……手紙？"}}, {cast(25), {"あ、あとで読んでください！"}}, {hero(), {"今じゃだめなのか？"}}});
         drawBU(c, 5, 3, 1, 1);
-        talk(c, {{cast(25), {"だ、だめです！", "恥ずかしいですから！"}}, {master(), {"やれやれ。"}}});
+        talk(c, {{cast(25), {"だ、だめです！", "恥ずかしいですから！"}}, {vrkit::tavernMaster(), {"やれやれ。"}}});
         clearCG(c, 1);
         mapJump(c, 38, 79, 0);
-        talk(c, {{hero(), {"……部屋で読むとするか。"}}, {master(), {"それがいいでしょう。"}}});
-        if (withSheraAtInn(c)) {
+        talk(c, {{hero(), {"……部屋で読むとするか。"}}, {vrkit::tavernMaster(), {"それがいいでしょう。"}}});
+        if (flag(c, 10206)) {
             mapJump(c, 38, 48, 0);
             mapJump(c, 38, 190, 0);
             talk(c, {{cast(25), {"シェラさん、これをどうぞ。"}},

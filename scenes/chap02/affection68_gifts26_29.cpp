@@ -15,12 +15,6 @@ using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
-namespace {
-
-const char* master() { return cast(Role::tavernMaster); }
-
-} // namespace
-
 int c2scene68_08(VrScenario* c)
 {
     if (vrkit::aborted(c))
@@ -29,8 +23,8 @@ int c2scene68_08(VrScenario* c)
     if (inParty(c, 26)) {
         page(c, cast(26), {"ただいまー！"});
         mapJump(c, 38, 44, 0);
-        page(c, master(), {"おかえりなさい、カルナさん。"});
-    } else if (flag(c, 10401) && reg(c, inPartyRegister(26)) == 0) {
+        page(c, vrkit::tavernMaster(), {"おかえりなさい、カルナさん。"});
+    } else if (flag(c, 10401) && vrkit::outOfParty(c, 26)) {
         page(c, cast(26), {"やっほー、遊びに来たよ！"});
         mapJump(c, 38, 44, 0);
         talk(c, {{hero(), {"カルナ、久しぶりだな。"}}, {cast(26), {"お祭りだもん、来ないわけないでしょ。"}}});
@@ -64,7 +58,7 @@ int c2scene68_08(VrScenario* c)
                  {hero(), {"なんだよ。"}},
                  {cast(26), {"い、一番大事な人に渡すの！"}},
                  {hero(), {"そ、そうか。"}},
-                 {master(), {"おやおや。"}},
+                 {vrkit::tavernMaster(), {"おやおや。"}},
                  {cast(26), {"マスターは聞かなかったことにして！"}},
                  {hero(), {"ありがとう、カルナ。"}}});
     }
@@ -88,11 +82,11 @@ int c2scene68_09(VrScenario* c)
     if (inParty(c, 27)) {
         page(c, cast(27), {"戻りました。"});
         mapJump(c, 38, 44, 0);
-        page(c, master(), {"おかえりなさい、ユーリエさん。"});
-    } else if (flag(c, 10801) && reg(c, inPartyRegister(27)) == 0) {
+        page(c, vrkit::tavernMaster(), {"おかえりなさい、ユーリエさん。"});
+    } else if (flag(c, 10801) && vrkit::outOfParty(c, 27)) {
         page(c, cast(27), {"失礼します。"});
         mapJump(c, 38, 44, 0);
-        talk(c, {{master(), {"これは珍しいお客様だ。"}}, {hero(), {"ユーリエ、森から来たのか。"}}});
+        talk(c, {{vrkit::tavernMaster(), {"これは珍しいお客様だ。"}}, {hero(), {"ユーリエ、森から来たのか。"}}});
     }
     mapJump(c, 38, 189, 0);
     mapJump(c, 38, 193, 0);
@@ -153,13 +147,13 @@ int c2scene68_10(VrScenario* c)
         page(c, cast(28), {"ただいまー。"});
         mapJump(c, 38, 44, 0);
         page(c, hero(), {"おかえり、ティセ。"});
-    } else if (flag(c, 10901) && reg(c, inPartyRegister(28)) == 0) {
+    } else if (flag(c, 10901) && vrkit::outOfParty(c, 28)) {
         page(c, cast(28), {"まいどー！"});
         mapJump(c, 38, 44, 0);
         talk(c, {{hero(), {"ティセか。商売か？"}},
                  {cast(28), {"今日はお客として来たの。"}},
                  {hero(), {"珍しいな。"}},
-                 {master(), {"ご注文は？"}},
+                 {vrkit::tavernMaster(), {"ご注文は？"}},
                  {hero(), {"……で、何の用だ？"}}});
     }
     mapJump(c, 38, 189, 0);
@@ -170,7 +164,7 @@ int c2scene68_10(VrScenario* c)
         static const char* const kPrice[4] = {"銅貨一枚の品ですね。", "銅貨三枚の品ですね。", "銀貨一枚の品ですね。", "銀貨三枚の品ですね。"};
         talk(c, {{cast(28), {"失礼ね。ちゃんとした贈り物よ。"}},
                  {hero(), {"……売れ残りの飾り紐？"}},
-                 {master(), {kPrice[n - 1]}},
+                 {vrkit::tavernMaster(), {kPrice[n - 1]}},
                  {hero(), {"値踏みしないでくれ。"}}});
     }
     if (n >= 5 && n <= 9) {
@@ -182,7 +176,7 @@ int c2scene68_10(VrScenario* c)
                  {hero(), {kThanks[n - 5]}},
                  {cast(28), {"でしょ？　目利きには自信あるの。"}},
                  {hero(), {"ありがとう、ティセ。"}},
-                 {master(), {"いい目をしていますね。"}}});
+                 {vrkit::tavernMaster(), {"いい目をしていますね。"}}});
     }
     if (n == 10) {
         talk(c, {{cast(28), {"これは売り物じゃないの。"}},
@@ -192,7 +186,7 @@ int c2scene68_10(VrScenario* c)
                  {hero(), {"ありがとう。一生大事にする。"}},
                  {cast(28), {"……うん。"}}});
     }
-    talk(c, {{cast(28), {"さてと、店に戻らなきゃ。"}}, {master(), {"お忙しいですね。"}}, {cast(28), {"祭りは稼ぎ時なの。じゃあね！"}}});
+    talk(c, {{cast(28), {"さてと、店に戻らなきゃ。"}}, {vrkit::tavernMaster(), {"お忙しいですね。"}}, {cast(28), {"祭りは稼ぎ時なの。じゃあね！"}}});
     clearCG(c, 1);
     mapJump(c, 38, 195, 0);
     return 0;
@@ -206,7 +200,7 @@ int c2scene68_11(VrScenario* c)
     mapJump(c, 38, 44, 0);
     if (inParty(c, 29))
         page(c, hero(), {"フィオ、どうした？"});
-    else if (flag(c, 10601) && reg(c, inPartyRegister(29)) == 0)
+    else if (flag(c, 10601) && vrkit::outOfParty(c, 29))
         page(c, hero(), {"フィオじゃないか。遊びに来たのか？"});
     mapJump(c, 38, 189, 0);
     mapJump(c, 38, 193, 0);
@@ -218,9 +212,9 @@ int c2scene68_11(VrScenario* c)
         clearCG(c, 1);
         page(c, hero(), {"走って行っちゃったな。"});
         mapJump(c, 38, 195, 0);
-        talk(c, {{hero(), {"さて、何をくれたのかな。"}}, {hero(), {"包みを開けてみよう。"}}, {master(), {"何が入っていました？"}}});
+        talk(c, {{hero(), {"さて、何をくれたのかな。"}}, {hero(), {"包みを開けてみよう。"}}, {vrkit::tavernMaster(), {"何が入っていました？"}}});
         mapJump(c, 38, 79, 0);
-        talk(c, {{hero(), {kInside[n - 1]}}, {master(), {"フィオちゃんの宝物ですよ。"}}, {hero(), {"そうだな。大事にするか。"}}});
+        talk(c, {{hero(), {kInside[n - 1]}}, {vrkit::tavernMaster(), {"フィオちゃんの宝物ですよ。"}}, {hero(), {"そうだな。大事にするか。"}}});
     }
     if (n >= 5 && n <= 9) {
         static const char* const kInside[5] = {"おいしそうな焼き菓子だ。", "手作りの花かんむりだ。", "フィオの描いた絵だ。",
@@ -229,7 +223,7 @@ int c2scene68_11(VrScenario* c)
         clearCG(c, 1);
         page(c, hero(), {"行っちゃったな。"});
         mapJump(c, 38, 195, 0);
-        talk(c, {{hero(), {"開けてみよう。"}}, {master(), {"楽しみですね。"}}});
+        talk(c, {{hero(), {"開けてみよう。"}}, {vrkit::tavernMaster(), {"楽しみですね。"}}});
         mapJump(c, 38, 79, 0);
         page(c, hero(), {kInside[n - 5]});
     }

@@ -20,9 +20,6 @@ using vrkit::talk;
 
 namespace {
 
-const VrCharList kAnnounced{21, 23, 24, 25, 26, 27, 28};
-const VrCharList kMorning{21, 23, 24, 25, 26, 27, 28, 29};
-
 // The companions who give a gift and their episodes, in the order the
 // gifts are counted.
 constexpr struct {
@@ -42,9 +39,6 @@ constexpr int kMostBerries = 10;
 // from the highest id down, so the lowest id present is the one named.
 constexpr int kNamedFirstToLast[] = {29, 28, 27, 26, 25, 24, 23, 21};
 
-const char* master() { return cast(Role::tavernMaster); }
-const char* woman() { return cast(Role::womanAdventurer); }
-
 } // namespace
 
 int c2scene68_02(VrScenario* c)
@@ -53,10 +47,10 @@ int c2scene68_02(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     const char* const heroLine = "明日は贈り物の祭りか。";
-    if (alone(c, kAnnounced)) {
+    if (alone(c, vrkit::companionsBut({29, 30, 31}))) {
         page(c, hero(), {heroLine, "俺には縁がなさそうだな。"});
     } else {
-        vrkit::companionLine(c, vrkit::pick(c, kAnnounced),
+        vrkit::companionLine(c, vrkit::pick(c, vrkit::companionsBut({29, 30, 31})),
                              {{21, "明日はお祭りですね。楽しみです。"},
                               {23, "明日は期待していいわよ？"},
                               {24, "ミルテ、明日のために準備してるんだ！"},
@@ -79,10 +73,10 @@ int c2scene68_03(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     mapJump(c, 38, 149, 0);
-    if (flag(c, 15400) && reg(c, 15401) == 0) {
-        if (alone(c, kMorning)) {
+    if (flag(c, 15400) && vrkit::flagZero(c, 15401)) {
+        if (alone(c, vrkit::companionsBut({30, 31}))) {
             talk(c, {{hero(), {"祭りの朝だってのに、", "誰も来ないな。"}},
-                     {master(), {"まだ朝早いですからね。", "のんびり待ちましょう。"}}});
+                     {vrkit::tavernMaster(), {"まだ朝早いですからね。", "のんびり待ちましょう。"}}});
         } else {
             page(c, hero(), {"今日は祭りの日か。"});
             // The lowest id in the party, and "たち" after it when there
@@ -99,59 +93,59 @@ int c2scene68_03(VrScenario* c)
                 reg(c, 15430) = 1;
             }
             talk(c, {{hero(), {missing.text(), "朝から姿が見えないな。", "どこへ行ったんだ？"}},
-                     {master(), {"皆さん、何やら準備があるようですよ。"}}});
+                     {vrkit::tavernMaster(), {"皆さん、何やら準備があるようですよ。"}}});
         }
-        if (reg(c, inPartyRegister(25)) == 0)
-            talk(c, {{master(), {"ノエラも今朝は早くから出かけました。"}},
-                     {master(), {"何を贈るか、ずいぶん悩んでいましたよ。"}}});
+        if (vrkit::outOfParty(c, 25))
+            talk(c, {{vrkit::tavernMaster(), {"ノエラも今朝は早くから出かけました。"}},
+                     {vrkit::tavernMaster(), {"何を贈るか、ずいぶん悩んでいましたよ。"}}});
     } else {
-        page(c, master(), {"今日は朝から賑やかですね。", "外は祭りの支度で大忙しです。"});
+        page(c, vrkit::tavernMaster(), {"今日は朝から賑やかですね。", "外は祭りの支度で大忙しです。"});
     }
     page(c, hero(), {"さて、どうするかな。"});
     if (flag(c, 10802)) {
         mapJump(c, 38, 183, 0);
-        talk(c, {{woman(), {"おはよう。", "祭りの朝に一人とは寂しいわね。"}}, {master(), {"いらっしゃい。朝から珍しいですね。"}}});
+        talk(c, {{cast(Role::womanAdventurer), {"おはよう。", "祭りの朝に一人とは寂しいわね。"}}, {vrkit::tavernMaster(), {"いらっしゃい。朝から珍しいですね。"}}});
         if (flag(c, 10206)) {
             page(c, cast(31), {"……誰だ？"});
             mapJump(c, 38, 184, 0);
-            page(c, woman(), {"あら、かわいい子がいるじゃない。"});
+            page(c, cast(Role::womanAdventurer), {"あら、かわいい子がいるじゃない。"});
         }
         mapJump(c, 38, 185, 0);
-        talk(c, {{woman(), {"この祭り、由来を知ってる？"}},
+        talk(c, {{cast(Role::womanAdventurer), {"この祭り、由来を知ってる？"}},
                  {hero(), {"贈り物をする日だろ？"}},
-                 {woman(), {"贈り物の大きさで、", "気持ちの大きさがわかるのよ。"}},
-                 {woman(), {flag(c, 10820) ? "森のエルフの件、まだ感謝してるわ。" : "あの森の件、結局どうなったのかしら。"}},
+                 {cast(Role::womanAdventurer), {"贈り物の大きさで、", "気持ちの大きさがわかるのよ。"}},
+                 {cast(Role::womanAdventurer), {vrkit::wordedBy(c, flag(c, 10820), "森のエルフの件、まだ感謝してるわ。", "あの森の件、結局どうなったのかしら。")}},
                  {hero(), {"何が言いたいんだ？"}},
-                 {woman(), {"今日一日、楽しみにしておきなさい。"}}});
+                 {cast(Role::womanAdventurer), {"今日一日、楽しみにしておきなさい。"}}});
         mapJump(c, 38, 186, 0);
-        talk(c, {{woman(), {"マスター、いつものを。"}}, {master(), {"朝からですか。"}}, {hero(), {"相変わらずだな。"}}});
+        talk(c, {{cast(Role::womanAdventurer), {"マスター、いつものを。"}}, {vrkit::tavernMaster(), {"朝からですか。"}}, {hero(), {"相変わらずだな。"}}});
         mapJump(c, 38, 185, 0);
-        talk(c, {{woman(), {"あなた、最近もてるそうね。"}},
+        talk(c, {{cast(Role::womanAdventurer), {"あなた、最近もてるそうね。"}},
                  {hero(), {"誰がそんなことを。"}},
-                 {master(), {"私は何も言ってませんよ。"}},
-                 {woman(), {"噂はすぐ広まるものよ。"}},
-                 {woman(), {"せいぜい、", "贈り物の数でも数えておきなさい。"}},
-                 {woman(), {"少なかったら笑ってあげる。"}},
+                 {vrkit::tavernMaster(), {"私は何も言ってませんよ。"}},
+                 {cast(Role::womanAdventurer), {"噂はすぐ広まるものよ。"}},
+                 {cast(Role::womanAdventurer), {"せいぜい、", "贈り物の数でも数えておきなさい。"}},
+                 {cast(Role::womanAdventurer), {"少なかったら笑ってあげる。"}},
                  {hero(), {"余計なお世話だ。"}},
-                 {woman(), {"ふふ、それじゃあね。"}},
-                 {woman(), {"いい一日を。"}}});
+                 {cast(Role::womanAdventurer), {"ふふ、それじゃあね。"}},
+                 {cast(Role::womanAdventurer), {"いい一日を。"}}});
         mapJump(c, 38, 186, 0);
-        talk(c, {{woman(), {"お代はここに置いておくわ。"}},
-                 {master(), {"毎度どうも。"}},
+        talk(c, {{cast(Role::womanAdventurer), {"お代はここに置いておくわ。"}},
+                 {vrkit::tavernMaster(), {"毎度どうも。"}},
                  {hero(), {"なんだったんだ、あいつ。"}},
-                 {woman(), {"聞こえてるわよ。"}}});
+                 {cast(Role::womanAdventurer), {"聞こえてるわよ。"}}});
         mapJump(c, 38, 180, 0);
-    } else if (reg(c, 10802) == 0) {
-        talk(c, {{master(), {"今日は贈り物の祭りの日です。"}},
+    } else if (vrkit::flagZero(c, 10802)) {
+        talk(c, {{vrkit::tavernMaster(), {"今日は贈り物の祭りの日です。"}},
                  {hero(), {"どんな祭りなんだ？"}},
-                 {master(), {"大切な人に贈り物をする日ですよ。"}},
+                 {vrkit::tavernMaster(), {"大切な人に贈り物をする日ですよ。"}},
                  {hero(), {"へえ、知らなかった。"}},
-                 {master(), {"贈り物の大きさは、", "気持ちの大きさだと言われています。"}},
+                 {vrkit::tavernMaster(), {"贈り物の大きさは、", "気持ちの大きさだと言われています。"}},
                  {hero(), {"なるほどな。"}},
-                 {master(), {"皆さんから何をもらえるか、", "楽しみですね。"}},
+                 {vrkit::tavernMaster(), {"皆さんから何をもらえるか、", "楽しみですね。"}},
                  {hero(), {"もらえればいいけどな。"}},
-                 {master(), {"きっと大丈夫ですよ。"}},
-                 {master(), {"さあ、朝食にしましょう。"}}});
+                 {vrkit::tavernMaster(), {"きっと大丈夫ですよ。"}},
+                 {vrkit::tavernMaster(), {"さあ、朝食にしましょう。"}}});
     }
     page(c, hero(), {"誰か来たみたいだ。"});
 
@@ -168,9 +162,6 @@ int c2scene68_03(VrScenario* c)
     reg(c, REG_DATE_COMPANION) = 37;
     c2scene68_12(c);
 
-    reg(c, 15401) = 1;
-    clearDestination(c);
-    endScenario(c, 6800);
-    reg(c, REG_PROGRESS) = 5499;
+    vrkit::closeScenario(c, {.flag = 15401, .code = 6800, .progress = 5499});
     return 0;
 }

@@ -20,12 +20,6 @@ namespace {
 constexpr int kShop = 253;
 constexpr int kVillage = 49;
 
-// Every companion but the hero's dog: the shop's alone tests and picks.
-const VrCharList kCompanions{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* const kMaster = cast(Role::tavernMaster);
-const char* const kNarration = cast(Role::comment);
-
 } // namespace
 
 int c2scene10_01(VrScenario* c)
@@ -34,16 +28,16 @@ int c2scene10_01(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     vrkit::talk(c, {{hero(), {"親父さん、何か用か？"}},
-                    {kMaster, {"ちょいと使いを頼みたい。"}},
+                    {vrkit::tavernMaster(), {"ちょいと使いを頼みたい。"}},
                     {hero(), {"使い？"}},
-                    {kMaster, {"村の道具屋に、ティーカップのセットを注文してあるんだ。"}},
-                    {kMaster, {"代金はもう払ってある。受け取ってきてくれ。"}},
-                    {kMaster, {"ほら、これが引換券だ。"}},
+                    {vrkit::tavernMaster(), {"村の道具屋に、ティーカップのセットを注文してあるんだ。"}},
+                    {vrkit::tavernMaster(), {"代金はもう払ってある。受け取ってきてくれ。"}},
+                    {vrkit::tavernMaster(), {"ほら、これが引換券だ。"}},
                     {hero(), {"で、駄賃は？"}},
-                    {kMaster, {"ツケを払ってから言え。"}},
+                    {vrkit::tavernMaster(), {"ツケを払ってから言え。"}},
                     {hero(), {"……ただ働きかよ。"}},
-                    {kMaster, {"割れ物だからな、丁寧に扱えよ。"}},
-                    {kMaster, {"頼んだぞ。"}},
+                    {vrkit::tavernMaster(), {"割れ物だからな、丁寧に扱えよ。"}},
+                    {vrkit::tavernMaster(), {"頼んだぞ。"}},
                     {hero(), {"へいへい、行ってきますよ。"}}});
     reg(c, 11000) = 1;
     startScenario(c, 1000);
@@ -75,8 +69,8 @@ int c2scene10_04(VrScenario* c)
                     {hero(), {"代金はこの店に入ってるんだろう？", "なら立派な買い物だ。"}},
                     {kShopKeeper, {"うーん……まあ、いいでしょう。一回だけですよ。"}},
                     {hero(), {"よし、引くぞ。"}},
-                    {kNarration, {"ガラガラと抽選器が回る。"}},
-                    {kNarration, {"コロン、と白い玉が転がり出た。"}},
+                    {cast(Role::comment), {"ガラガラと抽選器が回る。"}},
+                    {cast(Role::comment), {"コロン、と白い玉が転がり出た。"}},
                     {kShopKeeper, {"残念、白は参加賞です。ちり紙をどうぞ。"}},
                     {hero(), {"ちり紙……。"}},
                     {kShopKeeper, {"またのご利用をお待ちしております。"}},
@@ -89,44 +83,35 @@ int c2scene10_04(VrScenario* c)
                     {kShopKeeper, {"今度こそ当たるといいですね。"}},
                     {kShopKeeper, {"さあ、どうぞ。"}}});
 
-    if (!vrkit::alone(c, kCompanions)) {
-        switch (const int id = vrkit::pick(c, kCompanions)) {
-        case 23:
-            vrkit::talk(c, {{cast(id), {"ねえ、本当に当たると思ってるの？"}},
-                            {hero(), {"やってみなきゃわからないだろ。"}},
-                            {cast(id), {"そういうのって、たいてい当たらないようにできてるのよ。"}},
-                            {hero(), {"夢のないことを言うなよ。"}},
-                            {cast(id), {"はいはい、せいぜい頑張って。"}}});
-            break;
-        case 26:
-            vrkit::talk(c, {{cast(id), {"ペンダント、欲しいなあ……。"}}, {hero(), {"任せとけ。"}}});
-            break;
-        case 30:
-            vrkit::talk(c, {{cast(id), {"あら、楽しそうなことしてるじゃない。"}},
-                            {hero(), {"見てろよ、今度は当ててみせる。"}},
-                            {cast(id), {"期待しないで見てるわ。"}}});
-            break;
-        case 31:
-            vrkit::talk(c, {{cast(id), {"アルト、次はあたしにも引かせて。"}},
-                            {hero(), {"これは俺の福引きだ。"}},
-                            {cast(id), {"けち。"}},
-                            {hero(), {"なんとでも言え。"}}});
-            break;
-        default:
-            vrkit::companionLine(c, id,
-                                 {{21, "アルトさん、がんばってください。"},
-                                  {24, "次は当たりますよ、きっと。"},
-                                  {25, "確率から言って、かなり厳しいと思います。"},
-                                  {27, "福引きなんて、久しぶりに見ました。"},
-                                  {28, "わくわくしますね！"},
-                                  {29, "運試しか。悪くない。"}});
-            break;
-        }
-    }
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .replies = {.lines = {{21, "アルトさん、がんばってください。"},
+                                                   {.id = 23,
+                                                    .text = "ねえ、本当に当たると思ってるの？",
+                                                    .then = {{hero(), {"やってみなきゃわからないだろ。"}},
+                                                             {cast(23), {"そういうのって、たいてい当たらないようにできてるのよ。"}},
+                                                             {hero(), {"夢のないことを言うなよ。"}},
+                                                             {cast(23), {"はいはい、せいぜい頑張って。"}}}},
+                                                   {24, "次は当たりますよ、きっと。"},
+                                                   {25, "確率から言って、かなり厳しいと思います。"},
+                                                   {.id = 26,
+                                                    .text = "ペンダント、欲しいなあ……。",
+                                                    .then = {{hero(), {"任せとけ。"}}}},
+                                                   {27, "福引きなんて、久しぶりに見ました。"},
+                                                   {28, "わくわくしますね！"},
+                                                   {29, "運試しか。悪くない。"},
+                                                   {.id = 30,
+                                                    .text = "あら、楽しそうなことしてるじゃない。",
+                                                    .then = {{hero(), {"見てろよ、今度は当ててみせる。"}},
+                                                             {cast(30), {"期待しないで見てるわ。"}}}},
+                                                   {.id = 31,
+                                                    .text = "アルト、次はあたしにも引かせて。",
+                                                    .then = {{hero(), {"これは俺の福引きだ。"}},
+                                                             {cast(31), {"けち。"}},
+                                                             {hero(), {"なんとでも言え。"}}}}}}});
 
     vrkit::talk(c, {{hero(), {"今度こそ……！"}},
-                    {kNarration, {"ガラガラと抽選器が回る。"}},
-                    {kNarration, {"転がり出たのは、またしても白い玉。"}},
+                    {cast(Role::comment), {"ガラガラと抽選器が回る。"}},
+                    {cast(Role::comment), {"転がり出たのは、またしても白い玉。"}},
                     {kShopKeeper, {"はい、参加賞のちり紙です。"}},
                     {hero(), {"ちょっと待った。"}},
                     {kShopKeeper, {"まだ何か？"}},
@@ -140,40 +125,34 @@ int c2scene10_04(VrScenario* c)
                     {kShopKeeper, {"ただし、それで最後ですからね。"}},
                     {hero(), {"ああ、十分だ。"}}});
 
-    if (!vrkit::alone(c, kCompanions)) {
-        switch (const int id = vrkit::pick(c, kCompanions)) {
-        case 23:
-            vrkit::talk(c, {{cast(id), {"口がうまいのね、まったく。"}}, {hero(), {"交渉と言ってくれ。"}}});
-            break;
-        case 26:
-            vrkit::talk(c, {{cast(id), {"アルトさん、かっこいい！"}}, {hero(), {"だろう？"}}});
-            break;
-        default:
-            vrkit::companionLine(c, id,
-                                 {{21, "少し強引では……。"},
-                                  {24, "すごい理屈ですね……。"},
-                                  {25, "計算は合っていますね。"},
-                                  {27, "親父さん、困っていますよ。"},
-                                  {28, "さすがアルトさんです！"},
-                                  {29, "押しの強さは見習うべきか。"},
-                                  {30, "やるじゃない。"},
-                                  {31, "あと三回もあるんだ！"}});
-            break;
-        }
-    }
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .replies = {.lines = {{21, "少し強引では……。"},
+                                                   {.id = 23,
+                                                    .text = "口がうまいのね、まったく。",
+                                                    .then = {{hero(), {"交渉と言ってくれ。"}}}},
+                                                   {24, "すごい理屈ですね……。"},
+                                                   {25, "計算は合っていますね。"},
+                                                   {.id = 26,
+                                                    .text = "アルトさん、かっこいい！",
+                                                    .then = {{hero(), {"だろう？"}}}},
+                                                   {27, "親父さん、困っていますよ。"},
+                                                   {28, "さすがアルトさんです！"},
+                                                   {29, "押しの強さは見習うべきか。"},
+                                                   {30, "やるじゃない。"},
+                                                   {31, "あと三回もあるんだ！"}}}});
 
     vrkit::talk(c, {{hero(), {"三回目、いくぞ！"}},
-                    {kNarration, {"ガラガラと抽選器が回る。"}},
-                    {kNarration, {"出てきたのは白い玉だった。"}},
+                    {cast(Role::comment), {"ガラガラと抽選器が回る。"}},
+                    {cast(Role::comment), {"出てきたのは白い玉だった。"}},
                     {kShopKeeper, {"参加賞です。"}},
                     {hero(), {"まだだ、四回目！"}}});
-    vrkit::pageInPieces(c, kNarration, {{"ガラガラ……ガラガラ……"}, {"コロン。白い玉。"}});
+    vrkit::pageInPieces(c, cast(Role::comment), {{"ガラガラ……ガラガラ……"}, {"コロン。白い玉。"}});
     vrkit::talk(c, {{kShopKeeper, {"参加賞です。"}},
                     {hero(), {"くっ……。"}},
                     {hero(), {"最後の一回だ。頼む……！"}},
                     {hero(), {"当たれ！"}},
-                    {kNarration, {"抽選器が勢いよく回る。"}},
-                    {kNarration, {"……転がり出たのは、やはり白い玉だった。"}},
+                    {cast(Role::comment), {"抽選器が勢いよく回る。"}},
+                    {cast(Role::comment), {"……転がり出たのは、やはり白い玉だった。"}},
                     {kShopKeeper, {"残念でした。参加賞です。"}},
                     {hero(), {"おかしいだろう。", "本当に当たりの玉は入ってるのか？"}},
                     {kShopKeeper, {"もちろん入っておりますとも。"}},
@@ -182,36 +161,28 @@ int c2scene10_04(VrScenario* c)
                     {hero(), {"怪しいな……。"}},
                     {kShopKeeper, {"言いがかりはやめてくださいよ。"}}});
 
-    if (vrkit::alone(c, kCompanions)) {
-        vrkit::page(c, kShopKeeper, {"さあさあ、今日のところはお帰りください。"});
-    } else {
-        switch (const int id = vrkit::pick(c, kCompanions)) {
-        case 31:
-            vrkit::talk(c, {{cast(id), {"ねえ、あたしが引いたら当たったかも。"}},
-                            {cast(id), {"今度はあたしにやらせてよね。"}}});
-            break;
-        default:
-            vrkit::companionLine(c, id,
-                                 {{21, "運が悪かったのでしょうか……。"},
-                                  {23, "だから言ったじゃない。"},
-                                  {24, "五回とも外れなんて……。"},
-                                  {25, "五回続けて外れるのは、珍しくはないですけど……。"},
-                                  {26, "ペンダント……。"},
-                                  {27, "残念でしたね、アルトさん。"},
-                                  {28, "次がありますよ！"},
-                                  {29, "勝負は時の運だ。"},
-                                  {30, "見事に全部外れたわね。"}});
-            break;
-        }
-    }
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .alone = {{kShopKeeper, {"さあさあ、今日のところはお帰りください。"}}},
+                             .replies = {.lines = {{21, "運が悪かったのでしょうか……。"},
+                                                   {23, "だから言ったじゃない。"},
+                                                   {24, "五回とも外れなんて……。"},
+                                                   {25, "五回続けて外れるのは、珍しくはないですけど……。"},
+                                                   {26, "ペンダント……。"},
+                                                   {27, "残念でしたね、アルトさん。"},
+                                                   {28, "次がありますよ！"},
+                                                   {29, "勝負は時の運だ。"},
+                                                   {30, "見事に全部外れたわね。"},
+                                                   {.id = 31,
+                                                    .text = "ねえ、あたしが引いたら当たったかも。",
+                                                    .then = {{cast(31), {"今度はあたしにやらせてよね。"}}}}}}});
     vrkit::page(c, hero(), {"……まあいい、今日のところは引き上げるか。"});
 
     mapJump(c, kShop, 1, 0);
     vrkit::talk(c, {{kLuckyCustomer, {"親父さん、これを包んでくれ。", "ちょうど５００ゴールドだ。"}},
                     {kShopKeeper, {"毎度ありがとうございます。福引きを一回どうぞ。"}},
                     {kLuckyCustomer, {"どれどれ……。"}},
-                    {kNarration, {"ガラガラと抽選器が回る。"}},
-                    {kNarration, {"転がり出たのは、金色の玉だった。"}},
+                    {cast(Role::comment), {"ガラガラと抽選器が回る。"}},
+                    {cast(Role::comment), {"転がり出たのは、金色の玉だった。"}},
                     {kShopKeeper, {"大当たり！　特賞のペンダントです！"}},
                     {hero(), {"なっ……一回で！？"}},
                     {kLuckyCustomer, {"いやあ、ついてるなあ。"}},
@@ -229,36 +200,28 @@ int c2scene10_04(VrScenario* c)
                     {kShopKeeper, {"さあさあ、皆さんもどんどんお買い物を！"}},
                     {hero(), {"なんだか釈然としないな……。"}}});
 
-    if (vrkit::alone(c, kCompanions)) {
-        vrkit::page(c, hero(), {"本物なのか、あのペンダント……。"});
-    } else {
-        switch (const int id = vrkit::pick(c, kCompanions)) {
-        case 21:
-            vrkit::talk(c, {{cast(id), {"あんなにたくさん……本物でしょうか。"}}, {hero(), {"さあな。"}}});
-            break;
-        case 23:
-            vrkit::talk(c, {{cast(id), {"あれ、偽物なんじゃない？"}}, {hero(), {"かもしれないな。"}}});
-            break;
-        case 24:
-            vrkit::talk(c, {{cast(id), {"当たりが出たのに、まだあるなんて……。"}}, {hero(), {"妙だよな。"}}});
-            break;
-        case 26:
-            vrkit::talk(c, {{cast(id), {"あれだけあるなら、一つくらい……。"}},
-                            {hero(), {"欲しいなら当てるしかないぞ。"}}});
-            break;
-        case 30:
-            vrkit::talk(c, {{cast(id), {"商売上手ね、あの親父。"}}, {hero(), {"感心してる場合か。"}}});
-            break;
-        default:
-            vrkit::companionLine(c, id,
-                                 {{25, "数が多すぎます。何か変です。"},
-                                  {27, "不思議ですね……。"},
-                                  {28, "私も引いてみたいです！"},
-                                  {29, "どうにも臭うな。"},
-                                  {31, "あたしも一個欲しい！"}});
-            break;
-        }
-    }
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .alone = {{hero(), {"本物なのか、あのペンダント……。"}}},
+                             .replies = {.lines = {{.id = 21,
+                                                    .text = "あんなにたくさん……本物でしょうか。",
+                                                    .then = {{hero(), {"さあな。"}}}},
+                                                   {.id = 23,
+                                                    .text = "あれ、偽物なんじゃない？",
+                                                    .then = {{hero(), {"かもしれないな。"}}}},
+                                                   {.id = 24,
+                                                    .text = "当たりが出たのに、まだあるなんて……。",
+                                                    .then = {{hero(), {"妙だよな。"}}}},
+                                                   {25, "数が多すぎます。何か変です。"},
+                                                   {.id = 26,
+                                                    .text = "あれだけあるなら、一つくらい……。",
+                                                    .then = {{hero(), {"欲しいなら当てるしかないぞ。"}}}},
+                                                   {27, "不思議ですね……。"},
+                                                   {28, "私も引いてみたいです！"},
+                                                   {29, "どうにも臭うな。"},
+                                                   {.id = 30,
+                                                    .text = "商売上手ね、あの親父。",
+                                                    .then = {{hero(), {"感心してる場合か。"}}}},
+                                                   {31, "あたしも一個欲しい！"}}}});
 
     vrkit::talk(c, {{kShopKeeper, {"ペンダントは正真正銘の本物ですよ。"}},
                     {hero(), {"本物なら、なおさら妙だな。"}},
@@ -291,37 +254,28 @@ int c2scene10_07(VrScenario* c)
     vrkit::page(c, kCustomer, {"十回引いて全部外れだと！？", "当たりなんて入ってないだろう！"});
     mapJump(c, kVillage, 14, 0);
 
-    switch (const int id = vrkit::pick(c, {21, 27, 28, 31})) {
-    case 21:
-        vrkit::talk(c, {{cast(id), {"あの方、十回も外れたそうです。"}}, {hero(), {"俺と同じだな。"}}});
-        break;
-    case 27:
-        vrkit::talk(c, {{cast(id), {"気の毒ですね……。"}}, {hero(), {"まったくだ。"}}});
-        break;
-    case 28:
-        vrkit::talk(c, {{cast(id), {"十回も外れるなんて、ありえるんでしょうか。"}}, {hero(), {"普通はないよな。"}}});
-        break;
-    case 31:
-        vrkit::talk(c, {{cast(id), {"ねえ、やっぱりおかしいよ。"}}, {hero(), {"ああ、俺もそう思う。"}}});
-        break;
-    default:
-        vrkit::page(c, hero(), {"十回引いて全部外れか……。"});
-        break;
-    }
+    vrkit::pickReply(c, {21, 27, 28, 31},
+                     {.lines = {{.id = 21,
+                                 .text = "あの方、十回も外れたそうです。",
+                                 .then = {{hero(), {"俺と同じだな。"}}}},
+                                {.id = 27, .text = "気の毒ですね……。", .then = {{hero(), {"まったくだ。"}}}},
+                                {.id = 28,
+                                 .text = "十回も外れるなんて、ありえるんでしょうか。",
+                                 .then = {{hero(), {"普通はないよな。"}}}},
+                                {.id = 31,
+                                 .text = "ねえ、やっぱりおかしいよ。",
+                                 .then = {{hero(), {"ああ、俺もそう思う。"}}}}},
+                      .otherwise = {{hero(), {"十回引いて全部外れか……。"}}}});
 
     vrkit::talk(c, {{kShopKeeper, {"運が悪かっただけですよ、お客さん。"}}, {kCustomer, {"そんな馬鹿な話があるか！"}}});
 
-    switch (const int id = vrkit::pick(c, {23, 25, 26, 30})) {
-    case 25:
-        vrkit::talk(c, {{cast(id), {"確率から考えて、不自然です。"}}, {hero(), {"やっぱりそうか。"}}});
-        break;
-    case 26:
-        vrkit::talk(c, {{cast(id), {"あの人、かわいそう……。"}}, {hero(), {"ああ。"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id, {{23, "これは何かあるわね。"}, {30, "臭うわね、あの店。"}});
-        break;
-    }
+    vrkit::pickReply(c, {23, 25, 26, 30},
+                     {.lines = {{23, "これは何かあるわね。"},
+                                {.id = 25,
+                                 .text = "確率から考えて、不自然です。",
+                                 .then = {{hero(), {"やっぱりそうか。"}}}},
+                                {.id = 26, .text = "あの人、かわいそう……。", .then = {{hero(), {"ああ。"}}}},
+                                {30, "臭うわね、あの店。"}}});
 
     mapJump(c, kVillage, 19, 0);
     vrkit::talk(c, {{hero(), {"あ、さっき当たった客だ。"}},
@@ -333,27 +287,21 @@ int c2scene10_07(VrScenario* c)
                     {kShopKeeper, {"さあ、次はどなたが当てるでしょうか！"}}});
 
     mapJump(c, kVillage, 7, 0);
-    switch (const int id = vrkit::pick(c, {23, 25, 27, 28, 31})) {
-    case 23:
-        vrkit::talk(c, {{cast(id), {"二回続けて当たり？　できすぎよ。"}}, {hero(), {"ああ、怪しすぎる。"}}});
-        break;
-    case 25:
-        vrkit::talk(c, {{cast(id), {"あの人、毎回ちょうど５００ゴールドしか買っていません。"}},
-                        {hero(), {"よく見てるな。"}}});
-        break;
-    case 27:
-        vrkit::talk(c, {{cast(id), {"あの方、お店の人と目配せしていました。"}}, {hero(), {"本当か？"}}});
-        break;
-    case 28:
-        vrkit::talk(c, {{cast(id), {"あの人、なんだか変です。"}}, {hero(), {"俺もそう思う。"}}});
-        break;
-    case 31:
-        vrkit::talk(c, {{cast(id), {"あいつ、絶対グルだよ！"}}, {hero(), {"証拠をつかまないとな。"}}});
-        break;
-    default:
-        vrkit::page(c, hero(), {"あの客、どうも怪しいな……。"});
-        break;
-    }
+    vrkit::pickReply(c, {23, 25, 27, 28, 31},
+                     {.lines = {{.id = 23,
+                                 .text = "二回続けて当たり？　できすぎよ。",
+                                 .then = {{hero(), {"ああ、怪しすぎる。"}}}},
+                                {.id = 25,
+                                 .text = "あの人、毎回ちょうど５００ゴールドしか買っていません。",
+                                 .then = {{hero(), {"よく見てるな。"}}}},
+                                {.id = 27,
+                                 .text = "あの方、お店の人と目配せしていました。",
+                                 .then = {{hero(), {"本当か？"}}}},
+                                {.id = 28, .text = "あの人、なんだか変です。", .then = {{hero(), {"俺もそう思う。"}}}},
+                                {.id = 31,
+                                 .text = "あいつ、絶対グルだよ！",
+                                 .then = {{hero(), {"証拠をつかまないとな。"}}}}},
+                      .otherwise = {{hero(), {"あの客、どうも怪しいな……。"}}}});
 
     reg(c, 11007) = 1;
     reg(c, REG_PROGRESS) = 1006;

@@ -20,8 +20,6 @@ constexpr int kManor = 275;
 constexpr int kPendant = 103;
 constexpr int kClaire = 37;
 
-const char* const kGuard = cast(Role::guard);
-
 } // namespace
 
 int c2scene11_04(VrScenario* c)
@@ -38,7 +36,7 @@ int c2scene11_04(VrScenario* c)
     vrkit::page(c, hero(), {"しまった！"});
 
     mapJump(c, kManor, 13, 0);
-    vrkit::talk(c, {{kGuard, {"曲者はどこだ！"}}, {kGuard, {"屋敷中を探せ！"}}, {hero(), {"まずい、隠れないと……。"}}});
+    vrkit::talk(c, {{cast(Role::guard), {"曲者はどこだ！"}}, {cast(Role::guard), {"屋敷中を探せ！"}}, {hero(), {"まずい、隠れないと……。"}}});
     reg(c, 11104) = 1;
     mapJump(c, kManor, 14, 0);
     reg(c, REG_PROGRESS) = 1104;
@@ -52,9 +50,9 @@ int c2scene11_06(VrScenario* c)
     playMidi(c, 110, 0);
     mapJump(c, kManor, 15, 0);
     vrkit::talk(c, {{kLadyVoice, {"こちらへ。早く。"}},
-                    {kGuard, {"奥様、こちらに怪しい男が来ませんでしたか？"}},
+                    {cast(Role::guard), {"奥様、こちらに怪しい男が来ませんでしたか？"}},
                     {kLady, {"いいえ、誰も来ていませんよ。"}},
-                    {kGuard, {"失礼いたしました！"}}});
+                    {cast(Role::guard), {"失礼いたしました！"}}});
     stopMidi(c, -1);
     mapJump(c, kManor, 16, 0);
     vrkit::page(c, kLady, {"もう大丈夫ですよ。"});
@@ -92,7 +90,7 @@ int c2scene11_06(VrScenario* c)
                     {hero(), {"は、はい！"}}});
 
     mapJump(c, kManor, 18, 0);
-    vrkit::talk(c, {{kGuard, {"異常なし！"}}, {kGuard, {"向こうも探せ！"}}});
+    vrkit::talk(c, {{cast(Role::guard), {"異常なし！"}}, {cast(Role::guard), {"向こうも探せ！"}}});
 
     mapJump(c, kManor, 19, 0);
     vrkit::talk(c, {{cast(kClaire), {"お母様、どうなさったの？"}},
@@ -118,9 +116,6 @@ int c2scene11_08(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     reg(c, 11105) = 1;
-    reg(c, 11101) = 1;
-    clearDestination(c);
-    endScenario(c, 1100);
-    reg(c, REG_PROGRESS) = 1199;
+    vrkit::closeScenario(c, {.flag = 11101, .code = 1100, .progress = 1199});
     return 0;
 }

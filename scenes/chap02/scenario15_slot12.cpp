@@ -9,7 +9,6 @@
 using cast02::kKingVoice;
 using scenario15::kDungeon;
 using scenario15::kWatched;
-using scenario15::kWithout25;
 using vrkit::cast;
 using vrkit::flag;
 using vrkit::hero;
@@ -20,11 +19,6 @@ using vrkit::Role;
 namespace {
 
 constexpr int kScenarioCode = 1500;
-
-// Character 31 left out as well.
-const VrCharList kWithout25And31{21, 23, 24, 26, 27, 28, 29, 30, -1, -1};
-
-const char* const kSound = cast(Role::soundEffect);
 
 } // namespace
 
@@ -52,26 +46,20 @@ int c2scene15_12a(VrScenario* c)
     vrkit::page(c, hero(), {"……声が消えた。"});
     playMidi(c, 118, 0);
 
-    switch (const int id = vrkit::pick(c, kWithout25)) {
-    case 31:
-        vrkit::talk(c, {{cast(id), {"やったの？"}}, {hero(), {"ああ、たぶんな。"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id,
-                             {{21, "終わりましたね。"},
-                              {23, "やっと静かになったわ。"},
-                              {24, "もう声、しない？"},
-                              {26, "勝ったー！"},
-                              {27, "魂が去りました。"},
-                              {28, "こ、怖かった……。"},
-                              {29, "しぶとい亡霊だった。"},
-                              {30, "ふう、片付いたわね。"}},
-                             {hero(), {"終わったか……。"}});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({25}),
+                     {.lines = {{21, "終わりましたね。"},
+                                {23, "やっと静かになったわ。"},
+                                {24, "もう声、しない？"},
+                                {26, "勝ったー！"},
+                                {27, "魂が去りました。"},
+                                {28, "こ、怖かった……。"},
+                                {29, "しぶとい亡霊だった。"},
+                                {30, "ふう、片付いたわね。"},
+                                {.id = 31, .text = "やったの？", .then = {{hero(), {"ああ、たぶんな。"}}}}},
+                      .otherwise = {{hero(), {"終わったか……。"}}}});
     vrkit::page(c, hero(), {"ノエラ！　しっかりしろ！"});
 
-    switch (const int id = vrkit::pick(c, kWithout25)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
     case 26:
     case 28:
         vrkit::talk(c, {{cast(id), {"ノエラ、起きないよ……。"}}, {hero(), {"息はしてる。"}}});
@@ -82,7 +70,7 @@ int c2scene15_12a(VrScenario* c)
                         {cast(id), {"ほんとに？"}},
                         {hero(), {"……たぶんな。"}}});
         if (inParty(c, 29))
-            vrkit::talk(c, {{kSound, {"ゴツン！"}}, {cast(29), {"不安にさせることを言うな。"}}, {hero(), {"いてっ。"}}});
+            vrkit::talk(c, {{cast(Role::soundEffect), {"ゴツン！"}}, {cast(29), {"不安にさせることを言うな。"}}, {hero(), {"いてっ。"}}});
         else
             vrkit::page(c, cast(31), {"たぶんって何よ！"});
         break;
@@ -111,11 +99,11 @@ int c2scene15_12a(VrScenario* c)
         else
             vrkit::page(c, hero(), {"……いや、今は悔やんでいる場合じゃない。"});
     }
-    vrkit::pickLine(c, kWithout25, "どうしたら目を覚ますのかな。", "どうすれば目を覚ますんだ。");
+    vrkit::pickLine(c, vrkit::companionsBut({25}), "どうしたら目を覚ますのかな。", "どうすれば目を覚ますんだ。");
     vrkit::page(c, hero(), {"何か方法はないのか……。"});
 
-    if (!vrkit::alone(c, kWithout25And31))
-        vrkit::pickLine(c, kWithout25And31, "呼びかけてみたら？", nullptr);
+    if (!vrkit::alone(c, vrkit::companionsBut({25, 31})))
+        vrkit::pickLine(c, vrkit::companionsBut({25, 31}), "呼びかけてみたら？", nullptr);
     if (inParty(c, 31))
         vrkit::talk(c, {{cast(31), {"ねえ、お姫様はキスで目を覚ますんだよ。"}},
                         {hero(), {"物語の話だろう。"}},
@@ -125,7 +113,7 @@ int c2scene15_12a(VrScenario* c)
     if (inParty(c, 31))
         vrkit::talk(c, {{cast(31), {"やるんだ！"}}, {hero(), {"茶化すな。"}}});
 
-    switch (const int id = vrkit::pick(c, kWithout25And31)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({25, 31}))) {
     case 28:
         vrkit::talk(c, {{cast(id), {"ほ、本気ですか！？"}},
                         {hero(), {"本気だ。"}},
@@ -134,7 +122,7 @@ int c2scene15_12a(VrScenario* c)
                         {cast(id), {"うう……。"}},
                         {hero(), {"目をつぶってろ。"}}});
         if (inParty(c, 29))
-            vrkit::talk(c, {{kSound, {"ガシッ"}}, {cast(29), {"ほら、見ないでやれ。"}}, {hero(), {"助かる。"}}});
+            vrkit::talk(c, {{cast(Role::soundEffect), {"ガシッ"}}, {cast(29), {"ほら、見ないでやれ。"}}, {hero(), {"助かる。"}}});
         else
             vrkit::page(c, cast(id), {"……見てますからね。"});
         break;
@@ -190,37 +178,29 @@ int c2scene15_12a(VrScenario* c)
         vrkit::page(c, cast(26), {"痛そう……。"});
     vrkit::page(c, cast(25), {"ご、ごめんなさい！　つい……。"});
     mapJump(c, kDungeon, 8, 0);
-    vrkit::page(c, hero(), {vrkit::worded(c, kWithout25, "……いや、目を覚ましてくれてよかった。",
+    vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companionsBut({25}), "……いや、目を覚ましてくれてよかった。",
                                           "……いや、みんな無事でよかった。")});
     vrkit::talk(c, {{cast(25), {"私、水晶玉に触れてから何も覚えていなくて……。"}},
                     {cast(25), {"ご迷惑をおかけしました。"}},
                     {cast(25), {"助けてくださって、ありがとうございます。"}}});
 
-    switch (const int id = vrkit::pick(c, kWithout25)) {
-    case 23:
-    case 26:
-        vrkit::page(c, cast(id), {"無事でよかった。"});
-        break;
-    case 24:
-        vrkit::talk(c, {{cast(id), {"よかった……。"}}, {hero(), {"ああ、本当に。"}}});
-        break;
-    case 31:
-        vrkit::talk(c, {{cast(id), {"ねえノエラ、アルトがね……。"}}, {cast(id), {"キスで起こしたんだよ！"}}, {cast(id), {"むぐっ。"}}});
-        break;
-    case 21:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-        vrkit::talk(c, {{cast(id), {"心配しましたよ。"}}, {cast(id), {"本当に無事でよかった。"}}});
-        break;
-    default:
-        vrkit::talk(c, {{hero(), {"とにかく無事でよかった。"}}, {hero(), {"体は平気か？"}}});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({25}),
+                     {.lines = {{.id = 21, .text = "心配しましたよ。", .then = {{cast(21), {"本当に無事でよかった。"}}}},
+                                {23, "無事でよかった。"},
+                                {.id = 24, .text = "よかった……。", .then = {{hero(), {"ああ、本当に。"}}}},
+                                {26, "無事でよかった。"},
+                                {.id = 27, .text = "心配しましたよ。", .then = {{cast(27), {"本当に無事でよかった。"}}}},
+                                {.id = 28, .text = "心配しましたよ。", .then = {{cast(28), {"本当に無事でよかった。"}}}},
+                                {.id = 29, .text = "心配しましたよ。", .then = {{cast(29), {"本当に無事でよかった。"}}}},
+                                {.id = 30, .text = "心配しましたよ。", .then = {{cast(30), {"本当に無事でよかった。"}}}},
+                                {.id = 31,
+                                 .text = "ねえノエラ、アルトがね……。",
+                                 .then = {{cast(31), {"キスで起こしたんだよ！"}},
+                                          {cast(31), {"むぐっ。"}}}}},
+                      .otherwise = {{hero(), {"とにかく無事でよかった。"}}, {hero(), {"体は平気か？"}}}});
     vrkit::page(c, cast(25), {"はい……もう大丈夫です。"});
 
-    if (vrkit::alone(c, kWithout25)) {
+    if (vrkit::alone(c, vrkit::companionsBut({25}))) {
         mapJump(c, kDungeon, 10, 0);
         vrkit::talk(c, {{hero(), {"立てるか？"}},
                         {cast(25), {"はい。"}},
@@ -229,31 +209,24 @@ int c2scene15_12a(VrScenario* c)
                         {hero(), {"なんだ？"}},
                         {cast(25), {"さっきのことは……忘れてください。"}}});
     } else {
-        vrkit::pickLine(c, kWithout25, "外で待ってるね。", nullptr);
+        vrkit::pickLine(c, vrkit::companionsBut({25}), "外で待ってるね。", nullptr);
         vrkit::page(c, cast(25), {"皆さん、先に行っていてください。"});
         if (inParty(c, 29))
             vrkit::talk(c, {{cast(29), {"一人で大丈夫か？"}}, {cast(25), {"アルトさんがいますから。"}}});
-        switch (const int id = vrkit::pick(c, kWithout25)) {
-        case 28:
-            vrkit::talk(c, {{cast(id), {"ごゆっくり〜。"}}, {hero(), {"何がだ。"}}});
-            break;
-        case 29:
-            vrkit::talk(c, {{cast(id), {"外は任せろ。"}},
-                            {cast(25), {"ありがとうございます。"}},
-                            {cast(id), {"……ゆっくり話せ。"}},
-                            {cast(25), {"はい。"}}});
-            break;
-        default:
-            vrkit::companionLine(c, id,
-                                 {{21, "先に行っていますね。"},
-                                  {23, "早く来なさいよ。"},
-                                  {24, "先に行ってるね。"},
-                                  {26, "待ってるよー。"},
-                                  {27, "外でお待ちしています。"},
-                                  {30, "ごゆっくり。"},
-                                  {31, "先に行ってるね！"}});
-            break;
-        }
+        vrkit::pickReply(c, vrkit::companionsBut({25}),
+                         {.lines = {{21, "先に行っていますね。"},
+                                    {23, "早く来なさいよ。"},
+                                    {24, "先に行ってるね。"},
+                                    {26, "待ってるよー。"},
+                                    {27, "外でお待ちしています。"},
+                                    {.id = 28, .text = "ごゆっくり〜。", .then = {{hero(), {"何がだ。"}}}},
+                                    {.id = 29,
+                                     .text = "外は任せろ。",
+                                     .then = {{cast(25), {"ありがとうございます。"}},
+                                              {cast(29), {"……ゆっくり話せ。"}},
+                                              {cast(25), {"はい。"}}}},
+                                    {30, "ごゆっくり。"},
+                                    {31, "先に行ってるね！"}}});
         mapJump(c, kDungeon, 10, 0);
         vrkit::talk(c, {{hero(), {"二人になったな。"}},
                         {cast(25), {"……あの、アルトさん。"}},
@@ -274,14 +247,11 @@ int c2scene15_12a(VrScenario* c)
     mapJump(c, kDungeon, 13, 0);
     vrkit::page(c, hero(), {"何か言ったか？"});
     mapJump(c, kDungeon, 14, 0);
-    vrkit::page(c, kSound, {"ゴゴゴゴ……"});
+    vrkit::page(c, cast(Role::soundEffect), {"ゴゴゴゴ……"});
     mapJump(c, kDungeon, 11, 0);
     vrkit::talk(c, {{hero(), {"迷宮が崩れる！"}}, {hero(), {"急いで外へ出るぞ！"}}});
 
-    reg(c, 11501) = 1;
-    clearDestination(c);
-    endScenario(c, kScenarioCode);
-    reg(c, REG_PROGRESS) = 1599;
+    vrkit::closeScenario(c, {.flag = 11501, .code = kScenarioCode, .progress = 1599});
     addParty(c, 5);
     addHurt(c, 0, 2);
     subHurt(c, 25, 2);

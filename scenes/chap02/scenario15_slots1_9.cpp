@@ -31,13 +31,6 @@ constexpr int kShortOfGold = 11504;
 constexpr int kLetterRead = 11505;
 constexpr int kDoorLetIn = 11510;
 
-const VrCharList kCompanions{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-// Everyone but character 25, who is busy with the box or the door.
-const VrCharList kWithout25{21, 23, 24, 26, 27, 28, 29, 30, 31, -1};
-
-const char* const kMaster = cast(Role::tavernMaster);
-const char* const kLetter = cast(Role::commentAlt);
-
 // The two pages of a first failed payment (first offer, and the repeated
 // offer's first failure).
 void tooLittleGold(VrScenario* c)
@@ -45,8 +38,6 @@ void tooLittleGold(VrScenario* c)
     vrkit::talk(c, {{hero(), {"あ……金が足りない。"}},
                     {kStreetVendor, {"二百ゴールド、きっちり揃えてから来な。"}}});
 }
-
-bool character25Absent(VrScenario* c) { return reg(c, inPartyRegister(25)) == 0; }
 
 } // namespace
 
@@ -56,14 +47,14 @@ int c2scene15_01(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     vrkit::talk(c, {{hero(), {"親父さん、いつもどこで噂を仕入れてるんだ？"}},
-                    {kMaster, {"酒場ってのはな、黙ってても話が集まる場所なのさ。"}},
+                    {vrkit::tavernMaster(), {"酒場ってのはな、黙ってても話が集まる場所なのさ。"}},
                     {hero(), {"酔っぱらいの話なんて当てになるのか？"}},
-                    {kMaster, {"十のうち九はほら話だ。"}},
+                    {vrkit::tavernMaster(), {"十のうち九はほら話だ。"}},
                     {hero(), {"じゃあ残りの一つは？"}},
-                    {kMaster, {"それを見分けるのが腕ってもんだ。"}},
+                    {vrkit::tavernMaster(), {"それを見分けるのが腕ってもんだ。"}},
                     {hero(), {"なるほどな。"}},
-                    {kMaster, {"行商人や船乗りからも話は入る。"}},
-                    {kMaster, {"もちろん、ただじゃないがな。"}},
+                    {vrkit::tavernMaster(), {"行商人や船乗りからも話は入る。"}},
+                    {vrkit::tavernMaster(), {"もちろん、ただじゃないがな。"}},
                     {hero(), {"情報も商売ってわけか。"}}});
     return 0;
 }
@@ -119,7 +110,7 @@ int c2scene15_02(VrScenario* c)
     switch (vrkit::choose(c, {"買う", "買わない"})) {
     case 1:
         if (getGold(c) < kPrice) {
-            if (reg(c, kShortOfGold) == 0) {
+            if (vrkit::flagZero(c, kShortOfGold)) {
                 tooLittleGold(c);
                 reg(c, kShortOfGold) = 1;
             } else {
@@ -150,11 +141,11 @@ int c2scene15_05(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     vrkit::talk(c, {{hero(), {"親父さん、この箱を開けられないか？"}},
-                    {kMaster, {"どれ……こいつは妙な箱だな。"}}});
+                    {vrkit::tavernMaster(), {"どれ……こいつは妙な箱だな。"}}});
 
-    switch (const int id = vrkit::pick(c, kCompanions)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 23:
-        if (reg(c, kOfferMade) == 0) {
+        if (vrkit::flagZero(c, kOfferMade)) {
             vrkit::talk(c, {{cast(id), {"すぐに買うなんて、あなたらしいわね。"}}, {hero(), {"勘が働いたんだ。"}}});
         } else {
             vrkit::page(c, cast(id), {"結局買ったのね、その箱。"});
@@ -179,17 +170,17 @@ int c2scene15_05(VrScenario* c)
         break;
     }
 
-    vrkit::talk(c, {{kMaster, {"……駄目だ、びくともしねえ。"}},
-                    {kMaster, {"錠前屋の道具でも歯が立たん。"}},
+    vrkit::talk(c, {{vrkit::tavernMaster(), {"……駄目だ、びくともしねえ。"}},
+                    {vrkit::tavernMaster(), {"錠前屋の道具でも歯が立たん。"}},
                     {hero(), {"親父さんでも駄目か。"}},
-                    {kMaster, {"開けたはずの錠が、勝手に戻っちまうんだ。"}},
-                    {kMaster, {"こいつは魔法の仕掛けだな。"}},
+                    {vrkit::tavernMaster(), {"開けたはずの錠が、勝手に戻っちまうんだ。"}},
+                    {vrkit::tavernMaster(), {"こいつは魔法の仕掛けだな。"}},
                     {hero(), {"魔法か……。"}}});
     reg(c, 11509) = 1;
-    if (character25Absent(c))
+    if (vrkit::outOfParty(c, 25))
         mapJump(c, kTavernPlace, 229, 0);
     vrkit::page(c, cast(25), {"私に見せてもらえますか？"});
-    if (character25Absent(c))
+    if (vrkit::outOfParty(c, 25))
         mapJump(c, kTavernPlace, 230, 0);
     vrkit::talk(c, {{hero(), {"ノエラ、開けられるのか？"}}, {cast(25), {"やってみます。"}}});
     c2scene15_06(c);
@@ -201,18 +192,18 @@ int c2scene15_06(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    vrkit::talk(c, {{kMaster, {"嬢ちゃん、気をつけてな。"}},
+    vrkit::talk(c, {{vrkit::tavernMaster(), {"嬢ちゃん、気をつけてな。"}},
                     {cast(25), {"錠を戻す呪文がかかっています。"}},
                     {hero(), {"先にその呪文を解くのか。"}},
                     {cast(25), {"はい。少し離れていてください。"}},
-                    {kMaster, {"頼んだぜ。"}},
+                    {vrkit::tavernMaster(), {"頼んだぜ。"}},
                     {hero(), {"……どうだ？"}},
                     {cast(25), {"呪文が解けました。"}},
                     {cast(25), {"これで開くはずです。"}}});
     playSE(c, 28, 0);
     vrkit::page(c, cast(25), {"開きました！"});
 
-    vrkit::companionLine(c, vrkit::pick(c, kWithout25),
+    vrkit::companionLine(c, vrkit::pick(c, vrkit::companionsBut({25})),
                          {{21, "すごいです、ノエラさん。"},
                           {23, "やるじゃない。"},
                           {24, "開いた！"},
@@ -224,42 +215,35 @@ int c2scene15_06(VrScenario* c)
                           {31, "見せて見せて！"}},
                          {hero(), {"さすがだな、ノエラ。"}});
 
-    vrkit::talk(c, {{kMaster, {"中身は……地図と手紙か。"}},
-                    {kMaster, {"こいつは古い言葉で書いてあるな。"}},
+    vrkit::talk(c, {{vrkit::tavernMaster(), {"中身は……地図と手紙か。"}},
+                    {vrkit::tavernMaster(), {"こいつは古い言葉で書いてあるな。"}},
                     {cast(25), {"かなり昔の文字ですね。"}}});
 
-    switch (const int id = vrkit::pick(c, kCompanions)) {
-    case 24:
-        vrkit::talk(c, {{cast(id), {"宝の地図かな？"}}, {hero(), {"だといいがな。"}}});
-        break;
-    case 30:
-        vrkit::talk(c, {{cast(id), {"古い地図ね。"}},
-                        {hero(), {"どこの地図だろう。"}},
-                        {cast(id), {"どこかの洞窟みたい。"}},
-                        {kMaster, {"町の北の山あたりだな。"}}});
-        break;
-    default:
-        if (!vrkit::companionLine(c, id,
-                                  {{21, "読めそうにありませんね。"},
-                                   {23, "手紙の方が気になるわ。"},
-                                   {25, "地図の方は新しく描き足されています。"},
-                                   {26, "難しい字だね。"},
-                                   {27, "不思議な文字です。"},
-                                   {28, "お宝の匂いがします！"},
-                                   {29, "誰かの誘いか。"},
-                                   {31, "なんて書いてあるの？"}}))
-            vrkit::talk(c, {{hero(), {"地図に手紙か。"}}, {hero(), {"誰が入れたんだろうな。"}}});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{21, "読めそうにありませんね。"},
+                                {23, "手紙の方が気になるわ。"},
+                                {.id = 24, .text = "宝の地図かな？", .then = {{hero(), {"だといいがな。"}}}},
+                                {25, "地図の方は新しく描き足されています。"},
+                                {26, "難しい字だね。"},
+                                {27, "不思議な文字です。"},
+                                {28, "お宝の匂いがします！"},
+                                {29, "誰かの誘いか。"},
+                                {.id = 30,
+                                 .text = "古い地図ね。",
+                                 .then = {{hero(), {"どこの地図だろう。"}},
+                                          {cast(30), {"どこかの洞窟みたい。"}},
+                                          {vrkit::tavernMaster(), {"町の北の山あたりだな。"}}}},
+                                {31, "なんて書いてあるの？"}},
+                      .otherwise = {{hero(), {"地図に手紙か。"}}, {hero(), {"誰が入れたんだろうな。"}}}});
 
-    vrkit::page(c, kMaster, {"誰か、この手紙を読めるか？"});
+    vrkit::page(c, vrkit::tavernMaster(), {"誰か、この手紙を読めるか？"});
     if (inParty(c, 23)) {
         vrkit::talk(c, {{cast(23), {"貸して。古い言葉なら少しは読めるわ。"}},
                         {hero(), {"頼む。"}},
                         {cast(23), {"ええと……。"}},
                         {hero(), {"なんて書いてある？"}},
                         {cast(23), {"読み上げるわね。"}},
-                        {kLetter, {"「この箱を開けし者よ、我が迷宮へ来たれ。」"}},
+                        {cast(Role::commentAlt), {"「この箱を開けし者よ、我が迷宮へ来たれ。」"}},
                         {cast(23), {"……だって。"}},
                         {cast(23), {"地図の場所が、その迷宮みたいね。"}}});
     } else if (inParty(c, 31)) {
@@ -267,16 +251,16 @@ int c2scene15_06(VrScenario* c)
                         {hero(), {"本当か？"}},
                         {cast(31), {"旅の途中で覚えたの。"}},
                         {cast(31), {"えっとね……。"}},
-                        {kLetter, {"「この箱を開けし者よ、我が迷宮へ来たれ。」"}},
+                        {cast(Role::commentAlt), {"「この箱を開けし者よ、我が迷宮へ来たれ。」"}},
                         {hero(), {"迷宮への招待状か。"}},
                         {cast(31), {"そうみたい。"}},
                         {cast(31), {"地図の場所がその迷宮だね。"}},
                         {cast(31), {"行ってみようよ！"}}});
     } else {
-        vrkit::talk(c, {{kMaster, {"仕方ねえ、俺が読んでやる。"}},
-                        {kLetter, {"「この箱を開けし者よ、我が迷宮へ来たれ。」"}},
-                        {kMaster, {"……だとさ。"}},
-                        {kMaster, {"地図の場所に迷宮があるってことだろう。"}}});
+        vrkit::talk(c, {{vrkit::tavernMaster(), {"仕方ねえ、俺が読んでやる。"}},
+                        {cast(Role::commentAlt), {"「この箱を開けし者よ、我が迷宮へ来たれ。」"}},
+                        {vrkit::tavernMaster(), {"……だとさ。"}},
+                        {vrkit::tavernMaster(), {"地図の場所に迷宮があるってことだろう。"}}});
     }
     subItem(c, kLockedBox, 1);
     reg(c, kLetterRead) = 1;
@@ -290,30 +274,24 @@ int c2scene15_08(VrScenario* c)
         return 0;
     playMidi(c, 101, 0);
 
-    if (reg(c, REG_CHAPTER_TARGET) == 2 && flag(c, kBoxBought) && flag(c, kLetterRead) && reg(c, kDoorLetIn) == 0) {
-        if (character25Absent(c)) {
+    if (reg(c, REG_CHAPTER_TARGET) == 2 && flag(c, kBoxBought) && flag(c, kLetterRead) && vrkit::flagZero(c, kDoorLetIn)) {
+        if (vrkit::outOfParty(c, 25)) {
             vrkit::page(c, hero(), {"扉が開かない……ノエラを連れてこないと駄目か。"});
-            switch (const int id = vrkit::pick(c, kWithout25)) {
-            case 26:
-                vrkit::talk(c, {{cast(id), {"押しても引いても開かないよ。"}}, {cast(id), {"つまんないの。"}}});
-                break;
-            case 28:
-                vrkit::talk(c, {{cast(id), {"扉を壊せば……。"}}, {hero(), {"やめておけ。"}}});
-                break;
-            case 31:
-                vrkit::talk(c, {{cast(id), {"ノエラがいないと駄目みたいだね。"}}, {hero(), {"出直すか。"}}});
-                break;
-            default:
-                vrkit::companionLine(c, id,
-                                     {{21, "ノエラさんを呼んできましょう。"},
-                                      {23, "あの子がいないと開かないのね。"},
-                                      {24, "開かないね……。"},
-                                      {27, "魔法の扉ですね。"},
-                                      {29, "力ずくでは無理だな。"},
-                                      {30, "一度戻りましょ。"}},
-                                     {hero(), {"一度戻ろう。"}});
-                break;
-            }
+            vrkit::pickReply(c, vrkit::companionsBut({25}),
+                             {.lines = {{21, "ノエラさんを呼んできましょう。"},
+                                        {23, "あの子がいないと開かないのね。"},
+                                        {24, "開かないね……。"},
+                                        {.id = 26,
+                                         .text = "押しても引いても開かないよ。",
+                                         .then = {{cast(26), {"つまんないの。"}}}},
+                                        {27, "魔法の扉ですね。"},
+                                        {.id = 28, .text = "扉を壊せば……。", .then = {{hero(), {"やめておけ。"}}}},
+                                        {29, "力ずくでは無理だな。"},
+                                        {30, "一度戻りましょ。"},
+                                        {.id = 31,
+                                         .text = "ノエラがいないと駄目みたいだね。",
+                                         .then = {{hero(), {"出直すか。"}}}}},
+                              .otherwise = {{hero(), {"一度戻ろう。"}}}});
             backWardInView(c, 0, -1, -1);
             return 0;
         }
@@ -322,25 +300,20 @@ int c2scene15_08(VrScenario* c)
                         {hero(), {"岩の扉か……。"}},
                         {kRiddleDoor, {"我が問いに答えよ。さすれば道を開かん。"}},
                         {hero(), {"扉がしゃべった！？"}}});
-        switch (const int id = vrkit::pick(c, kWithout25)) {
-        case 31:
-            vrkit::talk(c, {{cast(id), {"なぞなぞ？　得意だよ！"}},
-                            {hero(), {"本当か？"}},
-                            {cast(id), {"……たぶん。"}}});
-            break;
-        default:
-            vrkit::companionLine(c, id,
-                                 {{21, "しゃべる扉……。"},
-                                  {23, "面白いじゃない。"},
-                                  {24, "びっくりした……。"},
-                                  {26, "扉さん、こんにちは！"},
-                                  {27, "古い魔法です。"},
-                                  {28, "答えたら宝がもらえますか？"},
-                                  {29, "問いとやらを聞こう。"},
-                                  {30, "あら、ご丁寧に。"}},
-                             {cast(25), {"問いに答えれば、通してくれるみたいです。"}});
-            break;
-        }
+        vrkit::pickReply(c, vrkit::companionsBut({25}),
+                         {.lines = {{21, "しゃべる扉……。"},
+                                    {23, "面白いじゃない。"},
+                                    {24, "びっくりした……。"},
+                                    {26, "扉さん、こんにちは！"},
+                                    {27, "古い魔法です。"},
+                                    {28, "答えたら宝がもらえますか？"},
+                                    {29, "問いとやらを聞こう。"},
+                                    {30, "あら、ご丁寧に。"},
+                                    {.id = 31,
+                                     .text = "なぞなぞ？　得意だよ！",
+                                     .then = {{hero(), {"本当か？"}},
+                                              {cast(31), {"……たぶん。"}}}}},
+                          .otherwise = {{cast(25), {"問いに答えれば、通してくれるみたいです。"}}}});
         vrkit::talk(c, {{kRiddleDoor, {"旅人が二つの町の間を往復した。", "行きは速く、帰りはそれより遅く歩いた。"}},
                         {kRiddleDoor, {"往復の平均の速さは、", "行きと帰りの速さの平均と比べてどうか。"}}});
 
@@ -372,7 +345,7 @@ int c2scene15_08(VrScenario* c)
             vrkit::talk(c, {{hero(), {"平均より遅い。", "遅い帰り道の方が長く時間がかかるからな。"}},
                             {cast(25), {"正解です！"}},
                             {hero(), {"これくらいはな。"}}});
-            switch (const int id = vrkit::pick(c, kWithout25)) {
+            switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
             case 24:
                 vrkit::talk(c, {{cast(id), {"どうして遅くなるの？"}},
                                 {hero(), {"遅い方を長く歩くからさ。"}},
@@ -399,15 +372,15 @@ int c2scene15_08(VrScenario* c)
         }
         reg(c, 11520) = 1;
         vrkit::page(c, kRiddleDoor, {"……その答え、しかと聞いた。"});
-        vrkit::pickLine(c, kCompanions, "扉が答えを認めたみたい。", "通してもらえるのか？");
+        vrkit::pickLine(c, vrkit::companions(), "扉が答えを認めたみたい。", "通してもらえるのか？");
         vrkit::page(c, kRiddleDoor, {"入るがよい、箱を開けし者たちよ。"});
         reg(c, kDoorLetIn) = 1;
         reg(c, REG_PROGRESS) = 1504;
         return c2scene15_09(c);
     }
 
-    if (reg(c, REG_CHAPTER_TARGET) == 2 && flag(c, kDoorLetIn) && reg(c, kScenarioEnded) == 0) {
-        if (character25Absent(c)) {
+    if (reg(c, REG_CHAPTER_TARGET) == 2 && flag(c, kDoorLetIn) && vrkit::flagZero(c, kScenarioEnded)) {
+        if (vrkit::outOfParty(c, 25)) {
             vrkit::page(c, hero(), {"ノエラがいないと、扉は開かないな。"});
             backWardInView(c, 0, -1, -1);
         } else {

@@ -25,30 +25,26 @@ namespace {
 
 constexpr int kHideout = 65;
 
-const VrCharList kCompanions{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* const kOrga = cast(34);
-
 } // namespace
 
 int c2scene16_17(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    if (reg(c, 11612) != 0)
+    if (vrkit::flagNotZero(c, 11612))
         return 0;
     playMidi(c, 9, 0);
     mapJump(c, kHideout, 2, 0);
     vrkit::talk(c, {{kTraderRole, {"なんだ、てめえらは！"}},
                     {kTraderRole, {"どこから入ってきやがった！"}},
-                    {kOrga, {"私の名を騙る不届き者は、お前たちか。"}},
-                    {kOrga, {"この館の主、オルガだ。"}},
+                    {cast(34), {"私の名を騙る不届き者は、お前たちか。"}},
+                    {cast(34), {"この館の主、オルガだ。"}},
                     {kSorcererRole, {"ほ、本物の館の主だと……！？"}},
                     {kTrader, {"俺はバルガス様だ。文句あるか！"}},
                     {kTrader, {"ザイン、なんとかしろ！"}},
                     {hero(), {"娘さんを返してもらおう。"}},
                     {hero(), {"逃げられると思うなよ。"}}});
-    if (!vrkit::companionLine(c, vrkit::pick(c, kCompanions),
+    if (!vrkit::companionLine(c, vrkit::pick(c, vrkit::companions()),
                               {{21, "娘さんを放しなさい！"},
                                {23, "観念なさい。"},
                                {24, "あの子を返して！"},
@@ -59,7 +55,7 @@ int c2scene16_17(VrScenario* c)
                                {29, "覚悟しろ。"},
                                {30, "年貢の納め時ね。"},
                                {31, "やっつけてやる！"}}))
-        vrkit::talk(c, {{kOrga, {"覚悟はよいな。"}}, {hero(), {"観念しろ！"}}});
+        vrkit::talk(c, {{cast(34), {"覚悟はよいな。"}}, {hero(), {"観念しろ！"}}});
     vrkit::talk(c, {{kSorcerer, {"くっ……だが、ただでは捕まらんぞ。"}},
                     {kSorcerer, {"出でよ、我が僕！"}},
                     {kTrader, {"今のうちだ、逃げるぞ！"}},
@@ -77,7 +73,7 @@ int c2scene16_17a(VrScenario* c)
         return 0;
     playMidi(c, 9, 0);
     vrkit::page(c, hero(), {"二人は奥へ逃げたぞ！"});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 24:
     case 25:
     case 26:
@@ -92,7 +88,7 @@ int c2scene16_17a(VrScenario* c)
                               {23, "逃がさないわよ。"},
                               {27, "この先は行き止まりのはずです。"},
                               {28, "ま、待ってください！"}},
-                             {kOrga, {"追うぞ。"}});
+                             {cast(34), {"追うぞ。"}});
         break;
     }
     reg(c, 11612) = 1;
@@ -105,12 +101,12 @@ int c2scene16_19(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 9, 0);
-    if (reg(c, 11614) != 0)
+    if (vrkit::flagNotZero(c, 11614))
         return 0;
     vrkit::talk(c, {{hero(), {"追い詰めたぞ！"}},
                     {kTrader, {"ちっ、行き止まりか！"}},
                     {kSorcerer, {"慌てるな、まだ手はある。"}}});
-    vrkit::companionLine(c, vrkit::pick(c, kCompanions),
+    vrkit::companionLine(c, vrkit::pick(c, vrkit::companions()),
                          {{21, "もう逃げられません。"},
                           {23, "往生際が悪いわね。"},
                           {24, "まだ何かする気？"},
@@ -121,12 +117,12 @@ int c2scene16_19(VrScenario* c)
                           {29, "無駄なあがきだ。"},
                           {30, "しつこい男は嫌われるわよ。"},
                           {31, "観念しなさい！"}},
-                         {kOrga, {"諦めよ。"}});
+                         {cast(34), {"諦めよ。"}});
     mapJump(c, kHideout, 8, 0);
     vrkit::page(c, kTrader, {"おい、本当に手があるんだろうな！"});
     mapJump(c, kHideout, 9, 0);
     vrkit::talk(c, {{kSorcerer, {"作りかけだが、こいつを使う。"}}, {kTrader, {"あれを出すのか！？"}}});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 24:
     case 28:
     case 31:
@@ -152,40 +148,31 @@ int c2scene16_19(VrScenario* c)
     vrkit::page(c, hero(), {"来るぞ！"});
     mapJump(c, kHideout, 10, 0);
     vrkit::talk(c, {{kSorcerer, {"行け、やつらを喰らえ！"}}, {kTrader, {"やっちまえ！"}}});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
-    case 21:
-        vrkit::talk(c, {{cast(id), {"モフ、下がっていて！"}}, {cast(22), {"ワン！"}}});
-        break;
-    case 24:
-        vrkit::talk(c, {{cast(id), {"こわいよ……。"}}, {cast(id), {"でも負けない！"}}, {hero(), {"その意気だ。"}}});
-        break;
-    case 25:
-    case 29:
-        vrkit::talk(c, {{cast(id), {"構えてください！"}}, {hero(), {"おう！"}}});
-        break;
-    case 27:
-        vrkit::talk(c, {{cast(id), {"あの魔物……苦しんでいます。"}},
-                        {cast(id), {"無理やり作られたのでしょう。"}},
-                        {cast(id), {"早く楽にしてあげましょう。"}},
-                        {kTrader, {"何をごちゃごちゃと！"}}});
-        break;
-    case 31:
-        vrkit::talk(c, {{cast(id), {"ねえ、あんた。"}},
-                        {cast(id), {"未完成って、失敗作ってこと？"}},
-                        {cast(id), {"かっこわるーい。"}},
-                        {kSorcerer, {"だ、黙れ！"}},
-                        {hero(), {"挑発するな！"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id,
-                             {{23, "やるしかないわね。"},
-                              {26, "負けないもん！"},
-                              {28, "が、がんばります！"},
-                              {30, "さっさと片付けましょ。"}},
-                             {hero(), {"迎え撃つぞ！"}});
-        break;
-    }
-    vrkit::page(c, kOrga, {"行くぞ。"});
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 21, .text = "モフ、下がっていて！", .then = {{cast(22), {"ワン！"}}}},
+                                {23, "やるしかないわね。"},
+                                {.id = 24,
+                                 .text = "こわいよ……。",
+                                 .then = {{cast(24), {"でも負けない！"}},
+                                          {hero(), {"その意気だ。"}}}},
+                                {.id = 25, .text = "構えてください！", .then = {{hero(), {"おう！"}}}},
+                                {26, "負けないもん！"},
+                                {.id = 27,
+                                 .text = "あの魔物……苦しんでいます。",
+                                 .then = {{cast(27), {"無理やり作られたのでしょう。"}},
+                                          {cast(27), {"早く楽にしてあげましょう。"}},
+                                          {kTrader, {"何をごちゃごちゃと！"}}}},
+                                {28, "が、がんばります！"},
+                                {.id = 29, .text = "構えてください！", .then = {{hero(), {"おう！"}}}},
+                                {30, "さっさと片付けましょ。"},
+                                {.id = 31,
+                                 .text = "ねえ、あんた。",
+                                 .then = {{cast(31), {"未完成って、失敗作ってこと？"}},
+                                          {cast(31), {"かっこわるーい。"}},
+                                          {kSorcerer, {"だ、黙れ！"}},
+                                          {hero(), {"挑発するな！"}}}}},
+                      .otherwise = {{hero(), {"迎え撃つぞ！"}}}});
+    vrkit::page(c, cast(34), {"行くぞ。"});
     mapJump(c, kHideout, 6, 0);
     vrkit::battleFrame(c, {.number = 1020, .jump = vrkit::MapPlace{kHideout, 7}, .followUp = c2scene16_19a});
     return 0;
@@ -201,7 +188,7 @@ int c2scene16_19a(VrScenario* c)
     vrkit::page(c, kTrader, {"役立たずが！　高い金を払ったんだぞ！"});
     mapJump(c, kHideout, 9, 0);
     vrkit::talk(c, {{kSorcerer, {"貴様こそ、娘を集めるしか能がないくせに！"}}, {kTrader, {"なんだと！"}}});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 26:
         vrkit::talk(c, {{cast(id), {"けんかしてる……。"}},
                         {cast(id), {"仲間割れだね。"}},
@@ -232,48 +219,41 @@ int c2scene16_19a(VrScenario* c)
     }
     mapJump(c, kHideout, 11, 0);
     stopMidi(c, -1);
-    vrkit::page(c, kOrga, {"……もうよい。"});
+    vrkit::page(c, cast(34), {"……もうよい。"});
     mapJump(c, kHideout, 12, 0);
-    vrkit::talk(c, {{kTraderAndSorcerer, {"ひっ……！"}}, {kOrga, {"お前たちには、ふさわしい罰を与えよう。"}}});
+    vrkit::talk(c, {{kTraderAndSorcerer, {"ひっ……！"}}, {cast(34), {"お前たちには、ふさわしい罰を与えよう。"}}});
     mapJump(c, kHideout, 13, 0);
     playMidi(c, 112, 0);
     vrkit::talk(c, {{kSorcerer, {"や、やめろ……！"}},
                     {kTrader, {"助けてくれ！"}},
-                    {kOrga, {"我が呪いを分けてやろう。"}},
-                    {kOrga, {"永遠に、我が館で働くがよい。"}},
-                    {kOrga, {"骨となってな。"}},
+                    {cast(34), {"我が呪いを分けてやろう。"}},
+                    {cast(34), {"永遠に、我が館で働くがよい。"}},
+                    {cast(34), {"骨となってな。"}},
                     {kSorcererBones, {"か、体が……骨に……。"}},
                     {kTraderBones, {"カタカタ……。"}}});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
-    case 21:
-        vrkit::talk(c, {{cast(id), {"これが、この方の力……。"}}, {cast(id), {"罪を悔いて働いてください。"}}});
-        break;
-    case 23:
-        vrkit::talk(c, {{cast(id), {"骸骨の執事が増えたわね。"}},
-                        {kOrga, {"人手が足りなかったのでな。"}},
-                        {kTraderBones, {"カタカタ……。"}}});
-        break;
-    case 24:
-        vrkit::talk(c, {{cast(id), {"骨になっちゃった……。"}}, {hero(), {"自業自得だな。"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id,
-                             {{25, "呪いを分け与える……興味深いです。"},
-                              {26, "骨骨だー！"},
-                              {27, "当然の報いです。"},
-                              {28, "ひいっ……。"},
-                              {29, "ふさわしい末路だ。"},
-                              {30, "いい気味ね。"},
-                              {31, "うわあ……。"}},
-                             {hero(), {"ふさわしい罰だな。"}});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 21,
+                                 .text = "これが、この方の力……。",
+                                 .then = {{cast(21), {"罪を悔いて働いてください。"}}}},
+                                {.id = 23,
+                                 .text = "骸骨の執事が増えたわね。",
+                                 .then = {{cast(34), {"人手が足りなかったのでな。"}},
+                                          {kTraderBones, {"カタカタ……。"}}}},
+                                {.id = 24, .text = "骨になっちゃった……。", .then = {{hero(), {"自業自得だな。"}}}},
+                                {25, "呪いを分け与える……興味深いです。"},
+                                {26, "骨骨だー！"},
+                                {27, "当然の報いです。"},
+                                {28, "ひいっ……。"},
+                                {29, "ふさわしい末路だ。"},
+                                {30, "いい気味ね。"},
+                                {31, "うわあ……。"}},
+                      .otherwise = {{hero(), {"ふさわしい罰だな。"}}}});
     stopMidi(c, -1);
     vrkit::page(c, hero(), {"さあ、娘さんを村へ送ろう。"});
     mapJump(c, kHideout, 14, 0);
-    vrkit::page(c, kOrga, {"私は館へ戻る。世話になったな。"});
+    vrkit::page(c, cast(34), {"私は館へ戻る。世話になったな。"});
     playMidi(c, 116, 0);
-    switch (const int id = vrkit::pick(c, kCompanions)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 24:
     case 25:
     case 26:
@@ -307,7 +287,7 @@ int c2scene16_21(VrScenario* c)
                     {kVillagePriest, {"さらわれた娘たちも、皆見つかりました。"}},
                     {kVillagePriest, {"本当に、ありがとうございました。"}},
                     {hero(), {"無事でよかった。"}}});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 24:
         vrkit::talk(c, {{cast(id), {"みんな帰ってきてよかったね。"}}, {kVillagePriest, {"ええ、本当に。"}}, {hero(), {"ああ。"}}});
         break;
@@ -349,11 +329,11 @@ int c2scene16_21(VrScenario* c)
                         {kVillagePriest, {"なんと……。"}},
                         {kVillagePriest, {"あなたに神のご加護がありますように。"}}});
         addLove(c, 0, 3);
-        if (vrkit::alone(c, kCompanions)) {
+        if (vrkit::alone(c, vrkit::companions())) {
             vrkit::page(c, hero(), {"……少し惜しかったかな。"});
             break;
         }
-        switch (const int id = vrkit::pick(c, kCompanions)) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 21:
             vrkit::talk(c, {{cast(id), {"アルトさん、立派です。"}}, {cast(id), {"見直しました。"}}, {hero(), {"照れるな。"}}});
             break;
@@ -395,9 +375,6 @@ int c2scene16_21(VrScenario* c)
     default:
         break;
     }
-    reg(c, 11601) = 1;
-    clearDestination(c);
-    endScenario(c, 1600);
-    reg(c, REG_PROGRESS) = 1699;
+    vrkit::closeScenario(c, {.flag = 11601, .code = 1600, .progress = 1699});
     return 0;
 }

@@ -20,8 +20,6 @@ constexpr int kScenarioCode = 1600;
 constexpr int kHolySpell = 6;
 constexpr int kAskedBefore = 11603;
 
-const VrCharList kCompanions{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
 const char* const kAccept = "引き受ける";
 const char* const kRefuse = "断る";
 
@@ -32,127 +30,6 @@ void accept(VrScenario* c)
     reg(c, REG_PROGRESS) = 1600;
 }
 
-// The priest's request, heard for the first time (with or without the
-// village's story before it), up to the choice.
-int request(VrScenario* c)
-{
-    vrkit::page(c, hero(), {"館の主がどうしたって？"});
-    switch (const int id = vrkit::pick(c, {21, 25, 27, 28, 31})) {
-    case 21:
-        vrkit::talk(c, {{cast(id), {"生贄だなんて、ひどい話です。"}},
-                        {hero(), {"ああ。"}},
-                        {cast(id), {"放ってはおけません。"}}});
-        break;
-    case 25:
-    case 27:
-        vrkit::talk(c, {{cast(id), {"本当にその館の主の仕業でしょうか。"}}, {hero(), {"どういうことだ？"}}});
-        vrkit::page(c, inParty(c, 21) ? cast(21) : cast(id), {"話を最後まで聞きましょう。"});
-        break;
-    case 28:
-        vrkit::talk(c, {{cast(id), {"怖いですね……。"}}, {hero(), {"大丈夫だ。"}}, {cast(id), {"はい……。"}}});
-        break;
-    case 31:
-        vrkit::talk(c, {{cast(id), {"そいつ、やっつけちゃおうよ。"}},
-                        {hero(), {"話を聞いてからだ。"}},
-                        {cast(id), {"えー。"}},
-                        {hero(), {"えー、じゃない。"}}});
-        break;
-    default:
-        vrkit::page(c, hero(), {vrkit::worded(c, kCompanions, "俺一人でも、話くらいは聞こう。", "まずは話を聞こう。")});
-        break;
-    }
-
-    vrkit::page(c, kVillagePriest, {"村外れの館の主が、毎月娘を一人差し出せと……。"});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
-    case 26:
-        vrkit::talk(c, {{cast(id), {"娘さんたち、どうなっちゃうの？"}},
-                        {hero(), {"わからない。"}},
-                        {cast(id), {"帰ってこないの？"}},
-                        {hero(), {"……たぶんな。"}},
-                        {cast(id), {"そんなのいやだよ。"}}});
-        break;
-    case 29:
-        vrkit::talk(c, {{cast(id), {"許せん話だ。"}}, {hero(), {"同感だ。"}}});
-        break;
-    case 31:
-        vrkit::talk(c, {{cast(id), {"女の子ばっかり狙うなんて最低！"}},
-                        {hero(), {"まったくだ。"}},
-                        {cast(id), {"あたしも狙われるかな？"}},
-                        {hero(), {"……どうだろうな。"}},
-                        {cast(id), {"ちょっと、そこは否定してよ！"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id,
-                             {{21, "なんてひどい……。"},
-                              {23, "悪趣味ね。"},
-                              {24, "こわい……。"},
-                              {25, "いつから続いているんですか？"},
-                              {27, "許せません。"},
-                              {28, "ひどすぎます！"},
-                              {30, "ろくでもない男ね。"}},
-                             {hero(), {"ひどい話だな。"}});
-        break;
-    }
-
-    vrkit::talk(c, {{kVillagePriest, {"もう三人の娘が連れていかれました。"}},
-                    {hero(), {"領主には訴えたのか？"}},
-                    {kVillagePriest, {"取り合ってもらえませんでした。"}},
-                    {kVillagePriest, {"もう頼れるのは、あなた方しか……。"}},
-                    {hero(), {"……。"}}});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
-    case 27:
-        vrkit::talk(c, {{cast(id), {"助けてあげましょう。"}}, {hero(), {"そうだな。"}}});
-        break;
-    case 30:
-        vrkit::talk(c, {{cast(id), {"報酬は出るの？"}},
-                        {hero(), {"おい。"}},
-                        {cast(id), {"冗談よ。"}},
-                        {hero(), {"どうだか。"}}});
-        break;
-    default:
-        if (!vrkit::companionLine(c, id,
-                                  {{21, "アルトさん、お願いします。"},
-                                   {23, "あなたが決めて。"},
-                                   {24, "助けてあげようよ。"},
-                                   {25, "放ってはおけませんね。"},
-                                   {26, "やっつけようよ！"},
-                                   {28, "お願いします、アルトさん。"},
-                                   {29, "剣なら貸すぞ。"},
-                                   {31, "行こうよ！"}}))
-            vrkit::talk(c, {{hero(), {"……困ったな。"}}, {kVillagePriest, {"どうか、お願いいたします。"}}});
-        break;
-    }
-    if (inParty(c, 21))
-        vrkit::page(c, cast(21), {"神に仕える者として、見過ごせません。"});
-    else
-        vrkit::page(c, hero(), {"見過ごすわけにはいかないか。"});
-    vrkit::talk(c, {{kVillagePriest, {"どうか館の主を懲らしめてください。"}},
-                    {kVillagePriest, {"村の者たちは皆、怯えて暮らしております。"}},
-                    {kVillagePriest, {"お礼はできる限りいたします。"}},
-                    {kVillagePriest, {"引き受けていただけますか？"}}});
-    reg(c, kAskedBefore) = 1;
-    return vrkit::choose(c, {kAccept, kRefuse});
-}
-
-void refuse(VrScenario* c)
-{
-    vrkit::page(c, hero(), {vrkit::worded(c, kCompanions, "悪いが、俺一人では手に負えない。", "悪いが、俺たちには荷が重い。")});
-    vrkit::companionLine(c, vrkit::pick(c, {21, 23, 25, 26, 27, 28, 29, 30, 31}),
-                         {{21, "アルトさん……本気ですか？"},
-                          {23, "あら、珍しく弱気ね。"},
-                          {25, "仕方ありませんね。"},
-                          {26, "えー、行かないの？"},
-                          {27, "残念です。"},
-                          {28, "いいんですか……？"},
-                          {29, "臆したか。"},
-                          {30, "賢明ね。"},
-                          {31, "つまんないの。"}},
-                         {kVillagePriest, {"そうですか……。"}});
-    vrkit::page(c, hero(), {vrkit::worded(c, kCompanions, "他を当たってくれ。", "すまない、他を当たってくれ。")});
-    vrkit::page(c, kVillagePriest, {"……わかりました。神のご加護を。"});
-    subLove(c, 0, 1);
-    addHurt(c, 0, 2);
-}
 } // namespace
 
 int c2scene16_01(VrScenario* c)
@@ -160,18 +37,17 @@ int c2scene16_01(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    const char* const master = cast(Role::tavernMaster);
-    vrkit::talk(c, {{master, {"おい、ちょっと耳に入れておきたい話がある。"}},
+    vrkit::talk(c, {{vrkit::tavernMaster(), {"おい、ちょっと耳に入れておきたい話がある。"}},
                     {hero(), {"なんだ？"}},
-                    {master, {"東の村で、妙なことが起きてるらしい。"}},
+                    {vrkit::tavernMaster(), {"東の村で、妙なことが起きてるらしい。"}},
                     {hero(), {"妙なこと？"}},
-                    {master, {"娘が次々にいなくなってるんだと。"}},
+                    {vrkit::tavernMaster(), {"娘が次々にいなくなってるんだと。"}},
                     {hero(), {"さらわれてるのか？"}},
-                    {master, {"村外れの館の主の仕業だって噂だ。"}},
+                    {vrkit::tavernMaster(), {"村外れの館の主の仕業だって噂だ。"}},
                     {hero(), {"館の主ねえ。"}},
-                    {master, {"村の神父が、腕の立つ者を探してるそうだ。"}},
+                    {vrkit::tavernMaster(), {"村の神父が、腕の立つ者を探してるそうだ。"}},
                     {hero(), {"……行ってみるか。"}},
-                    {master, {"気をつけろよ。"}},
+                    {vrkit::tavernMaster(), {"気をつけろよ。"}},
                     {hero(), {"ああ。"}}});
     reg(c, 11690) = 1;
     return 0;
@@ -183,7 +59,7 @@ int c2scene16_02(VrScenario* c)
         return 0;
     playMidi(c, 106, 0);
 
-    if (reg(c, kAskedBefore) != 0) {
+    if (vrkit::flagNotZero(c, kAskedBefore)) {
         vrkit::page(c, kVillagePriest, {"どうか、もう一度考えていただけませんか。"});
         switch (vrkit::choose(c, {kAccept, kRefuse})) {
         case 1:
@@ -198,13 +74,13 @@ int c2scene16_02(VrScenario* c)
         }
     }
 
-    if (reg(c, 11602) != 0) {
+    if (vrkit::flagNotZero(c, 11602)) {
         vrkit::talk(c, {{kVillagePriest, {"おお、あなたは噂の冒険者の……。"}}, {hero(), {"噂？"}}});
-        vrkit::page(c, kVillagePriest, {vrkit::worded(c, kCompanions, "お一人でも、腕が立つと聞いております。",
+        vrkit::page(c, kVillagePriest, {vrkit::worded(c, vrkit::companions(), "お一人でも、腕が立つと聞いております。",
                                                       "お仲間ともども、腕が立つと聞いております。")});
     } else {
         vrkit::page(c, kVillagePriest, {"ようこそおいでくださいました。"});
-        switch (const int id = vrkit::pick(c, kCompanions)) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 24:
             vrkit::talk(c, {{cast(id), {"神父様、こんにちは。"}},
                             {kVillagePriest, {"おや、かわいらしいお嬢さんだ。"}},
@@ -233,29 +109,118 @@ int c2scene16_02(VrScenario* c)
             break;
         }
         vrkit::page(c, kVillagePriest, {"実は、折り入ってお願いがございます。"});
-        switch (const int id = vrkit::pick(c, {23, 24, 26, 29, 30, 31})) {
-        case 29:
-            vrkit::talk(c, {{cast(id), {"厄介事か。"}}, {kVillagePriest, {"お恥ずかしながら。"}}});
-            break;
-        default:
-            vrkit::companionLine(c, id,
-                                 {{23, "面倒事の予感ね。"},
-                                  {24, "お願い？"},
-                                  {26, "なになに？"},
-                                  {30, "聞くだけ聞いてあげる。"},
-                                  {31, "どんなこと？"}},
-                                 {hero(), {"話してくれ。"}});
-            break;
-        }
+        vrkit::pickReply(c, {23, 24, 26, 29, 30, 31},
+                         {.lines = {{23, "面倒事の予感ね。"},
+                                    {24, "お願い？"},
+                                    {26, "なになに？"},
+                                    {.id = 29, .text = "厄介事か。", .then = {{kVillagePriest, {"お恥ずかしながら。"}}}},
+                                    {30, "聞くだけ聞いてあげる。"},
+                                    {31, "どんなこと？"}},
+                          .otherwise = {{hero(), {"話してくれ。"}}}});
     }
 
-    switch (request(c)) {
+    vrkit::page(c, hero(), {"館の主がどうしたって？"});
+    switch (const int id = vrkit::pick(c, {21, 25, 27, 28, 31})) {
+    case 21:
+        vrkit::talk(c, {{cast(id), {"生贄だなんて、ひどい話です。"}},
+                        {hero(), {"ああ。"}},
+                        {cast(id), {"放ってはおけません。"}}});
+        break;
+    case 25:
+    case 27:
+        vrkit::talk(c, {{cast(id), {"本当にその館の主の仕業でしょうか。"}}, {hero(), {"どういうことだ？"}}});
+        vrkit::page(c, inParty(c, 21) ? cast(21) : cast(id), {"話を最後まで聞きましょう。"});
+        break;
+    case 28:
+        vrkit::talk(c, {{cast(id), {"怖いですね……。"}}, {hero(), {"大丈夫だ。"}}, {cast(id), {"はい……。"}}});
+        break;
+    case 31:
+        vrkit::talk(c, {{cast(id), {"そいつ、やっつけちゃおうよ。"}},
+                        {hero(), {"話を聞いてからだ。"}},
+                        {cast(id), {"えー。"}},
+                        {hero(), {"えー、じゃない。"}}});
+        break;
+    default:
+        vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "俺一人でも、話くらいは聞こう。", "まずは話を聞こう。")});
+        break;
+    }
+
+    vrkit::page(c, kVillagePriest, {"村外れの館の主が、毎月娘を一人差し出せと……。"});
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{21, "なんてひどい……。"},
+                                {23, "悪趣味ね。"},
+                                {24, "こわい……。"},
+                                {25, "いつから続いているんですか？"},
+                                {.id = 26,
+                                 .text = "娘さんたち、どうなっちゃうの？",
+                                 .then = {{hero(), {"わからない。"}},
+                                          {cast(26), {"帰ってこないの？"}},
+                                          {hero(), {"……たぶんな。"}},
+                                          {cast(26), {"そんなのいやだよ。"}}}},
+                                {27, "許せません。"},
+                                {28, "ひどすぎます！"},
+                                {.id = 29, .text = "許せん話だ。", .then = {{hero(), {"同感だ。"}}}},
+                                {30, "ろくでもない男ね。"},
+                                {.id = 31,
+                                 .text = "女の子ばっかり狙うなんて最低！",
+                                 .then = {{hero(), {"まったくだ。"}},
+                                          {cast(31), {"あたしも狙われるかな？"}},
+                                          {hero(), {"……どうだろうな。"}},
+                                          {cast(31), {"ちょっと、そこは否定してよ！"}}}}},
+                      .otherwise = {{hero(), {"ひどい話だな。"}}}});
+
+    vrkit::talk(c, {{kVillagePriest, {"もう三人の娘が連れていかれました。"}},
+                    {hero(), {"領主には訴えたのか？"}},
+                    {kVillagePriest, {"取り合ってもらえませんでした。"}},
+                    {kVillagePriest, {"もう頼れるのは、あなた方しか……。"}},
+                    {hero(), {"……。"}}});
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{21, "アルトさん、お願いします。"},
+                                {23, "あなたが決めて。"},
+                                {24, "助けてあげようよ。"},
+                                {25, "放ってはおけませんね。"},
+                                {26, "やっつけようよ！"},
+                                {.id = 27, .text = "助けてあげましょう。", .then = {{hero(), {"そうだな。"}}}},
+                                {28, "お願いします、アルトさん。"},
+                                {29, "剣なら貸すぞ。"},
+                                {.id = 30,
+                                 .text = "報酬は出るの？",
+                                 .then = {{hero(), {"おい。"}},
+                                          {cast(30), {"冗談よ。"}},
+                                          {hero(), {"どうだか。"}}}},
+                                {31, "行こうよ！"}},
+                      .otherwise = {{hero(), {"……困ったな。"}}, {kVillagePriest, {"どうか、お願いいたします。"}}}});
+    if (inParty(c, 21))
+        vrkit::page(c, cast(21), {"神に仕える者として、見過ごせません。"});
+    else
+        vrkit::page(c, hero(), {"見過ごすわけにはいかないか。"});
+    vrkit::talk(c, {{kVillagePriest, {"どうか館の主を懲らしめてください。"}},
+                    {kVillagePriest, {"村の者たちは皆、怯えて暮らしております。"}},
+                    {kVillagePriest, {"お礼はできる限りいたします。"}},
+                    {kVillagePriest, {"引き受けていただけますか？"}}});
+    reg(c, kAskedBefore) = 1;
+    switch (vrkit::choose(c, {kAccept, kRefuse})) {
     case 1:
         vrkit::talk(c, {{hero(), {"わかった、引き受けよう。"}}, {kVillagePriest, {"ありがとうございます！"}}});
         accept(c);
         return 0;
     case 2:
-        refuse(c);
+        vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "悪いが、俺一人では手に負えない。", "悪いが、俺たちには荷が重い。")});
+        vrkit::companionLine(c, vrkit::pick(c, vrkit::companionsBut({24})),
+                             {{21, "アルトさん……本気ですか？"},
+                              {23, "あら、珍しく弱気ね。"},
+                              {25, "仕方ありませんね。"},
+                              {26, "えー、行かないの？"},
+                              {27, "残念です。"},
+                              {28, "いいんですか……？"},
+                              {29, "臆したか。"},
+                              {30, "賢明ね。"},
+                              {31, "つまんないの。"}},
+                             {kVillagePriest, {"そうですか……。"}});
+        vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "他を当たってくれ。", "すまない、他を当たってくれ。")});
+        vrkit::page(c, kVillagePriest, {"……わかりました。神のご加護を。"});
+        subLove(c, 0, 1);
+        addHurt(c, 0, 2);
         return 0;
     default:
         return 0;
@@ -272,24 +237,18 @@ int c2scene16_03(VrScenario* c)
                     {kVillagePriest, {"ですが、お気をつけください。"}},
                     {hero(), {"何かあるのか？"}},
                     {kVillagePriest, {"館の主は、普通の武器では傷一つ負わないそうです。"}}});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
-    case 27:
-        vrkit::talk(c, {{cast(id), {"魔物の類でしょうか。"}}, {hero(), {"かもしれないな。"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id,
-                             {{21, "不死の者かもしれません。"},
-                              {23, "厄介な相手ね。"},
-                              {24, "剣が効かないの？"},
-                              {25, "何か弱点があるはずです。"},
-                              {26, "ずるい！"},
-                              {28, "そんなの勝てません……。"},
-                              {29, "斬れぬ相手か。"},
-                              {30, "面倒ね。"},
-                              {31, "じゃあどうするの？"}},
-                             {hero(), {"剣が効かないのか。"}});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{21, "不死の者かもしれません。"},
+                                {23, "厄介な相手ね。"},
+                                {24, "剣が効かないの？"},
+                                {25, "何か弱点があるはずです。"},
+                                {26, "ずるい！"},
+                                {.id = 27, .text = "魔物の類でしょうか。", .then = {{hero(), {"かもしれないな。"}}}},
+                                {28, "そんなの勝てません……。"},
+                                {29, "斬れぬ相手か。"},
+                                {30, "面倒ね。"},
+                                {31, "じゃあどうするの？"}},
+                      .otherwise = {{hero(), {"剣が効かないのか。"}}}});
     vrkit::talk(c, {{kVillagePriest, {"聖なる呪文で清めた刃なら、傷を負わせられるはずです。"}},
                     {hero(), {"聖なる呪文か……。"}},
                     {hero(), {"誰か使えるか？"}}});
@@ -310,7 +269,7 @@ int c2scene16_03(VrScenario* c)
                         {cast(24), {"ちゃんとできるもん！"}}});
     } else {
         const char* const lastLine = "使い手を探して、連れていこう。";
-        if (vrkit::alone(c, kCompanions)) {
+        if (vrkit::alone(c, vrkit::companions())) {
             vrkit::talk(c, {{kVillagePriest, {"お一人では難しいかもしれません。"}},
                             {hero(), {"呪文の使い手か……。"}},
                             {kVillagePriest, {"神に仕える者なら、使えるはずです。"}},
@@ -319,7 +278,7 @@ int c2scene16_03(VrScenario* c)
                             {hero(), {lastLine}}});
         } else {
             vrkit::talk(c, {{kVillagePriest, {"どなたか、お使いになれませんか？"}}, {hero(), {"どうだ、みんな。"}}});
-            for (int id : {23, 25, 26, 27, 28, 29, 30, 31})
+            for (int id : vrkit::companionsBut({21, 24}))
                 if (inParty(c, id))
                     vrkit::companionLine(c, id,
                                          {{23, "私は使えないわ。"},

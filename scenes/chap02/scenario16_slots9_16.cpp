@@ -15,14 +15,6 @@ using vrkit::hero;
 using vrkit::inParty;
 using vrkit::reg;
 
-namespace {
-
-const VrCharList kCompanions{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* const kOrga = cast(34);
-
-} // namespace
-
 int c2scene16_09(VrScenario* c)
 {
     if (vrkit::aborted(c))
@@ -32,16 +24,16 @@ int c2scene16_09(VrScenario* c)
                     {hero(), {"落ち着いてくれ。この人は犯人じゃない。"}},
                     {kVillagePriest, {"なんと……。"}},
                     {hero(), {"誰かがこの人の名を騙っているんだ。"}},
-                    {kOrga, {"迷惑をかけたな、神父殿。"}},
+                    {cast(34), {"迷惑をかけたな、神父殿。"}},
                     {kVillagePriest, {"では、娘たちをさらったのは一体……。"}}});
-    vrkit::pickLine(c, kCompanions, "犯人を捕まえないと。", "犯人を突き止めないとな。");
-    vrkit::talk(c, {{kOrga, {"次の生贄を出すのはいつだ？"}},
-                    {kOrga, {"その時に、連れ去る者の後をつければよい。"}},
+    vrkit::pickLine(c, vrkit::companions(), "犯人を捕まえないと。", "犯人を突き止めないとな。");
+    vrkit::talk(c, {{cast(34), {"次の生贄を出すのはいつだ？"}},
+                    {cast(34), {"その時に、連れ去る者の後をつければよい。"}},
                     {kVillagePriest, {"明晩でございます。"}},
                     {kVillagePriest, {"ですが、また娘を危険な目に……。"}},
                     {kVillagePriest, {"……いえ、他に手はありませんな。"}},
                     {hero(), {"娘さんは必ず守る。"}}});
-    vrkit::companionLine(c, vrkit::pick(c, kCompanions),
+    vrkit::companionLine(c, vrkit::pick(c, vrkit::companions()),
                          {{21, "私たちが見張っています。"},
                           {23, "囮作戦ってわけね。"},
                           {24, "ミルテも見張る！"},
@@ -52,14 +44,14 @@ int c2scene16_09(VrScenario* c)
                           {29, "私がそばで見張ろう。"},
                           {30, "悪くない手ね。"},
                           {31, "あたしたちに任せて！"}},
-                         {kOrga, {"我らが必ず守る。"}});
+                         {cast(34), {"我らが必ず守る。"}});
     vrkit::talk(c, {{kVillagePriest, {"娘には、このことは伏せておきます。"}},
                     {kVillagePriest, {"怯えて顔に出てはいけませんので。"}},
                     {kVillagePriest, {"どうか、よろしくお願いいたします。"}},
-                    {kOrga, {"賢明だ。"}},
-                    {kOrga, {"何も知らぬ方が、相手も怪しむまい。"}},
-                    {kOrga, {"では、明晩に。"}}});
-    vrkit::companionLine(c, vrkit::pick(c, kCompanions),
+                    {cast(34), {"賢明だ。"}},
+                    {cast(34), {"何も知らぬ方が、相手も怪しむまい。"}},
+                    {cast(34), {"では、明晩に。"}}});
+    vrkit::companionLine(c, vrkit::pick(c, vrkit::companions()),
                          {{21, "明日の夜ですね。"},
                           {23, "今夜はゆっくり休みましょ。"},
                           {24, "夜ふかしするの？"},
@@ -70,7 +62,7 @@ int c2scene16_09(VrScenario* c)
                           {29, "剣を研いでおく。"},
                           {30, "夜の見張りね。"},
                           {31, "楽しみ……じゃなくて、がんばる！"}},
-                         {kOrga, {"明晩、教会の裏で待つ。"}});
+                         {cast(34), {"明晩、教会の裏で待つ。"}});
     vrkit::page(c, kVillagePriest, {"神のご加護がありますように。"});
     reg(c, 11607) = 1;
     reg(c, REG_PROGRESS) = 1604;
@@ -90,8 +82,8 @@ int c2scene16_11(VrScenario* c)
         vrkit::talk(c, {{cast(21), {"あの子、震えています。"}},
                         {cast(21), {"早く助けてあげたい……。"}},
                         {hero(), {"もう少しの辛抱だ。"}},
-                        {kOrga, {"焦るな。"}},
-                        {kOrga, {"相手の正体を見極めるのが先だ。"}}});
+                        {cast(34), {"焦るな。"}},
+                        {cast(34), {"相手の正体を見極めるのが先だ。"}}});
     } else if (inParty(c, 23)) {
         vrkit::talk(c, {{cast(23), {"寒いわね。"}},
                         {hero(), {"我慢しろ。"}},
@@ -99,14 +91,14 @@ int c2scene16_11(VrScenario* c)
                         {hero(), {"……ほら。"}},
                         {cast(23), {"ふふ、ありがと。"}},
                         {hero(), {"静かにしてろよ。"}},
-                        {kOrga, {"仲のよいことだ。"}},
-                        {kOrga, {"……来たぞ。"}}});
+                        {cast(34), {"仲のよいことだ。"}},
+                        {cast(34), {"……来たぞ。"}}});
     } else if (inParty(c, 27)) {
         vrkit::talk(c, {{cast(27), {"何者かの気配が近づいてきます。"}},
                         {hero(), {"本当か？"}},
                         {kVillagePriest, {"おお……。"}}});
     } else if (inParty(c, 28)) {
-        vrkit::talk(c, {{cast(28), {"ど、どきどきします……。"}}, {cast(28), {"来ないでほしいような……。"}}, {kOrga, {"静かに。"}}});
+        vrkit::talk(c, {{cast(28), {"ど、どきどきします……。"}}, {cast(28), {"来ないでほしいような……。"}}, {cast(34), {"静かに。"}}});
     }
     vrkit::page(c, kVillagePriest, {"あ……あの子が連れていかれます！"});
     mapJump(c, 60, 1, 0);
@@ -124,25 +116,19 @@ int c2scene16_13(VrScenario* c)
         return 0;
     playMidi(c, 10, 0);
     mapJump(c, 9, 1, 0);
-    vrkit::talk(c, {{hero(), {"この建物に入っていったな。"}}, {kOrga, {"乗り込むぞ。"}}});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
-    case 30:
-        vrkit::talk(c, {{cast(id), {"正面から？　大胆ね。"}}, {hero(), {"裏口を探す暇はない。"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id,
-                             {{21, "娘さんを助けましょう。"},
-                              {23, "いよいよね。"},
-                              {24, "こわいけど、がんばる。"},
-                              {25, "中は暗そうですね。"},
-                              {26, "突撃だー！"},
-                              {27, "気をつけて参りましょう。"},
-                              {28, "は、はい！"},
-                              {29, "先陣は任せろ。"},
-                              {31, "行こう！"}},
-                             {hero(), {"よし、行こう。"}});
-        break;
-    }
+    vrkit::talk(c, {{hero(), {"この建物に入っていったな。"}}, {cast(34), {"乗り込むぞ。"}}});
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{21, "娘さんを助けましょう。"},
+                                {23, "いよいよね。"},
+                                {24, "こわいけど、がんばる。"},
+                                {25, "中は暗そうですね。"},
+                                {26, "突撃だー！"},
+                                {27, "気をつけて参りましょう。"},
+                                {28, "は、はい！"},
+                                {29, "先陣は任せろ。"},
+                                {.id = 30, .text = "正面から？　大胆ね。", .then = {{hero(), {"裏口を探す暇はない。"}}}},
+                                {31, "行こう！"}},
+                      .otherwise = {{hero(), {"よし、行こう。"}}}});
     reg(c, 11609) = 1;
     mapShow(c, 113, 0, 10, 0, 0);
     reg(c, REG_PROGRESS) = 1608;
@@ -154,27 +140,21 @@ int c2scene16_16(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 116, 0);
-    if (reg(c, 11611) != 0)
+    if (vrkit::flagNotZero(c, 11611))
         return 0;
     vrkit::talk(c, {{kGirlVoice, {"離して！　誰か助けて！"}}, {hero(), {"あの娘の声だ！"}}});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
-    case 26:
-        vrkit::talk(c, {{cast(id), {"奥から聞こえるよ！"}}, {hero(), {"静かに近づくぞ。"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id,
-                             {{21, "急ぎましょう！"},
-                              {23, "奥の部屋ね。"},
-                              {24, "助けてあげて！"},
-                              {25, "誰かと話しています。"},
-                              {27, "声を立てないように。"},
-                              {28, "ひどい……。"},
-                              {29, "待て、様子を見る。"},
-                              {30, "物陰から覗きましょ。"},
-                              {31, "聞き耳立てよう。"}},
-                             {kOrga, {"待て、話を聞こう。"}});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{21, "急ぎましょう！"},
+                                {23, "奥の部屋ね。"},
+                                {24, "助けてあげて！"},
+                                {25, "誰かと話しています。"},
+                                {.id = 26, .text = "奥から聞こえるよ！", .then = {{hero(), {"静かに近づくぞ。"}}}},
+                                {27, "声を立てないように。"},
+                                {28, "ひどい……。"},
+                                {29, "待て、様子を見る。"},
+                                {30, "物陰から覗きましょ。"},
+                                {31, "聞き耳立てよう。"}},
+                      .otherwise = {{cast(34), {"待て、話を聞こう。"}}}});
     vrkit::talk(c, {{kTraderVoice, {"今度の娘も上玉だな。"}},
                     {kTraderVoice, {"いい値で売れるぜ。"}},
                     {kSorcererVoice, {"館の主の名を借りれば、村の者は逆らわぬ。"}},
@@ -187,41 +167,33 @@ int c2scene16_16(VrScenario* c)
                     {kTraderVoice, {"へへ、毎度。"}},
                     {kSacrificeGirl, {"いや……。"}},
                     {kSacrificeGirl, {"誰か助けて……。"}},
-                    {kOrga, {"……私の名を汚した者どもは、あれか。"}}});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
-    case 27:
-        vrkit::talk(c, {{cast(id), {"人を売り買いするなんて……。"}}, {kOrga, {"許せぬ。"}}});
-        break;
-    case 28:
-        vrkit::talk(c, {{cast(id), {"ひどい……。"}}, {cast(id), {"人をお金で売るなんて。"}}, {kOrga, {"報いを受けさせよう。"}}});
-        break;
-    case 29:
-        vrkit::talk(c, {{cast(id), {"下衆どもめ。"}}, {hero(), {"同感だ。"}}});
-        break;
-    case 30:
-        vrkit::talk(c, {{cast(id), {"最低の商売ね。"}}, {kOrga, {"まったくだ。"}}, {hero(), {"行くぞ。"}}});
-        break;
-    case 31:
-        vrkit::talk(c, {{cast(id), {"許せない！"}}, {hero(), {"静かに！"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id,
-                             {{21, "なんてことを……。"},
-                              {23, "反吐が出るわ。"},
-                              {24, "あの子、売られちゃうの？"},
-                              {25, "人身売買……。"},
-                              {26, "ひどいよ！"}},
-                             {hero(), {"許せないな。"}});
-        break;
-    }
+                    {cast(34), {"……私の名を汚した者どもは、あれか。"}}});
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{21, "なんてことを……。"},
+                                {23, "反吐が出るわ。"},
+                                {24, "あの子、売られちゃうの？"},
+                                {25, "人身売買……。"},
+                                {26, "ひどいよ！"},
+                                {.id = 27, .text = "人を売り買いするなんて……。", .then = {{cast(34), {"許せぬ。"}}}},
+                                {.id = 28,
+                                 .text = "ひどい……。",
+                                 .then = {{cast(28), {"人をお金で売るなんて。"}},
+                                          {cast(34), {"報いを受けさせよう。"}}}},
+                                {.id = 29, .text = "下衆どもめ。", .then = {{hero(), {"同感だ。"}}}},
+                                {.id = 30,
+                                 .text = "最低の商売ね。",
+                                 .then = {{cast(34), {"まったくだ。"}},
+                                          {hero(), {"行くぞ。"}}}},
+                                {.id = 31, .text = "許せない！", .then = {{hero(), {"静かに！"}}}}},
+                      .otherwise = {{hero(), {"許せないな。"}}}});
     stopMidi(c, 0);
     vrkit::page(c, kSorcererVoice, {"……誰だ！　そこにいるのは！"});
     playMidi(c, 9, 0);
     vrkit::page(c, hero(), {"気づかれたか！"});
     if (inParty(c, 29))
-        vrkit::talk(c, {{cast(29), {"かまわん、踏み込むぞ！"}}, {kOrga, {"私が先に行く。"}}});
+        vrkit::talk(c, {{cast(29), {"かまわん、踏み込むぞ！"}}, {cast(34), {"私が先に行く。"}}});
     else
-        vrkit::talk(c, {{kOrga, {"かまわん。"}}, {kOrga, {"私が先に行く。"}}});
+        vrkit::talk(c, {{cast(34), {"かまわん。"}}, {cast(34), {"私が先に行く。"}}});
     vrkit::page(c, hero(), {"行くぞ！"});
     reg(c, 11611) = 1;
     return 0;

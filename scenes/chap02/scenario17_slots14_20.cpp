@@ -18,10 +18,6 @@ namespace {
 constexpr int kChurch = 432;
 constexpr int kSearched = 11711;
 
-const char* const kAine = cast(21);
-const char* const kMofu = cast(22);
-const char* const kSound = cast(Role::soundEffect);
-
 const VrCharList k24To29{24, 25, 26, 27, 28, 29};
 const VrCharList kClosingPick{23, 25, 27, 28, 31};
 
@@ -29,18 +25,15 @@ const VrCharList kClosingPick{23, 25, 27, 28, 31};
 // and slot 20 share: one page, or 31's three with character 21's answer.
 void closingRemark(VrScenario* c)
 {
-    switch (const int id = vrkit::pick(c, kClosingPick)) {
-    case 31:
-        vrkit::talk(c, {{cast(id), {"アイネ、顔真っ赤！"}}, {hero(), {"からかうな。"}}, {kAine, {"シェラさんっ！"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id,
-                             {{23, "仲のよろしいこと。"},
-                              {25, "無事でなによりです。"},
-                              {27, "本当によかったです。"},
-                              {28, "よかったですね、アイネさん！"}});
-        break;
-    }
+    vrkit::pickReply(c, kClosingPick,
+                     {.lines = {{23, "仲のよろしいこと。"},
+                                {25, "無事でなによりです。"},
+                                {27, "本当によかったです。"},
+                                {28, "よかったですね、アイネさん！"},
+                                {.id = 31,
+                                 .text = "アイネ、顔真っ赤！",
+                                 .then = {{hero(), {"からかうな。"}},
+                                          {cast(21), {"シェラさんっ！"}}}}}});
 }
 
 } // namespace
@@ -50,7 +43,7 @@ int c2scene17_14(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 106, 0);
-    if (reg(c, kSearched) != 0)
+    if (vrkit::flagNotZero(c, kSearched))
         return 0;
     vrkit::page(c, hero(), {"神父がいない……。"});
     switch (const int id = vrkit::pick(c, {24, 25, 27, 29})) {
@@ -70,13 +63,13 @@ int c2scene17_14(VrScenario* c)
         vrkit::talk(c, {{cast(id), {"裏口は閉まっている。"}}, {hero(), {"なら、まだ中にいるはずだ。"}}, {hero(), {"探そう。"}}});
         break;
     default:
-        if (reg(c, inPartyRegister(22)) == 0)
+        if (vrkit::outOfParty(c, 22))
             vrkit::page(c, hero(), {"手分けして探すか。"});
         else
             vrkit::talk(c, {{hero(), {"モフ、アイネの匂いは？"}},
-                            {kMofu, {"ワン！"}},
+                            {cast(22), {"ワン！"}},
                             {hero(), {"奥か？"}},
-                            {kMofu, {"ワンワン！"}}});
+                            {cast(22), {"ワンワン！"}}});
         break;
     }
     reg(c, kSearched) = 1;
@@ -88,33 +81,26 @@ int c2scene17_15(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 106, 0);
-    if (reg(c, kSearched) != 1)
+    if (!vrkit::flag(c, kSearched))
         return 0;
-    if (reg(c, 11712) != 0)
+    if (vrkit::flagNotZero(c, 11712))
         return 0;
     vrkit::page(c, hero(), {"客間も空っぽか。"});
-    switch (const int id = vrkit::pick(c, {23, 25, 27, 31})) {
-    case 23:
-        vrkit::talk(c, {{cast(id), {"ベッドが使われた跡がないわ。"}},
-                        {hero(), {"アイネはここで寝てなかったのか。"}},
-                        {cast(id), {"夜中に連れ出されたのよ。"}},
-                        {hero(), {"くそっ……。"}}});
-        break;
-    case 25:
-        vrkit::talk(c, {{cast(id), {"荷物はそのままです。"}}, {hero(), {"やっぱり使いなんて嘘だ。"}}});
-        break;
-    case 27:
-        vrkit::talk(c, {{cast(id), {"微かに、アイネさんの祈りの気配が残っています。"}},
-                        {hero(), {"どっちへ続いてる？"}},
-                        {cast(id), {"……奥の扉の方へ。"}}});
-        break;
-    case 31:
-        vrkit::page(c, cast(id), {"アイネ、どこー？"});
-        break;
-    default:
-        vrkit::page(c, hero(), {"どこに隠した……。"});
-        break;
-    }
+    vrkit::pickReply(c, {23, 25, 27, 31},
+                     {.lines = {{.id = 23,
+                                 .text = "ベッドが使われた跡がないわ。",
+                                 .then = {{hero(), {"アイネはここで寝てなかったのか。"}},
+                                          {cast(23), {"夜中に連れ出されたのよ。"}},
+                                          {hero(), {"くそっ……。"}}}},
+                                {.id = 25,
+                                 .text = "荷物はそのままです。",
+                                 .then = {{hero(), {"やっぱり使いなんて嘘だ。"}}}},
+                                {.id = 27,
+                                 .text = "微かに、アイネさんの祈りの気配が残っています。",
+                                 .then = {{hero(), {"どっちへ続いてる？"}},
+                                          {cast(27), {"……奥の扉の方へ。"}}}},
+                                {31, "アイネ、どこー？"}},
+                      .otherwise = {{hero(), {"どこに隠した……。"}}}});
     reg(c, 11712) = 1;
     return 0;
 }
@@ -125,19 +111,19 @@ int c2scene17_16(VrScenario* c)
         return 0;
     playMidi(c, 106, 0);
     vrkit::talk(c, {{hero(), {"この扉、鍵がかかってないな。"}},
-                    {kMofu, {"ワン！　ワン！"}},
+                    {cast(22), {"ワン！　ワン！"}},
                     {hero(), {"この先か、モフ。"}},
-                    {kMofu, {"ワン！"}}});
+                    {cast(22), {"ワン！"}}});
     const int id = vrkit::pick(c, {25, 28, 29, 31});
     switch (id) {
     case 25:
     case 28:
     case 29:
     case 31:
-        vrkit::talk(c, {{cast(id), {"モフが急かしてます！"}}, {kMofu, {"ワン！"}}, {hero(), {"わかった、行くぞ。"}}});
+        vrkit::talk(c, {{cast(id), {"モフが急かしてます！"}}, {cast(22), {"ワン！"}}, {hero(), {"わかった、行くぞ。"}}});
         break;
     default:
-        vrkit::talk(c, {{hero(), {"入るぞ。"}}, {kMofu, {"ワン！"}}, {hero(), {"静かにな。"}}});
+        vrkit::talk(c, {{hero(), {"入るぞ。"}}, {cast(22), {"ワン！"}}, {hero(), {"静かにな。"}}});
         break;
     }
     reg(c, 11718) = 1;
@@ -149,13 +135,13 @@ int c2scene17_17(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 106, 0);
-    vrkit::talk(c, {{hero(), {"何もない部屋だな。"}}, {kMofu, {"ワン！"}}});
+    vrkit::talk(c, {{hero(), {"何もない部屋だな。"}}, {cast(22), {"ワン！"}}});
     mapJump(c, kChurch, 5, 0);
-    vrkit::page(c, kMofu, {"ガリガリ……。"});
+    vrkit::page(c, cast(22), {"ガリガリ……。"});
     mapJump(c, kChurch, 6, 0);
     vrkit::page(c, hero(), {"床を引っかいてる……？"});
     mapJump(c, kChurch, 7, 0);
-    vrkit::page(c, kMofu, {"ワンワン！"});
+    vrkit::page(c, cast(22), {"ワンワン！"});
     mapJump(c, kChurch, 8, 0);
     vrkit::page(c, hero(), {"この床板、外れるぞ。"});
     mapJump(c, kChurch, 9, 0);
@@ -178,12 +164,12 @@ int c2scene17_17(VrScenario* c)
         break;
     }
     mapJump(c, kChurch, 7, 0);
-    vrkit::page(c, kMofu, {"ワン！"});
+    vrkit::page(c, cast(22), {"ワン！"});
     mapJump(c, kChurch, 8, 0);
     switch (id) {
     case 23:
         vrkit::talk(c, {{cast(id), {"この先にアイネが？"}},
-                        {kMofu, {"ワン！"}},
+                        {cast(22), {"ワン！"}},
                         {hero(), {"間違いない。"}},
                         {cast(id), {"気をつけて。"}},
                         {hero(), {"ああ。"}},
@@ -191,7 +177,7 @@ int c2scene17_17(VrScenario* c)
         break;
     case 26:
         vrkit::talk(c, {{cast(id), {"暗いね……。"}},
-                        {kMofu, {"クゥン。"}},
+                        {cast(22), {"クゥン。"}},
                         {hero(), {"怖いなら待ってろ。"}},
                         {cast(id), {"こ、怖くないもん！"}},
                         {hero(), {"じゃあ行くぞ。"}},
@@ -200,18 +186,18 @@ int c2scene17_17(VrScenario* c)
                         {cast(id), {"えへへ。"}}});
         break;
     case 27:
-        vrkit::talk(c, {{cast(id), {"邪な気配が濃くなっています。"}}, {kMofu, {"ウゥ……。"}}, {hero(), {"急ごう。"}}});
+        vrkit::talk(c, {{cast(id), {"邪な気配が濃くなっています。"}}, {cast(22), {"ウゥ……。"}}, {hero(), {"急ごう。"}}});
         break;
     case 30:
         vrkit::talk(c, {{cast(id), {"いかにも悪だくみの匂いね。"}},
-                        {kMofu, {"ワン！"}},
+                        {cast(22), {"ワン！"}},
                         {hero(), {"ロゼッタ、後ろを頼む。"}},
-                        {kMofu, {"ワンワン！"}},
+                        {cast(22), {"ワンワン！"}},
                         {cast(id), {"任せて。"}},
                         {hero(), {"行くぞ。"}}});
         break;
     default:
-        vrkit::talk(c, {{hero(), {"降りてみよう。"}}, {kMofu, {"ワン！"}}, {hero(), {"待ってろ、アイネ。"}}});
+        vrkit::talk(c, {{hero(), {"降りてみよう。"}}, {cast(22), {"ワン！"}}, {hero(), {"待ってろ、アイネ。"}}});
         break;
     }
     reg(c, 11713) = 1;
@@ -226,7 +212,7 @@ int c2scene17_19(VrScenario* c)
         return 0;
     playMidi(c, 10, 0);
     mapJump(c, kChurch, 12, 0);
-    if (reg(c, 11719) == 0) {
+    if (vrkit::flagZero(c, 11719)) {
         vrkit::page(c, hero(), {"これは……祭壇？"});
         drawEV(c, 140, 1, 1);
         vrkit::talk(c, {{kDarkPriest, {"闇の神よ、今宵の供物をお受けください。"}},
@@ -241,11 +227,11 @@ int c2scene17_19(VrScenario* c)
         mapJump(c, kChurch, 13, 0);
         vrkit::page(c, kDarkPriest, {"闇よ、来たれ……。"});
         mapJump(c, kChurch, 14, 0);
-        vrkit::talk(c, {{kMofu, {"ワンワンワン！"}}, {kDarkPriest, {"なっ、犬だと！？"}}, {kDarkPriest, {"どこから入った！"}}});
+        vrkit::talk(c, {{cast(22), {"ワンワンワン！"}}, {kDarkPriest, {"なっ、犬だと！？"}}, {kDarkPriest, {"どこから入った！"}}});
         mapJump(c, kChurch, 15, 0);
         vrkit::page(c, hero(), {"そこまでだ！"});
         mapJump(c, kChurch, 16, 0);
-        vrkit::page(c, kMofu, {"ガルルル……！"});
+        vrkit::page(c, cast(22), {"ガルルル……！"});
         mapJump(c, kChurch, 17, 0);
         vrkit::talk(c, {{kDarkPriest, {"嗅ぎつけられたか。"}},
                         {hero(), {"アイネを返してもらうぞ。"}},
@@ -257,9 +243,10 @@ int c2scene17_19(VrScenario* c)
                               {26, "アイネを返して！"},
                               {30, "覚悟しなさい。"}});
         vrkit::talk(c, {{hero(), {"村の娘たちも、お前の仕業だな。"}}, {hero(), {"許さない。"}}});
-        const bool aloneHero = vrkit::aloneWording(c, {23, 24, 25, 26, 27, 28, 29, 30, 31});
-        vrkit::page(c, kDarkPriest, {aloneHero ? "一人で来るとは愚かな。" : "愚か者どもめ。まとめて供物にしてくれる。"});
-        vrkit::page(c, hero(), {aloneHero ? "一人で十分だ。" : "行くぞ、みんな！", "アイネは返してもらう！"});
+        // One alone test words both pages.
+        const bool aloneHero = vrkit::alone(c, vrkit::companionsBut({21}));
+        vrkit::page(c, kDarkPriest, {vrkit::wordedBy(c, aloneHero, "一人で来るとは愚かな。", "愚か者どもめ。まとめて供物にしてくれる。")});
+        vrkit::page(c, hero(), {vrkit::wordedBy(c, aloneHero, "一人で十分だ。", "行くぞ、みんな！"), "アイネは返してもらう！"});
     }
     reg(c, 11719) = 1;
     vrkit::battleFrame(c, {.number = 1021, .jump = vrkit::MapPlace{kChurch, 18}, .followUp = c2scene17_19a});
@@ -277,45 +264,46 @@ int c2scene17_19a(VrScenario* c)
                     {hero(), {"しっかりしろ！"}},
                     {hero(), {"縛られてるだけか……。"}},
                     {hero(), {"息はある。"}},
-                    {kMofu, {"クゥン……。"}},
+                    {cast(22), {"クゥン……。"}},
                     {hero(), {"アイネ、起きろ。"}}});
-    switch (const int id = vrkit::pick(c, {24, 27, 28, 29, 31})) {
-    case 24:
-    case 28:
-        vrkit::talk(c, {{cast(id), {"アイネさん、大丈夫？"}}, {hero(), {"気を失ってるだけだ。"}}, {cast(id), {"よかった……。"}}, {hero(), {"ああ。"}}});
-        break;
-    case 27:
-        vrkit::talk(c, {{cast(id), {"怪我はないようです。"}}, {hero(), {"よかった。"}}});
-        break;
-    case 29:
-        vrkit::talk(c, {{cast(id), {"縄を切るか？"}}, {hero(), {"待て、目を覚ますのを待とう。"}}, {cast(id), {"そうか。"}}});
-        break;
-    case 31:
-        vrkit::talk(c, {{cast(id), {"アイネ、ぐるぐる巻き……。"}},
-                        {hero(), {"言うな。"}},
-                        {cast(id), {"なんか、ちょっと面白い。"}},
-                        {hero(), {"言うなって。"}},
-                        {cast(id), {"ごめーん。"}}});
-        break;
-    default:
-        break;
-    }
-    vrkit::talk(c, {{kMofu, {"ペロペロ。"}},
-                    {kAine, {"ん……モフ……？"}},
+    vrkit::pickReply(c, {24, 27, 28, 29, 31},
+                     {.lines = {{.id = 24,
+                                 .text = "アイネさん、大丈夫？",
+                                 .then = {{hero(), {"気を失ってるだけだ。"}},
+                                          {cast(24), {"よかった……。"}},
+                                          {hero(), {"ああ。"}}}},
+                                {.id = 27, .text = "怪我はないようです。", .then = {{hero(), {"よかった。"}}}},
+                                {.id = 28,
+                                 .text = "アイネさん、大丈夫？",
+                                 .then = {{hero(), {"気を失ってるだけだ。"}},
+                                          {cast(28), {"よかった……。"}},
+                                          {hero(), {"ああ。"}}}},
+                                {.id = 29,
+                                 .text = "縄を切るか？",
+                                 .then = {{hero(), {"待て、目を覚ますのを待とう。"}},
+                                          {cast(29), {"そうか。"}}}},
+                                {.id = 31,
+                                 .text = "アイネ、ぐるぐる巻き……。",
+                                 .then = {{hero(), {"言うな。"}},
+                                          {cast(31), {"なんか、ちょっと面白い。"}},
+                                          {hero(), {"言うなって。"}},
+                                          {cast(31), {"ごめーん。"}}}}}});
+    vrkit::talk(c, {{cast(22), {"ペロペロ。"}},
+                    {cast(21), {"ん……モフ……？"}},
                     {hero(), {"気がついたか。"}},
-                    {kAine, {"アルトさん……？"}},
-                    {kAine, {"私、神父様に奇跡を見せると言われて……。"}},
-                    {kAine, {"それから、何も……。"}},
+                    {cast(21), {"アルトさん……？"}},
+                    {cast(21), {"私、神父様に奇跡を見せると言われて……。"}},
+                    {cast(21), {"それから、何も……。"}},
                     {hero(), {"あいつは闇の神の神官だったんだ。"}},
-                    {kAine, {"そんな……。"}},
+                    {cast(21), {"そんな……。"}},
                     {hero(), {"お前を生贄にするつもりだった。"}},
-                    {kAine, {"私、なんて愚かな……。"}},
-                    {kAine, {"……あの、アルトさん。"}},
-                    {kAine, {"この縄、ほどいていただけますか？"}},
+                    {cast(21), {"私、なんて愚かな……。"}},
+                    {cast(21), {"……あの、アルトさん。"}},
+                    {cast(21), {"この縄、ほどいていただけますか？"}},
                     {hero(), {"……。"}},
-                    {kAine, {"アルトさん？"}},
+                    {cast(21), {"アルトさん？"}},
                     {hero(), {"さて、どうするかな。"}},
-                    {kAine, {"アルトさん！"}}});
+                    {cast(21), {"アルトさん！"}}});
     reg(c, 11720) = 1;
     addParty(c, 1);
     addParty(c, 2);
@@ -324,67 +312,67 @@ int c2scene17_19a(VrScenario* c)
     case 1:
         vrkit::page(c, hero(), {"今ほどいてやる。"});
         mapJump(c, kChurch, 20, 0);
-        vrkit::talk(c, {{kSound, {"シュルシュル……"}},
+        vrkit::talk(c, {{cast(Role::soundEffect), {"シュルシュル……"}},
                         {hero(), {"固い結び目だな。"}},
-                        {kSound, {"パサッ"}},
-                        {kAine, {"ありがとうございます……。"}},
+                        {cast(Role::soundEffect), {"パサッ"}},
+                        {cast(21), {"ありがとうございます……。"}},
                         {hero(), {"立てるか？"}},
-                        {kAine, {"はい……あっ。"}},
+                        {cast(21), {"はい……あっ。"}},
                         {hero(), {"おっと。"}},
-                        {kAine, {"ご、ごめんなさい、足がしびれて……。"}},
+                        {cast(21), {"ご、ごめんなさい、足がしびれて……。"}},
                         {hero(), {"無理するな。"}},
-                        {kSound, {"ぎゅっ"}},
+                        {cast(Role::soundEffect), {"ぎゅっ"}},
                         {hero(), {"……。"}},
-                        {kAine, {"アルトさん、あの、近いです……。"}},
+                        {cast(21), {"アルトさん、あの、近いです……。"}},
                         {hero(), {"わ、悪い。"}},
-                        {kAine, {"いえ……。"}},
-                        {kMofu, {"ワン！"}},
+                        {cast(21), {"いえ……。"}},
+                        {cast(22), {"ワン！"}},
                         {hero(), {"モフ、茶化すな。"}}});
         mapJump(c, kChurch, 21, 0);
-        vrkit::talk(c, {{kAine, {"助けに来てくださって、ありがとうございました。"}},
+        vrkit::talk(c, {{cast(21), {"助けに来てくださって、ありがとうございました。"}},
                         {hero(), {"当たり前だろう。"}},
-                        {kAine, {"私、神父様を信じきってしまって。"}},
+                        {cast(21), {"私、神父様を信じきってしまって。"}},
                         {hero(), {"俺も最初は確信がなかった。"}},
-                        {kAine, {"アルトさんは疑っていたのに……。"}},
+                        {cast(21), {"アルトさんは疑っていたのに……。"}},
                         {hero(), {"もういい。無事だったんだから。"}},
-                        {kAine, {"……はい。"}}});
+                        {cast(21), {"……はい。"}}});
         closingRemark(c);
-        vrkit::talk(c, {{hero(), {"さあ、帰ろう。"}}, {kAine, {"はい。"}}});
+        vrkit::talk(c, {{hero(), {"さあ、帰ろう。"}}, {cast(21), {"はい。"}}});
         switch (const int id = vrkit::pick(c, {23, 25, 26, 30})) {
         case 23:
             vrkit::talk(c, {{cast(id), {"ねえ、さっき抱き合ってなかった？"}},
                             {hero(), {"支えただけだ。"}},
-                            {kAine, {"そ、そうです！"}},
+                            {cast(21), {"そ、そうです！"}},
                             {hero(), {"変な勘繰りはやめろ。"}},
-                            {kAine, {"……。"}},
-                            {kAine, {"（ちょっと嬉しかったなんて、言えない……）"}}});
+                            {cast(21), {"……。"}},
+                            {cast(21), {"（ちょっと嬉しかったなんて、言えない……）"}}});
             break;
         case 25:
         case 26:
         case 30:
             vrkit::talk(c, {{cast(id), {"アイネ、顔が赤いよ？"}},
                             {hero(), {"疲れてるんだろう。"}},
-                            {kAine, {"そ、そうです。"}},
+                            {cast(21), {"そ、そうです。"}},
                             {hero(), {"な？"}},
                             {cast(id), {"ふーん。"}},
-                            {kAine, {"な、なんですか。"}},
-                            {kAine, {"……もう。"}}});
+                            {cast(21), {"な、なんですか。"}},
+                            {cast(21), {"……もう。"}}});
             break;
         default:
             vrkit::talk(c, {{hero(), {"歩けるか？"}},
-                            {kAine, {"はい、もう大丈夫です。"}},
-                            {kAine, {"ご心配をおかけしました。"}},
-                            {kAine, {"帰りましょう。"}}});
+                            {cast(21), {"はい、もう大丈夫です。"}},
+                            {cast(21), {"ご心配をおかけしました。"}},
+                            {cast(21), {"帰りましょう。"}}});
             break;
         }
         vrkit::talk(c, {{hero(), {"村の娘たちも探さないとな。"}},
-                        {kAine, {"地下の奥に、他の方も閉じ込められていました。"}},
-                        {kMofu, {"ワン！"}},
-                        {kAine, {"モフもありがとう。"}},
+                        {cast(21), {"地下の奥に、他の方も閉じ込められていました。"}},
+                        {cast(22), {"ワン！"}},
+                        {cast(21), {"モフもありがとう。"}},
                         {hero(), {"お手柄だったな。"}},
-                        {kAine, {"はい。"}},
+                        {cast(21), {"はい。"}},
                         {hero(), {"行こう。"}},
-                        {kAine, {"はい、アルトさん。"}}});
+                        {cast(21), {"はい、アルトさん。"}}});
         addLove(c, 21, 4);
         subHurt(c, 21, 10);
         subHurt(c, 23, 1);
@@ -397,11 +385,11 @@ int c2scene17_19a(VrScenario* c)
         break;
     case 2:
         vrkit::talk(c, {{hero(), {"頼み方ってものがあるだろう？"}},
-                        {kAine, {"え……？"}},
+                        {cast(21), {"え……？"}},
                         {hero(), {"「アルト様、ほどいてください」だ。"}},
-                        {kAine, {"な、なんでそんな……。"}},
+                        {cast(21), {"な、なんでそんな……。"}},
                         {hero(), {"言わないならこのままだな。"}},
-                        {kAine, {"うう……。"}}});
+                        {cast(21), {"うう……。"}}});
         vrkit::pickLine(c, k24To29, "ちょっと、意地悪しないの！", nullptr);
         c2scene17_20(c);
         reg(c, 11722) = 1;
@@ -414,9 +402,9 @@ int c2scene17_19a(VrScenario* c)
         break;
     case 3:
         vrkit::talk(c, {{hero(), {"ほどいてやってもいいが、条件がある。"}},
-                        {kAine, {"条件……ですか？"}},
+                        {cast(21), {"条件……ですか？"}},
                         {hero(), {"今度、俺の言うことを一つ聞くこと。"}},
-                        {kAine, {"そんな……。"}},
+                        {cast(21), {"そんな……。"}},
                         {hero(), {"嫌ならこのままだ。"}}});
         vrkit::pickLine(c, k24To29, "アルト、最低……。", nullptr);
         reg(c, 11723) = 1;
@@ -431,10 +419,7 @@ int c2scene17_19a(VrScenario* c)
     default:
         break;
     }
-    reg(c, 11701) = 1;
-    clearDestination(c);
-    endScenario(c, 1700);
-    reg(c, REG_PROGRESS) = 1799;
+    vrkit::closeScenario(c, {.flag = 11701, .code = 1700, .progress = 1799});
     mapJump(c, kChurch, 23, 0);
     return 0;
 }
@@ -444,44 +429,44 @@ int c2scene17_20(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 116, 0);
-    vrkit::talk(c, {{kAine, {"……わかりました。"}},
+    vrkit::talk(c, {{cast(21), {"……わかりました。"}},
                     {hero(), {"ん？"}},
-                    {kAine, {"ア、アルト様……ほどいて、ください……。"}},
+                    {cast(21), {"ア、アルト様……ほどいて、ください……。"}},
                     {hero(), {"よく言えました。"}},
                     {hero(), {"じゃあ、ほどいてやるか。"}}});
     mapJump(c, kChurch, 20, 0);
-    vrkit::talk(c, {{kSound, {"シュルシュル……"}},
-                    {kAine, {"……。"}},
+    vrkit::talk(c, {{cast(Role::soundEffect), {"シュルシュル……"}},
+                    {cast(21), {"……。"}},
                     {hero(), {"ほら、ほどけたぞ。"}},
                     {hero(), {"アイネ？"}},
-                    {kSound, {"パァン！"}}});
+                    {cast(Role::soundEffect), {"パァン！"}}});
     mapJump(c, kChurch, 21, 0);
     vrkit::page(c, hero(), {"いってえ！"});
     mapJump(c, kChurch, 22, 0);
-    vrkit::talk(c, {{kSound, {"ジンジン……"}}, {hero(), {"な、何するんだ！"}}, {kAine, {"アルトさんの、意地悪！"}}});
+    vrkit::talk(c, {{cast(Role::soundEffect), {"ジンジン……"}}, {hero(), {"な、何するんだ！"}}, {cast(21), {"アルトさんの、意地悪！"}}});
     vrkit::pickLine(c, k24To29, "今のはアルトが悪い。", nullptr);
-    vrkit::talk(c, {{kAine, {"本当に怖かったんですから！"}},
+    vrkit::talk(c, {{cast(21), {"本当に怖かったんですから！"}},
                     {hero(), {"わ、悪かった。"}},
-                    {kAine, {"ずっと不安で……。"}},
+                    {cast(21), {"ずっと不安で……。"}},
                     {hero(), {"ごめん。"}},
-                    {kAine, {"来てくれた時、本当に嬉しかったのに……。"}},
+                    {cast(21), {"来てくれた時、本当に嬉しかったのに……。"}},
                     {hero(), {"……ああ。"}},
-                    {kAine, {"なのに、あんな……。"}},
+                    {cast(21), {"なのに、あんな……。"}},
                     {hero(), {"もうしない。"}},
-                    {kAine, {"……約束ですよ。"}}});
+                    {cast(21), {"……約束ですよ。"}}});
     closingRemark(c);
     vrkit::talk(c, {{hero(), {"帰ろう、アイネ。"}},
-                    {kAine, {"……はい。"}},
-                    {kAine, {"でも、まだ怒ってますからね。"}},
-                    {kAine, {"ほっぺ、痛いですか？"}},
+                    {cast(21), {"……はい。"}},
+                    {cast(21), {"でも、まだ怒ってますからね。"}},
+                    {cast(21), {"ほっぺ、痛いですか？"}},
                     {hero(), {"かなりな。"}},
-                    {kAine, {"……自業自得です。"}},
+                    {cast(21), {"……自業自得です。"}},
                     {hero(), {"はい。"}},
-                    {kAine, {"ふふ。"}},
+                    {cast(21), {"ふふ。"}},
                     {hero(), {"笑うなよ。"}},
                     {hero(), {"……まあいいか。"}},
-                    {kAine, {"帰りましょう。"}},
-                    {kMofu, {"ワン！"}},
+                    {cast(21), {"帰りましょう。"}},
+                    {cast(22), {"ワン！"}},
                     {hero(), {"ああ。"}}});
     return 0;
 }

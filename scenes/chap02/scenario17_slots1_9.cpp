@@ -24,9 +24,6 @@ constexpr int kNightPlayed = 11703;
 constexpr int kTakenAway = 11704;
 constexpr int kMorningPlayed = 11705;
 
-const char* const kAine = cast(21);
-const char* const kMofu = cast(22);
-
 } // namespace
 
 int c2scene17_01(VrScenario* c)
@@ -34,26 +31,25 @@ int c2scene17_01(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    const char* const master = cast(Role::tavernMaster);
-    vrkit::talk(c, {{master, {"北の村の村長から、妙な頼みが来てる。"}},
+    vrkit::talk(c, {{vrkit::tavernMaster(), {"北の村の村長から、妙な頼みが来てる。"}},
                     {hero(), {"妙な頼み？"}},
-                    {master, {"アイネの連れてる白い犬のことだ。"}},
-                    {kAine, {"モフのことですか？"}},
-                    {master, {"その村じゃ、白い犬は神の使いなんだとさ。"}},
-                    {master, {"毛を一房、お守りに分けてほしいそうだ。"}},
-                    {kMofu, {"クゥン？"}},
-                    {master, {"礼もするってよ。"}},
-                    {kAine, {"モフの毛でお役に立てるなら……。"}},
-                    {master, {"村までは半日ってところだ。"}}});
+                    {vrkit::tavernMaster(), {"アイネの連れてる白い犬のことだ。"}},
+                    {cast(21), {"モフのことですか？"}},
+                    {vrkit::tavernMaster(), {"その村じゃ、白い犬は神の使いなんだとさ。"}},
+                    {vrkit::tavernMaster(), {"毛を一房、お守りに分けてほしいそうだ。"}},
+                    {cast(22), {"クゥン？"}},
+                    {vrkit::tavernMaster(), {"礼もするってよ。"}},
+                    {cast(21), {"モフの毛でお役に立てるなら……。"}},
+                    {vrkit::tavernMaster(), {"村までは半日ってところだ。"}}});
     if (inParty(c, 29))
         vrkit::page(c, cast(29), {"犬の毛がお守りとは、変わった村だな。"});
-    vrkit::talk(c, {{master, {"どうする？"}},
-                    {kAine, {"行ってみます。"}},
-                    {kMofu, {"ワン！"}},
-                    {kAine, {"モフも行きたいそうです。"}},
+    vrkit::talk(c, {{vrkit::tavernMaster(), {"どうする？"}},
+                    {cast(21), {"行ってみます。"}},
+                    {cast(22), {"ワン！"}},
+                    {cast(21), {"モフも行きたいそうです。"}},
                     {hero(), {"じゃあ、一緒に行くか。"}},
-                    {kAine, {"ありがとうございます、アルトさん。"}},
-                    {kMofu, {"ワンワン！"}},
+                    {cast(21), {"ありがとうございます、アルトさん。"}},
+                    {cast(22), {"ワンワン！"}},
                     {hero(), {"よし、決まりだ。"}}});
     reg(c, 11700) = 1;
     startScenario(c, 1700);
@@ -68,55 +64,55 @@ int c2scene17_04(VrScenario* c)
     playMidi(c, 102, 0);
     vrkit::talk(c, {{kElder, {"おお、よくぞおいでくださった。"}},
                     {kElder, {"その白い犬が、噂の……。"}},
-                    {kAine, {"モフといいます。"}},
-                    {kMofu, {"ワン！"}},
+                    {cast(21), {"モフといいます。"}},
+                    {cast(22), {"ワン！"}},
                     {kElder, {"なんと立派な毛並みじゃ。"}},
                     {kElder, {"この村では、白い犬は神の使いでしてな。"}},
                     {hero(), {"それで毛が欲しいってわけか。"}},
                     {kElder, {"お守りにすれば、災いを避けられると言い伝えられております。"}},
-                    {kAine, {"少しだけなら、いいよね？"}},
-                    {kMofu, {"クゥン。"}},
+                    {cast(21), {"少しだけなら、いいよね？"}},
+                    {cast(22), {"クゥン。"}},
                     {kElder, {"ありがたい。"}},
-                    {kAine, {"じっとしててね、モフ。"}},
-                    {kMofu, {"……ワン。"}},
-                    {kAine, {"はい、どうぞ。"}},
+                    {cast(21), {"じっとしててね、モフ。"}},
+                    {cast(22), {"……ワン。"}},
+                    {cast(21), {"はい、どうぞ。"}},
                     {kElder, {"おお……これで村も安泰じゃ。"}},
                     {kElder, {"何かお礼をせねばなりませんな。"}},
                     {hero(), {"気にしないでくれ。"}},
                     {kElder, {"いやいや、そうはまいりません。"}},
                     {kElder, {"今夜は村でゆっくりしていってくだされ。"}},
-                    {kAine, {"ご親切にありがとうございます。"}},
+                    {cast(21), {"ご親切にありがとうございます。"}},
                     {kElder, {"近頃は物騒でしてな。"}},
                     {hero(), {"何かあったのか？"}},
                     {kElder, {"いえ、大したことでは……。"}},
                     {kElder, {"若い娘が何人か、村を出ていったきりでしてな。"}},
-                    {kAine, {"心配ですね……。"}},
+                    {cast(21), {"心配ですね……。"}},
                     {kElder, {"新しく来られた神父様が、祈ってくださっております。"}},
                     {hero(), {"神父か……。"}},
-                    {kAine, {"神父様がいらっしゃるのですね。"}}});
+                    {cast(21), {"神父様がいらっしゃるのですね。"}}});
     mapJump(c, kVillage, 1, 0);
-    vrkit::talk(c, {{kAine, {"あちらの方は？"}},
+    vrkit::talk(c, {{cast(21), {"あちらの方は？"}},
                     {kElder, {"おお、ちょうど神父様が。"}},
                     {kElder, {"神父様、旅のお方ですじゃ。"}}});
     mapJump(c, kVillage, 2, 0);
     vrkit::page(c, kDarkPriest, {"ようこそ、旅の方々。"});
     mapJump(c, kVillage, 3, 0);
     vrkit::talk(c, {{kElder, {"こちらが、ダリオ神父様じゃ。"}},
-                    {kAine, {"初めまして。アイネと申します。"}},
+                    {cast(21), {"初めまして。アイネと申します。"}},
                     {kDarkPriest, {"おや、神にお仕えの方ですか。"}},
-                    {kAine, {"はい、まだ修行中の身ですが。"}},
+                    {cast(21), {"はい、まだ修行中の身ですが。"}},
                     {kDarkPriest, {"それは素晴らしい。"}},
-                    {kAine, {"神父様のお話も伺いたいです。"}},
+                    {cast(21), {"神父様のお話も伺いたいです。"}},
                     {kDarkPriest, {"では今夜、教会においでなさい。"}}});
     mapJump(c, kVillage, 4, 0);
     vrkit::talk(c, {{kElder, {"神父様は立派なお方ですじゃ。"}},
                     {hero(), {"……。"}},
-                    {kAine, {"アルトさん、どうかしましたか？"}},
+                    {cast(21), {"アルトさん、どうかしましたか？"}},
                     {hero(), {"あの神父、どうも目が笑ってない。"}},
-                    {kAine, {"そんな、失礼ですよ。"}},
+                    {cast(21), {"そんな、失礼ですよ。"}},
                     {hero(), {"気のせいならいいんだが。"}},
                     {kElder, {"神父様が来られてから、村も落ち着いております。"}},
-                    {kAine, {"きっと良い方ですよ。"}},
+                    {cast(21), {"きっと良い方ですよ。"}},
                     {kElder, {"教会は村の奥ですじゃ。"}},
                     {hero(), {"……わかった、行ってみよう。"}}});
     reg(c, 11790) = 1;
@@ -130,12 +126,12 @@ int c2scene17_06(VrScenario* c)
         return 0;
     playMidi(c, 106, 0);
     vrkit::talk(c, {{kDarkPriest, {"よく来てくださいました。"}},
-                    {kAine, {"お招きありがとうございます。"}},
+                    {cast(21), {"お招きありがとうございます。"}},
                     {kDarkPriest, {"今夜はこの教会にお泊まりなさい。"}},
                     {hero(), {"いいのか？"}},
                     {kDarkPriest, {"部屋は余っておりますから。"}},
-                    {kAine, {"ご親切に感謝します。"}}});
-    switch (const int id = vrkit::pick(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31})) {
+                    {cast(21), {"ご親切に感謝します。"}}});
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 21:
         vrkit::talk(c, {{cast(id), {"優しい神父様ですね。"}}, {hero(), {"……そうだな。"}}});
         break;
@@ -143,7 +139,7 @@ int c2scene17_06(VrScenario* c)
         vrkit::talk(c, {{cast(id), {"泊めてくれるのはありがたいけど。"}},
                         {cast(id), {"ただより高いものはないわよ。"}},
                         {hero(), {"同感だ。"}},
-                        {kAine, {"お二人とも、疑いすぎです。"}}});
+                        {cast(21), {"お二人とも、疑いすぎです。"}}});
         break;
     case 24:
     case 25:
@@ -168,18 +164,18 @@ int c2scene17_06(VrScenario* c)
         break;
     }
     vrkit::talk(c, {{kDarkPriest, {"夕食の用意をいたしましょう。"}},
-                    {kAine, {"お手伝いします。"}},
+                    {cast(21), {"お手伝いします。"}},
                     {kDarkPriest, {"いえいえ、お客様はどうぞお座りください。"}},
                     {hero(), {"悪いな。"}},
-                    {kAine, {"神父様、この村に来られて長いのですか？"}},
+                    {cast(21), {"神父様、この村に来られて長いのですか？"}},
                     {kDarkPriest, {"まだ半年ほどです。"}},
-                    {kAine, {"村の方々に慕われていますね。"}},
+                    {cast(21), {"村の方々に慕われていますね。"}},
                     {kDarkPriest, {"ありがたいことです。"}},
                     {hero(), {"娘たちがいなくなったって話は？"}},
                     {kDarkPriest, {"……町へ働きに出たのでしょう。心配はいりません。"}},
-                    {kAine, {"そうですか。"}},
+                    {cast(21), {"そうですか。"}},
                     {hero(), {"……。"}},
-                    {kAine, {"アルトさん、いただきましょう。"}}});
+                    {cast(21), {"アルトさん、いただきましょう。"}}});
     reg(c, 11702) = 1;
     reg(c, REG_PROGRESS) = 1704;
     c2scene17_07(c);
@@ -191,61 +187,49 @@ int c2scene17_07(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 110, 0);
-    if (reg(c, kNightPlayed) != 0)
+    if (vrkit::flagNotZero(c, kNightPlayed))
         return 0;
     mapJump(c, kChurch, 1, 0);
     vrkit::talk(c, {{hero(), {"そろそろ寝るか。"}},
-                    {kAine, {"今日はいろいろありましたね。"}},
+                    {cast(21), {"今日はいろいろありましたね。"}},
                     {hero(), {"あの神父、やっぱり気になる。"}},
-                    {kAine, {"アルトさんは心配性です。"}}});
-    switch (const int id = vrkit::pick(c, {23, 25, 26, 29, 31})) {
-    case 23:
-        vrkit::talk(c, {{cast(id), {"私も気になってたの。"}},
-                        {cast(id), {"あの目、何か隠してるわ。"}},
-                        {hero(), {"だろう？"}},
-                        {hero(), {"今夜は用心しよう。"}},
-                        {kAine, {"もう、二人とも。"}}});
-        break;
-    case 25:
-        vrkit::talk(c, {{cast(id), {"教会の書棚に、妙な本がありました。"}}, {hero(), {"妙な本？"}}});
-        break;
-    case 26:
-        vrkit::talk(c, {{cast(id), {"ねえ、一緒に寝ていい？"}},
-                        {hero(), {"なんでだ。"}},
-                        {cast(id), {"だって、この教会こわいんだもん。"}},
-                        {hero(), {"アイネと寝ろ。"}},
-                        {cast(id), {"ちぇー。"}},
-                        {hero(), {"おやすみ。"}}});
-        break;
-    case 29:
-        vrkit::talk(c, {{cast(id), {"私が見張りに立とう。"}},
-                        {hero(), {"頼めるか。"}},
-                        {cast(id), {"ああ。だが朝まではもたんかもしれん。"}},
-                        {hero(), {"交代しよう。"}},
-                        {cast(id), {"助かる。"}},
-                        {hero(), {"何かあったら起こしてくれ。"}}});
-        break;
-    case 31:
-        vrkit::talk(c, {{cast(id), {"ねえ、眠れない。"}},
-                        {hero(), {"目をつぶってろ。"}},
-                        {cast(id), {"つぶっても眠れないの。"}},
-                        {hero(), {"羊でも数えろ。"}},
-                        {cast(id), {"羊が一匹、羊が二匹……。"}},
-                        {hero(), {"声に出すな。"}},
-                        {cast(id), {"……羊が百匹。"}},
-                        {hero(), {"早すぎるだろ。"}},
-                        {cast(id), {"おやすみー。"}}});
-        break;
-    default:
-        vrkit::talk(c, {{hero(), {"アイネ、あの神父とは何を話してたんだ？"}},
-                        {kAine, {"神の教えについてです。"}},
-                        {hero(), {"何か変なことは言ってなかったか？"}},
-                        {kAine, {"いいえ、とても熱心な方でした。"}},
-                        {hero(), {"そうか……。"}},
-                        {kAine, {"心配しすぎですよ。"}}});
-        break;
-    }
-    vrkit::talk(c, {{hero(), {"おやすみ、アイネ。"}}, {kAine, {"おやすみなさい、アルトさん。"}}});
+                    {cast(21), {"アルトさんは心配性です。"}}});
+    vrkit::pickReply(c, {23, 25, 26, 29, 31},
+                     {.lines = {{.id = 23,
+                                 .text = "私も気になってたの。",
+                                 .then = {{cast(23), {"あの目、何か隠してるわ。"}},
+                                          {hero(), {"だろう？"}},
+                                          {hero(), {"今夜は用心しよう。"}},
+                                          {cast(21), {"もう、二人とも。"}}}},
+                                {.id = 25,
+                                 .text = "教会の書棚に、妙な本がありました。",
+                                 .then = {{hero(), {"妙な本？"}}}},
+                                {.id = 26,
+                                 .text = "ねえ、一緒に寝ていい？",
+                                 .then = {{hero(), {"なんでだ。"}},
+                                          {cast(26), {"だって、この教会こわいんだもん。"}},
+                                          {hero(), {"アイネと寝ろ。"}},
+                                          {cast(26), {"ちぇー。"}},
+                                          {hero(), {"おやすみ。"}}}},
+                                {.id = 29,
+                                 .text = "私が見張りに立とう。",
+                                 .then = {{hero(), {"頼めるか。"}},
+                                          {cast(29), {"ああ。だが朝まではもたんかもしれん。"}},
+                                          {hero(), {"交代しよう。"}},
+                                          {cast(29), {"助かる。"}},
+                                          {hero(), {"何かあったら起こしてくれ。"}}}},
+                                {.id = 31,
+                                 .text = "ねえ、眠れない。",
+                                 .then = {{hero(), {"目をつぶってろ。"}},
+                                          {cast(31), {"つぶっても眠れないの。"}},
+                                          {hero(), {"羊でも数えろ。"}},
+                                          {cast(31), {"羊が一匹、羊が二匹……。"}},
+                                          {hero(), {"声に出すな。"}},
+                                          {cast(31), {"……羊が百匹。"}},
+                                          {hero(), {"早すぎるだろ。"}},
+                                          {cast(31), {"おやすみー。"}}}}},
+                      .otherwise = {{hero(), {"アイネ、あの神父とは何を話してたんだ？"}}, {cast(21), {"神の教えについてです。"}}, {hero(), {"何か変なことは言ってなかったか？"}}, {cast(21), {"いいえ、とても熱心な方でした。"}}, {hero(), {"そうか……。"}}, {cast(21), {"心配しすぎですよ。"}}}});
+    vrkit::talk(c, {{hero(), {"おやすみ、アイネ。"}}, {cast(21), {"おやすみなさい、アルトさん。"}}});
     if (inParty(c, 23))
         vrkit::page(c, cast(23), {"おやすみ。"});
     if (inParty(c, 24))
@@ -265,21 +249,21 @@ int c2scene17_08(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 10, 0);
-    if (flag(c, kNightPlayed) && reg(c, kTakenAway) == 0) {
+    if (flag(c, kNightPlayed) && vrkit::flagZero(c, kTakenAway)) {
         vrkit::talk(c, {{kDarkPriest, {"……アイネさん、起きていますか。"}},
-                        {kAine, {"神父様？　こんな夜更けに……。"}},
+                        {cast(21), {"神父様？　こんな夜更けに……。"}},
                         {kDarkPriest, {"あなたにだけ、お見せしたいものがあるのです。"}},
-                        {kAine, {"私にだけ、ですか？"}},
+                        {cast(21), {"私にだけ、ですか？"}},
                         {kDarkPriest, {"ええ。神の奇跡をお見せしましょう。"}},
-                        {kAine, {"神の奇跡……。"}},
-                        {kMofu, {"ウゥ……。"}},
-                        {kAine, {"モフ、静かに。"}},
+                        {cast(21), {"神の奇跡……。"}},
+                        {cast(22), {"ウゥ……。"}},
+                        {cast(21), {"モフ、静かに。"}},
                         {kDarkPriest, {"皆さんを起こしてはいけません。"}},
-                        {kAine, {"わかりました。"}},
-                        {kMofu, {"クゥン……。"}},
-                        {kAine, {"すぐに戻るから、待っていてね。"}},
+                        {cast(21), {"わかりました。"}},
+                        {cast(22), {"クゥン……。"}},
+                        {cast(21), {"すぐに戻るから、待っていてね。"}},
                         {kDarkPriest, {"さあ、こちらへ。"}},
-                        {kAine, {"はい……。"}},
+                        {cast(21), {"はい……。"}},
                         {kDarkPriest, {"……ふふ。"}}});
         reg(c, kTakenAway) = 1;
         removeParty(c, 1);
@@ -292,42 +276,41 @@ int c2scene17_09(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 102, 0);
-    if (reg(c, kMorningPlayed) == 0) {
+    if (vrkit::flagZero(c, kMorningPlayed)) {
         mapJump(c, kChurch, 3, 1);
-        if (vrkit::alone(c, {23, 24, 25, 26, 27, 28, 29, 30, 31})) {
+        if (vrkit::alone(c, vrkit::companionsBut({21}))) {
             vrkit::talk(c, {{hero(), {"ふわあ……朝か。"}},
                             {hero(), {"アイネ？"}},
-                            {kMofu, {"ワン！　ワン！"}},
+                            {cast(22), {"ワン！　ワン！"}},
                             {hero(), {"どうした、モフ。"}},
                             {hero(), {"アイネはどこだ？"}},
-                            {kMofu, {"クゥン……。"}},
+                            {cast(22), {"クゥン……。"}},
                             {hero(), {"部屋にいない……。"}}});
         } else {
             vrkit::page(c, hero(), {"朝か……アイネがいない？"});
-            switch (const int id = vrkit::pick(c, {24, 27, 28, 29})) {
-            case 24:
-                vrkit::talk(c, {{cast(id), {"アイネお姉ちゃん、いないの？"}}, {hero(), {"探してみる。"}}});
-                break;
-            case 27:
-            case 28:
-                vrkit::talk(c, {{cast(id), {"朝早くからお出かけでしょうか。"}},
-                                {hero(), {"荷物は置いたままだ。"}},
-                                {cast(id), {"変ですね……。"}},
-                                {hero(), {"ああ。"}}});
-                break;
-            case 29:
-                vrkit::talk(c, {{cast(id), {"すまん、見張りの途中で眠ってしまった。"}},
-                                {hero(), {"フィオ……。"}},
-                                {cast(id), {"不覚だ。"}},
-                                {cast(id), {"夜中に足音を聞いた気がする。"}},
-                                {hero(), {"本当か？"}}});
-                break;
-            default:
-                break;
-            }
+            vrkit::pickReply(c, {24, 27, 28, 29},
+                             {.lines = {{.id = 24,
+                                         .text = "アイネお姉ちゃん、いないの？",
+                                         .then = {{hero(), {"探してみる。"}}}},
+                                        {.id = 27,
+                                         .text = "朝早くからお出かけでしょうか。",
+                                         .then = {{hero(), {"荷物は置いたままだ。"}},
+                                                  {cast(27), {"変ですね……。"}},
+                                                  {hero(), {"ああ。"}}}},
+                                        {.id = 28,
+                                         .text = "朝早くからお出かけでしょうか。",
+                                         .then = {{hero(), {"荷物は置いたままだ。"}},
+                                                  {cast(28), {"変ですね……。"}},
+                                                  {hero(), {"ああ。"}}}},
+                                        {.id = 29,
+                                         .text = "すまん、見張りの途中で眠ってしまった。",
+                                         .then = {{hero(), {"フィオ……。"}},
+                                                  {cast(29), {"不覚だ。"}},
+                                                  {cast(29), {"夜中に足音を聞いた気がする。"}},
+                                                  {hero(), {"本当か？"}}}}}});
         }
         vrkit::talk(c, {{hero(), {"モフを置いていくなんて、アイネらしくない。"}},
-                        {kMofu, {"ワン！"}},
+                        {cast(22), {"ワン！"}},
                         {hero(), {"お前も知らないのか。"}},
                         {hero(), {"神父に聞いてみるか。"}},
                         {hero(), {"何か知っているかもしれない。"}}});
@@ -336,7 +319,7 @@ int c2scene17_09(VrScenario* c)
                               {25, "神父様なら何か知っているはずです。"},
                               {30, "嫌な予感がするわ。"},
                               {31, "アイネ、どこ行っちゃったの？"}});
-        vrkit::talk(c, {{hero(), {"行こう、モフ。"}}, {kMofu, {"ワン！"}}, {hero(), {"待ってろよ、アイネ。"}}});
+        vrkit::talk(c, {{hero(), {"行こう、モフ。"}}, {cast(22), {"ワン！"}}, {hero(), {"待ってろよ、アイネ。"}}});
         reg(c, kMorningPlayed) = 1;
     }
     mapJump(c, kChurch, 24, 0);

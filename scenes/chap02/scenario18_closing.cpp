@@ -31,8 +31,6 @@ constexpr int kThiefRoom = 264;
 constexpr int kInnRoom = 262;
 constexpr int kClaireHouse = 275;
 
-const char* master() { return cast(Role::tavernMaster); }
-
 } // namespace
 
 int c2scene18_17(VrScenario* c)
@@ -41,7 +39,7 @@ int c2scene18_17(VrScenario* c)
         return 0;
     playMidi(c, 9, 0);
     reg(c, REG_SCENARIO_STATE) = 0;
-    if (!(flag(c, 11813) && reg(c, 11816) == 0))
+    if (!(flag(c, 11813) && vrkit::flagZero(c, 11816)))
         return 0;
     page(c, kDancerStage, {"ちょっと、放してよ！"});
     mapJump(c, kStreet, 11, 0);
@@ -179,7 +177,7 @@ int c2scene18_26(VrScenario* c)
     default: break;
     }
     mapJump(c, kInnRoom, 3, 0);
-    if (reg(c, 11827) == 0) {
+    if (vrkit::flagZero(c, 11827)) {
         if (flag(c, 11824)) {
             talk(c, {{hero(), {"ティセ、俺は……。"}},
                      {cast(kTisse), {"……誰でもよかったんでしょ。"}},
@@ -252,13 +250,13 @@ int c2scene18_32(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    talk(c, {{master(), {"おう、戻ったか。"}},
+    talk(c, {{vrkit::tavernMaster(), {"おう、戻ったか。"}},
              {hero(), {"宝は取り戻した。"}},
-             {master(), {"さすがだな。"}},
+             {vrkit::tavernMaster(), {"さすがだな。"}},
              {hero(), {"ティセのおかげだ。"}},
-             {master(), {"あの男はどうした？"}},
+             {vrkit::tavernMaster(), {"あの男はどうした？"}},
              {hero(), {"逃げられた。だが、もう悪さはできまい。"}},
-             {master(), {"早くお嬢さんに届けてやれ。"}},
+             {vrkit::tavernMaster(), {"早くお嬢さんに届けてやれ。"}},
              {hero(), {"ああ、そうする。"}},
              {cast(kTisse), {"あたしはここで待ってるね。また誘ってよ。"}}});
     removeParty(c, kTisseMember);
@@ -291,9 +289,7 @@ int c2scene18_34(VrScenario* c)
     reg(c, 11831) = 1;
     reg(c, 11106) = 1;
     addLove(c, kClaire, 10);
-    clearDestination(c);
-    endScenario(c, 1800);
-    reg(c, REG_PROGRESS) = 1899;
+    vrkit::closeScenario(c, {.code = 1800, .progress = 1899});
     // Character 28 was never marked: she stays at the tavern.
     vrkit::bringBack(c, {{21}, {22}, {23}, {24}, {25}, {26}, {27}, {29}, {30}, {31}}, vrkit::AwayOrder::partyFirst);
     mapJump(c, kClaireHouse, 30, 0);

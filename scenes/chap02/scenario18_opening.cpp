@@ -34,8 +34,6 @@ constexpr int kTavern = 38;
 constexpr int kClaireHouse = 275;
 constexpr int kThiefTavern = 263;
 
-const char* master() { return cast(Role::tavernMaster); }
-
 } // namespace
 
 int c2scene18_01(VrScenario* c)
@@ -44,11 +42,11 @@ int c2scene18_01(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     talk(c, {{hero(), {"親父、何か面白い話はないか？"}},
-             {master(), {"面白くはないが、気になる噂ならある。"}},
+             {vrkit::tavernMaster(), {"面白くはないが、気になる噂ならある。"}},
              {hero(), {"どんな噂だ？"}},
-             {master(), {"クレアお嬢さんの家の宝を狙う奴がいるらしい。"}},
+             {vrkit::tavernMaster(), {"クレアお嬢さんの家の宝を狙う奴がいるらしい。"}},
              {hero(), {"本当か？"}},
-             {master(), {"用心するよう伝えてやってくれ。"}}});
+             {vrkit::tavernMaster(), {"用心するよう伝えてやってくれ。"}}});
     reg(c, 11802) = 1;
     return 0;
 }
@@ -78,27 +76,26 @@ int c2scene18_03(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 107, 0);
-    talk(c, {{master(), {"大変だ、アルト！"}},
+    talk(c, {{vrkit::tavernMaster(), {"大変だ、アルト！"}},
              {hero(), {"どうした、親父？"}},
-             {master(), {"クレアお嬢さんの家に賊が入った。"}},
+             {vrkit::tavernMaster(), {"クレアお嬢さんの家に賊が入った。"}},
              {hero(), {"何だって！"}},
-             {master(), {"お嬢さんも怪我をしたそうだ。"}}});
-    switch (vrkit::pick(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31})) {
-    case 21: page(c, cast(21), {"クレアさん、大丈夫かな……。"}); break;
-    case 23: page(c, cast(23), {"許せないわね、その賊。"}); break;
-    case 24: page(c, cast(24), {"早くお見舞いに行きましょう。"}); break;
-    case 25: page(c, cast(25), {"ひどい……女の子に怪我させるなんて。"}); break;
-    case 26: page(c, cast(26), {"とっ捕まえてやろうぜ。"}); break;
-    case 27: page(c, cast(27), {"賊の手がかりが要りますね。"}); break;
-    case 28: page(c, cast(28), {"盗みなら、あたしの出番かもね。"}); break;
-    case 29: page(c, cast(29), {"おいら、許せないよ！"}); break;
-    case 30: page(c, cast(30), {"物騒な世の中ですわね。"}); break;
-    case 31:
-        talk(c, {{cast(31), {"……宝より、人の方が大事だ。"}}, {hero(), {"ああ、まずは見舞いだ。"}}});
-        break;
-    default: page(c, hero(), {"じっとしてはいられない。"}); break;
-    }
-    talk(c, {{master(), {"お嬢さんは屋敷で休んでいるそうだ。"}}, {hero(), {"すぐに行ってみる。"}}});
+             {vrkit::tavernMaster(), {"お嬢さんも怪我をしたそうだ。"}}});
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{21, "クレアさん、大丈夫かな……。"},
+                                {23, "許せないわね、その賊。"},
+                                {24, "早くお見舞いに行きましょう。"},
+                                {25, "ひどい……女の子に怪我させるなんて。"},
+                                {26, "とっ捕まえてやろうぜ。"},
+                                {27, "賊の手がかりが要りますね。"},
+                                {28, "盗みなら、あたしの出番かもね。"},
+                                {29, "おいら、許せないよ！"},
+                                {30, "物騒な世の中ですわね。"},
+                                {.id = 31,
+                                 .text = "……宝より、人の方が大事だ。",
+                                 .then = {{hero(), {"ああ、まずは見舞いだ。"}}}}},
+                      .otherwise = {{hero(), {"じっとしてはいられない。"}}}});
+    talk(c, {{vrkit::tavernMaster(), {"お嬢さんは屋敷で休んでいるそうだ。"}}, {hero(), {"すぐに行ってみる。"}}});
     reg(c, 11800) = 1;
     startScenario(c, 1800);
     reg(c, REG_PROGRESS) = 1800;
@@ -175,11 +172,11 @@ int c2scene18_06(VrScenario* c)
     reg(c, 11106) = 0;
     reg(c, 11107) = 0;
     mapJump(c, kClaireHouse, 73, 0);
-    if (flag(c, 11804) && reg(c, 11806) == 0) {
+    if (flag(c, 11804) && vrkit::flagZero(c, 11806)) {
         talk(c, {{hero(), {"親父、頼みがある。"}},
-                 {master(), {"お嬢さんの件か。"}},
+                 {vrkit::tavernMaster(), {"お嬢さんの件か。"}},
                  {hero(), {"左頬に傷のある男の噂を集めてくれ。"}},
-                 {master(), {"わかった、任せておけ。"}},
+                 {vrkit::tavernMaster(), {"わかった、任せておけ。"}},
                  {hero(), {"頼んだ。"}}});
         reg(c, 11806) = 1;
     }
@@ -192,16 +189,16 @@ int c2scene18_09(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    talk(c, {{master(), {"例の男の居場所がわかったぞ。"}},
+    talk(c, {{vrkit::tavernMaster(), {"例の男の居場所がわかったぞ。"}},
              {hero(), {"どこだ？"}},
-             {master(), {"港の裏通りの酒場に入り浸っている。"}},
+             {vrkit::tavernMaster(), {"港の裏通りの酒場に入り浸っている。"}},
              {hero(), {"よし、乗り込むか。"}},
-             {master(), {"待て、あそこはよそ者を警戒する。"}},
+             {vrkit::tavernMaster(), {"待て、あそこはよそ者を警戒する。"}},
              {hero(), {"じゃあ、どうする？"}}});
     mapJump(c, kTavern, 174, 0);
     page(c, cast(kTisse), {"あたしが潜り込んであげようか？"});
     mapJump(c, kTavern, 48, 0);
-    const int id = vrkit::pick(c, {21, 23, 24, 25, 26, 27, 29, 30, 31});
+    const int id = vrkit::pick(c, vrkit::companionsBut({28}));
     vrkit::companionLine(c, id,
                          {{21, "ティセちゃん、危なくない？"},
                           {23, "女ひとりで大丈夫なの？"},
@@ -216,10 +213,10 @@ int c2scene18_09(VrScenario* c)
     page(c, cast(kTisse), {"こういうのは得意なのよ。"});
     mapJump(c, kTavern, 162, 0);
     talk(c, {{cast(kTisse), {"給仕か踊り子として雇ってもらうわ。"}},
-             {master(), {"あの店の主人なら、口をきいてやれる。"}},
+             {vrkit::tavernMaster(), {"あの店の主人なら、口をきいてやれる。"}},
              {cast(kTisse), {"助かるわ。"}},
              {cast(kTisse), {"名前は……リリィにしよう。"}},
-             {master(), {"くれぐれも無茶はするなよ。"}},
+             {vrkit::tavernMaster(), {"くれぐれも無茶はするなよ。"}},
              {hero(), {"何かあったらすぐ逃げるんだぞ。"}},
              {cast(kTisse), {"わかってるって。"}}});
     mapJump(c, kTavern, 163, 0);
@@ -238,7 +235,7 @@ int c2scene18_11(VrScenario* c)
         return 0;
     playMidi(c, 107, 0);
     page(c, hero(), {"ここが奴の通う酒場か。"});
-    if (vrkit::alone(c, {21, 23, 24, 25, 26, 27, 29})) {
+    if (vrkit::alone(c, vrkit::companionsBut({28, 30, 31}))) {
         if (inParty(c, 30) && inParty(c, 31)) {
             talk(c, {{hero(), {"ここからは俺ひとりで行く。"}},
                      {cast(30), {"わたくしたちは置いていかれますの？"}},
@@ -267,20 +264,20 @@ int c2scene18_11(VrScenario* c)
         }
     } else {
         page(c, hero(), {"みんな、ここからは俺ひとりで行く。"});
-        const VrCharList kCompanions{21, 23, 24, 25, 26, 27, 29, 30, 31};
-        const int id = vrkit::pick(c, kCompanions);
-        if (id == 31)
-            talk(c, {{cast(31), {"……ひとりで行く気か。"}}, {hero(), {"大勢だと警戒される。"}}, {cast(31), {"……そうか。"}}});
-        else
-            vrkit::companionLine(c, id,
-                                 {{21, "えー、一緒に行きたいのに。"},
-                                  {23, "ひとりで大丈夫なの？"},
-                                  {24, "どうかお気をつけて。"},
-                                  {25, "また無茶する気ね。"},
-                                  {26, "ちぇっ、留守番かよ。"},
-                                  {27, "それが賢明ですね。"},
-                                  {29, "おいらも行きたいよ。"},
-                                  {30, "わたくしを置いていくなんて。"}});
+        const VrCharList kCompanions = vrkit::companionsBut({28});
+        vrkit::pickReply(c, kCompanions,
+                         {.lines = {{21, "えー、一緒に行きたいのに。"},
+                                    {23, "ひとりで大丈夫なの？"},
+                                    {24, "どうかお気をつけて。"},
+                                    {25, "また無茶する気ね。"},
+                                    {26, "ちぇっ、留守番かよ。"},
+                                    {27, "それが賢明ですね。"},
+                                    {29, "おいらも行きたいよ。"},
+                                    {30, "わたくしを置いていくなんて。"},
+                                    {.id = 31,
+                                     .text = "……ひとりで行く気か。",
+                                     .then = {{hero(), {"大勢だと警戒される。"}},
+                                              {cast(31), {"……そうか。"}}}}}});
         page(c, hero(), {"みんなは宿で待っていてくれ。"});
         if (inParty(c, 26))
             talk(c, {{hero(), {"カルナ、暴れるなよ。"}}, {cast(26), {"暴れねえよ！"}}});
@@ -291,24 +288,25 @@ int c2scene18_11(VrScenario* c)
         else if (inParty(c, 30))
             talk(c, {{hero(), {"ロゼッタ、すねるなよ。"}}, {cast(30), {"すねてなどいませんわ。"}}});
         page(c, hero(), {"じゃあ、行ってくる。"});
-        switch (vrkit::pick(c, kCompanions)) {
-        case 21: talk(c, {{cast(21), {"早く帰ってきてね。"}}, {hero(), {"ああ、約束だ。"}}}); break;
-        case 23: talk(c, {{cast(23), {"ヘマしないでよ。"}}, {hero(), {"わかってる。"}}}); break;
-        case 24: talk(c, {{cast(24), {"ご無事をお祈りしています。"}}, {hero(), {"ありがとう。"}}}); break;
-        case 30: talk(c, {{cast(30), {"お土産を期待していますわ。"}}, {hero(), {"遊びに行くんじゃない。"}}}); break;
-        case 25: page(c, cast(25), {"いってらっしゃい。"}); break;
-        case 26: page(c, cast(26), {"しっかりやれよ。"}); break;
-        case 27: page(c, cast(27), {"ご武運を。"}); break;
-        case 31: page(c, cast(31), {"……行ってこい。"}); break;
-        case 29:
-            talk(c, {{cast(29), {"兄ちゃん、気をつけてね。"}},
-                     {hero(), {"ああ。"}},
-                     {cast(29), {"ほんとに気をつけてね。"}},
-                     {hero(), {"わかったって。"}},
-                     {cast(29), {"約束だよ！"}}});
-            break;
-        default: break;
-        }
+        vrkit::pickReply(c, kCompanions,
+                         {.lines = {{.id = 21, .text = "早く帰ってきてね。", .then = {{hero(), {"ああ、約束だ。"}}}},
+                                    {.id = 23, .text = "ヘマしないでよ。", .then = {{hero(), {"わかってる。"}}}},
+                                    {.id = 24,
+                                     .text = "ご無事をお祈りしています。",
+                                     .then = {{hero(), {"ありがとう。"}}}},
+                                    {25, "いってらっしゃい。"},
+                                    {26, "しっかりやれよ。"},
+                                    {27, "ご武運を。"},
+                                    {.id = 29,
+                                     .text = "兄ちゃん、気をつけてね。",
+                                     .then = {{hero(), {"ああ。"}},
+                                              {cast(29), {"ほんとに気をつけてね。"}},
+                                              {hero(), {"わかったって。"}},
+                                              {cast(29), {"約束だよ！"}}}},
+                                    {.id = 30,
+                                     .text = "お土産を期待していますわ。",
+                                     .then = {{hero(), {"遊びに行くんじゃない。"}}}},
+                                    {31, "……行ってこい。"}}});
     }
     // Character 28 left the party in slot 9 and is not sent away here.
     vrkit::sendAway(c, {{21}, {22}, {23}, {24}, {25}, {26}, {27}, {29}, {30}, {31}},

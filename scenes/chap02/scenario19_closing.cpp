@@ -32,30 +32,24 @@ constexpr int kKnight = 35;
 constexpr int kCellars = 85;
 constexpr int kCourt = 98;
 
-const VrCharList kAll{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kWithout21{23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* knight() { return cast(kKnight); }
-const char* sound() { return cast(Role::soundEffect); }
-
 // A companion's word of thanks at court, the same in the versions with
 // and without character 21.
 void thanksRemark(VrScenario* c)
 {
-    const int id = vrkit::pick(c, kWithout21);
-    switch (id) {
-    case 26: talk(c, {{cast(26), {"礼なんていいってことよ。"}}, {hero(), {"カルナ、言葉遣い。"}}, {cast(26), {"……光栄です。"}}}); break;
-    case 27: talk(c, {{cast(27), {"身に余るお言葉です。"}}, {hero(), {"まったくだ。"}}}); break;
-    case 29: talk(c, {{cast(29), {"王様に褒められちゃった！"}}, {hero(), {"よかったな。"}}}); break;
-    case 31:
-        talk(c, {{cast(31), {"……当然のことをしたまでだ。"}},
-                 {kKing, {"謙虚な者よ。"}},
-                 {hero(), {"照れているんです。"}},
-                 {kKing, {"ははは。"}},
-                 {cast(31), {"……照れてなどいない。"}}});
-        break;
-    default: standardArm(c, kWithout21, id, "光栄です、陛下。", nullptr); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{.id = 26,
+                                 .text = "礼なんていいってことよ。",
+                                 .then = {{hero(), {"カルナ、言葉遣い。"}},
+                                          {cast(26), {"……光栄です。"}}}},
+                                {.id = 27, .text = "身に余るお言葉です。", .then = {{hero(), {"まったくだ。"}}}},
+                                {.id = 29, .text = "王様に褒められちゃった！", .then = {{hero(), {"よかったな。"}}}},
+                                {.id = 31,
+                                 .text = "……当然のことをしたまでだ。",
+                                 .then = {{kKing, {"謙虚な者よ。"}},
+                                          {hero(), {"照れているんです。"}},
+                                          {kKing, {"ははは。"}},
+                                          {cast(31), {"……照れてなどいない。"}}}}},
+                      .line = "光栄です、陛下。"});
 }
 
 } // namespace
@@ -65,13 +59,13 @@ int c2scene19_11(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 116, 0);
-    if (reg(c, 11908) != 0)
+    if (vrkit::flagNotZero(c, 11908))
         return 0;
-    talk(c, {{sound(), {"コツ、コツ……"}},
+    talk(c, {{cast(Role::soundEffect), {"コツ、コツ……"}},
              {hero(), {"足音が響くな。"}},
-             {knight(), {"静かに歩け。見張りに気づかれる。"}},
+             {cast(kKnight), {"静かに歩け。見張りに気づかれる。"}},
              {hero(), {"わかった。"}},
-             {knight(), {"この先が伯爵の私室だ。"}}});
+             {cast(kKnight), {"この先が伯爵の私室だ。"}}});
     reg(c, 11908) = 1;
     evtSet(c, 41, 1);
     return 0;
@@ -87,12 +81,12 @@ int c2scene19_14(VrScenario* c)
     mapJump(c, kCellars, 14, 0);
     talk(c, {{kCountVoice, {"おとなしくしていれば、悪いようにはせん。"}}, {kPrincessVoice, {"誰か、助けて……。"}}});
     playMidi(c, 8, 0);
-    talk(c, {{knight(), {"あの声は……伯爵！"}},
+    talk(c, {{cast(kKnight), {"あの声は……伯爵！"}},
              {kCount, {"公爵様の計画が成れば、わしも大臣よ。"}},
-             {knight(), {"やはり公爵と通じていたか。"}},
+             {cast(kKnight), {"やはり公爵と通じていたか。"}},
              {kCount, {"ぐふふ……。"}}});
-    vrkit::pickLine(c, kAll, "許せない……！", "許せん……！");
-    talk(c, {{knight(), {"踏み込むぞ！"}}, {hero(), {"ああ！"}}, {hero(), {"そこまでだ、伯爵！"}}, {hero(), {"姫を返してもらう！"}}});
+    vrkit::pickLine(c, vrkit::companions(), "許せない……！", "許せん……！");
+    talk(c, {{cast(kKnight), {"踏み込むぞ！"}}, {hero(), {"ああ！"}}, {hero(), {"そこまでだ、伯爵！"}}, {hero(), {"姫を返してもらう！"}}});
     mapJump(c, kCellars, 4, 0);
     page(c, kCountTitled, {"く、曲者じゃ！　出あえ、出あえ！"});
     vrkit::battleFrame(c, {.number = 1022, .jump = vrkit::MapPlace{kCellars, 15}, .followUp = c2scene19_14a});
@@ -104,28 +98,28 @@ int c2scene19_14a(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 116, 0);
-    talk(c, {{hero(), {"観念しろ。"}}, {kCount, {"ひ、ひぃ……。"}}, {knight(), {"姫様はどこだ！"}}, {hero(), {"奥の牢だな。"}}});
+    talk(c, {{hero(), {"観念しろ。"}}, {kCount, {"ひ、ひぃ……。"}}, {cast(kKnight), {"姫様はどこだ！"}}, {hero(), {"奥の牢だな。"}}});
     mapJump(c, kCellars, 5, 0);
-    page(c, sound(), {"ギィィ……"});
+    page(c, cast(Role::soundEffect), {"ギィィ……"});
     mapJump(c, kCellars, 16, 0);
     page(c, hero(), {"扉が開いたぞ。"});
     mapJump(c, kCellars, 6, 0);
     playMidi(c, 2, 0);
-    talk(c, {{kPrincess, {"あなたたちは……？"}}, {knight(), {"姫様、お迎えに上がりました。"}}});
+    talk(c, {{kPrincess, {"あなたたちは……？"}}, {cast(kKnight), {"姫様、お迎えに上がりました。"}}});
     mapJump(c, kCellars, 7, 0);
     drawEV(c, 180, 1, 1);
     talk(c, {{kPrincess, {"ハンナ……！"}},
              {kPrincess, {"怖かった……。"}},
-             {knight(), {"もう大丈夫です。"}},
+             {cast(kKnight), {"もう大丈夫です。"}},
              {kPrincess, {"ありがとう、みなさん。"}}});
     clearCG(c, 1);
     stopMidi(c, -1);
     mapJump(c, kCellars, 8, 0);
-    page(c, knight(), {"さて、伯爵。洗いざらい話してもらおう。"});
+    page(c, cast(kKnight), {"さて、伯爵。洗いざらい話してもらおう。"});
     mapJump(c, kCellars, 9, 0);
     playMidi(c, 8, 0);
     talk(c, {{kCount, {"わ、わしは命じられただけじゃ。"}},
-             {knight(), {"誰にだ。"}},
+             {cast(kKnight), {"誰にだ。"}},
              {kCount, {"こ、公爵様に……。"}},
              {hero(), {"姫をさらってどうするつもりだった？"}},
              {kCount, {"侯爵を脅して、王位争いから降ろすためじゃ。"}},
@@ -133,17 +127,17 @@ int c2scene19_14a(VrScenario* c)
              {kCount, {"わしは悪くない、悪くないんじゃ！"}},
              {hero(), {"言い訳は王の前でしろ。"}},
              {kCount, {"ひぃぃ……。"}}});
-    if (vrkit::alone(c, kAll)) {
-        page(c, knight(), {"この男、王の御前に引き出してやる。"});
-    } else {
-        const int id = vrkit::pick(c, kAll);
-        switch (id) {
-        case 26: talk(c, {{cast(26), {"一発殴らせろ。"}}, {hero(), {"やめておけ。"}}, {cast(26), {"ちぇっ。"}}}); break;
-        case 29: talk(c, {{cast(29), {"悪い奴だ！"}}, {cast(29), {"おいら、許さないぞ！"}}}); break;
-        default: standardArm(c, kAll, id, "とんでもない人ね。", nullptr); break;
-        }
-    }
-    talk(c, {{hero(), {"こいつを連れて城へ行こう。"}}, {kCount, {"か、堪忍してくれ……。"}}, {hero(), {"駄目だ。"}}, {knight(), {"参りましょう、姫様。"}}});
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .alone = {{cast(kKnight), {"この男、王の御前に引き出してやる。"}}},
+                             .replies = {.lines = {{.id = 26,
+                                                    .text = "一発殴らせろ。",
+                                                    .then = {{hero(), {"やめておけ。"}},
+                                                             {cast(26), {"ちぇっ。"}}}},
+                                                   {.id = 29,
+                                                    .text = "悪い奴だ！",
+                                                    .then = {{cast(29), {"おいら、許さないぞ！"}}}}},
+                                         .line = "とんでもない人ね。"}});
+    talk(c, {{hero(), {"こいつを連れて城へ行こう。"}}, {kCount, {"か、堪忍してくれ……。"}}, {hero(), {"駄目だ。"}}, {cast(kKnight), {"参りましょう、姫様。"}}});
     mapJump(c, kCellars, 17, 0);
     reg(c, REG_PROGRESS) = 1908;
     return c2scene19_16(c);
@@ -154,10 +148,9 @@ int c2scene19_16(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 8, 0);
-    if (!(flag(c, 11900) && reg(c, 11901) == 0))
+    if (!(flag(c, 11900) && vrkit::flagZero(c, 11901)))
         return 0;
-    const char* guard = cast(Role::guard);
-    page(c, guard, {"侯爵閣下、ご到着！"});
+    page(c, cast(Role::guard), {"侯爵閣下、ご到着！"});
     mapJump(c, kCourt, 1, 0);
     talk(c, {{kMarquis, {"陛下、娘が……娘がさらわれました。"}},
              {kKing, {"落ち着くのだ、侯爵。"}},
@@ -170,7 +163,7 @@ int c2scene19_16(VrScenario* c)
              {kMarquis, {"はい……。"}},
              {kKing, {"公爵も心配しておったぞ。"}},
              {kKing, {"まもなく参るはずだ。"}},
-             {guard, {"公爵閣下、ご到着！"}}});
+             {cast(Role::guard), {"公爵閣下、ご到着！"}}});
     mapJump(c, kCourt, 3, 0);
     talk(c, {{kDuke, {"陛下、姫君の件、聞き及びました。"}},
              {kKing, {"うむ。"}},
@@ -189,9 +182,9 @@ int c2scene19_16(VrScenario* c)
     page(c, kMarquis, {"……あれは！"});
     mapJump(c, kCourt, 5, 0);
     playMidi(c, 104, 0);
-    talk(c, {{knight(), {"陛下、姫君をお連れしました。"}},
+    talk(c, {{cast(kKnight), {"陛下、姫君をお連れしました。"}},
              {kKing, {"おお、ハンナ！"}},
-             {knight(), {"この者たちの助けを得ました。"}},
+             {cast(kKnight), {"この者たちの助けを得ました。"}},
              {kKing, {"よくぞ戻った。"}},
              {kDuke, {"な……！"}}});
     mapJump(c, kCourt, 6, 0);
@@ -200,7 +193,7 @@ int c2scene19_16(VrScenario* c)
     playMidi(c, 9, 0);
     page(c, kDuke, {"（伯爵め、しくじりおったか……。）"});
     mapJump(c, kCourt, 17, 0);
-    page(c, knight(), {"賊は伯爵。ここに引き立てております。"});
+    page(c, cast(kKnight), {"賊は伯爵。ここに引き立てております。"});
     mapJump(c, kCourt, 18, 0);
     page(c, kKing, {"伯爵、申し開きはあるか。"});
     mapJump(c, kCourt, 6, 0);
@@ -210,13 +203,13 @@ int c2scene19_16(VrScenario* c)
              {kDuke, {"陛下、この者の戯言など。"}},
              {kCount, {"こ、公爵様です！"}},
              {kDuke, {"でたらめだ！"}},
-             {knight(), {"伯爵の屋敷に、公爵の書状がございました。"}},
+             {cast(kKnight), {"伯爵の屋敷に、公爵の書状がございました。"}},
              {kDuke, {"そ、そんなもの偽物だ。"}},
              {kKing, {"公爵、顔色が悪いぞ。"}},
              {kDuke, {"陛下、お聞きください。"}},
              {hero(), {"往生際が悪いな。"}},
              {kDuke, {"下賤の者が口を挟むな！"}},
-             {knight(), {"この方々は姫の恩人です。"}},
+             {cast(kKnight), {"この方々は姫の恩人です。"}},
              {kKing, {"控えよ、公爵。"}},
              {kDuke, {"ぐ……。"}}});
     mapJump(c, kCourt, 7, 0);
@@ -244,21 +237,21 @@ int c2scene19_16(VrScenario* c)
              {kDuke, {"陛下……。"}},
              {hero(), {"まだ続けますか。"}},
              {kDuke, {"……くっ。"}},
-             {knight(), {"観念なされよ。"}},
+             {cast(kKnight), {"観念なされよ。"}},
              {hero(), {"これで終わりだ。"}},
              {kKing, {"公爵を捕らえよ。"}},
              {kDuke, {"お、おのれ……。"}},
              {hero(), {"ふう……。"}}});
-    if (vrkit::alone(c, kAll)) {
-        page(c, hero(), {"なんとか片付いたか。"});
-    } else {
-        const int id = vrkit::pick(c, kAll);
-        switch (id) {
-        case 30: talk(c, {{cast(30), {"痛快でしたわ。"}}, {cast(30), {"公爵のあの顔！"}}}); break;
-        case 31: talk(c, {{cast(31), {"……見事だった。"}}, {cast(31), {"……少し見直した。"}}, {hero(), {"少しかよ。"}}}); break;
-        default: standardArm(c, kAll, id, "やったね！", nullptr); break;
-        }
-    }
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .alone = {{hero(), {"なんとか片付いたか。"}}},
+                             .replies = {.lines = {{.id = 30,
+                                                    .text = "痛快でしたわ。",
+                                                    .then = {{cast(30), {"公爵のあの顔！"}}}},
+                                                   {.id = 31,
+                                                    .text = "……見事だった。",
+                                                    .then = {{cast(31), {"……少し見直した。"}},
+                                                             {hero(), {"少しかよ。"}}}}},
+                                         .line = "やったね！"}});
     mapJump(c, kCourt, 9, 0);
     page(c, hero(), {"連れて行かれたな。"});
     mapJump(c, kCourt, 8, 0);
@@ -279,10 +272,10 @@ int c2scene19_16(VrScenario* c)
     mapJump(c, kCourt, 10, 0);
     playMidi(c, 104, 0);
     page(c, kKing, {"皆の者、よくやってくれた。"});
-    if (vrkit::alone(c, kAll)) {
-        talk(c, {{knight(), {"陛下、この者が姫を救いました。"}}, {kQueen, {"勇敢な方ですね。"}}});
-    } else if (vrkit::alone(c, kWithout21) && inParty(c, 21)) {
-        talk(c, {{knight(), {"陛下、この者たちが姫を救いました。"}},
+    if (vrkit::alone(c, vrkit::companions())) {
+        talk(c, {{cast(kKnight), {"陛下、この者が姫を救いました。"}}, {kQueen, {"勇敢な方ですね。"}}});
+    } else if (vrkit::alone(c, vrkit::companionsBut({21})) && inParty(c, 21)) {
+        talk(c, {{cast(kKnight), {"陛下、この者たちが姫を救いました。"}},
                  {kQueen, {"まあ、かわいらしい方も。"}},
                  {kKing, {"そなたが証人となった娘か。"}},
                  {cast(21), {"は、はい！"}},
@@ -290,26 +283,26 @@ int c2scene19_16(VrScenario* c)
                  {hero(), {"こいつも手柄を立てたんです。"}},
                  {kKing, {"はっはっは、頼もしい。"}}});
     } else if (inParty(c, 21)) {
-        talk(c, {{knight(), {"陛下、この者たちが姫を救いました。"}}, {knight(), {"皆、勇敢に戦いました。"}}, {kQueen, {"皆さん、ありがとう。"}}});
+        talk(c, {{cast(kKnight), {"陛下、この者たちが姫を救いました。"}}, {cast(kKnight), {"皆、勇敢に戦いました。"}}, {kQueen, {"皆さん、ありがとう。"}}});
         thanksRemark(c);
         talk(c, {{kKing, {"証人の娘にも礼を言う。"}}, {cast(21), {"えへへ。"}}, {cast(22), {"きゅい！"}}});
-        vrkit::pickLine(c, kWithout21, "もったいないお言葉です。", "もったいないお言葉です。");
+        vrkit::pickLine(c, vrkit::companionsBut({21}), "もったいないお言葉です。", "もったいないお言葉です。");
         page(c, kKing, {"皆に褒美を取らせよう。"});
     } else {
-        talk(c, {{knight(), {"陛下、この者たちが姫を救いました。"}}, {kQueen, {"皆さん、ありがとう。"}}});
+        talk(c, {{cast(kKnight), {"陛下、この者たちが姫を救いました。"}}, {kQueen, {"皆さん、ありがとう。"}}});
         thanksRemark(c);
         page(c, kKing, {"皆に褒美を取らせよう。"});
     }
     talk(c, {{hero(), {"身に余るお言葉です。"}},
              {kKing, {"何か望みはあるか。"}},
-             {knight(), {"陛下、この方はきっと遠慮なさいます。"}},
+             {cast(kKnight), {"陛下、この方はきっと遠慮なさいます。"}},
              {kKing, {"では、望みができたらいつでも申せ。"}},
              {kQueen, {"お待ちしていますよ。"}},
              {kKing, {"そなたへの借りだ。"}}});
-    if (vrkit::alone(c, kAll)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         talk(c, {{hero(), {"ありがとうございます。"}}, {hero(), {"その時はよろしくお願いします。"}}});
     } else {
-        const int id = vrkit::pick(c, kAll);
+        const int id = vrkit::pick(c, vrkit::companions());
         switch (id) {
         case 21: talk(c, {{cast(21), {"お願いしてもいいの？"}}, {hero(), {"アイネ。"}}, {kKing, {"構わぬぞ。"}}, {hero(), {"恐縮です。"}}}); break;
         case 23: talk(c, {{cast(23), {"お城に住みたいわ。"}}, {kKing, {"ほう。"}}, {hero(), {"冗談です。"}}}); break;
@@ -332,18 +325,15 @@ int c2scene19_16(VrScenario* c)
         }
     }
     talk(c, {{kKing, {"ハンナ、そなたもよくやった。"}}, {hero(), {"ハンナ、世話になったな。"}}, {kKing, {"騎士の務め、大儀であった。"}}});
-    if (!vrkit::alone(c, kAll))
-        vrkit::pickLine(c, kAll, "ハンナさん、元気でね。", nullptr);
+    if (!vrkit::alone(c, vrkit::companions()))
+        vrkit::pickLine(c, vrkit::companions(), "ハンナさん、元気でね。", nullptr);
     talk(c, {{hero(), {"それでは、これで。"}},
              {kKing, {"うむ、達者でな。"}},
              {hero(), {"失礼いたします。"}},
              {kQueen, {"またいらしてね。"}}});
-    page(c, hero(), {vrkit::worded(c, kAll, "（さて、ひとりで帰るか。）", "よし、みんな、帰ろう。")});
+    page(c, hero(), {vrkit::worded(c, vrkit::companions(), "（さて、ひとりで帰るか。）", "よし、みんな、帰ろう。")});
     removeParty(c, kKnight - 20);
-    reg(c, 11901) = 1;
-    clearDestination(c);
-    endScenario(c, 1900);
-    reg(c, REG_PROGRESS) = 1999;
+    vrkit::closeScenario(c, {.flag = 11901, .code = 1900, .progress = 1999});
     mapJump(c, kCourt, 11, 0);
     return 0;
 }

@@ -23,12 +23,6 @@ namespace {
 constexpr int kKnight = 35;
 constexpr int kCellars = 85;
 
-const VrCharList kAll{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kWithout21{23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* knight() { return cast(kKnight); }
-const char* sound() { return cast(Role::soundEffect); }
-
 } // namespace
 
 int c2scene19_10a(VrScenario* c)
@@ -39,153 +33,150 @@ int c2scene19_10a(VrScenario* c)
     talk(c, {{cast(21), {"あっ、ハンナさん！"}},
              {kStranger, {"アイネ殿？　なぜここに。"}},
              {cast(21), {"この人、王宮の騎士様だよ。"}},
-             {knight(), {"騎士ハンナだ。訳あって身分は伏せている。"}},
+             {cast(kKnight), {"騎士ハンナだ。訳あって身分は伏せている。"}},
              {hero(), {"こんな地下で何を？"}},
              {cast(21), {"何か事情があるんだよね？"}},
-             {knight(), {"……話せば長くなる。"}}});
-    int id = vrkit::pick(c, kWithout21);
-    switch (id) {
-    case 26:
-        talk(c, {{cast(26), {"騎士様が泥棒の真似かい。"}}, {hero(), {"カルナ、失礼だぞ。"}}, {cast(26), {"だってよ。"}}, {hero(), {"まあ、わかるが。"}}});
-        break;
-    case 27: talk(c, {{cast(27), {"王宮の騎士が、なぜ単独で？"}}, {knight(), {"密命だ。"}}, {cast(27), {"なるほど。"}}}); break;
-    case 29: talk(c, {{cast(29), {"騎士様、かっこいい！"}}, {hero(), {"フィオ、静かに。"}}}); break;
-    default: standardArm(c, kWithout21, id, "騎士様がこんなところに……。", "騎士がこんなところに……。"); break;
-    }
+             {cast(kKnight), {"……話せば長くなる。"}}});
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{.id = 26,
+                                 .text = "騎士様が泥棒の真似かい。",
+                                 .then = {{hero(), {"カルナ、失礼だぞ。"}},
+                                          {cast(26), {"だってよ。"}},
+                                          {hero(), {"まあ、わかるが。"}}}},
+                                {.id = 27,
+                                 .text = "王宮の騎士が、なぜ単独で？",
+                                 .then = {{cast(kKnight), {"密命だ。"}},
+                                          {cast(27), {"なるほど。"}}}},
+                                {.id = 29, .text = "騎士様、かっこいい！", .then = {{hero(), {"フィオ、静かに。"}}}}},
+                      .line = "騎士様がこんなところに……。",
+                      .otherwise = {{hero(), {"騎士がこんなところに……。"}}}});
     talk(c, {{hero(), {"話してもらえるか。"}},
-             {knight(), {"伯爵が姫君をさらい、この牢に閉じ込めている。"}},
-             {knight(), {"私は姫をお救いするために来た。"}},
+             {cast(kKnight), {"伯爵が姫君をさらい、この牢に閉じ込めている。"}},
+             {cast(kKnight), {"私は姫をお救いするために来た。"}},
              {hero(), {"姫を？"}},
-             {knight(), {"ああ。だが、この錠が開かぬのだ。"}}});
-    id = vrkit::pick(c, kAll);
-    if (id == 31)
-        talk(c, {{cast(31), {"……錠なら壊せばいい。"}}, {hero(), {"音を立てたら気づかれる。"}}, {cast(31), {"……そうか。"}}});
-    else
-        standardArm(c, kAll, id, "姫様がさらわれたなんて……。", "大変なことになっているな。");
-    talk(c, {{knight(), {"事は急を要する。"}}, {knight(), {"伯爵に気づかれる前に。"}}, {hero(), {"わかった。"}}});
-    id = vrkit::pick(c, kAll);
-    switch (id) {
-    case 23: talk(c, {{cast(23), {"伯爵って、あの評判の悪い？"}}, {cast(23), {"やっぱりね。"}}}); break;
-    case 28: talk(c, {{cast(28), {"錠前ならあたしが見ようか？"}}, {hero(), {"後で頼むかもしれない。"}}}); break;
-    case 30: talk(c, {{cast(30), {"姫様をさらうなんて。"}}, {cast(30), {"許せませんわ。"}}}); break;
-    case 31: talk(c, {{cast(31), {"……急ぐぞ。"}}, {hero(), {"ああ。"}}}); break;
-    default: standardArm(c, kAll, id, "早く助けてあげなきゃ。", "急がないとな。"); break;
-    }
-    talk(c, {{knight(), {"見張りは二人。"}}, {knight(), {"奥に伯爵の私室がある。"}}, {hero(), {"慎重に行こう。"}}});
-    vrkit::pickLine(c, kAll, "気をつけて進みましょう。", "気をつけて進もう。");
-    talk(c, {{knight(), {"姫はまだ幼い。"}},
+             {cast(kKnight), {"ああ。だが、この錠が開かぬのだ。"}}});
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 31,
+                                 .text = "……錠なら壊せばいい。",
+                                 .then = {{hero(), {"音を立てたら気づかれる。"}},
+                                          {cast(31), {"……そうか。"}}}}},
+                      .line = "姫様がさらわれたなんて……。",
+                      .otherwise = {{hero(), {"大変なことになっているな。"}}}});
+    talk(c, {{cast(kKnight), {"事は急を要する。"}}, {cast(kKnight), {"伯爵に気づかれる前に。"}}, {hero(), {"わかった。"}}});
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 23, .text = "伯爵って、あの評判の悪い？", .then = {{cast(23), {"やっぱりね。"}}}},
+                                {.id = 28,
+                                 .text = "錠前ならあたしが見ようか？",
+                                 .then = {{hero(), {"後で頼むかもしれない。"}}}},
+                                {.id = 30, .text = "姫様をさらうなんて。", .then = {{cast(30), {"許せませんわ。"}}}},
+                                {.id = 31, .text = "……急ぐぞ。", .then = {{hero(), {"ああ。"}}}}},
+                      .line = "早く助けてあげなきゃ。",
+                      .otherwise = {{hero(), {"急がないとな。"}}}});
+    talk(c, {{cast(kKnight), {"見張りは二人。"}}, {cast(kKnight), {"奥に伯爵の私室がある。"}}, {hero(), {"慎重に行こう。"}}});
+    vrkit::pickLine(c, vrkit::companions(), "気をつけて進みましょう。", "気をつけて進もう。");
+    talk(c, {{cast(kKnight), {"姫はまだ幼い。"}},
              {hero(), {"怖い思いをしているだろうな。"}},
-             {knight(), {"一刻も早くお救いしたい。"}},
+             {cast(kKnight), {"一刻も早くお救いしたい。"}},
              {hero(), {"手伝わせてくれ。"}},
-             {knight(), {"よいのか？"}},
+             {cast(kKnight), {"よいのか？"}},
              {hero(), {"乗りかかった船だ。"}},
-             {knight(), {"かたじけない。"}},
+             {cast(kKnight), {"かたじけない。"}},
              {hero(), {"礼は姫を助けてからだ。"}},
              {cast(21), {"がんばろうね！"}}});
-    id = vrkit::pick(c, kAll);
-    switch (id) {
-    case 26: talk(c, {{cast(26), {"暴れられるなら歓迎だ。"}}, {cast(21), {"カルナさん、静かにね。"}}, {cast(26), {"わかってるよ。"}}}); break;
-    case 27: talk(c, {{cast(27), {"騎士殿、策はおありで？"}}, {hero(), {"まずは錠だ。"}}, {cast(27), {"承知しました。"}}}); break;
-    case 28: talk(c, {{cast(28), {"お姫様かぁ。"}}, {cast(28), {"どんな子だろ。"}}}); break;
-    case 31: talk(c, {{cast(31), {"……手を貸そう。"}}, {cast(31), {"……騎士の誇りに。"}}}); break;
-    default: standardArm(c, kAll, id, "私たちも力を貸します。", "やるしかないな。"); break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 26,
+                                 .text = "暴れられるなら歓迎だ。",
+                                 .then = {{cast(21), {"カルナさん、静かにね。"}},
+                                          {cast(26), {"わかってるよ。"}}}},
+                                {.id = 27,
+                                 .text = "騎士殿、策はおありで？",
+                                 .then = {{hero(), {"まずは錠だ。"}},
+                                          {cast(27), {"承知しました。"}}}},
+                                {.id = 28, .text = "お姫様かぁ。", .then = {{cast(28), {"どんな子だろ。"}}}},
+                                {.id = 31, .text = "……手を貸そう。", .then = {{cast(31), {"……騎士の誇りに。"}}}}},
+                      .line = "私たちも力を貸します。",
+                      .otherwise = {{hero(), {"やるしかないな。"}}}});
     talk(c, {{hero(), {"それで、錠のことだが。"}},
-             {knight(), {"特殊な錠でな。"}},
+             {cast(kKnight), {"特殊な錠でな。"}},
              {hero(), {"見せてくれ。"}},
-             {knight(), {"これだ。"}},
-             {knight(), {"私の腕では歯が立たぬ。"}},
+             {cast(kKnight), {"これだ。"}},
+             {cast(kKnight), {"私の腕では歯が立たぬ。"}},
              {cast(21), {"アルトならなんとかなるかも。"}}});
-    id = vrkit::pick(c, kAll);
-    switch (id) {
-    case 21: talk(c, {{cast(21), {"アルトは器用なんだよ。"}}, {cast(21), {"ね？"}}}); break;
-    case 27: talk(c, {{cast(27), {"古い型の錠ですね。"}}, {cast(21), {"わかるの？"}}}); break;
-    default:
-        if (vrkit::listed(kAll, id))
-            page(c, cast(id), {"開けられそう？"});
-        else
-            talk(c, {{hero(), {"やってみよう。"}}, {knight(), {"頼む。"}}});
-        break;
-    }
-    talk(c, {{knight(), {"伯爵は公爵と通じている。"}},
-             {knight(), {"姫の誘拐は、その陰謀の一部だ。"}},
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 21, .text = "アルトは器用なんだよ。", .then = {{cast(21), {"ね？"}}}},
+                                {.id = 27, .text = "古い型の錠ですね。", .then = {{cast(21), {"わかるの？"}}}}},
+                      .line = "開けられそう？",
+                      .otherwise = {{hero(), {"やってみよう。"}}, {cast(kKnight), {"頼む。"}}}});
+    talk(c, {{cast(kKnight), {"伯爵は公爵と通じている。"}},
+             {cast(kKnight), {"姫の誘拐は、その陰謀の一部だ。"}},
              {cast(21), {"陰謀……。"}},
-             {knight(), {"証拠を押さえねばならぬ。"}},
+             {cast(kKnight), {"証拠を押さえねばならぬ。"}},
              {hero(), {"大きな話になってきたな。"}},
-             {knight(), {"巻き込んですまぬ。"}}});
-    id = vrkit::pick(c, kWithout21);
-    switch (id) {
-    case 27: talk(c, {{cast(27), {"公爵まで絡んでいるとは。"}}, {hero(), {"厄介だな。"}}, {cast(21), {"でも、放っておけないよ。"}}}); break;
-    case 28: talk(c, {{cast(28), {"陰謀なんて物騒ね。"}}, {cast(28), {"ま、乗ってあげる。"}}}); break;
-    case 31:
-        talk(c, {{cast(31), {"……公爵か。"}},
-                 {hero(), {"知っているのか？"}},
-                 {cast(31), {"……噂だけだ。"}},
-                 {hero(), {"そうか。"}},
-                 {cast(21), {"みんなで懲らしめちゃおう。"}}});
-        break;
-    default:
-        if (vrkit::listed(kWithout21, id))
-            page(c, cast(id), {"悪い人たちを放っておけないわ。"});
-        else
-            talk(c, {{hero(), {"放ってはおけないな。"}}, {cast(21), {"うん！"}}});
-        break;
-    }
-    talk(c, {{knight(), {"では、錠を頼む。"}},
-             {knight(), {"私は見張りを警戒しよう。"}},
+             {cast(kKnight), {"巻き込んですまぬ。"}}});
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{.id = 27,
+                                 .text = "公爵まで絡んでいるとは。",
+                                 .then = {{hero(), {"厄介だな。"}},
+                                          {cast(21), {"でも、放っておけないよ。"}}}},
+                                {.id = 28, .text = "陰謀なんて物騒ね。", .then = {{cast(28), {"ま、乗ってあげる。"}}}},
+                                {.id = 31,
+                                 .text = "……公爵か。",
+                                 .then = {{hero(), {"知っているのか？"}},
+                                          {cast(31), {"……噂だけだ。"}},
+                                          {hero(), {"そうか。"}},
+                                          {cast(21), {"みんなで懲らしめちゃおう。"}}}}},
+                      .line = "悪い人たちを放っておけないわ。",
+                      .otherwise = {{hero(), {"放ってはおけないな。"}}, {cast(21), {"うん！"}}}});
+    talk(c, {{cast(kKnight), {"では、錠を頼む。"}},
+             {cast(kKnight), {"私は見張りを警戒しよう。"}},
              {hero(), {"任せてくれ。"}},
-             {knight(), {"姫様、今しばらくのご辛抱を。"}},
-             {knight(), {"必ずお救いします。"}}});
-    if (vrkit::alone(c, kAll)) {
-        page(c, hero(), {"よし、取りかかるか。"});
-    } else {
-        id = vrkit::pick(c, kAll);
-        switch (id) {
-        case 30:
-            talk(c, {{cast(30), {"騎士様、素敵ですわ。"}},
-                     {hero(), {"ロゼッタ……。"}},
-                     {cast(30), {"あら、妬いていますの？"}},
-                     {hero(), {"違う。"}},
-                     {cast(30), {"ふふ。"}},
-                     {hero(), {"集中させてくれ。"}},
-                     {cast(30), {"はいはい。"}}});
-            break;
-        case 31: talk(c, {{cast(31), {"……見張りは任せろ。"}}, {hero(), {"頼む。"}}, {knight(), {"心強い。"}}}); break;
-        default: standardArm(c, kAll, id, "静かにしているね。", nullptr); break;
-        }
-    }
-    talk(c, {{knight(), {"どうだ？"}},
+             {cast(kKnight), {"姫様、今しばらくのご辛抱を。"}},
+             {cast(kKnight), {"必ずお救いします。"}}});
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .alone = {{hero(), {"よし、取りかかるか。"}}},
+                             .replies = {.lines = {{.id = 30,
+                                                    .text = "騎士様、素敵ですわ。",
+                                                    .then = {{hero(), {"ロゼッタ……。"}},
+                                                             {cast(30), {"あら、妬いていますの？"}},
+                                                             {hero(), {"違う。"}},
+                                                             {cast(30), {"ふふ。"}},
+                                                             {hero(), {"集中させてくれ。"}},
+                                                             {cast(30), {"はいはい。"}}}},
+                                                   {.id = 31,
+                                                    .text = "……見張りは任せろ。",
+                                                    .then = {{hero(), {"頼む。"}},
+                                                             {cast(kKnight), {"心強い。"}}}}},
+                                         .line = "静かにしているね。"}});
+    talk(c, {{cast(kKnight), {"どうだ？"}},
              {hero(), {"もう少しだ。"}},
              {cast(21), {"がんばって。"}},
-             {knight(), {"急いでくれ。"}},
+             {cast(kKnight), {"急いでくれ。"}},
              {hero(), {"わかってる。"}},
              {cast(21), {"どきどきする……。"}},
-             {knight(), {"足音はまだない。"}},
+             {cast(kKnight), {"足音はまだない。"}},
              {hero(), {"よし……。"}}});
-    if (vrkit::alone(c, kAll)) {
-        page(c, hero(), {"落ち着け、俺。"});
-    } else {
-        id = vrkit::pick(c, kAll);
-        if (id == 30)
-            talk(c, {{cast(30), {"まだですの？"}}, {knight(), {"静かに。"}}, {cast(30), {"……失礼。"}}});
-        else
-            standardArm(c, kAll, id, "もうすぐだね。", nullptr);
-    }
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .alone = {{hero(), {"落ち着け、俺。"}}},
+                             .replies = {.lines = {{.id = 30,
+                                                    .text = "まだですの？",
+                                                    .then = {{cast(kKnight), {"静かに。"}},
+                                                             {cast(30), {"……失礼。"}}}}},
+                                         .line = "もうすぐだね。"}});
     page(c, hero(), {"よし、いくぞ。"});
     mapJump(c, kCellars, 10, 0);
     if (flag(c, 11505) && inParty(c, 25)) {
         talk(c, {{cast(25), {"ちょっと貸して。"}}, {cast(25), {"こういうのは慣れてるの。"}}});
         mapJump(c, kCellars, 13, 0);
-        page(c, sound(), {"カチャリ"});
+        page(c, cast(Role::soundEffect), {"カチャリ"});
         page(c, cast(25), {"開いたわよ。"});
         mapJump(c, kCellars, 11, 0);
-        page(c, knight(), {"見事な手際だ。"});
+        page(c, cast(kKnight), {"見事な手際だ。"});
     } else {
         page(c, hero(), {"ここをこうして……。"});
         mapJump(c, kCellars, 13, 0);
-        page(c, sound(), {"カチャリ"});
+        page(c, cast(Role::soundEffect), {"カチャリ"});
         mapJump(c, kCellars, 11, 0);
-        talk(c, {{hero(), {"開いたぞ。"}}, {knight(), {"見事だ。"}}, {hero(), {"さあ、行こう。"}}});
+        talk(c, {{hero(), {"開いたぞ。"}}, {cast(kKnight), {"見事だ。"}}, {hero(), {"さあ、行こう。"}}});
     }
     page(c, hero(), {"奥へ進むぞ。"});
     mapJump(c, kCellars, 12, 0);
@@ -200,12 +191,12 @@ int c2scene19_10b(VrScenario* c)
         return 0;
     playMidi(c, 116, 0);
     talk(c, {{hero(), {"待て、敵じゃない。"}}, {kStranger, {"……信用できんな。"}}, {hero(), {"その錠、開けたいんだろう？"}}});
-    if (vrkit::alone(c, kAll))
+    if (vrkit::alone(c, vrkit::companions()))
         page(c, hero(), {"（どう説得したものか。）"});
     else
-        vrkit::pickLine(c, kWithout21, "怪しい人ね……。", nullptr);
+        vrkit::pickLine(c, vrkit::companionsBut({21}), "怪しい人ね……。", nullptr);
     talk(c, {{kStranger, {"お前に開けられるのか？"}}, {hero(), {"やってみなければわからない。"}}, {kStranger, {"ふん……。"}}, {hero(), {"代わりに事情を話してくれ。"}}});
-    int id = vrkit::pick(c, kWithout21);
+    int id = vrkit::pick(c, vrkit::companionsBut({21}));
     switch (id) {
     case 23:
     case 24:
@@ -218,7 +209,7 @@ int c2scene19_10b(VrScenario* c)
     case 29:
         talk(c, {{cast(29), {"兄ちゃん、大丈夫？"}},
                  {hero(), {"心配するな。"}},
-                 {sound(), {"カツン"}},
+                 {cast(Role::soundEffect), {"カツン"}},
                  {cast(29), {"ひゃっ、何の音？"}},
                  {hero(), {"ただの石だ。"}}});
         break;
@@ -229,125 +220,141 @@ int c2scene19_10b(VrScenario* c)
     default: page(c, hero(), {"どうだ？"}); break;
     }
     talk(c, {{kStranger, {"……いいだろう。"}}, {hero(), {"話が早い。"}}, {kStranger, {"だが妙な真似をすれば斬る。"}}});
-    if (vrkit::alone(c, kAll)) {
-        page(c, hero(), {"（物騒な男だ。）"});
-    } else {
-        id = vrkit::pick(c, kWithout21);
-        if (id == 31)
-            talk(c, {{cast(31), {"……斬れるものならな。"}}, {hero(), {"シェラ、挑発するな。"}}, {cast(31), {"……ふん。"}}});
-        else
-            standardArm(c, kWithout21, id, "物騒な人ね。", nullptr);
-    }
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .pickIds = vrkit::companionsBut({21}),
+                             .alone = {{hero(), {"（物騒な男だ。）"}}},
+                             .replies = {.lines = {{.id = 31,
+                                                    .text = "……斬れるものならな。",
+                                                    .then = {{hero(), {"シェラ、挑発するな。"}},
+                                                             {cast(31), {"……ふん。"}}}}},
+                                         .line = "物騒な人ね。"}});
     page(c, kStranger, {"私は王宮の騎士ハンナ。"});
-    id = vrkit::pick(c, kWithout21);
-    switch (id) {
-    case 26:
-        talk(c, {{cast(26), {"騎士だって？"}}, {hero(), {"驚いたな。"}}, {cast(26), {"こんな地下にか。"}}, {hero(), {"訳ありだろう。"}}});
-        break;
-    case 27: talk(c, {{cast(27), {"王宮の……。"}}, {cast(27), {"なぜこのような所に？"}}, {knight(), {"密命だ。"}}, {cast(27), {"なるほど。"}}}); break;
-    case 29: talk(c, {{cast(29), {"本物の騎士様だ！"}}, {hero(), {"静かにな。"}}}); break;
-    default: standardArm(c, kWithout21, id, "騎士様だったのね。", "騎士だったのか。"); break;
-    }
-    talk(c, {{hero(), {"騎士が何をしている？"}}, {knight(), {"伯爵にさらわれた姫君をお救いに来た。"}}, {hero(), {"姫を？"}}, {knight(), {"ああ、この牢の奥だ。"}}});
-    id = vrkit::pick(c, kWithout21);
-    switch (id) {
-    case 23: talk(c, {{cast(23), {"お姫様をさらうなんて。"}}, {cast(23), {"伯爵も落ちたものね。"}}}); break;
-    case 28: talk(c, {{cast(28), {"錠ならあたしに任せて……と言いたいけど。"}}, {hero(), {"頼りにしてる。"}}}); break;
-    case 30: talk(c, {{cast(30), {"お気の毒に。"}}, {cast(30), {"早くお助けしなくては。"}}}); break;
-    case 31: talk(c, {{cast(31), {"……急ぐぞ。"}}, {hero(), {"ああ。"}}}); break;
-    default: standardArm(c, kWithout21, id, "早く助けてあげましょう。", "急がないとな。"); break;
-    }
-    talk(c, {{knight(), {"見張りは二人。"}}, {hero(), {"慎重に行こう。"}}, {knight(), {"奥に伯爵の私室がある。"}}});
-    vrkit::pickLine(c, kWithout21, "気をつけて進みましょう。", "気をつけて進もう。");
-    talk(c, {{knight(), {"姫はまだ幼い。"}},
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{.id = 26,
+                                 .text = "騎士だって？",
+                                 .then = {{hero(), {"驚いたな。"}},
+                                          {cast(26), {"こんな地下にか。"}},
+                                          {hero(), {"訳ありだろう。"}}}},
+                                {.id = 27,
+                                 .text = "王宮の……。",
+                                 .then = {{cast(27), {"なぜこのような所に？"}},
+                                          {cast(kKnight), {"密命だ。"}},
+                                          {cast(27), {"なるほど。"}}}},
+                                {.id = 29, .text = "本物の騎士様だ！", .then = {{hero(), {"静かにな。"}}}}},
+                      .line = "騎士様だったのね。",
+                      .otherwise = {{hero(), {"騎士だったのか。"}}}});
+    talk(c, {{hero(), {"騎士が何をしている？"}}, {cast(kKnight), {"伯爵にさらわれた姫君をお救いに来た。"}}, {hero(), {"姫を？"}}, {cast(kKnight), {"ああ、この牢の奥だ。"}}});
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{.id = 23,
+                                 .text = "お姫様をさらうなんて。",
+                                 .then = {{cast(23), {"伯爵も落ちたものね。"}}}},
+                                {.id = 28,
+                                 .text = "錠ならあたしに任せて……と言いたいけど。",
+                                 .then = {{hero(), {"頼りにしてる。"}}}},
+                                {.id = 30, .text = "お気の毒に。", .then = {{cast(30), {"早くお助けしなくては。"}}}},
+                                {.id = 31, .text = "……急ぐぞ。", .then = {{hero(), {"ああ。"}}}}},
+                      .line = "早く助けてあげましょう。",
+                      .otherwise = {{hero(), {"急がないとな。"}}}});
+    talk(c, {{cast(kKnight), {"見張りは二人。"}}, {hero(), {"慎重に行こう。"}}, {cast(kKnight), {"奥に伯爵の私室がある。"}}});
+    vrkit::pickLine(c, vrkit::companionsBut({21}), "気をつけて進みましょう。", "気をつけて進もう。");
+    talk(c, {{cast(kKnight), {"姫はまだ幼い。"}},
              {hero(), {"怖い思いをしているだろうな。"}},
-             {knight(), {"一刻も早くお救いしたい。"}},
-             {knight(), {"手を貸してくれるか。"}},
+             {cast(kKnight), {"一刻も早くお救いしたい。"}},
+             {cast(kKnight), {"手を貸してくれるか。"}},
              {hero(), {"乗りかかった船だ。"}},
-             {knight(), {"かたじけない。"}}});
-    id = vrkit::pick(c, kWithout21);
-    switch (id) {
-    case 26: talk(c, {{cast(26), {"暴れられるなら歓迎だ。"}}, {knight(), {"頼もしいな。"}}}); break;
-    case 27: talk(c, {{cast(27), {"策はおありで？"}}, {hero(), {"まずは錠だ。"}}, {cast(27), {"承知しました。"}}}); break;
-    case 28: talk(c, {{cast(28), {"お姫様かぁ。"}}, {cast(28), {"どんな子だろ。"}}}); break;
-    case 31: talk(c, {{cast(31), {"……手を貸そう。"}}, {cast(31), {"……騎士の誇りに。"}}}); break;
-    default: standardArm(c, kWithout21, id, "私たちも力を貸します。", "やるしかないな。"); break;
-    }
+             {cast(kKnight), {"かたじけない。"}}});
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{.id = 26,
+                                 .text = "暴れられるなら歓迎だ。",
+                                 .then = {{cast(kKnight), {"頼もしいな。"}}}},
+                                {.id = 27,
+                                 .text = "策はおありで？",
+                                 .then = {{hero(), {"まずは錠だ。"}},
+                                          {cast(27), {"承知しました。"}}}},
+                                {.id = 28, .text = "お姫様かぁ。", .then = {{cast(28), {"どんな子だろ。"}}}},
+                                {.id = 31, .text = "……手を貸そう。", .then = {{cast(31), {"……騎士の誇りに。"}}}}},
+                      .line = "私たちも力を貸します。",
+                      .otherwise = {{hero(), {"やるしかないな。"}}}});
     talk(c, {{hero(), {"それで、錠のことだが。"}},
-             {knight(), {"特殊な錠でな。"}},
-             {knight(), {"私の腕では歯が立たぬ。"}},
+             {cast(kKnight), {"特殊な錠でな。"}},
+             {cast(kKnight), {"私の腕では歯が立たぬ。"}},
              {hero(), {"見せてくれ。"}},
-             {knight(), {"これだ。"}}});
-    id = vrkit::pick(c, kWithout21);
-    if (vrkit::listed(kWithout21, id))
+             {cast(kKnight), {"これだ。"}}});
+    id = vrkit::pick(c, vrkit::companionsBut({21}));
+    if (vrkit::listed(vrkit::companionsBut({21}), id))
         page(c, cast(id), {"開けられそう？"});
     else
-        talk(c, {{hero(), {"やってみよう。"}}, {knight(), {"頼む。"}}});
-    talk(c, {{knight(), {"伯爵は公爵と通じている。"}}, {hero(), {"公爵？"}}, {knight(), {"姫の誘拐は、その陰謀の一部だ。"}}});
-    id = vrkit::pick(c, kWithout21);
-    if (id == 31)
-        talk(c, {{cast(31), {"……公爵か。"}}, {knight(), {"知っているのか？"}}, {cast(31), {"……噂だけだ。"}}});
-    else
-        standardArm(c, kWithout21, id, "大きな話になってきたわね。", "大きな話になってきたな。");
-    talk(c, {{knight(), {"証拠を押さえねばならぬ。"}}, {knight(), {"巻き込んですまぬ。"}}});
-    if (vrkit::alone(c, kAll)) {
-        page(c, hero(), {"よし、取りかかるか。"});
-    } else {
-        id = vrkit::pick(c, kWithout21);
-        switch (id) {
-        case 27: talk(c, {{cast(27), {"見張りは私が。"}}, {hero(), {"頼む。"}}}); break;
-        case 28: talk(c, {{cast(28), {"手元、照らしてあげる。"}}, {cast(28), {"これで見えるでしょ。"}}}); break;
-        case 31:
-            talk(c, {{cast(31), {"……急げ。"}}, {hero(), {"わかってる。"}}, {cast(31), {"……足音が近い。"}}, {hero(), {"もう少しだ。"}}});
-            break;
-        default: standardArm(c, kWithout21, id, "静かにしているわね。", nullptr); break;
-        }
-    }
-    talk(c, {{knight(), {"どうだ？"}},
+        talk(c, {{hero(), {"やってみよう。"}}, {cast(kKnight), {"頼む。"}}});
+    talk(c, {{cast(kKnight), {"伯爵は公爵と通じている。"}}, {hero(), {"公爵？"}}, {cast(kKnight), {"姫の誘拐は、その陰謀の一部だ。"}}});
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{.id = 31,
+                                 .text = "……公爵か。",
+                                 .then = {{cast(kKnight), {"知っているのか？"}},
+                                          {cast(31), {"……噂だけだ。"}}}}},
+                      .line = "大きな話になってきたわね。",
+                      .otherwise = {{hero(), {"大きな話になってきたな。"}}}});
+    talk(c, {{cast(kKnight), {"証拠を押さえねばならぬ。"}}, {cast(kKnight), {"巻き込んですまぬ。"}}});
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .pickIds = vrkit::companionsBut({21}),
+                             .alone = {{hero(), {"よし、取りかかるか。"}}},
+                             .replies = {.lines = {{.id = 27, .text = "見張りは私が。", .then = {{hero(), {"頼む。"}}}},
+                                                   {.id = 28,
+                                                    .text = "手元、照らしてあげる。",
+                                                    .then = {{cast(28), {"これで見えるでしょ。"}}}},
+                                                   {.id = 31,
+                                                    .text = "……急げ。",
+                                                    .then = {{hero(), {"わかってる。"}},
+                                                             {cast(31), {"……足音が近い。"}},
+                                                             {hero(), {"もう少しだ。"}}}}},
+                                         .line = "静かにしているわね。"}});
+    talk(c, {{cast(kKnight), {"どうだ？"}},
              {hero(), {"もう少しだ。"}},
-             {knight(), {"急いでくれ。"}},
-             {knight(), {"見張りが戻るかもしれん。"}},
-             {knight(), {"足音はまだない。"}}});
-    id = vrkit::pick(c, kWithout21);
-    switch (id) {
-    case 30:
-        talk(c, {{cast(30), {"まだですの？"}},
-                 {hero(), {"もう少し。"}},
-                 {cast(30), {"遅いですわ。"}},
-                 {hero(), {"黙っててくれ。"}},
-                 {cast(30), {"まあ。"}},
-                 {hero(), {"……。"}},
-                 {cast(30), {"ふふ、がんばって。"}}});
-        break;
-    case 31: talk(c, {{cast(31), {"……見張りは任せろ。"}}, {hero(), {"頼む。"}}, {knight(), {"心強い。"}}}); break;
-    default: standardArm(c, kWithout21, id, "がんばって。", "集中だ……。"); break;
-    }
-    talk(c, {{knight(), {"姫は無事だろうか。"}},
+             {cast(kKnight), {"急いでくれ。"}},
+             {cast(kKnight), {"見張りが戻るかもしれん。"}},
+             {cast(kKnight), {"足音はまだない。"}}});
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{.id = 30,
+                                 .text = "まだですの？",
+                                 .then = {{hero(), {"もう少し。"}},
+                                          {cast(30), {"遅いですわ。"}},
+                                          {hero(), {"黙っててくれ。"}},
+                                          {cast(30), {"まあ。"}},
+                                          {hero(), {"……。"}},
+                                          {cast(30), {"ふふ、がんばって。"}}}},
+                                {.id = 31,
+                                 .text = "……見張りは任せろ。",
+                                 .then = {{hero(), {"頼む。"}},
+                                          {cast(kKnight), {"心強い。"}}}}},
+                      .line = "がんばって。",
+                      .otherwise = {{hero(), {"集中だ……。"}}}});
+    talk(c, {{cast(kKnight), {"姫は無事だろうか。"}},
              {hero(), {"きっと大丈夫だ。"}},
-             {knight(), {"そうだな。"}},
+             {cast(kKnight), {"そうだな。"}},
              {hero(), {"もうすぐ開く。"}},
-             {knight(), {"頼んだぞ。"}},
+             {cast(kKnight), {"頼んだぞ。"}},
              {hero(), {"ここを回して……。"}},
              {hero(), {"よし。"}}});
-    id = vrkit::pick(c, kWithout21);
-    if (id == 30)
-        talk(c, {{cast(30), {"器用ですのね。"}}, {knight(), {"まったくだ。"}}, {cast(30), {"見直しましたわ。"}}});
-    else
-        standardArm(c, kWithout21, id, "もうすぐね。", "あと少しだ。");
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{.id = 30,
+                                 .text = "器用ですのね。",
+                                 .then = {{cast(kKnight), {"まったくだ。"}},
+                                          {cast(30), {"見直しましたわ。"}}}}},
+                      .line = "もうすぐね。",
+                      .otherwise = {{hero(), {"あと少しだ。"}}}});
     page(c, hero(), {"よし、いくぞ。"});
     mapJump(c, kCellars, 10, 0);
     if (flag(c, 11505) && inParty(c, 25)) {
         talk(c, {{cast(25), {"ちょっと貸して。"}}, {cast(25), {"こういうのは慣れてるの。"}}});
         mapJump(c, kCellars, 13, 0);
-        page(c, sound(), {"カチャリ"});
+        page(c, cast(Role::soundEffect), {"カチャリ"});
         mapJump(c, kCellars, 11, 0);
-        talk(c, {{cast(25), {"開いたわよ。"}}, {knight(), {"見事な手際だ。"}}});
+        talk(c, {{cast(25), {"開いたわよ。"}}, {cast(kKnight), {"見事な手際だ。"}}});
     } else {
         page(c, hero(), {"ここをこうして……。"});
         mapJump(c, kCellars, 13, 0);
-        page(c, sound(), {"カチャリ"});
+        page(c, cast(Role::soundEffect), {"カチャリ"});
         mapJump(c, kCellars, 11, 0);
-        talk(c, {{hero(), {"開いたぞ。"}}, {knight(), {"見事だ。"}}, {hero(), {"さあ、行こう。"}}});
+        talk(c, {{hero(), {"開いたぞ。"}}, {cast(kKnight), {"見事だ。"}}, {hero(), {"さあ、行こう。"}}});
     }
     page(c, hero(), {"奥へ進むぞ。"});
     mapJump(c, kCellars, 12, 0);

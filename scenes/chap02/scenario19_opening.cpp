@@ -22,12 +22,6 @@ namespace {
 
 constexpr int kCellars = 85;
 
-// The ten companions of the scenario's picks.
-const VrCharList kAll{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kWithout21{23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* master() { return cast(Role::tavernMaster); }
-
 } // namespace
 
 int c2scene19_01(VrScenario* c)
@@ -36,13 +30,13 @@ int c2scene19_01(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     talk(c, {{hero(), {"親父、仕事はあるか？"}},
-             {master(), {"ちょうどいい。伯爵の屋敷を探ってほしい。"}},
+             {vrkit::tavernMaster(), {"ちょうどいい。伯爵の屋敷を探ってほしい。"}},
              {hero(), {"伯爵？"}},
-             {master(), {"夜中に屋敷の地下へ何かが運び込まれたそうだ。"}},
+             {vrkit::tavernMaster(), {"夜中に屋敷の地下へ何かが運び込まれたそうだ。"}},
              {hero(), {"何を運んだのか調べればいいんだな。"}},
-             {master(), {"ああ。ただし、くれぐれも内密にな。"}},
+             {vrkit::tavernMaster(), {"ああ。ただし、くれぐれも内密にな。"}},
              {hero(), {"わかった、引き受けよう。"}},
-             {master(), {"頼んだぞ。"}}});
+             {vrkit::tavernMaster(), {"頼んだぞ。"}}});
     reg(c, 11900) = 1;
     startScenario(c, 1900);
     reg(c, REG_PROGRESS) = 1900;
@@ -65,20 +59,20 @@ int c2scene19_05(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     talk(c, {{hero(), {"門前払いを食らったよ。"}},
-             {master(), {"だろうな。正面からは無理だ。"}},
+             {vrkit::tavernMaster(), {"だろうな。正面からは無理だ。"}},
              {hero(), {"何か手はないか？"}},
-             {master(), {"屋敷の下には古い地下道が通っているそうだ。"}},
+             {vrkit::tavernMaster(), {"屋敷の下には古い地下道が通っているそうだ。"}},
              {hero(), {"下から入るか……。"}}});
     if (flag(c, 10201) && flag(c, 10206))
         page(c, hero(), {"地下に潜るのは、あの時以来だな。"});
-    else if (reg(c, 10201) == 0 && reg(c, 12001) == 0)
+    else if (vrkit::flagZero(c, 10201) && vrkit::flagZero(c, 12001))
         page(c, hero(), {"地下道か。何が出るかわからないな。"});
     // The remark flags of the pick that follows: who may speak of the
     // earlier trips below ground.
-    for (int id : {21, 23, 24, 25, 26, 27, 28, 29, 30})
+    for (int id : vrkit::companionsBut({31}))
         reg(c, 10040 + id) = inParty(c, id) && flag(c, 10200 + id) ? 1 : 0;
     reg(c, 10071) = flag(c, 10206) ? 1 : 0;
-    switch (vrkit::pickCharacter(c, vrkit::PickBy::chrRnd3, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31})) {
+    switch (vrkit::pickCharacter(c, vrkit::PickBy::chrRnd3, vrkit::companions())) {
     case 21: page(c, cast(21), {"また地下なの？　暗いところは苦手……。"}); break;
     case 23: page(c, cast(23), {"地下道なら前にも歩いたわね。"}); break;
     case 24: page(c, cast(24), {"足元にお気をつけくださいね。"}); break;
@@ -99,18 +93,18 @@ int c2scene19_08(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 116, 0);
-    if (!(flag(c, 11900) && reg(c, 11901) == 0 && flag(c, 11903) && reg(c, 11904) == 0))
+    if (!(flag(c, 11900) && vrkit::flagZero(c, 11901) && flag(c, 11903) && vrkit::flagZero(c, 11904)))
         return 0;
     mapJump(c, 39, 11, 0);
     talk(c, {{cast(Role::soundEffect), {"ゴゴゴゴ……"}}, {hero(), {"何の音だ？"}}});
-    if (!vrkit::anyPartyMark(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31})) {
+    if (!vrkit::anyPartyMark(c, vrkit::companions())) {
         page(c, hero(), {"屋敷の方からだ……。"});
     } else {
-        const int id = vrkit::pick(c, kAll);
-        if (id == 31)
-            talk(c, {{cast(31), {"……壁を壊す音だ。"}}, {hero(), {"誰かが掘っているのか。"}}});
-        else
-            vrkit::standardArm(c, kAll, id, "今の音、屋敷の方から聞こえたよ。", nullptr);
+        vrkit::pickReply(c, vrkit::companions(),
+                         {.lines = {{.id = 31,
+                                     .text = "……壁を壊す音だ。",
+                                     .then = {{hero(), {"誰かが掘っているのか。"}}}}},
+                          .line = "今の音、屋敷の方から聞こえたよ。"});
     }
     evtSet(c, 43, 1);
     reg(c, 11904) = 1;
@@ -124,10 +118,10 @@ int c2scene19_09(VrScenario* c)
         return 0;
     playMidi(c, 116, 0);
     page(c, hero(), {"壁が崩れている。まだ新しいな。"});
-    if (vrkit::alone(c, kAll)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"ここから屋敷の下へ抜けられそうだ。"});
     } else {
-        const int id = vrkit::pick(c, kAll);
+        const int id = vrkit::pick(c, vrkit::companions());
         switch (id) {
         case 24:
         case 25:
@@ -146,17 +140,17 @@ int c2scene19_09(VrScenario* c)
         case 31:
             talk(c, {{cast(31), {"……足跡がある。"}}, {hero(), {"何人だ？"}}, {cast(31), {"……三人。"}}, {hero(), {"気をつけよう。"}}});
             break;
-        default: vrkit::standardArm(c, kAll, id, "気味の悪いところね。", nullptr); break;
+        default: vrkit::standardArm(c, vrkit::companions(), id, "気味の悪いところね。", nullptr); break;
         }
     }
-    const int id = vrkit::pick(c, kAll);
+    const int id = vrkit::pick(c, vrkit::companions());
     switch (id) {
     case 24:
     case 26:
     case 27:
     case 28:
     case 29: talk(c, {{cast(id), {"この先が屋敷の地下なのね。"}}, {hero(), {"ああ、慎重に行こう。"}}}); break;
-    default: vrkit::standardArm(c, kAll, id, "奥から風が吹いてくる。", "奥から風が吹いてくるな。"); break;
+    default: vrkit::standardArm(c, vrkit::companions(), id, "奥から風が吹いてくる。", "奥から風が吹いてくるな。"); break;
     }
     page(c, hero(), {"先へ進もう。"});
     evtSet(c, 41, 1);
@@ -176,17 +170,17 @@ int c2scene19_10(VrScenario* c)
                  {hero(), {"悪い奴には見えないな。"}},
                  {cast(21), {"あれ、あの顔……どこかで。"}},
                  {cast(21), {"思い出せないや。"}}});
-    } else if (!vrkit::anyPartyMark(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31})) {
+    } else if (!vrkit::anyPartyMark(c, vrkit::companions())) {
         page(c, hero(), {"何者だろう。"});
     } else {
-        const int id = vrkit::pick(c, kWithout21);
-        switch (id) {
-        case 26: talk(c, {{cast(26), {"怪しい奴だな。"}}, {hero(), {"まずは様子を見よう。"}}}); break;
-        case 29:
-            talk(c, {{cast(29), {"泥棒かな？"}}, {hero(), {"さあな。"}}, {cast(29), {"捕まえる？"}}, {hero(), {"まだだ。"}}});
-            break;
-        default: vrkit::standardArm(c, kWithout21, id, "あの人、何をしているのかしら。", nullptr); break;
-        }
+        vrkit::pickReply(c, vrkit::companionsBut({21}),
+                         {.lines = {{.id = 26, .text = "怪しい奴だな。", .then = {{hero(), {"まずは様子を見よう。"}}}},
+                                    {.id = 29,
+                                     .text = "泥棒かな？",
+                                     .then = {{hero(), {"さあな。"}},
+                                              {cast(29), {"捕まえる？"}},
+                                              {hero(), {"まだだ。"}}}}},
+                          .line = "あの人、何をしているのかしら。"});
     }
     switch (vrkit::choose(c, {"音を立てずに近づく", "堂々と近づく", "ここから声をかける"})) {
     case 1:

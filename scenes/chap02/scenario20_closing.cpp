@@ -5,12 +5,10 @@
 // 24).
 #include "cast02.h"
 #include "frame/kit.h"
-#include "scenario20.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 
 using cast02::kAcademyMage;
-using scenario20::exchange;
 using vrkit::AwayOrder;
 using vrkit::cast;
 using vrkit::flag;
@@ -26,9 +24,6 @@ namespace {
 constexpr int kSewers = 39;
 constexpr int kAcademy = 401;
 constexpr int kSample = 106;
-
-const char* mage() { return kAcademyMage; }
-const char* partyNotice() { return cast(Role::partyParameter); }
 
 // The complaints after the reward, and what each costs the companion.
 struct Complaint {
@@ -56,14 +51,13 @@ int c2scene20_17(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 9, 0);
-    if (reg(c, 12009) != 0 || !flag(c, 12007))
+    if (vrkit::flagNotZero(c, 12009) || !flag(c, 12007))
         return 0;
     page(c, hero(), {"なんだ、この巨大なキノコは……。"});
     switch (vrkit::pick(c, {29, 31})) {
-    case 29: exchange(c, 29, 2, 2, {"兄ちゃん、虫がいっぱいだよ！", "キノコに群がってる！"}, {"これが原因か。", "下がってろ！"}); break;
+    case 29: vrkit::bankedRun(c, {{cast(29), 2, {"兄ちゃん、虫がいっぱいだよ！", "キノコに群がってる！"}}, {hero(), 2, {"これが原因か。", "下がってろ！"}}}); break;
     case 31:
-        exchange(c, 31, 4, 3, {"……胞子が舞っている。", "……吸うな。", "……虫どもが来る。", "……構えろ。"},
-                 {"毒か？", "わかった。", "来るぞ！"});
+        vrkit::bankedRun(c, {{cast(31), 4, {"……胞子が舞っている。", "……吸うな。", "……虫どもが来る。", "……構えろ。"}}, {hero(), 3, {"毒か？", "わかった。", "来るぞ！"}}});
         break;
     default: talk(c, {{hero(), {"虫どもがキノコに群がっている。"}}, {hero(), {"来るぞ！"}}}); break;
     }
@@ -94,10 +88,9 @@ int c2scene20_17a(VrScenario* c)
     } else {
         switch (vrkit::pick(c, {29, 31})) {
         case 29:
-            exchange(c, 29, 3, 3, {"やったね、兄ちゃん！", "このキノコ、どうするの？", "おいらが切るよ！"},
-                     {"ああ、よくやった。", "一部を持ち帰ろう。", "気をつけろよ。"});
+            vrkit::bankedRun(c, {{cast(29), 3, {"やったね、兄ちゃん！", "このキノコ、どうするの？", "おいらが切るよ！"}}, {hero(), 3, {"ああ、よくやった。", "一部を持ち帰ろう。", "気をつけろよ。"}}});
             break;
-        case 31: exchange(c, 31, 2, 2, {"……片付いた。", "……キノコを持ち帰るか。"}, {"ああ、助かった。", "そうしよう。"}); break;
+        case 31: vrkit::bankedRun(c, {{cast(31), 2, {"……片付いた。", "……キノコを持ち帰るか。"}}, {hero(), 2, {"ああ、助かった。", "そうしよう。"}}}); break;
         default: talk(c, {{hero(), {"このキノコが原因だろうな。"}}, {hero(), {"一部を持ち帰ろう。"}}}); break;
         }
     }
@@ -116,38 +109,38 @@ int c2scene20_22(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     mapJump(c, kAcademy, 2, 0);
-    talk(c, {{mage(), {"おお、来てくれたか。"}},
+    talk(c, {{kAcademyMage, {"おお、来てくれたか。"}},
              {hero(), {"下水道で巨大なキノコを見つけた。"}},
-             {mage(), {"それが原因かね。見せてくれ。"}},
+             {kAcademyMage, {"それが原因かね。見せてくれ。"}},
              {hero(), {"これだ。"}}});
     subItem(c, kSample, 1);
-    page(c, mage(), {"ふむ、これは興味深い。"});
+    page(c, kAcademyMage, {"ふむ、これは興味深い。"});
     vrkit::pickLine(c, {29, 31}, "何に使うの？", "どうするんだ？");
     vrkit::pickLine(c, {21, 24, 27, 28}, "嫌な予感がする……。", nullptr);
-    page(c, mage(), {"さっそく確かめてみよう。"});
+    page(c, kAcademyMage, {"さっそく確かめてみよう。"});
     mapJump(c, kAcademy, 3, 0);
-    talk(c, {{mage(), {"この虫に食べさせてみる。"}}, {hero(), {"おい、待て……！"}}});
+    talk(c, {{kAcademyMage, {"この虫に食べさせてみる。"}}, {hero(), {"おい、待て……！"}}});
     stopMidi(c, 0);
     mapJump(c, kAcademy, 4, 0);
     playMidi(c, 9, 0);
-    const int id = vrkit::pick(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31});
+    const int id = vrkit::pick(c, vrkit::companions());
     switch (id) {
     case 21:
     case 23:
     case 25:
     case 26:
-    case 27: exchange(c, id, 2, 1, {"きゃあっ、大きくなった！", "どうするのよ、これ！"}, {"言わんこっちゃない！"}); break;
+    case 27: vrkit::bankedRun(c, {{cast(id), 2, {"きゃあっ、大きくなった！", "どうするのよ、これ！"}}, {hero(), 1, {"言わんこっちゃない！"}}}); break;
     case 24: talk(c, {{cast(Role::comment), {"ミルテは悲鳴も上げずに固まった。"}}, {hero(), {"ミルテ！"}}, {hero(), {"しっかりしろ！"}}}); break;
     case 28:
-        exchange(c, 28, 3, 2, {"うそでしょ……。", "あたし、帰っていい？", "冗談よ、冗談！"}, {"だめだ。", "構えろ！"});
+        vrkit::bankedRun(c, {{cast(28), 3, {"うそでしょ……。", "あたし、帰っていい？", "冗談よ、冗談！"}}, {hero(), 2, {"だめだ。", "構えろ！"}}});
         break;
     case 29:
     case 31: page(c, cast(id), {"でかくなった！"}); break;
-    case 30: exchange(c, 30, 1, 1, {"まあ、なんてことを！"}, {"下がってろ！"}); break;
+    case 30: vrkit::bankedRun(c, {{cast(30), 1, {"まあ、なんてことを！"}}, {hero(), 1, {"下がってろ！"}}}); break;
     default: page(c, hero(), {"巨大化した……！"}); break;
     }
     mapJump(c, kAcademy, 7, 0);
-    talk(c, {{mage(), {"素晴らしい！　原因はこのキノコだ！"}}, {mage(), {"では、後始末は頼んだよ。"}}, {hero(), {"ふざけるな！"}}});
+    talk(c, {{kAcademyMage, {"素晴らしい！　原因はこのキノコだ！"}}, {kAcademyMage, {"では、後始末は頼んだよ。"}}, {hero(), {"ふざけるな！"}}});
     const VrCharList kAngry{21, 23, 25, 26, 29, 31};
     const int angry = vrkit::pick(c, kAngry);
     const std::initializer_list<const char*> fury = {"なんてことしてくれるのよ！", "信じられない！", "あとで覚えてなさい！", "もう！"};
@@ -156,10 +149,10 @@ int c2scene20_22(VrScenario* c)
     case 21:
     case 23:
     case 25:
-    case 31: exchange(c, angry, 3, 2, fury, calm); break;
-    case 26: exchange(c, 26, 4, 3, fury, calm); break;
-    case 29: exchange(c, 29, 2, 1, fury, calm); break;
-    default: talk(c, {{hero(), {"何を考えてるんだ！"}}, {hero(), {"来るぞ！"}}, {mage(), {"がんばりたまえ。"}}}); break;
+    case 31: vrkit::bankedRun(c, {{cast(angry), 3, fury}, {hero(), 2, calm}}); break;
+    case 26: vrkit::bankedRun(c, {{cast(26), 4, fury}, {hero(), 3, calm}}); break;
+    case 29: vrkit::bankedRun(c, {{cast(29), 2, fury}, {hero(), 1, calm}}); break;
+    default: talk(c, {{hero(), {"何を考えてるんだ！"}}, {hero(), {"来るぞ！"}}, {kAcademyMage, {"がんばりたまえ。"}}}); break;
     }
     mapJump(c, kAcademy, 5, 0);
     reg(c, 12014) = 1;
@@ -175,12 +168,12 @@ int c2scene20_22a(VrScenario* c)
     page(c, hero(), {"はあ、はあ……片付いた。"});
     const int id = vrkit::pick(c, {24, 27, 28, 29, 30});
     if (id == 24)
-        exchange(c, 24, 2, 1, {"こ、怖かったです……。", "もう虫は見たくありません。"}, {"よく頑張ったな。"});
+        vrkit::bankedRun(c, {{cast(24), 2, {"こ、怖かったです……。", "もう虫は見たくありません。"}}, {hero(), 1, {"よく頑張ったな。"}}});
     else
         vrkit::standardArm(c, {27, 28, 29, 30}, id, "ひどい目にあった……。", nullptr);
-    talk(c, {{mage(), {"いやあ、ご苦労だった。"}},
+    talk(c, {{kAcademyMage, {"いやあ、ご苦労だった。"}},
              {hero(), {"ご苦労じゃない。"}},
-             {mage(), {"これが報酬だ。"}},
+             {kAcademyMage, {"これが報酬だ。"}},
              {hero(), {"……確かに。"}},
              {cast(Role::parameter), {"1000ゴールドを受け取った。"}}});
     addGold(c, 1000);
@@ -188,11 +181,10 @@ int c2scene20_22a(VrScenario* c)
     page(c, hero(), {"帰ってみんなに報告するか。"});
     // The companions complain about the job: the pages of the one picked,
     // then everyone's affection and hurt, whoever spoke.
-    const int picked = vrkit::pick(c, {21, 23, 24, 25, 26, 27, 28, 29});
+    const int picked = vrkit::pick(c, vrkit::companionsBut({30, 31}));
     for (const Complaint& k : kComplaints)
         if (k.id == picked)
-            exchange(c, k.id, k.own, k.heroPages, {"もう虫の仕事は受けないでよね。", "ひどい目にあったわ。", "報酬、山分けよね？", "次は断ってよ。"},
-                     {"悪かったって。", "わかった、わかった。", "次は気をつける。", "……すまん。"});
+            vrkit::bankedRun(c, {{cast(k.id), k.own, {"もう虫の仕事は受けないでよね。", "ひどい目にあったわ。", "報酬、山分けよね？", "次は断ってよ。"}}, {hero(), k.heroPages, {"悪かったって。", "わかった、わかった。", "次は気をつける。", "……すまん。"}}});
     for (const Complaint& k : kComplaints) {
         if (k.love == 0)
             continue;
@@ -201,10 +193,7 @@ int c2scene20_22a(VrScenario* c)
     }
     reg(c, 12016) = 1;
     reg(c, REG_PROGRESS) = 2016;
-    reg(c, 12001) = 1;
-    clearDestination(c);
-    endScenario(c, 2000);
-    reg(c, REG_PROGRESS) = 2099;
+    vrkit::closeScenario(c, {.flag = 12001, .code = 2000, .progress = 2099});
     mapJump(c, kAcademy, 8, 0);
     return 0;
 }
@@ -218,11 +207,11 @@ int c2scene20_24(VrScenario* c)
         return 0;
     // Character 22 comes back with character 21, on 21's mark alone.
     if (flag(c, awayFromPartyRegister(21))) {
-        exchange(c, 21, 2, 1, {"おかえり、アルト！", "虫、大丈夫だった？"}, {"ああ、なんとかな。"});
+        vrkit::bankedRun(c, {{cast(21), 2, {"おかえり、アルト！", "虫、大丈夫だった？"}}, {hero(), 1, {"ああ、なんとかな。"}}});
         reg(c, 12011) = 1;
-        page(c, partyNotice(), {"アイネが仲間に戻った。"});
+        page(c, cast(Role::partyParameter), {"アイネが仲間に戻った。"});
         vrkit::bringBack(c, {{21}}, AwayOrder::markFirst);
-        page(c, partyNotice(), {"モフが仲間に戻った。"});
+        page(c, cast(Role::partyParameter), {"モフが仲間に戻った。"});
         reg(c, awayFromPartyRegister(22)) = 0;
         addParty(c, 2);
     }
@@ -230,19 +219,18 @@ int c2scene20_24(VrScenario* c)
         if (!flag(c, awayFromPartyRegister(w.id)))
             continue;
         const char* shortTalk = "おかえり。待ちくたびれたわよ。";
-        if (reg(c, 12011) == 0) {
+        if (vrkit::flagZero(c, 12011)) {
             // Character 23's long talk ends on the short talk's page, after
             // the flag.
             const int own = w.id == 23 ? w.own - 1 : w.own;
-            exchange(c, w.id, own, w.heroPages, {"おかえりなさい！", "虫の退治、終わったのね。", "怪我はない？"},
-                     {"ただいま。", "ああ、終わったよ。"});
+            vrkit::bankedRun(c, {{cast(w.id), own, {"おかえりなさい！", "虫の退治、終わったのね。", "怪我はない？"}}, {hero(), w.heroPages, {"ただいま。", "ああ、終わったよ。"}}});
             reg(c, 12011) = 1;
             if (w.id == 23)
                 page(c, cast(23), {shortTalk});
         } else {
             page(c, cast(w.id), {shortTalk});
         }
-        page(c, partyNotice(), {"仲間が戻った。"});
+        page(c, cast(Role::partyParameter), {"仲間が戻った。"});
         vrkit::bringBack(c, {{w.id}}, AwayOrder::markFirst);
     }
     if (flag(c, 12011))

@@ -23,11 +23,6 @@ namespace {
 
 constexpr int kPrivateRooms = 98;
 
-const VrCharList kListA{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kListB{23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* const kNarration = cast(Role::comment);
-
 // The versions with character 21 from the question on: whether the hero
 // knew the king had been an orphan, the closing talk, the flags and the
 // palace's last two steps.
@@ -67,7 +62,7 @@ int c2scene22_21(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 104, 0);
-    if (reg(c, inPartyRegister(21)) == 0) {
+    if (vrkit::outOfParty(c, 21)) {
         mapJump(c, kPrivateRooms, 19, 0);
         talk(c, {{hero(), {"陛下、お願いがあって参りました。"}},
                  {kKing, {"そなたが、わしに会いたいという者か。申してみよ。"}},
@@ -75,7 +70,7 @@ int c2scene22_21(VrScenario* c)
                  {hero(), {"子供たちが、食べる物にも困っています。"}},
                  {kKing, {"なんと……。"}},
                  {hero(), {"そのために盗みを働く者までいます。"}},
-                 {kNarration, {"俺は、リゼのことを包み隠さず話した。"}},
+                 {cast(Role::comment), {"俺は、リゼのことを包み隠さず話した。"}},
                  {hero(), {"どうか、援助をお願いします。"}},
                  {kKing, {"ふむ……。"}},
                  {hero(), {"お願いします。"}},
@@ -129,7 +124,7 @@ int c2scene22_21(VrScenario* c)
                  {hero(), {"子供たちが飢えています。"}},
                  {cast(21), {"院長先生も、倒れそうなほど働いて。"}},
                  {kKing, {"なんと。"}},
-                 {kNarration, {"俺たちは、リゼのことを話した。"}},
+                 {cast(Role::comment), {"俺たちは、リゼのことを話した。"}},
                  {hero(), {"盗みを働いた娘がいます。"}},
                  {kKing, {"それほどまでに……。"}},
                  {cast(21), {"どうか、お力を。"}},
@@ -153,7 +148,7 @@ int c2scene22_21(VrScenario* c)
         withHerToTheEnd(c);
         return 0;
     }
-    if (inParty(c, 21) && reg(c, 11910) == 0) {
+    if (inParty(c, 21) && vrkit::flagZero(c, 11910)) {
         mapJump(c, kPrivateRooms, 23, 0);
         talk(c, {{kKing, {"おお、アイネ。よく来たな。"}},
                  {cast(21), {"陛下、お久しゅうございます。"}},
@@ -181,7 +176,7 @@ int c2scene22_21(VrScenario* c)
                  {cast(21), {"承知しております。"}},
                  {kKing, {"だが、根を断たねば同じことが起きる。"}},
                  {hero(), {"その通りです。"}},
-                 {kNarration, {"俺たちは、リゼが孤児院を支えていることも話した。"}},
+                 {cast(Role::comment), {"俺たちは、リゼが孤児院を支えていることも話した。"}},
                  {cast(21), {"院長先生も、倒れそうなほど働いています。"}},
                  {cast(21), {"どうか、お力添えを。"}},
                  {hero(), {"お願いします。"}},
@@ -211,16 +206,17 @@ int c2scene22_24(VrScenario* c)
     if (inParty(c, 21)) {
         page(c, cast(21), {"本当ですよ。陛下が約束してくださいました。"});
     } else {
-        const int id = pick(c, kListB);
-        if (id == 23)
-            talk(c, {{cast(23), {"嘘じゃないわよ。"}}, {hero(), {"セリカも一緒に聞いてたからな。"}}});
-        else
-            vrkit::standardArm(c, kListB, id, "本当だよ。", "本当だ。");
+        vrkit::pickReply(c, vrkit::companionsBut({21}),
+                         {.lines = {{.id = 23,
+                                     .text = "嘘じゃないわよ。",
+                                     .then = {{hero(), {"セリカも一緒に聞いてたからな。"}}}}},
+                          .line = "本当だよ。",
+                          .otherwise = {{hero(), {"本当だ。"}}}});
     }
     talk(c, {{kLookAlike, {"信じられない……。"}}, {kLookAlike, {"これで、みんなお腹いっぱい食べられる。"}}, {hero(), {"ああ。"}}});
-    vrkit::pickLine(c, kListA, "良かったね。", "良かったな。");
+    vrkit::pickLine(c, vrkit::companions(), "良かったね。", "良かったな。");
     page(c, kLookAlike, {"……ありがとう。"});
-    vrkit::pickLine(c, kListA, "もう盗みなんてしなくていいね。", "もう盗みはやめろよ。");
+    vrkit::pickLine(c, vrkit::companions(), "もう盗みなんてしなくていいね。", "もう盗みはやめろよ。");
     talk(c, {{kLookAlike, {"わかってる。"}}, {kLookAlike, {"盗ったお金は、働いて返すわ。"}}, {hero(), {"期待しないで待ってるよ。"}}});
     if (inParty(c, 21))
         talk(c, {{cast(21), {"リゼさん、教会でも手伝いを募集しています。"}},
@@ -230,7 +226,7 @@ int c2scene22_24(VrScenario* c)
         page(c, hero(), {"真面目に働けよ。"});
     talk(c, {{kLookAlike, {"ねえ、また遊びに来てくれる？"}}, {hero(), {"ああ、必ず。"}}});
 
-    const int last = pick(c, kListA);
+    const int last = pick(c, vrkit::companions());
     switch (last) {
     case 21:
         talk(c, {{hero(), {"アイネも、だろ？"}}, {cast(21), {"はい、もちろん。"}}});
@@ -245,13 +241,10 @@ int c2scene22_24(VrScenario* c)
         talk(c, {{cast(31), {"……子供たちに、剣を教えてやろう。"}}, {hero(), {"それはいいな。"}}});
         break;
     default:
-        vrkit::standardArm(c, kListA, last, "私も来るね！", "約束だ。");
+        vrkit::standardArm(c, vrkit::companions(), last, "私も来るね！", "約束だ。");
         break;
     }
     page(c, kLookAlike, {"待ってるわ。"});
-    reg(c, 12201) = 1;
-    clearDestination(c);
-    endScenario(c, 2200);
-    reg(c, REG_PROGRESS) = 2299;
+    vrkit::closeScenario(c, {.flag = 12201, .code = 2200, .progress = 2299});
     return mapJumpScene261_16(c);
 }

@@ -30,10 +30,6 @@ namespace {
 
 constexpr int kQuarter = 40;
 
-// Every companion, and every companion but character 21.
-const VrCharList kListA{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kListB{23, 24, 25, 26, 27, 28, 29, 30, 31};
-
 // The boys' stones, the same in both sub-scenes.
 void stonesFly(VrScenario* c)
 {
@@ -50,33 +46,28 @@ int c2scene22_09(VrScenario* c)
         return 0;
     mapJump(c, kQuarter, 27, 0);
     playMidi(c, 107, 0);
-    if (!flag(c, 12204) || !inParty(c, 21) || reg(c, 12210) != 0)
+    if (!flag(c, 12204) || !inParty(c, 21) || vrkit::flagNotZero(c, 12210))
         return 0;
     talk(c, {{hero(), {"ここだ、あの娘が立っていたのは。"}},
              {cast(21), {"まだこの辺りにいるでしょうか。"}},
              {hero(), {"手分けして探そう。"}},
              {hero(), {"……と言っても、手がかりがないな。"}}});
 
-    const int first = pick(c, kListB);
-    switch (first) {
-    case 24:
-        talk(c, {{cast(24), {"ミルテ、鼻には自信あるよ！"}}, {hero(), {"犬じゃないんだから。"}}});
-        break;
-    case 26:
-        talk(c, {{cast(26), {"ここ、派手なお店ばっかり。"}}, {hero(), {"あんまりきょろきょろするなよ。"}}});
-        break;
-    default:
-        vrkit::companionLine(c, first,
-                             {{23, "聞き込みから始めましょう。"},
-                              {25, "人が多くて、目が回りそうです。"},
-                              {27, "人の気配が多すぎて、追えません。"},
-                              {28, "こういう所、あたしは得意よ。"},
-                              {29, "フィオ、お腹すいたー。"},
-                              {30, "下品な通りですわね。"},
-                              {31, "……気を抜くな。"}},
-                             {cast(21), {"人が多くて、見つけにくいですね。"}});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{23, "聞き込みから始めましょう。"},
+                                {.id = 24,
+                                 .text = "ミルテ、鼻には自信あるよ！",
+                                 .then = {{hero(), {"犬じゃないんだから。"}}}},
+                                {25, "人が多くて、目が回りそうです。"},
+                                {.id = 26,
+                                 .text = "ここ、派手なお店ばっかり。",
+                                 .then = {{hero(), {"あんまりきょろきょろするなよ。"}}}},
+                                {27, "人の気配が多すぎて、追えません。"},
+                                {28, "こういう所、あたしは得意よ。"},
+                                {29, "フィオ、お腹すいたー。"},
+                                {30, "下品な通りですわね。"},
+                                {31, "……気を抜くな。"}},
+                      .otherwise = {{cast(21), {"人が多くて、見つけにくいですね。"}}}});
     page(c, hero(), {"とにかく歩き回ってみるか。"});
     mapJump(c, kQuarter, 28, 0);
     page(c, kQuarterMan, {"あっ、てめえ、さっきの女！"});
@@ -97,7 +88,7 @@ int c2scene22_09(VrScenario* c)
     mapJump(c, kQuarter, 34, 0);
     talk(c, {{cast(Role::soundEffect), {"バキッ！"}}, {hero(), {"少し頭を冷やせ。"}}});
 
-    const int second = pick(c, kListB);
+    const int second = pick(c, vrkit::companionsBut({21}));
     switch (second) {
     case 23:
     case 27:
@@ -120,10 +111,10 @@ int c2scene22_09(VrScenario* c)
     talk(c, {{hero(), {"この人は俺たちの仲間だ。あんたを襲った女とは別人だよ。"}},
              {kQuarterMan, {"そ、そうなのか……。"}}});
 
-    const int third = pick(c, kListA);
+    const int third = pick(c, vrkit::companions());
     if (third == 29) {
         page(c, cast(29), {"おじさん、かわいそう。"});
-    } else if (vrkit::listed(kListA, third)) {
+    } else if (vrkit::listed(vrkit::companions(), third)) {
         vrkit::companionLine(c, third,
                              {{21, "お気の毒に……。"},
                               {23, "被害者がまた一人ね。"},
@@ -154,7 +145,7 @@ int c2scene22_10(VrScenario* c)
     mapJump(c, kQuarter, 36, 0);
     mapJump(c, kQuarter, 37, 0);
     playMidi(c, 107, 0);
-    if (!flag(c, 12210) || reg(c, 12211) != 0 || !inParty(c, 21))
+    if (!flag(c, 12210) || vrkit::flagNotZero(c, 12211) || !inParty(c, 21))
         return 0;
     page(c, kLookAlike, {"しつこいわね、まだ追ってくるの？"});
     stopMidi(c, 0);
@@ -223,7 +214,7 @@ int c2scene22_10a(VrScenario* c)
              {kLookAlike, {"来ないで！"}},
              {kThugC, {"逃げられやしねえよ。"}}});
 
-    const int protest = pick(c, kListB);
+    const int protest = pick(c, vrkit::companionsBut({21}));
     switch (protest) {
     case 24:
         talk(c, {{cast(24), {"待って、かわいそうだよ！"}},
@@ -281,7 +272,7 @@ int c2scene22_10a(VrScenario* c)
     page(c, hero(), {"……逃げられたか。"});
     playMidi(c, 107, 0);
     page(c, hero(), {"アイネ、追うぞ。"});
-    vrkit::companionLine(c, pick(c, kListB),
+    vrkit::companionLine(c, pick(c, vrkit::companionsBut({21})),
                          {{23, "やめておきなさい。"},
                           {24, "もういいよ……。"},
                           {25, "追うのは、やめませんか。"},
@@ -298,7 +289,7 @@ int c2scene22_10a(VrScenario* c)
              {cast(21), {"ごめんなさい。"}},
              {hero(), {"……わかったよ。"}}});
 
-    const int last = pick(c, kListB);
+    const int last = pick(c, vrkit::companionsBut({21}));
     switch (last) {
     case 24:
         talk(c, {{cast(24), {"お金はまた稼げばいいよ。"}},
@@ -329,10 +320,7 @@ int c2scene22_10a(VrScenario* c)
     }
     subLove(c, 0, 3);
     addHurt(c, 0, 3);
-    reg(c, 12201) = 1;
-    clearDestination(c);
-    endScenario(c, 2200);
-    reg(c, REG_PROGRESS) = 2299;
+    vrkit::closeScenario(c, {.flag = 12201, .code = 2200, .progress = 2299});
     return 0;
 }
 
@@ -345,26 +333,20 @@ int c2scene22_10b(VrScenario* c)
     mapJump(c, kQuarter, 54, 0);
     talk(c, {{kThugA, {"なんだ、兄ちゃん。"}}, {hero(), {"女一人に大の男が三人がかりか。"}}, {kThugB, {"こいつの肩を持つのか！"}}});
 
-    const int ally = pick(c, kListB);
-    switch (ally) {
-    case 29:
-        talk(c, {{cast(29), {"いじめちゃだめ！"}}, {cast(29), {"フィオが相手だよ！"}}});
-        break;
-    case 31:
-        talk(c, {{cast(31), {"……三人がかりとは、情けない。"}}, {cast(31), {"相手なら私がしよう。"}}, {kThugB, {"な、なんだと……。"}}});
-        break;
-    default:
-        vrkit::companionLine(c, ally,
-                             {{23, "乱暴はやめなさい。"},
-                              {24, "女の子をいじめるな！"},
-                              {25, "やめてください！"},
-                              {26, "ひどいよ、三人がかりなんて！"},
-                              {27, "話し合いましょう。"},
-                              {28, "みっともないわね。"},
-                              {30, "下品な方々ですわね。"}},
-                             {cast(21), {"この方に乱暴はさせません。"}});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{23, "乱暴はやめなさい。"},
+                                {24, "女の子をいじめるな！"},
+                                {25, "やめてください！"},
+                                {26, "ひどいよ、三人がかりなんて！"},
+                                {27, "話し合いましょう。"},
+                                {28, "みっともないわね。"},
+                                {.id = 29, .text = "いじめちゃだめ！", .then = {{cast(29), {"フィオが相手だよ！"}}}},
+                                {30, "下品な方々ですわね。"},
+                                {.id = 31,
+                                 .text = "……三人がかりとは、情けない。",
+                                 .then = {{cast(31), {"相手なら私がしよう。"}},
+                                          {kThugB, {"な、なんだと……。"}}}}},
+                      .otherwise = {{cast(21), {"この方に乱暴はさせません。"}}}});
     talk(c, {{kLookAlike, {"あんたたち……どうして。"}}, {kThugA, {"邪魔するなら、まとめてやっちまえ！"}}});
     mapJump(c, kQuarter, 55, 0);
     page(c, kThugC, {"へへ、覚悟しな。"});

@@ -28,8 +28,6 @@ constexpr int kInnRoom = 266;
 constexpr int kChurch = 405;
 constexpr int kPrice = 300;
 
-const char* const kMaster = cast(Role::tavernMaster);
-
 // The two answers to her invitation, first and repeated.
 constexpr const char* kAccept = "付き合う";
 constexpr const char* kDecline = "やめておく";
@@ -64,15 +62,15 @@ int c2scene22_01(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    talk(c, {{kMaster, {"おう、ちょっと耳に入れておきたい話がある。"}},
+    talk(c, {{vrkit::tavernMaster(), {"おう、ちょっと耳に入れておきたい話がある。"}},
              {hero(), {"なんだい、親父さん。"}},
-             {kMaster, {"歓楽街で、一人歩きの男が襲われてるらしい。"}},
+             {vrkit::tavernMaster(), {"歓楽街で、一人歩きの男が襲われてるらしい。"}},
              {hero(), {"物騒だな。"}},
-             {kMaster, {"女に誘われて部屋に入ったら、後ろからガツン、だとさ。"}},
+             {vrkit::tavernMaster(), {"女に誘われて部屋に入ったら、後ろからガツン、だとさ。"}},
              {hero(), {"で、財布を持っていかれると。"}},
-             {kMaster, {"そういうことだ。"}},
+             {vrkit::tavernMaster(), {"そういうことだ。"}},
              {cast(25), {"怖いですね……。"}},
-             {kMaster, {"お前さんも気をつけな。"}},
+             {vrkit::tavernMaster(), {"お前さんも気をつけな。"}},
              {hero(), {"俺がそんな手に引っかかるかよ。"}},
              {cast(25), {"本当ですか？"}},
              {hero(), {"……たぶん。"}}});
@@ -85,7 +83,7 @@ int c2scene22_02(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    if (reg(c, 12202) == 1) {
+    if (vrkit::flag(c, 12202)) {
         // The repeated offer: no picture, and no clearCG on the way out.
         page(c, kLookAlike, {"あら、また会ったわね。", "三百ゴールドで、どう？"});
         switch (vrkit::choose(c, {kAccept, kDecline})) {
@@ -100,7 +98,7 @@ int c2scene22_02(VrScenario* c)
         }
         return 0;
     }
-    if (reg(c, 12202) != 0)
+    if (vrkit::flagNotZero(c, 12202))
         return 0;
 
     drawEV(c, 240, 1, 1);

@@ -28,11 +28,6 @@ namespace {
 constexpr int kOrphanage = 261;
 constexpr int kPalaceGate = 37;
 
-const VrCharList kListA{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kListB{23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* const kGuard = cast(Role::guard);
-
 // The gate's map steps come in two sets, by the scene value the map left:
 // 40, 41, 42 for 50, else 43, 44, 45. Read again before every jump.
 void gateStep(VrScenario* c, int n)
@@ -47,13 +42,13 @@ int c2scene22_14(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 102, 0);
-    if (reg(c, 12211) != 0 || reg(c, 12290) != 0)
+    if (vrkit::flagNotZero(c, 12211) || vrkit::flagNotZero(c, 12290))
         return c2scene22_15(c);
     mapJump(c, kOrphanage, 1, 0);
     talk(c, {{hero(), {"ここは……孤児院か？"}}, {cast(21), {"古い建物ですね。"}}});
     mapJump(c, kOrphanage, 2, 0);
     talk(c, {{kLookAlike, {"あたしが育った家よ。"}}, {kLookAlike, {"みんな、ただいま！"}}});
-    vrkit::pickLine(c, kListA, "子供がたくさんいるね。", "にぎやかだな。");
+    vrkit::pickLine(c, vrkit::companions(), "子供がたくさんいるね。", "にぎやかだな。");
     mapJump(c, kOrphanage, 3, 0);
     page(c, kBoy1, {"リゼ姉ちゃん、おかえり！"});
     mapJump(c, kOrphanage, 4, 0);
@@ -79,20 +74,19 @@ int c2scene22_14(VrScenario* c)
     mapJump(c, kOrphanage, 11, 0);
     page(c, kLookAlike, {"院長先生を呼んでくるわ。"});
     mapJump(c, kOrphanage, 12, 0);
-    const int id = pick(c, kListB);
-    if (id == 26)
-        talk(c, {{cast(26), {"カルナが遊んであげる！"}}, {kLookAlike, {"ありがと、助かるわ。"}}});
-    else
-        vrkit::companionLine(c, id,
-                             {{23, "子供は苦手なのよね。"},
-                              {24, "ミルテも一緒に遊ぶ！"},
-                              {25, "かわいい子たちですね。"},
-                              {27, "みんな、いい目をしています。"},
-                              {28, "食べ盛りが大勢ね。"},
-                              {29, "フィオと遊ぼ！"},
-                              {30, "騒がしいですわね。"},
-                              {31, "……元気だな。"}},
-                             {cast(21), {"子供たちに囲まれてしまいました。"}});
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{23, "子供は苦手なのよね。"},
+                                {24, "ミルテも一緒に遊ぶ！"},
+                                {25, "かわいい子たちですね。"},
+                                {.id = 26,
+                                 .text = "カルナが遊んであげる！",
+                                 .then = {{kLookAlike, {"ありがと、助かるわ。"}}}},
+                                {27, "みんな、いい目をしています。"},
+                                {28, "食べ盛りが大勢ね。"},
+                                {29, "フィオと遊ぼ！"},
+                                {30, "騒がしいですわね。"},
+                                {31, "……元気だな。"}},
+                      .otherwise = {{cast(21), {"子供たちに囲まれてしまいました。"}}}});
     mapJump(c, kOrphanage, 13, 0);
     return c2scene22_15(c);
 }
@@ -102,7 +96,7 @@ int c2scene22_15(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 102, 0);
-    if (reg(c, 12211) != 0)
+    if (vrkit::flagNotZero(c, 12211))
         return 0;
     mapJump(c, kOrphanage, 14, 0);
     talk(c, {{kLookAlike, {"院長先生、ただいま！"}},
@@ -130,7 +124,7 @@ int c2scene22_16(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 102, 0);
-    if (reg(c, 12211) != 0)
+    if (vrkit::flagNotZero(c, 12211))
         return 0;
     talk(c, {{kLookAlike, {"……わかったでしょ。"}},
              {kLookAlike, {"ここには三十人の子供がいるの。"}},
@@ -141,20 +135,21 @@ int c2scene22_16(VrScenario* c)
              {kLookAlike, {"悪いことだってのは、わかってる。"}},
              {cast(21), {"でも……。"}},
              {kLookAlike, {"他にどうしろっていうのよ。"}}});
-    const int first = pick(c, kListB);
-    if (first == 31)
-        talk(c, {{cast(31), {"……理由があっても、盗みは盗みだ。"}}, {cast(31), {"だが、気持ちはわかる。"}}});
-    else
-        vrkit::standardArm(c, kListB, first, "……つらかったね。", "……そうか。");
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{.id = 31,
+                                 .text = "……理由があっても、盗みは盗みだ。",
+                                 .then = {{cast(31), {"だが、気持ちはわかる。"}}}}},
+                      .line = "……つらかったね。",
+                      .otherwise = {{hero(), {"……そうか。"}}}});
     page(c, kLookAlike, {"同情なんていらないわ。"});
-    const int second = pick(c, kListB);
-    if (second == 29)
-        talk(c, {{cast(29), {"フィオもね、ひとりぼっちだったの。"}},
-                 {cast(29), {"お腹がすくの、つらいよね。"}},
-                 {cast(29), {"でも、今はみんながいるよ。"}},
-                 {hero(), {"フィオ……。"}}});
-    else
-        vrkit::standardArm(c, kListB, second, "同情じゃないよ。", "同情じゃないさ。");
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{.id = 29,
+                                 .text = "フィオもね、ひとりぼっちだったの。",
+                                 .then = {{cast(29), {"お腹がすくの、つらいよね。"}},
+                                          {cast(29), {"でも、今はみんながいるよ。"}},
+                                          {hero(), {"フィオ……。"}}}}},
+                      .line = "同情じゃないよ。",
+                      .otherwise = {{hero(), {"同情じゃないさ。"}}}});
     talk(c, {{kLookAlike, {"あたしもここで育ったの。"}},
              {kLookAlike, {"先生に拾ってもらわなければ、今ごろ生きてない。"}},
              {cast(21), {"そうだったのですか。"}},
@@ -166,11 +161,12 @@ int c2scene22_16(VrScenario* c)
              {kLookAlike, {"あんたたちのお金も、みんなの食べ物になったわ。"}},
              {hero(), {"……そうか。"}},
              {kLookAlike, {"軽蔑するなら、すればいい。"}}});
-    const int third = pick(c, kListB);
-    if (third == 28)
-        talk(c, {{cast(28), {"お金を稼ぐなら、もっと賢いやり方があるわよ。"}}, {kLookAlike, {"……教えてほしいもんね。"}}});
-    else
-        vrkit::standardArm(c, kListB, third, "誰も軽蔑なんてしないよ。", "軽蔑なんてしないさ。");
+    vrkit::pickReply(c, vrkit::companionsBut({21}),
+                     {.lines = {{.id = 28,
+                                 .text = "お金を稼ぐなら、もっと賢いやり方があるわよ。",
+                                 .then = {{kLookAlike, {"……教えてほしいもんね。"}}}}},
+                      .line = "誰も軽蔑なんてしないよ。",
+                      .otherwise = {{hero(), {"軽蔑なんてしないさ。"}}}});
     talk(c, {{cast(21), {"何か、方法はないでしょうか。"}}, {hero(), {"そうだな……。"}}});
     if (flag(c, 11910))
         talk(c, {{cast(21), {"王様にお願いしてみては？"}},
@@ -194,7 +190,7 @@ int c2scene22_18(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 107, 0);
-    if (reg(c, 11910) == 0)
+    if (vrkit::flagZero(c, 11910))
         talk(c, {{cast(21), {"私、王宮へ参ります。"}},
                  {hero(), {"一人でか？"}},
                  {cast(21), {"はい、私の務めですから。"}},
@@ -212,18 +208,18 @@ int c2scene22_19(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 103, 0);
-    if (flag(c, 12211) && reg(c, 12214) == 0 && inParty(c, 21) && reg(c, 11910) == 0) {
-        talk(c, {{cast(21), {"陛下にお目通りを願います。"}}, {kGuard, {"これはアイネ様。"}}});
+    if (flag(c, 12211) && vrkit::flagZero(c, 12214) && inParty(c, 21) && vrkit::flagZero(c, 11910)) {
+        talk(c, {{cast(21), {"陛下にお目通りを願います。"}}, {cast(Role::guard), {"これはアイネ様。"}}});
         gateStep(c, 0);
         talk(c, {{hero(), {"アイネ様？"}}, {cast(21), {"お静かに。"}}});
         gateStep(c, 1);
-        talk(c, {{kGuard, {"陛下は私室におられます。"}},
+        talk(c, {{cast(Role::guard), {"陛下は私室におられます。"}},
                  {hero(), {"顔が利くんだな。"}},
-                 {kGuard, {"ご案内いたします。"}},
+                 {cast(Role::guard), {"ご案内いたします。"}},
                  {cast(21), {"ありがとう。"}},
-                 {kGuard, {"そちらの方は？"}},
+                 {cast(Role::guard), {"そちらの方は？"}},
                  {hero(), {"連れだ。"}},
-                 {kGuard, {"失礼いたしました。"}}});
+                 {cast(Role::guard), {"失礼いたしました。"}}});
         gateStep(c, 0);
         page(c, cast(21), {"さあ、参りましょう。"});
         gateStep(c, 1);
@@ -231,12 +227,12 @@ int c2scene22_19(VrScenario* c)
                  {hero(), {"緊張するな。"}},
                  {cast(21), {"大丈夫ですよ。"}},
                  {hero(), {"ああ。"}},
-                 {kGuard, {"こちらです。"}},
+                 {cast(Role::guard), {"こちらです。"}},
                  {cast(21), {"失礼いたします。"}}});
-    } else if (flag(c, 12211) && reg(c, 12214) == 0) {
-        talk(c, {{hero(), {"王様に会わせてくれないか。"}}, {kGuard, {"……しばし待て。"}}});
+    } else if (flag(c, 12211) && vrkit::flagZero(c, 12214)) {
+        talk(c, {{hero(), {"王様に会わせてくれないか。"}}, {cast(Role::guard), {"……しばし待て。"}}});
         gateStep(c, 2);
-        page(c, kGuard, {"陛下がお会いになるそうだ。通れ。"});
+        page(c, cast(Role::guard), {"陛下がお会いになるそうだ。通れ。"});
     } else {
         return 0;
     }

@@ -18,11 +18,6 @@ using vrkit::talk;
 
 namespace {
 
-const char* const kMaster = cast(Role::tavernMaster);
-
-// The eight companions whose hurt and affection the job changes, in order.
-constexpr int kEight[] = {21, 23, 24, 25, 26, 27, 28, 29};
-
 // How to get into the archive: through the sewers, from below. The same
 // talk follows taking the job in slot 2 and in slot 4.
 void planning(VrScenario* c)
@@ -102,7 +97,7 @@ void planning(VrScenario* c)
                               {29, "下水道ー？"},
                               {31, "……下水道か。"}});
         page(c, hero(), {"ああ、下水道だ。"});
-        if (reg(c, 10200 + third) == 1) {
+        if (vrkit::flag(c, 10200 + third)) {
             switch (third) {
             case 23:
                 talk(c, {{cast(23), {"あそこはもう嫌。"}},
@@ -151,12 +146,6 @@ void planning(VrScenario* c)
     talk(c, {{hero(), {"じゃあ、行ってくる。"}}, {kMage, {"ここで待っておる。"}}});
 }
 
-void lessHurt(VrScenario* c)
-{
-    for (int id : kEight)
-        subHurt(c, id, 1);
-}
-
 } // namespace
 
 int c2scene23_01(VrScenario* c)
@@ -165,79 +154,70 @@ int c2scene23_01(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     talk(c, {{hero(), {"親父さん、何か仕事はないか？"}},
-             {kMaster, {"ないこともないが……。"}},
+             {vrkit::tavernMaster(), {"ないこともないが……。"}},
              {hero(), {"歯切れが悪いな。"}},
-             {kMaster, {"報酬はいい。だが、表の仕事じゃない。"}},
+             {vrkit::tavernMaster(), {"報酬はいい。だが、表の仕事じゃない。"}},
              {hero(), {"どういうことだ？"}},
-             {kMaster, {"依頼主は魔術師だ。王立図書館から本を一冊持ち出してほしいそうだ。"}},
+             {vrkit::tavernMaster(), {"依頼主は魔術師だ。王立図書館から本を一冊持ち出してほしいそうだ。"}},
              {hero(), {"図書館から？"}},
-             {kMaster, {"封印された禁書だ。見つかれば牢屋行きだぞ。"}},
+             {vrkit::tavernMaster(), {"封印された禁書だ。見つかれば牢屋行きだぞ。"}},
              {hero(), {"……なるほど、ギルドを通せないわけだ。"}}});
-    switch (pick(c, {21, 27, 28, 31})) {
-    case 21:
-        talk(c, {{cast(21), {"禁書を盗み出すなんて。"}},
-                 {hero(), {"まだ受けるとは言ってないよ。"}},
-                 {cast(21), {"神に背く行いです。"}},
-                 {hero(), {"わかってるって。"}},
-                 {cast(21), {"本当ですか？"}}});
-        break;
-    case 27:
-        talk(c, {{cast(27), {"本を盗むのは、いけないことです。"}},
-                 {hero(), {"そうだな。"}},
-                 {cast(27), {"でも、理由があるのかもしれません。"}},
-                 {hero(), {"話だけでも聞いてみるか。"}}});
-        break;
-    case 28:
-        talk(c, {{cast(28), {"報酬がいいなら、受けちゃえば？"}}, {hero(), {"ティセらしいな。"}}});
-        break;
-    case 31:
-        talk(c, {{cast(31), {"……禁書か。"}},
-                 {hero(), {"興味があるのか？"}},
-                 {cast(31), {"いや。"}},
-                 {cast(31), {"だが、封印されるには理由がある。"}},
-                 {hero(), {"危ない本ってことか。"}},
-                 {cast(31), {"かもしれん。"}},
-                 {hero(), {"慎重にいこう。"}},
-                 {cast(31), {"……ああ。"}},
-                 {hero(), {"ありがとな、シェラ。"}}});
-        break;
-    default:
-        page(c, hero(), {"ちょっと危なそうな話だな。"});
-        break;
-    }
-    switch (pick(c, {23, 25, 26, 29})) {
-    case 23:
-        talk(c, {{cast(23), {"禁書ねえ。"}}, {cast(23), {"ちょっと読んでみたいわ。"}}, {hero(), {"おいおい。"}}});
-        break;
-    case 25:
-        talk(c, {{cast(25), {"危ないお仕事ではありませんか？"}}, {hero(), {"危ないだろうな。"}}, {hero(), {"でも報酬はいいらしい。"}}});
-        break;
-    case 26:
-        talk(c, {{cast(26), {"本なんて、おいしくないのに。"}},
-                 {hero(), {"食べるわけじゃない。"}},
-                 {kMaster, {"はっはっは。"}},
-                 {cast(26), {"じゃあ何に使うの？"}},
-                 {hero(), {"読むんだよ。"}},
-                 {cast(26), {"ふーん。"}},
-                 {kMaster, {"魔術師にとっちゃ宝物さ。"}},
-                 {hero(), {"そういうことだ。"}}});
-        break;
-    case 29:
-        talk(c, {{cast(29), {"きんしょってなに？"}},
-                 {hero(), {"読んじゃいけない本だ。"}},
-                 {cast(29), {"どうして読んじゃいけないの？"}},
-                 {hero(), {"悪いことが書いてあるから、かな。"}},
-                 {cast(29), {"悪いことって？"}},
-                 {hero(), {"それは……。"}},
-                 {kMaster, {"神様の悪口さ。"}},
-                 {cast(29), {"ふーん。"}},
-                 {hero(), {"フィオは知らなくていいよ。"}},
-                 {hero(), {"ほら、ジュースでも飲んでな。"}}});
-        break;
-    default:
-        break;
-    }
-    page(c, kMaster, {"依頼主はこの宿に泊まってる。気が向いたら会ってみな。"});
+    vrkit::pickReply(c, {21, 27, 28, 31},
+                     {.lines = {{.id = 21,
+                                 .text = "禁書を盗み出すなんて。",
+                                 .then = {{hero(), {"まだ受けるとは言ってないよ。"}},
+                                          {cast(21), {"神に背く行いです。"}},
+                                          {hero(), {"わかってるって。"}},
+                                          {cast(21), {"本当ですか？"}}}},
+                                {.id = 27,
+                                 .text = "本を盗むのは、いけないことです。",
+                                 .then = {{hero(), {"そうだな。"}},
+                                          {cast(27), {"でも、理由があるのかもしれません。"}},
+                                          {hero(), {"話だけでも聞いてみるか。"}}}},
+                                {.id = 28,
+                                 .text = "報酬がいいなら、受けちゃえば？",
+                                 .then = {{hero(), {"ティセらしいな。"}}}},
+                                {.id = 31,
+                                 .text = "……禁書か。",
+                                 .then = {{hero(), {"興味があるのか？"}},
+                                          {cast(31), {"いや。"}},
+                                          {cast(31), {"だが、封印されるには理由がある。"}},
+                                          {hero(), {"危ない本ってことか。"}},
+                                          {cast(31), {"かもしれん。"}},
+                                          {hero(), {"慎重にいこう。"}},
+                                          {cast(31), {"……ああ。"}},
+                                          {hero(), {"ありがとな、シェラ。"}}}}},
+                      .otherwise = {{hero(), {"ちょっと危なそうな話だな。"}}}});
+    vrkit::pickReply(c, {23, 25, 26, 29},
+                     {.lines = {{.id = 23,
+                                 .text = "禁書ねえ。",
+                                 .then = {{cast(23), {"ちょっと読んでみたいわ。"}},
+                                          {hero(), {"おいおい。"}}}},
+                                {.id = 25,
+                                 .text = "危ないお仕事ではありませんか？",
+                                 .then = {{hero(), {"危ないだろうな。"}},
+                                          {hero(), {"でも報酬はいいらしい。"}}}},
+                                {.id = 26,
+                                 .text = "本なんて、おいしくないのに。",
+                                 .then = {{hero(), {"食べるわけじゃない。"}},
+                                          {vrkit::tavernMaster(), {"はっはっは。"}},
+                                          {cast(26), {"じゃあ何に使うの？"}},
+                                          {hero(), {"読むんだよ。"}},
+                                          {cast(26), {"ふーん。"}},
+                                          {vrkit::tavernMaster(), {"魔術師にとっちゃ宝物さ。"}},
+                                          {hero(), {"そういうことだ。"}}}},
+                                {.id = 29,
+                                 .text = "きんしょってなに？",
+                                 .then = {{hero(), {"読んじゃいけない本だ。"}},
+                                          {cast(29), {"どうして読んじゃいけないの？"}},
+                                          {hero(), {"悪いことが書いてあるから、かな。"}},
+                                          {cast(29), {"悪いことって？"}},
+                                          {hero(), {"それは……。"}},
+                                          {vrkit::tavernMaster(), {"神様の悪口さ。"}},
+                                          {cast(29), {"ふーん。"}},
+                                          {hero(), {"フィオは知らなくていいよ。"}},
+                                          {hero(), {"ほら、ジュースでも飲んでな。"}}}}}});
+    page(c, vrkit::tavernMaster(), {"依頼主はこの宿に泊まってる。気が向いたら会ってみな。"});
     reg(c, 12300) = 1;
     reg(c, 12302) = 1;
     startScenario(c, 2300);
@@ -275,19 +255,14 @@ int c2scene23_02(VrScenario* c)
     else
         page(c, hero(), {"人それぞれだな。"});
     talk(c, {{kMage, {"世界の始まりの話を知っておるか。"}}, {kMage, {"教会が説く創世の物語だ。"}}, {hero(), {"聞いたことはあるけど。"}}});
-    switch (pick(c, {21, 24})) {
-    case 21:
-        talk(c, {{cast(21), {"私は教会で毎日聞いています。"}}, {hero(), {"アイネなら詳しいか。"}}});
-        break;
-    case 24:
-        talk(c, {{cast(24), {"ミルテ、そのお話知ってるよ！"}}, {hero(), {"へえ。"}}});
-        break;
-    default:
-        page(c, hero(), {"よく覚えてないな。"});
-        break;
-    }
+    vrkit::pickReply(c, {21, 24},
+                     {.lines = {{.id = 21,
+                                 .text = "私は教会で毎日聞いています。",
+                                 .then = {{hero(), {"アイネなら詳しいか。"}}}},
+                                {.id = 24, .text = "ミルテ、そのお話知ってるよ！", .then = {{hero(), {"へえ。"}}}}},
+                      .otherwise = {{hero(), {"よく覚えてないな。"}}}});
     talk(c, {{kMage, {"では、語ってもらおうか。"}}, {hero(), {"ああ。"}}});
-    if (reg(c, inPartyRegister(21)) == 1) {
+    if (vrkit::inParty(c, 21)) {
         talk(c, {{cast(21), {"はじめに、光の神がありました。"}},
                  {cast(21), {"光の神は闇を払い、大地を創りました。"}},
                  {hero(), {"ふむふむ。"}},
@@ -298,7 +273,7 @@ int c2scene23_02(VrScenario* c)
                  {cast(21), {"神々は天に昇り、人を見守っています。"}},
                  {kMage, {"それが教会の教えだ。"}},
                  {cast(21), {"以上です。"}}});
-    } else if (reg(c, inPartyRegister(24)) == 1) {
+    } else if (vrkit::inParty(c, 24)) {
         talk(c, {{kMage, {"そこの小さき者、語ってくれるか。"}},
                  {hero(), {"ミルテ、できるか？"}},
                  {cast(24), {"えっとね、はじめに光の神様がいたの。"}},
@@ -349,43 +324,46 @@ int c2scene23_02(VrScenario* c)
         talk(c, {{hero(), {"わかった、引き受けよう。"}}, {kMage, {"助かる。"}}, {hero(), {"で、どうやって入る？"}}});
         planning(c);
         reg(c, 12308) = 1;
-        lessHurt(c);
+        for (int id : vrkit::companionsBut({30, 31}))
+            subHurt(c, id, 1);
         destinationScene11000(c);
         break;
     case 2:
         talk(c, {{hero(), {"悪いが、断る。"}}, {kMage, {"そうか……。"}}});
-        switch (pick(c, {21, 23, 26, 28, 31})) {
-        case 21:
-            talk(c, {{cast(21), {"賢明です。"}}, {cast(21), {"……でも、あの方、お困りのようでした。"}}, {hero(), {"そうだな。"}}});
-            break;
-        case 23:
-            talk(c, {{cast(23), {"もったいない。"}},
-                     {hero(), {"牢屋行きだぞ。"}},
-                     {cast(23), {"見つからなければいいのよ。"}},
-                     {hero(), {"簡単に言うな。"}},
-                     {cast(23), {"二千ゴールドよ？"}},
-                     {hero(), {"……。"}},
-                     {cast(23), {"ま、あなたが決めたことだけど。"}}});
-            break;
-        case 26:
-            talk(c, {{cast(26), {"断っちゃうの？"}}, {hero(), {"ああ。"}}, {cast(26), {"あのおじいさん、かわいそう。"}}, {hero(), {"……そうだな。"}}});
-            break;
-        case 28:
-            talk(c, {{cast(28), {"二千ゴールドを捨てるの？"}}, {cast(28), {"信じられない。"}}, {hero(), {"命あっての物種だ。"}}});
-            break;
-        case 31:
-            talk(c, {{cast(31), {"……意外だな。"}}, {hero(), {"何が？"}}, {cast(31), {"受けると思っていた。"}}, {hero(), {"俺だって慎重になるさ。"}}});
-            break;
-        default:
-            break;
-        }
+        vrkit::pickReply(c, {21, 23, 26, 28, 31},
+                         {.lines = {{.id = 21,
+                                     .text = "賢明です。",
+                                     .then = {{cast(21), {"……でも、あの方、お困りのようでした。"}},
+                                              {hero(), {"そうだな。"}}}},
+                                    {.id = 23,
+                                     .text = "もったいない。",
+                                     .then = {{hero(), {"牢屋行きだぞ。"}},
+                                              {cast(23), {"見つからなければいいのよ。"}},
+                                              {hero(), {"簡単に言うな。"}},
+                                              {cast(23), {"二千ゴールドよ？"}},
+                                              {hero(), {"……。"}},
+                                              {cast(23), {"ま、あなたが決めたことだけど。"}}}},
+                                    {.id = 26,
+                                     .text = "断っちゃうの？",
+                                     .then = {{hero(), {"ああ。"}},
+                                              {cast(26), {"あのおじいさん、かわいそう。"}},
+                                              {hero(), {"……そうだな。"}}}},
+                                    {.id = 28,
+                                     .text = "二千ゴールドを捨てるの？",
+                                     .then = {{cast(28), {"信じられない。"}},
+                                              {hero(), {"命あっての物種だ。"}}}},
+                                    {.id = 31,
+                                     .text = "……意外だな。",
+                                     .then = {{hero(), {"何が？"}},
+                                              {cast(31), {"受けると思っていた。"}},
+                                              {hero(), {"俺だって慎重になるさ。"}}}}}});
         talk(c, {{hero(), {"悪いな。"}}, {hero(), {"他を当たってくれ。"}}, {kMage, {"このことは、他言無用に願う。"}}});
         reg(c, 12309) = 1;
         break;
     default:
         break;
     }
-    for (int id : kEight)
+    for (int id : vrkit::companionsBut({30, 31}))
         subLove(c, id, 2);
     return 0;
 }
@@ -396,17 +374,17 @@ int c2scene23_03(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     talk(c, {{hero(), {"親父さん、何か仕事は？"}},
-             {kMaster, {"あの魔術師の仕事が、まだ空いてるぞ。"}},
+             {vrkit::tavernMaster(), {"あの魔術師の仕事が、まだ空いてるぞ。"}},
              {hero(), {"あれは断ったんだ。"}},
-             {kMaster, {"なんだと？"}},
+             {vrkit::tavernMaster(), {"なんだと？"}},
              {hero(), {"危ない橋は渡れない。"}},
-             {kMaster, {"お前、話を全部聞いたんだろう。"}},
+             {vrkit::tavernMaster(), {"お前、話を全部聞いたんだろう。"}},
              {hero(), {"まあ、聞いたけど。"}},
-             {kMaster, {"秘密を聞いておいて断るなんざ、冒険者の風上にも置けねえ。"}},
+             {vrkit::tavernMaster(), {"秘密を聞いておいて断るなんざ、冒険者の風上にも置けねえ。"}},
              {hero(), {"そ、そういうものか？"}},
-             {kMaster, {"そういうもんだ。"}},
+             {vrkit::tavernMaster(), {"そういうもんだ。"}},
              {hero(), {"……わかったよ。"}},
-             {kMaster, {"わかったなら、さっさと行け。"}},
+             {vrkit::tavernMaster(), {"わかったなら、さっさと行け。"}},
              {hero(), {"はいはい、行きますよ。"}}});
     reg(c, 12310) = 1;
     return 0;
@@ -426,6 +404,7 @@ int c2scene23_04(VrScenario* c)
     planning(c);
     reg(c, 12308) = 1;
     reg(c, 12311) = 1;
-    lessHurt(c);
+    for (int id : vrkit::companionsBut({30, 31}))
+        subHurt(c, id, 1);
     return destinationScene11000(c);
 }

@@ -28,22 +28,6 @@ namespace {
 
 constexpr int kForest = 73;
 
-const VrCharList kL{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-// The wish for a companion who could talk to the cub, by who is along.
-const char* wishFor(VrScenario* c)
-{
-    const bool dog = inParty(c, 22);
-    const bool rosetta = inParty(c, 30);
-    if (dog && rosetta)
-        return "モフかロゼッタが起きていれば、話ができるのに。";
-    if (dog)
-        return "モフが起きていれば、話ができるのに。";
-    if (rosetta)
-        return "ロゼッタが起きていれば、話ができるのに。";
-    return "言葉が通じればいいのにな。";
-}
-
 } // namespace
 
 int c2scene32_08(VrScenario* c)
@@ -52,15 +36,20 @@ int c2scene32_08(VrScenario* c)
         return 0;
     playMidi(c, 2, 0);
     talk(c, {{hero(), {"火の番は俺がやる。"}}, {hero(), {"静かな夜だ。"}}});
-    page(c, hero(), {vrkit::worded(c, kL, "焚き火の音だけが聞こえる。", "焚き火の音と、みんなの寝息が聞こえる。")});
+    page(c, hero(), {vrkit::worded(c, vrkit::companions(), "焚き火の音だけが聞こえる。", "焚き火の音と、みんなの寝息が聞こえる。")});
     talk(c, {{hero(), {"……ん？"}}, {cast(Role::soundEffect), {"ガサッ"}}});
     mapJump(c, kForest, 4, 0);
     page(c, hero(), {"誰だ？"});
     mapJump(c, kForest, 5, 0);
-    if (vrkit::flag(c, 13200) && reg(c, 13206) == 0) {
+    if (vrkit::flag(c, 13200) && vrkit::flagZero(c, 13206)) {
         mapJump(c, kForest, 6, 0);
         talk(c, {{hero(), {"お前……昼間の子狐か。"}}, {kFoxCub, {"……キュウ。"}}, {hero(), {"腹が減ってるのか？"}}, {kFoxCub, {"……。"}}});
-        page(c, hero(), {wishFor(c)});
+        // The wish for a companion who could talk to the cub, by who is
+        // along: character 22, then character 30.
+        page(c, hero(), {inParty(c, 22) ? vrkit::wordedBy(c, inParty(c, 30), "モフかロゼッタが起きていれば、話ができるのに。",
+                                                           "モフが起きていれば、話ができるのに。")
+                                        : vrkit::wordedBy(c, inParty(c, 30), "ロゼッタが起きていれば、話ができるのに。",
+                                                           "言葉が通じればいいのにな。")});
         talk(c, {{hero(), {"ほら、干し肉だ。"}}, {hero(), {"食べていいぞ。"}}, {kFoxCub, {"キュッ！"}}});
         mapJump(c, kForest, 7, 0);
         talk(c, {{hero(), {"……逃げちまった。"}}, {hero(), {"まだ人間が怖いんだな。"}}, {hero(), {"さて、見張りに戻るか。"}}});
@@ -79,41 +68,39 @@ int c2scene32_10(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 9, 0);
-    if (!vrkit::flag(c, 13204) || reg(c, 13208) != 0)
+    if (!vrkit::flag(c, 13204) || vrkit::flagNotZero(c, 13208))
         return 0;
     talk(c, {{kHunterVoiceA, {"追い詰めたぞ。"}}, {kHunterVoiceB, {"子狐でも、毛皮は売れる。"}}, {kHunterVoiceC, {"逃がすなよ。"}}});
-    if (vrkit::alone(c, kL))
+    if (vrkit::alone(c, vrkit::companions()))
         page(c, hero(), {"あっちだ！"});
     else
-        vrkit::standardArm(c, kL, pick(c, kL), "あっちから声が！", nullptr);
+        vrkit::standardArm(c, vrkit::companions(), pick(c, vrkit::companions()), "あっちから声が！", nullptr);
     mapJump(c, kForest, 8, 0);
-    vrkit::pickLine(c, kL, "待ちなさい！", "待て！");
+    vrkit::pickLine(c, vrkit::companions(), "待ちなさい！", "待て！");
     mapJump(c, kForest, 9, 0);
     talk(c, {{kHunterA, {"な、なんだお前ら。"}}, {kHunterB, {"俺たちはただの散歩だよ。"}}});
-    const int poachers = pick(c, kL);
-    switch (poachers) {
-    case 29:
-        talk(c, {{cast(29), {"うそだ！"}}, {cast(29), {"密猟者だ！"}}, {kHunterC, {"ちっ、ガキが。"}}});
-        break;
-    case 31:
-        talk(c, {{cast(31), {"……散歩に罠と弓か。"}}, {cast(31), {"密猟者だな。"}}});
-        break;
-    default:
-        vrkit::standardArm(c, kL, poachers, "あなたたち、密猟者ね！", "お前ら、密猟者だな！");
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 29,
+                                 .text = "うそだ！",
+                                 .then = {{cast(29), {"密猟者だ！"}},
+                                          {kHunterC, {"ちっ、ガキが。"}}}},
+                                {.id = 31, .text = "……散歩に罠と弓か。", .then = {{cast(31), {"密猟者だな。"}}}}},
+                      .line = "あなたたち、密猟者ね！",
+                      .otherwise = {{hero(), {"お前ら、密猟者だな！"}}}});
     talk(c, {{kHunterA, {"だったらどうする。"}}, {kHunterB, {"見られたからには……。"}}});
-    vrkit::pickLine(c, kL, "その子から離れなさい！", "その子から離れろ！");
-    const bool alone = vrkit::aloneWording(c, kL);
-    talk(c, {{kHunterD, {alone ? "一人で何ができる。" : "数が多いな。"}}, {kHunterB, {alone ? "始末しちまえ。" : "まとめて始末しちまえ。"}}});
+    vrkit::pickLine(c, vrkit::companions(), "その子から離れなさい！", "その子から離れろ！");
+    // One alone test words both pages.
+    const bool alone = vrkit::alone(c, vrkit::companions());
+    talk(c, {{kHunterD, {vrkit::wordedBy(c, alone, "一人で何ができる。", "数が多いな。")}},
+             {kHunterB, {vrkit::wordedBy(c, alone, "始末しちまえ。", "まとめて始末しちまえ。")}}});
     talk(c, {{kHunterA, {"生かして帰すな。"}}, {kHunterC, {"おう。"}}});
-    const int last = pick(c, kL);
+    const int last = pick(c, vrkit::companions());
     switch (last) {
     case 24:
     case 25:
     case 26:
     case 30:
-        vrkit::standardArm(c, kL, last, "負けないんだから！", nullptr);
+        vrkit::standardArm(c, vrkit::companions(), last, "負けないんだから！", nullptr);
         page(c, hero(), {"来るぞ！"});
         break;
     case 28:
@@ -141,21 +128,21 @@ int c2scene32_10a(VrScenario* c)
         return 0;
     playMidi(c, 114, 0);
     page(c, hero(), {"子狐は……どこだ？"});
-    if (vrkit::alone(c, kL)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"逃げたか。無事ならいいが。"});
     } else {
-        const int id = pick(c, kL);
+        const int id = pick(c, vrkit::companions());
         switch (id) {
         case 21:
         case 23:
-            vrkit::standardArm(c, kL, id, "森の奥へ逃げていきました。", nullptr);
+            vrkit::standardArm(c, vrkit::companions(), id, "森の奥へ逃げていきました。", nullptr);
             break;
         case 29:
             talk(c, {{cast(29), {"いなくなっちゃった。"}}, {cast(29), {"大丈夫かな。"}}, {hero(), {"きっと大丈夫さ。"}}, {hero(), {"また会えるよ。"}}});
             break;
         default:
-            if (vrkit::listed(kL, id)) {
-                vrkit::standardArm(c, kL, id, "逃げたみたい。", nullptr);
+            if (vrkit::listed(vrkit::companions(), id)) {
+                vrkit::standardArm(c, vrkit::companions(), id, "逃げたみたい。", nullptr);
                 page(c, hero(), {"無事ならいいが。"});
             }
             break;
@@ -172,34 +159,34 @@ int c2scene32_11(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 2, 0);
-    if (!vrkit::flag(c, 13208) || reg(c, 13209) != 0)
+    if (!vrkit::flag(c, 13208) || vrkit::flagNotZero(c, 13209))
         return 0;
-    vrkit::pickLine(c, kL, "見て、あの子よ。", "あれは……子狐だ。");
+    vrkit::pickLine(c, vrkit::companions(), "見て、あの子よ。", "あれは……子狐だ。");
     mapJump(c, kForest, 11, 0);
-    if (vrkit::alone(c, kL)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"礼を言いに来たのか？"});
     } else {
-        const int id = pick(c, kL);
+        const int id = pick(c, vrkit::companions());
         switch (id) {
         case 24:
             talk(c, {{cast(24), {"ありがとうって言ってるみたい！"}}, {cast(24), {"どういたしまして！"}}, {hero(), {"そうかもな。"}}});
             break;
         case 28:
         case 30:
-            vrkit::standardArm(c, kL, id, "お礼を言っているようですわ。", nullptr);
+            vrkit::standardArm(c, vrkit::companions(), id, "お礼を言っているようですわ。", nullptr);
             break;
         case 29:
             talk(c, {{hero(), {"お礼かな。"}}, {cast(29), {"うん、ありがとうだって！"}}, {cast(29), {"フィオにはわかるよ。"}}});
             break;
         default:
-            if (vrkit::listed(kL, id)) {
-                vrkit::standardArm(c, kL, id, "お礼を言っているみたい。", nullptr);
+            if (vrkit::listed(vrkit::companions(), id)) {
+                vrkit::standardArm(c, vrkit::companions(), id, "お礼を言っているみたい。", nullptr);
                 page(c, hero(), {"そうかもな。"});
             }
             break;
         }
     }
-    const int id = pick(c, kL);
+    const int id = pick(c, vrkit::companions());
     if (id == 25) {
         talk(c, {{cast(25), {"元気でね。"}}, {hero(), {"もう捕まるなよ。"}}});
     } else if (id == 23) {
@@ -210,7 +197,7 @@ int c2scene32_11(VrScenario* c)
             talk(c, {{cast(23), {"そう……。"}}, {cast(22), {"わん！"}}});
         }
     } else {
-        vrkit::standardArm(c, kL, id, "元気でね。", "元気でな。");
+        vrkit::standardArm(c, vrkit::companions(), id, "元気でね。", "元気でな。");
     }
     reg(c, 13209) = 1;
     evtSet(c, 45, 1);
@@ -224,22 +211,22 @@ int c2scene32_12(VrScenario* c)
         return 0;
     playMidi(c, 114, 0);
     page(c, hero(), {"村に戻って報告しよう。"});
-    if (vrkit::alone(c, kL)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"報酬が待ってる。"});
     } else {
-        const int id = pick(c, kL);
+        const int id = pick(c, vrkit::companions());
         switch (id) {
         case 23:
         case 24:
         case 25:
         case 26:
-            vrkit::standardArm(c, kL, id, "あの子、元気でやっていけるかな。", nullptr);
-            vrkit::standardArm(c, kL, id, "また密猟者が来なければいいけど。", nullptr);
+            vrkit::standardArm(c, vrkit::companions(), id, "あの子、元気でやっていけるかな。", nullptr);
+            vrkit::standardArm(c, vrkit::companions(), id, "また密猟者が来なければいいけど。", nullptr);
             page(c, hero(), {"村の人に見回りを頼もう。"});
             break;
         case 29:
         case 31:
-            vrkit::standardArm(c, kL, id, "帰ろう。", nullptr);
+            vrkit::standardArm(c, vrkit::companions(), id, "帰ろう。", nullptr);
             page(c, hero(), {"ああ。"});
             break;
         case 30:
@@ -252,7 +239,7 @@ int c2scene32_12(VrScenario* c)
                      {hero(), {"行こう。"}}});
             break;
         default:
-            vrkit::standardArm(c, kL, id, "報告に戻りましょう。", nullptr);
+            vrkit::standardArm(c, vrkit::companions(), id, "報告に戻りましょう。", nullptr);
             break;
         }
     }
@@ -271,9 +258,6 @@ int c2scene32_14(VrScenario* c)
              {cast(Role::parameter), {"５００ゴールドを手に入れた。"}}});
     addGold(c, 500);
     reg(c, 13220) = 1;
-    reg(c, 13201) = 1;
-    clearDestination(c);
-    endScenario(c, 3200);
-    reg(c, REG_PROGRESS) = 3299;
+    vrkit::closeScenario(c, {.flag = 13201, .code = 3200, .progress = 3299});
     return 0;
 }

@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kForest = 73;
 
-const VrCharList kListA{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
 constexpr const char* kAccept = "引き受ける";
 constexpr const char* kRefuse = "断る";
 
@@ -60,9 +58,9 @@ int c2scene32_02(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    if (reg(c, 13202) == 0) {
+    if (vrkit::flagZero(c, 13202)) {
         page(c, kInnkeeper,
-             {vrkit::worded(c, kListA, "いらっしゃい。お一人で旅を？", "いらっしゃい。皆さんでお泊まりですか？")});
+             {vrkit::worded(c, vrkit::companions(), "いらっしゃい。お一人で旅を？", "いらっしゃい。皆さんでお泊まりですか？")});
         talk(c, {{hero(), {"酒場で話を聞いてきた。"}}, {kInnkeeper, {"おお、冒険者の方でしたか。"}}});
         if (inParty(c, 29))
             page(c, cast(29), {"フィオ、お腹すいた！"});
@@ -87,7 +85,7 @@ int c2scene32_02(VrScenario* c)
             return 0;
         }
     }
-    if (reg(c, 13202) == 1) {
+    if (vrkit::flag(c, 13202)) {
         page(c, kInnkeeper, {"密猟者の件、考え直していただけましたか？"});
         // The repeated offer's entries are not padded.
         switch (vrkit::chooseAsGiven(c, {kAccept, kRefuse})) {
@@ -111,45 +109,37 @@ int c2scene32_05(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 114, 0);
-    if (reg(c, 13204) != 0)
+    if (vrkit::flagNotZero(c, 13204))
         return 0;
-    vrkit::pickLine(c, kListA, "あっ、青い狐！", "あれは……青い狐？");
+    vrkit::pickLine(c, vrkit::companions(), "あっ、青い狐！", "あれは……青い狐？");
     mapJump(c, kForest, 1, 0);
     page(c, hero(), {"子狐だ。逃げていった。"});
 
-    const int second = pick(c, kListA);
-    switch (second) {
-    case 24:
-        talk(c, {{cast(24), {"かわいかったね！"}}, {hero(), {"ああ。"}}});
-        break;
-    case 26:
-        talk(c, {{hero(), {"カルナ、追いかけるなよ。"}}, {hero(), {"驚かせるだけだ。"}}, {cast(26), {"ちぇっ。"}}});
-        break;
-    case 27:
-        talk(c, {{cast(27), {"あの子、怯えていました。"}}, {hero(), {"密猟者のせいかもな。"}}});
-        break;
-    case 31:
-        talk(c, {{hero(), {"シェラ、何か気づいたか？"}}, {cast(31), {"……血の匂いがする。"}}});
-        break;
-    default:
-        vrkit::standardArm(c, kListA, second, "親はどこかしら。", "親はどこだろう。");
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 24, .text = "かわいかったね！", .then = {{hero(), {"ああ。"}}}},
+                                {.id = 26,
+                                 .then = {{hero(), {"カルナ、追いかけるなよ。"}},
+                                          {hero(), {"驚かせるだけだ。"}},
+                                          {cast(26), {"ちぇっ。"}}}},
+                                {.id = 27,
+                                 .text = "あの子、怯えていました。",
+                                 .then = {{hero(), {"密猟者のせいかもな。"}}}},
+                                {.id = 31,
+                                 .then = {{hero(), {"シェラ、何か気づいたか？"}},
+                                          {cast(31), {"……血の匂いがする。"}}}}},
+                      .line = "親はどこかしら。",
+                      .otherwise = {{hero(), {"親はどこだろう。"}}}});
 
-    const int third = pick(c, kListA);
-    switch (third) {
-    case 24:
-        talk(c, {{cast(24), {"あっちに何かあるよ。"}}, {cast(24), {"……狐さん？"}}, {hero(), {"見るな、ミルテ。"}}});
-        break;
-    case 26:
-        talk(c, {{cast(26), {"あれ……狐が倒れてる。"}}, {hero(), {"皮を剥がれてる……。"}}});
-        break;
-    default:
-        vrkit::standardArm(c, kListA, third, "あそこに何か倒れています。", "あそこに何か倒れてる。");
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 24,
+                                 .text = "あっちに何かあるよ。",
+                                 .then = {{cast(24), {"……狐さん？"}},
+                                          {hero(), {"見るな、ミルテ。"}}}},
+                                {.id = 26, .text = "あれ……狐が倒れてる。", .then = {{hero(), {"皮を剥がれてる……。"}}}}},
+                      .line = "あそこに何か倒れています。",
+                      .otherwise = {{hero(), {"あそこに何か倒れてる。"}}}});
 
-    const int fourth = pick(c, kListA);
+    const int fourth = pick(c, vrkit::companions());
     switch (fourth) {
     case 24:
         talk(c, {{cast(24), {"ひどい……。"}}, {cast(24), {"あの子のお母さんかな。"}}, {hero(), {"たぶんな。"}}});
@@ -168,8 +158,8 @@ int c2scene32_05(VrScenario* c)
                  {cast(31), {"……手伝う。"}}});
         break;
     default:
-        if (vrkit::listed(kListA, fourth)) {
-            vrkit::standardArm(c, kListA, fourth, "あの子の母親でしょうか。", nullptr);
+        if (vrkit::listed(vrkit::companions(), fourth)) {
+            vrkit::standardArm(c, vrkit::companions(), fourth, "あの子の母親でしょうか。", nullptr);
             page(c, hero(), {"埋めてやろう。"});
         } else {
             page(c, hero(), {"あの子狐の親かもしれない。埋めてやろう。"});
@@ -188,7 +178,7 @@ int c2scene32_05(VrScenario* c)
         talk(c, {{cast(24), {"狐さん、天国で元気でね。"}}, {cast(24), {"あの子はミルテたちが守るから。"}}});
     } else {
         page(c, hero(), {"安らかに眠れ。"});
-        const int mourner = pick(c, {23, 25, 26, 27, 28, 29, 30, 31});
+        const int mourner = pick(c, vrkit::companionsBut({21, 24}));
         switch (mourner) {
         case 25:
             page(c, cast(25), {"お祈りの言葉、知っている方はいますか？"});
@@ -228,13 +218,13 @@ int c2scene32_06(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 114, 0);
-    if (reg(c, 13205) != 0)
+    if (vrkit::flagNotZero(c, 13205))
         return 0;
     page(c, hero(), {"密猟者の手がかりはなしか。もう日が暮れる。"});
-    if (vrkit::alone(c, kListA)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"今夜はここで野宿だな。"});
     } else {
-        const int id = pick(c, kListA);
+        const int id = pick(c, vrkit::companions());
         switch (id) {
         case 21:
         case 23:
@@ -243,12 +233,12 @@ int c2scene32_06(VrScenario* c)
         case 26:
         case 27:
         case 28:
-            vrkit::standardArm(c, kListA, id, "今日はここで休みましょう。", nullptr);
+            vrkit::standardArm(c, vrkit::companions(), id, "今日はここで休みましょう。", nullptr);
             page(c, hero(), {"そうだな、野宿にしよう。"});
             break;
         case 29: {
             talk(c, {{cast(29), {"フィオ、もう歩けない。"}}, {cast(29), {"おんぶして。"}}, {hero(), {"しょうがないな。今日はここで休もう。"}}});
-            const VrCharList others{21, 23, 24, 25, 26, 27, 28, 30, 31};
+            const VrCharList others = vrkit::companionsBut({29});
             if (vrkit::alone(c, others)) {
                 page(c, hero(), {"フィオ、火の番を手伝ってくれ。"});
             } else {

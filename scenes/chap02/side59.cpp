@@ -26,26 +26,12 @@ using vrkit::talk;
 
 namespace {
 
-// The companions who may be with the hero on this errand.
-const VrCharList kErrand{23, 25, 27, 28, 29, 30, 31};
-
-const char* doctor() { return kVillageDoctor; }
-const char* shop() { return kVillageShopKeeper; }
-
 // ---- the recipe ----
 
 // The amounts are spoken from these tables, indexed by the amount drawn.
 constexpr int kAmountTexts = 10;
 constexpr const char* kDigits[kAmountTexts] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
 constexpr const char* kNumerals[kAmountTexts] = {"０", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
-
-// The text of `amount` in a table. The registers are drawn from 1 to 3,
-// but they are the outside module's to keep: any amount the table has no
-// text for is spoken as an empty piece.
-const char* amountText(const char* const (&table)[kAmountTexts], LONG amount)
-{
-    return amount >= 0 && amount < kAmountTexts ? table[amount] : "";
-}
 
 // One ingredient's three pieces: what, how much (from its register and
 // table) and the unit.
@@ -67,9 +53,13 @@ constexpr const char* kSixthIngredient = "それに強い酒を２合。";
 // The recital names the sixth ingredient in the fifth's unit piece.
 constexpr const char* kFifthUnitAndSixth = "ｃｃ、それに強い酒を２合。";
 
+// The text of ingredient `ingredient`'s amount in its table. The registers
+// are drawn from 1 to 3, but they are the outside module's to keep: any
+// amount the table has no text for is spoken as an empty piece.
 const char* amountOf(VrScenario* c, int ingredient)
 {
-    return amountText(*kIngredients[ingredient].table, reg(c, REG_RECIPE_AMOUNT + ingredient));
+    const LONG amount = reg(c, REG_RECIPE_AMOUNT + ingredient);
+    return amount >= 0 && amount < kAmountTexts ? (*kIngredients[ingredient].table)[amount] : "";
 }
 
 // The doctor's dictation: the first three ingredients on one page and the
@@ -78,13 +68,13 @@ const char* amountOf(VrScenario* c, int ingredient)
 void dictate(VrScenario* c, const char* sendOff)
 {
     const Ingredient* i = kIngredients;
-    pageInPieces(c, doctor(),
+    pageInPieces(c, kVillageDoctor,
                  {{i[0].what, amountOf(c, 0), i[0].unit},
                   {i[1].what, amountOf(c, 1), i[1].unit},
                   {i[2].what, amountOf(c, 2), i[2].unit}});
-    pageInPieces(c, doctor(), {{i[3].what, amountOf(c, 3), i[3].unit}, {i[4].what, amountOf(c, 4), i[4].unit}});
-    page(c, doctor(), {kSixthIngredient});
-    page(c, doctor(), {sendOff});
+    pageInPieces(c, kVillageDoctor, {{i[3].what, amountOf(c, 3), i[3].unit}, {i[4].what, amountOf(c, 4), i[4].unit}});
+    page(c, kVillageDoctor, {kSixthIngredient});
+    page(c, kVillageDoctor, {sendOff});
 }
 
 // ---- the shop's menus ----
@@ -120,7 +110,7 @@ int c2scene59_02(VrScenario* c)
     talk(c, {{cast(26), {"この森、いい匂いがするね。"}}, {cast(26), {"きゃっ！"}}, {hero(), {"カルナ、どうした！？"}}});
     playMidi(c, 9, 0);
     mapJump(c, 36, 32, 0);
-    vrkit::companionLine(c, pick(c, kErrand),
+    vrkit::companionLine(c, pick(c, vrkit::companionsBut({21, 24, 26})),
                          {{23, "蛇よ！　足を噛まれたわ！"},
                           {25, "カルナさん、足から血が！"},
                           {27, "今の蛇、毒を持っています！"},
@@ -132,7 +122,7 @@ int c2scene59_02(VrScenario* c)
     drawBU(c, 6, 3, 1, 1);
     talk(c, {{cast(26), {"いたた……足が……。"}}, {cast(26), {"なんだか、しびれてきた……。"}}, {hero(), {"しっかりしろ！"}}});
     clearCG(c, 1);
-    if (inParty(c, 25) && reg(c, inPartyRegister(23)) == 0) {
+    if (inParty(c, 25) && vrkit::outOfParty(c, 23)) {
         talk(c, {{cast(25), {"あの模様、毒蛇です。", "本で読んだことがあります。"}},
                  {hero(), {"毒！？"}},
                  {cast(25), {"早く手当てしないと危険です。"}},
@@ -178,7 +168,7 @@ int c2scene59_02(VrScenario* c)
              {hero(), {"すぐに医者に連れていく。"}}});
     drawEV(c, 540, 1, 1);
     talk(c, {{cast(26), {"……ごめんね……。"}}, {hero(), {"しゃべるな。背負っていくぞ。"}}});
-    switch (const int id = pick(c, kErrand)) {
+    switch (const int id = pick(c, vrkit::companionsBut({21, 24, 26}))) {
     case 23:
     case 25:
     case 27:
@@ -228,26 +218,26 @@ int c2scene59_04(VrScenario* c)
         return 0;
     playMidi(c, 10, 0);
     mapJump(c, 226, 1, 0);
-    talk(c, {{hero(), {"先生、急患です！"}}, {doctor(), {"そこに寝かせなさい。"}}, {hero(), {"蛇に噛まれたんです。"}}});
+    talk(c, {{hero(), {"先生、急患です！"}}, {kVillageDoctor, {"そこに寝かせなさい。"}}, {hero(), {"蛇に噛まれたんです。"}}});
     mapJump(c, 226, 2, 0);
-    page(c, doctor(), {"ふむ、森マダラの毒じゃな。"});
-    reg(c, REG_WORK_VALUE) = pick(c, kErrand);
+    page(c, kVillageDoctor, {"ふむ、森マダラの毒じゃな。"});
+    reg(c, REG_WORK_VALUE) = pick(c, vrkit::companionsBut({21, 24, 26}));
     const LONG picked = reg(c, REG_WORK_VALUE);
     if ((picked == 23 || picked == 25) && inParty(c, 23) && inParty(c, 25)) {
-        talk(c, {{cast(23), {"助かるの？"}}, {cast(25), {"お願いします、先生！"}}, {doctor(), {"慌てるでない。"}}});
+        talk(c, {{cast(23), {"助かるの？"}}, {cast(25), {"お願いします、先生！"}}, {kVillageDoctor, {"慌てるでない。"}}});
     } else if (picked == 23 || picked == 25 || picked == 27 || picked == 28 || picked == 29 || picked == 30) {
-        talk(c, {{cast(static_cast<int>(picked)), {"先生、助かりますか？"}}, {doctor(), {"薬さえあればな。"}}});
+        talk(c, {{cast(static_cast<int>(picked)), {"先生、助かりますか？"}}, {kVillageDoctor, {"薬さえあればな。"}}});
     } else if (picked == 31) {
-        talk(c, {{cast(31), {"治せるのか？"}}, {hero(), {"シェラ、落ち着け。"}}, {cast(31), {"あたしは落ち着いている。"}}, {doctor(), {"治せるとも。"}}});
+        talk(c, {{cast(31), {"治せるのか？"}}, {hero(), {"シェラ、落ち着け。"}}, {cast(31), {"あたしは落ち着いている。"}}, {kVillageDoctor, {"治せるとも。"}}});
     } else {
         talk(c, {{hero(), {"助かりますか？"}},
-                 {doctor(), {"今すぐどうこうはない。"}},
+                 {kVillageDoctor, {"今すぐどうこうはない。"}},
                  {hero(), {"よかった……。"}},
-                 {doctor(), {"じゃが、薬が要る。"}},
+                 {kVillageDoctor, {"じゃが、薬が要る。"}},
                  {hero(), {"薬？"}},
-                 {doctor(), {"あいにく切らしておってな。"}}});
+                 {kVillageDoctor, {"あいにく切らしておってな。"}}});
     }
-    page(c, doctor(), {"解毒薬の作り方を教えるから、", "村の雑貨屋で材料をそろえて", "調合してもらいなさい。"});
+    page(c, kVillageDoctor, {"解毒薬の作り方を教えるから、", "村の雑貨屋で材料をそろえて", "調合してもらいなさい。"});
     // Five amounts of 1 to 3 from the context's generator, in order.
     for (int i = 0; i < kDrawnIngredients; ++i)
         reg(c, REG_RECIPE_AMOUNT + i) = static_cast<LONG>(c->random.next(2)) + 1;
@@ -262,16 +252,16 @@ int c2scene59_06(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    if (reg(c, 10435) == 0) {
-        talk(c, {{shop(), {"いらっしゃい。"}},
+    if (vrkit::flagZero(c, 10435)) {
+        talk(c, {{kVillageShopKeeper, {"いらっしゃい。"}},
                  {hero(), {"薬の材料が欲しいんだ。"}},
-                 {shop(), {"先生のお使いかい？"}},
+                 {kVillageShopKeeper, {"先生のお使いかい？"}},
                  {hero(), {"ああ、急いでるんだ。"}},
-                 {shop(), {"言ってごらん、調合してやるよ。"}}});
+                 {kVillageShopKeeper, {"言ってごらん、調合してやるよ。"}}});
     } else {
-        talk(c, {{shop(), {"おや、また来たのかい。"}},
+        talk(c, {{kVillageShopKeeper, {"おや、また来たのかい。"}},
                  {hero(), {"今度こそ間違えない。"}},
-                 {shop(), {"じゃあ、もう一度言ってごらん。"}},
+                 {kVillageShopKeeper, {"じゃあ、もう一度言ってごらん。"}},
                  {hero(), {"よし。"}}});
     }
     c2scene59_07(c);
@@ -286,11 +276,11 @@ int c2scene59_07(VrScenario* c)
     int answers[kMenuCount];
     for (int k = 0; k < kMenuCount; ++k) {
         if (k > 0)
-            page(c, shop(), {kNoted[k - 1]});
+            page(c, kVillageShopKeeper, {kNoted[k - 1]});
         page(c, hero(), {kMenus[k].asked});
         answers[k] = vrkit::choose(c, {kMenus[k].entries[0], kMenus[k].entries[1], kMenus[k].entries[2]});
     }
-    page(c, shop(), {"よし、できたよ。持っておいき。"});
+    page(c, kVillageShopKeeper, {"よし、できたよ。持っておいき。"});
     // Each answer against its amount, in the recipe's order; the first
     // that differs settles it.
     reg(c, 10434) = 0;
@@ -301,7 +291,7 @@ int c2scene59_07(VrScenario* c)
     }
     if (right)
         reg(c, 10434) = 1;
-    if (reg(c, 10435) == 0) {
+    if (vrkit::flagZero(c, 10435)) {
         page(c, hero(), {"これで合っているはずだ。急いで戻ろう。"});
         mapJump(c, 222, 1, 0);
         reg(c, 10435) = 1;
@@ -321,15 +311,15 @@ int c2scene59_09(VrScenario* c)
     playMidi(c, 109, 0);
     const LONG repeats = reg(c, REG_RECIPE_REPEATS);
     if (repeats < 2) {
-        talk(c, {{doctor(), {"……これは違う薬じゃ。", "材料の量が合っておらん。", "これでは効かんよ。"}},
-                 {doctor(), {"もう一度言うから、よく聞きなさい。"}},
+        talk(c, {{kVillageDoctor, {"……これは違う薬じゃ。", "材料の量が合っておらん。", "これでは効かんよ。"}},
+                 {kVillageDoctor, {"もう一度言うから、よく聞きなさい。"}},
                  {hero(), {"すみません……。"}},
-                 {doctor(), {"よいか。"}}});
+                 {kVillageDoctor, {"よいか。"}}});
         dictate(c, "今度こそ、間違えるでないぞ。");
         reg(c, REG_RECIPE_REPEATS) = repeats + 1;
         reg(c, 10433) = 0;
     } else if (repeats == 2) {
-        talk(c, {{doctor(), {"……また違うのう。"}}, {hero(), {"面目ない……。"}}});
+        talk(c, {{kVillageDoctor, {"……また違うのう。"}}, {hero(), {"面目ない……。"}}});
         if (inParty(c, 25)) {
             mapJump(c, 226, 3, 0);
             page(c, cast(25), {"あの、わたしが覚えています。"});
@@ -338,14 +328,14 @@ int c2scene59_09(VrScenario* c)
                          {{i[0].what, amountOf(c, 0), i[0].unit, i[1].what, amountOf(c, 1), i[1].unit, i[2].what,
                            amountOf(c, 2), i[2].unit, i[3].what, amountOf(c, 3), i[3].unit, i[4].what, amountOf(c, 4),
                            kFifthUnitAndSixth}});
-            page(c, doctor(), {"うむ、その通りじゃ。"});
+            page(c, kVillageDoctor, {"うむ、その通りじゃ。"});
             mapJump(c, 226, 4, 0);
             page(c, hero(), {"ノエラ、頼めるか？"});
             mapJump(c, 226, 5, 0);
             page(c, cast(25), {"はい、行ってきます！"});
             mapJump(c, 226, 15, 0);
         } else {
-            talk(c, {{doctor(), {"仕方がない、紙に書いてやろう。"}}, {hero(), {"最初からそうしてください……。"}}});
+            talk(c, {{kVillageDoctor, {"仕方がない、紙に書いてやろう。"}}, {hero(), {"最初からそうしてください……。"}}});
             mapJump(c, 226, 6, 0);
             page(c, hero(), {"行ってきます！"});
         }
@@ -372,17 +362,17 @@ int c2scene59_11(VrScenario* c)
         return 0;
     stopMidi(c, -1);
     mapJump(c, 226, 2, 0);
-    page(c, doctor(), {"さあ、飲ませるぞ。"});
+    page(c, kVillageDoctor, {"さあ、飲ませるぞ。"});
     mapJump(c, 226, 7, 0);
     page(c, cast(26), {"うぅ……苦い……。"});
     stopMidi(c, 0);
     page(c, cast(Role::soundEffect), {"ごくん。"});
     page(c, cast(26), {"……あれ？　体が軽くなった。"});
     mapJump(c, 226, 8, 0);
-    talk(c, {{doctor(), {"よし、毒は抜けたようじゃ。"}}, {doctor(), {"今夜はここで休んでいきなさい。"}}});
+    talk(c, {{kVillageDoctor, {"よし、毒は抜けたようじゃ。"}}, {kVillageDoctor, {"今夜はここで休んでいきなさい。"}}});
     mapJump(c, 226, 9, 0);
     playMidi(c, 2, 0);
-    switch (const int id = pick(c, kErrand)) {
+    switch (const int id = pick(c, vrkit::companionsBut({21, 24, 26}))) {
     case 23:
     case 27:
     case 28:
@@ -392,7 +382,7 @@ int c2scene59_11(VrScenario* c)
         break;
     case 25:
         page(c, cast(25), {"間に合ってよかったです。"});
-        if (reg(c, 10434) == 0)
+        if (vrkit::flagZero(c, 10434))
             page(c, hero(), {"ノエラのおかげだよ。"});
         break;
     case 29:
@@ -408,10 +398,10 @@ int c2scene59_11(VrScenario* c)
         break;
     }
     talk(c, {{cast(26), {"みんな、ありがとう。"}}, {hero(), {"礼なら先生に言えよ。"}}});
-    if (alone(c, kErrand)) {
+    if (alone(c, vrkit::companionsBut({21, 24, 26}))) {
         page(c, hero(), {"一人で背負ってきた甲斐があったよ。"});
     } else {
-        switch (const int id = pick(c, kErrand)) {
+        switch (const int id = pick(c, vrkit::companionsBut({21, 24, 26}))) {
         case 23:
             page(c, cast(23), {"まったく、ひやひやしたわ。", "蛇には気をつけなさいよね。", "森は油断大敵なんだから。"});
             break;
@@ -431,7 +421,7 @@ int c2scene59_11(VrScenario* c)
         page(c, hero(), {"みんなにも心配かけたな。"});
     }
     talk(c, {{cast(26), {"先生にもお礼を言わなきゃ。"}}, {hero(), {"明日でいいさ。"}}});
-    vrkit::companionLine(c, pick(c, kErrand),
+    vrkit::companionLine(c, pick(c, vrkit::companionsBut({21, 24, 26})),
                          {{23, "わたしたちは先に休むわね。"},
                           {25, "わたしたちは隣の部屋にいます。"},
                           {27, "わたしは外で見張りをします。"},
@@ -469,10 +459,7 @@ int c2scene59_11(VrScenario* c)
              {cast(26), {"にんじん食べたい！"}},
              {hero(), {"帰ったらな。"}},
              {cast(26), {"約束だよ！"}}});
-    reg(c, 10431) = 1;
-    clearDestination(c);
-    endScenario(c, 5900);
-    reg(c, REG_PROGRESS) = 6999;
+    vrkit::closeScenario(c, {.flag = 10431, .code = 5900, .progress = 6999});
     addParty(c, 6);
     mapJump(c, 226, 14, 0);
     return 0;

@@ -19,8 +19,6 @@ namespace {
 constexpr int kCamp = 63;
 constexpr int kYulie = 27;
 
-const char* yulie() { return cast(kYulie); }
-
 } // namespace
 
 int c2scene61_02(VrScenario* c)
@@ -29,10 +27,10 @@ int c2scene61_02(VrScenario* c)
         return 0;
     mapJump(c, kCamp, 12, 0);
     stopMidi(c, 0);
-    talk(c, {{yulie(), {"見張り、代わりましょうか。"}}, {hero(), {"起きてたのか。"}}});
+    talk(c, {{cast(kYulie), {"見張り、代わりましょうか。"}}, {hero(), {"起きてたのか。"}}});
     mapJump(c, kCamp, 14, 0);
     drawBU(c, 7, 1, 1, 1);
-    talk(c, {{yulie(), {"目が覚めてしまって。"}}, {hero(), {"じゃあ、先に水浴びしてこいよ。"}}, {yulie(), {"はい、そうします。"}}});
+    talk(c, {{cast(kYulie), {"目が覚めてしまって。"}}, {hero(), {"じゃあ、先に水浴びしてこいよ。"}}, {cast(kYulie), {"はい、そうします。"}}});
     clearCG(c, 1);
     mapJump(c, kCamp, 15, 0);
     reg(c, 10830) = 1;
@@ -69,12 +67,12 @@ int c2scene61_05(VrScenario* c)
                  {hero(), {"……。"}},
                  {hero(), {"あっ、枝が。"}}});
         mapJump(c, kCamp, 22, 0);
-        talk(c, {{cast(Role::soundEffect), {"パキッ"}}, {hero(), {"しまった。"}}, {yulie(), {"誰ですか！"}}});
+        talk(c, {{cast(Role::soundEffect), {"パキッ"}}, {hero(), {"しまった。"}}, {cast(kYulie), {"誰ですか！"}}});
         drawBU(c, 7, 6, 1, 1);
-        talk(c, {{yulie(), {"あ、あなたでしたか。"}},
+        talk(c, {{cast(kYulie), {"あ、あなたでしたか。"}},
                  {hero(), {"ご、ごめん。"}},
                  {hero(), {"遅いから心配で。"}},
-                 {yulie(), {"精霊たちと話していたのです。"}},
+                 {cast(kYulie), {"精霊たちと話していたのです。"}},
                  {hero(), {"そうだったのか。"}}});
         break;
     case 2:
@@ -86,56 +84,56 @@ int c2scene61_05(VrScenario* c)
                  {hero(), {"……。"}},
                  {hero(), {"あっ。"}}});
         mapJump(c, kCamp, 22, 0);
-        talk(c, {{cast(Role::soundEffect), {"パキッ"}}, {hero(), {"しまった。"}}, {yulie(), {"誰ですか！"}}});
+        talk(c, {{cast(Role::soundEffect), {"パキッ"}}, {hero(), {"しまった。"}}, {cast(kYulie), {"誰ですか！"}}});
         drawBU(c, 7, 6, 1, 1);
-        talk(c, {{yulie(), {"……覗いていたのですか。"}},
+        talk(c, {{cast(kYulie), {"……覗いていたのですか。"}},
                  {hero(), {"ち、違う。"}},
-                 {yulie(), {"近づいてきましたよね。"}},
+                 {cast(kYulie), {"近づいてきましたよね。"}},
                  {hero(), {"心配だったんだ。"}},
-                 {yulie(), {"……信じられません。"}},
+                 {cast(kYulie), {"……信じられません。"}},
                  {hero(), {"ごめん……。"}}});
         subLove(c, kYulie, 5);
         addHurt(c, kYulie, 5);
         break;
     case 3:
-        talk(c, {{hero(), {"ユーリエ、大丈夫か？"}}, {yulie(), {"きゃっ！"}}});
+        talk(c, {{hero(), {"ユーリエ、大丈夫か？"}}, {cast(kYulie), {"きゃっ！"}}});
         drawBU(c, 7, 6, 1, 1);
-        talk(c, {{yulie(), {"み、見ないでください。"}},
+        talk(c, {{cast(kYulie), {"み、見ないでください。"}},
                  {hero(), {"ご、ごめん！"}},
-                 {yulie(), {"……精霊たちと話していたのです。"}},
+                 {cast(kYulie), {"……精霊たちと話していたのです。"}},
                  {hero(), {"精霊と？"}},
-                 {yulie(), {"光の精霊です。", "月の夜にだけ現れます。", "水浴びのついでに、少し。"}},
-                 {yulie(), {"驚かせてしまいましたね。"}},
+                 {cast(kYulie), {"光の精霊です。", "月の夜にだけ現れます。", "水浴びのついでに、少し。"}},
+                 {cast(kYulie), {"驚かせてしまいましたね。"}},
                  {hero(), {"いや、俺こそ。"}},
-                 {yulie(), {"……。"}},
-                 {yulie(), {"見ましたか？"}},
-                 {yulie(), {"正直に答えてください。"}},
+                 {cast(kYulie), {"……。"}},
+                 {cast(kYulie), {"見ましたか？"}},
+                 {cast(kYulie), {"正直に答えてください。"}},
                  {hero(), {"それは……。"}}});
         switch (vrkit::chooseWidth(c, 17, {"見てしまった、ごめん", "きれいだったよ", "いい体してるな"})) {
         case 1:
             talk(c, {{hero(), {"見てしまった、ごめん。"}},
-                     {yulie(), {"……正直な方ですね。"}},
+                     {cast(kYulie), {"……正直な方ですね。"}},
                      {hero(), {"本当にごめん。"}},
-                     {yulie(), {"許してあげます。"}}});
+                     {cast(kYulie), {"許してあげます。"}}});
             addLove(c, kYulie, 3);
             addHurt(c, kYulie, 1);
             break;
         case 2:
             talk(c, {{hero(), {"……きれいだったよ。"}},
-                     {yulie(), {"え……。"}},
+                     {cast(kYulie), {"え……。"}},
                      {hero(), {"精霊と一緒にいる君が。"}},
-                     {yulie(), {"そ、そんな……。"}},
+                     {cast(kYulie), {"そ、そんな……。"}},
                      {hero(), {"本当だよ。"}},
-                     {yulie(), {"……ありがとうございます。"}}});
+                     {cast(kYulie), {"……ありがとうございます。"}}});
             addLove(c, kYulie, 5);
             subHurt(c, kYulie, 1);
             break;
         case 3:
             talk(c, {{hero(), {"いい体してるな。"}},
-                     {yulie(), {"……はい？"}},
+                     {cast(kYulie), {"……はい？"}},
                      {hero(), {"いや、その。"}},
                      {hero(), {"鍛えてるなって意味で。"}},
-                     {yulie(), {"……ふふ、おかしな方。"}}});
+                     {cast(kYulie), {"……ふふ、おかしな方。"}}});
             addLove(c, kYulie, 1);
             subHurt(c, kYulie, 3);
             break;
@@ -163,7 +161,7 @@ int c2scene61_08(VrScenario* c)
     page(c, hero(), {"……少し眠ってしまったか。"});
     mapJump(c, kCamp, 20, 0);
     drawBU(c, 7, 1, 1, 1);
-    talk(c, {{yulie(), {"見張り、代わります。"}}, {hero(), {"ああ、頼む。"}}, {yulie(), {"ゆっくり休んでください。"}}});
+    talk(c, {{cast(kYulie), {"見張り、代わります。"}}, {hero(), {"ああ、頼む。"}}, {cast(kYulie), {"ゆっくり休んでください。"}}});
     clearCG(c, 1);
     page(c, hero(), {"おやすみ、ユーリエ。", "……いい夜だった。"});
     reg(c, 10831) = 1;

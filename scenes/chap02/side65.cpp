@@ -19,8 +19,6 @@ using vrkit::talk;
 
 namespace {
 
-const char* narration() { return cast(Role::comment); }
-
 // Character 28's page that closes the first two answers.
 constexpr const char* kStillAfraid = "……でも、やっぱり怖いよ。";
 
@@ -55,7 +53,7 @@ int c2scene65_03(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     stopMidi(c, 0);
-    if (!(flag(c, 10920) && reg(c, 10921) == 0))
+    if (!(flag(c, 10920) && vrkit::flagZero(c, 10921)))
         return 0;
     talk(c, {{hero(), {"ティセ？"}}, {cast(28), {"ひゃっ！"}}});
     mapJump(c, 38, 92, 0);
@@ -99,16 +97,16 @@ int c2scene65_03(VrScenario* c)
         drawEV(c, 280, 1, 1);
         playMidi(c, 17, 0);
         talk(c, {{cast(28), {"え……？"}},
-                 {narration(), {"彼は黙ってティセを抱きしめた。"}},
+                 {cast(Role::comment), {"彼は黙ってティセを抱きしめた。"}},
                  {cast(28), {"……あったかい。"}},
-                 {narration(), {"雷鳴が遠くで響いた。"}},
-                 {narration(), {"ティセの震えが、少しずつ収まっていく。"}},
+                 {cast(Role::comment), {"雷鳴が遠くで響いた。"}},
+                 {cast(Role::comment), {"ティセの震えが、少しずつ収まっていく。"}},
                  {hero(), {"もう大丈夫だ。"}},
                  {cast(28), {"……うん。"}},
                  {hero(), {"雷が止むまで、こうしていよう。"}},
                  {cast(28), {"……ありがと。"}}});
         mapJump(c, 38, 95, 1);
-        talk(c, {{narration(), {"やがて雨音だけが残った。"}},
+        talk(c, {{cast(Role::comment), {"やがて雨音だけが残った。"}},
                  {hero(), {"止んだみたいだな。"}},
                  {cast(28), {"……もう少しだけ。"}},
                  {cast(28), {"このままでいて。"}},
@@ -135,9 +133,6 @@ int c2scene65_05(VrScenario* c)
     playMidi(c, 108, 0);
     mapJump(c, 38, 267, 0);
     page(c, hero(), {"嵐は過ぎたな。いい朝だ。"});
-    reg(c, 10921) = 1;
-    clearDestination(c);
-    endScenario(c, 6500);
-    reg(c, REG_PROGRESS) = 7599;
+    vrkit::closeScenario(c, {.flag = 10921, .code = 6500, .progress = 7599});
     return 0;
 }

@@ -45,8 +45,6 @@ constexpr MessageArea kAreas[] = {
 // module slides them in; the portrait's layer rests left of it.
 constexpr int kRestX = 644, kRestY = 368;
 
-bool deckViewSet(VrScenario* c) { return vrkit::reg(c, REG_DECK_VIEW_SET) == 1; }
-
 // A window's face takes the colour table's highlight and its colours 20-29.
 void colourFace(VrLayerViewHandle& view, int layer, VrTempSurfaceHandle& colours)
 {
@@ -82,7 +80,7 @@ void setUpArea(VrLayerViewHandle& view, const MessageArea& a)
 
 void openDeckEventView(VrScenario* c)
 {
-    if (deckViewSet(c)) {
+    if (vrkit::flag(c, REG_DECK_VIEW_SET)) {
         return;
     }
     VrLayerViewHandle view("layerView");
@@ -112,7 +110,7 @@ void openDeckEventView(VrScenario* c)
 
 void closeDeckEventView(VrScenario* c)
 {
-    if (deckViewSet(c)) {
+    if (vrkit::flag(c, REG_DECK_VIEW_SET)) {
         return;
     }
     VrLayerViewHandle view("layerView");

@@ -20,7 +20,7 @@ const vrtest::SceneCase kC2scene68_04[] = {
         drawBU 1 1 1 1
         page 21 1
         page comment 1
-        page hero 1
+        page hero 1 (else) "小さな焼き菓子か。ありがとう。"
         page 21 1
         page hero 1
         clearCG 1
@@ -44,7 +44,7 @@ const vrtest::SceneCase kC2scene68_04[] = {
         mapJump 38 191
         drawBU 1 1 1 1
         page comment 1
-        page hero 1
+        page hero 1 (if) "手作りの焼き菓子を三人分か。ありがとう。"
         page 21 1
         page hero 1
         page 21 1
@@ -61,7 +61,7 @@ const vrtest::SceneCase kC2scene68_04[] = {
         drawBU 1 1 1 1
         page 21 1
         page comment 1
-        page comment 1
+        page comment 1 (else) "アイネは少し照れている。"
         page hero 1
         page 21 1
         page hero 1
@@ -92,7 +92,7 @@ const vrtest::SceneCase kC2scene68_04[] = {
         mapJump 38 191
         drawBU 1 1 1 1
         page comment 1
-        page comment 1
+        page comment 1 (if) "アイネは三人の顔を順に見た。"
         page hero 1
         page 21 1
         page hero 1
@@ -118,10 +118,10 @@ const vrtest::SceneCase kC2scene68_04[] = {
         mapJump 38 193
         drawBU 1 1 1 1
         page 21 1
-        page comment 1
+        page comment 1 (else) "アイネは護符をそっと手渡した。"
         page hero 1
         page 21 1
-        page hero 1
+        page hero 1 (else) "祈りの込もった護符か。"
         page tavernMaster 1
         clearCG 1
         mapJump 38 192
@@ -147,10 +147,10 @@ const vrtest::SceneCase kC2scene68_04[] = {
         mapJump 38 193
         drawBU 1 1 1 1
         page 21 1
-        page comment 1
+        page comment 1 (if) "アイネは三つの護符を並べた。"
         page hero 1
         page 21 1
-        page hero 1
+        page hero 1 (if) "聖印の首飾りを三人分も。"
         page tavernMaster 1
         clearCG 1
         mapJump 38 192
@@ -187,7 +187,7 @@ const vrtest::SceneCase kC2scene68_04[] = {
         page tavernMaster 1
         page 21 1
         page tavernMaster 1
-        page hero 1
+        page hero 1 (else) "アイネ、本当にありがとう。"
         drawBU 1 1 1 1
         page 21 1
         page 21 1
@@ -222,7 +222,7 @@ const vrtest::SceneCase kC2scene68_04[] = {
         mapJump 38 191
         page tavernMaster 1
         page 31 1
-        page hero 1
+        page hero 1 (if) "二人とも、ありがとう。"
         drawBU 1 1 1 1
         page 21 1
         page 21 1
@@ -287,7 +287,7 @@ const vrtest::SceneCase kC2scene68_04[] = {
         mapJump 38 193
         drawBU 1 1 1 1
         page comment 1
-        page hero 1
+        page hero 1 (else) "小さな焼き菓子か。ありがとう。"
         page 21 1
         page hero 1
         page 21 1

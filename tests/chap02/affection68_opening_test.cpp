@@ -677,7 +677,132 @@ const vrtest::SceneCase kC2scene68_03[] = {
         page womanAdventurer 1
         page hero 1
         page womanAdventurer 2
+        page womanAdventurer 1 (if) "森のエルフの件、まだ感謝してるわ。"
+        page hero 1
         page womanAdventurer 1
+        mapJump 38 186
+        page womanAdventurer 1
+        page tavernMaster 1
+        page hero 1
+        mapJump 38 185
+        page womanAdventurer 1
+        page hero 1
+        page tavernMaster 1
+        page womanAdventurer 1
+        page womanAdventurer 2
+        page womanAdventurer 1
+        page hero 1
+        page womanAdventurer 1
+        page womanAdventurer 1
+        mapJump 38 186
+        page womanAdventurer 1
+        page tavernMaster 1
+        page hero 1
+        page womanAdventurer 1
+        mapJump 38 180
+        page hero 1
+        getBry 21
+        getBry 23
+        getBry 24
+        getBry 25
+        getBry 26
+        getBry 27
+        getBry 28
+        getBry 29
+        set 26000=37
+        getBry 37
+        page hero 1
+        mapJump 38 219
+        page tavernMaster 1
+        page hero 1
+        mapJump 38 220
+        mapJump 38 188
+        page tavernMaster 1
+        page 37 1
+        page tavernMaster 1
+        mapJump 38 221
+        page 37 1
+        page tavernMaster 1
+        page 37 1
+        page 31 1
+        mapJump 38 222
+        page 37 1
+        page tavernMaster 2
+        page 31 1
+        mapJump 38 223
+        page 31 1
+        page hero 1
+        page 31 1
+        set 15410=1
+        page hero 1
+        page 31 1
+        drawBU 17 1 1 1
+        page 37 1
+        mapJump 38 224
+        page hero 1
+        mapJump 38 225
+        page tavernMaster 1
+        drawBU 17 1 1 1
+        page 37 1
+        page hero 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page 37 1
+        page hero 1
+        clearCG 1
+        mapJump 38 226
+        page tavernMaster 1
+        mapJump 38 79
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        mapJump 38 281
+        set 15401=1
+        clearDestination
+        endScenario 6800
+        set 701=5499
+    )"},
+    {"the woman adventurer's visit, flag 10820 at 2: the wording for a forest left open", "isAlone 1", "15400=1 10802=1 10206=1 10820=2", R"(
+        playMidi 108 0
+        mapJump 38 149
+        isAlone 21 23 24 25 26 27 28 29 (== 1)
+        page hero 2
+        page tavernMaster 2
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        mapJump 38 183
+        page womanAdventurer 2
+        page tavernMaster 1
+        page 31 1
+        mapJump 38 184
+        page womanAdventurer 1
+        mapJump 38 185
+        page womanAdventurer 1
+        page hero 1
+        page womanAdventurer 2
+        page womanAdventurer 1 (else) "あの森の件、結局どうなったのかしら。"
         page hero 1
         page womanAdventurer 1
         mapJump 38 186
@@ -799,7 +924,7 @@ const vrtest::SceneCase kC2scene68_03[] = {
         page womanAdventurer 1
         page hero 1
         page womanAdventurer 2
-        page womanAdventurer 1
+        page womanAdventurer 1 (else) "あの森の件、結局どうなったのかしら。"
         page hero 1
         page womanAdventurer 1
         mapJump 38 186
@@ -1057,7 +1182,7 @@ const vrtest::SceneCase kC2scene68_03[] = {
         drawBU 1 1 1 1
         page 21 1
         page comment 1
-        page comment 1
+        page comment 1 (else) "アイネは少し照れている。"
         page hero 1
         page 21 1
         page hero 1
@@ -1251,7 +1376,7 @@ const vrtest::SceneCase kC2scene68_03[] = {
         drawBU 1 1 1 1
         page 21 1
         page comment 1
-        page hero 1
+        page hero 1 (else) "小さな焼き菓子か。ありがとう。"
         page 21 1
         page hero 1
         page 21 1

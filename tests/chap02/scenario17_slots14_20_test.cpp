@@ -417,8 +417,8 @@ const vrtest::SceneCase kC2scene17_19[] = {
         page hero 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page darkPriest 1 (alone) "一人で来るとは愚かな。"
-        page hero 2
+        page darkPriest 1 (if) "一人で来るとは愚かな。"
+        page hero 2 (if) "一人で十分だ。" "アイネは返してもらう！"
         set 11719=1
         closeEventView
         battle 1021
@@ -456,8 +456,8 @@ const vrtest::SceneCase kC2scene17_19[] = {
         page hero 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page darkPriest 1 (group) "愚か者どもめ。まとめて供物にしてくれる。"
-        page hero 2
+        page darkPriest 1 (else) "愚か者どもめ。まとめて供物にしてくれる。"
+        page hero 2 (else) "行くぞ、みんな！" "アイネは返してもらう！"
         set 11719=1
         closeEventView
         battle 1021
@@ -540,8 +540,8 @@ const vrtest::SceneCase kC2scene17_19[] = {
         page hero 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page darkPriest 1 (group) "愚か者どもめ。まとめて供物にしてくれる。"
-        page hero 2
+        page darkPriest 1 (else) "愚か者どもめ。まとめて供物にしてくれる。"
+        page hero 2 (else) "行くぞ、みんな！" "アイネは返してもらう！"
         set 11719=1
         closeEventView
         battle 1021
@@ -580,8 +580,8 @@ const vrtest::SceneCase kC2scene17_19[] = {
         page hero 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page darkPriest 1 (group) "愚か者どもめ。まとめて供物にしてくれる。"
-        page hero 2
+        page darkPriest 1 (else) "愚か者どもめ。まとめて供物にしてくれる。"
+        page hero 2 (else) "行くぞ、みんな！" "アイネは返してもらう！"
         set 11719=1
         closeEventView
         battle 1021
@@ -620,8 +620,8 @@ const vrtest::SceneCase kC2scene17_19[] = {
         page hero 1
         page hero 1
         isAlone 23 24 25 26 27 28 29 30 31 (== 1)
-        page darkPriest 1 (group) "愚か者どもめ。まとめて供物にしてくれる。"
-        page hero 2
+        page darkPriest 1 (else) "愚か者どもめ。まとめて供物にしてくれる。"
+        page hero 2 (else) "行くぞ、みんな！" "アイネは返してもらう！"
         set 11719=1
         closeEventView
         battle 1021
@@ -629,41 +629,6 @@ const vrtest::SceneCase kC2scene17_19[] = {
 };
 
 TEST(Chap02Scenes, c2scene17_19) { vrtest::expectCases(c2scene17_19, kC2scene17_19, chap02test::kForm); }
-
-// The one alone test before the battle words two pages: the priest's (the
-// trace shows it) and the hero's reply after it, whose last line is the
-// same in both wordings. An answer of 2 is not alone.
-TEST(Chap02Scenes, c2scene17_19WordsTheHerosReplyByTheSameAloneAnswer)
-{
-    const auto reply = [](int alone) {
-        vrtest::SceneRig rig;
-        vrtest::ResidentAnswer answer;
-        answer.result = alone;
-        vrtest::RecordingResident::script("takeIsAlone", answer);
-        vrtest::ResidentAnswer lost;
-        lost.intWrites = {{REG_ABORT, 2}};
-        vrtest::RecordingResident::script("takeBattle", lost);
-        // The lines of the second page after the alone test.
-        std::vector<std::string> lines;
-        int page = 0;
-        bool seen = false;
-        for (const vrtest::ResidentCall& call : rig.run(c2scene17_19, vrtest::TraceForm{}).calls) {
-            if (seen && call.name == "takeCharaTalkName")
-                ++page;
-            if (page == 2 && call.name == "takeCharaTalkMess")
-                lines.push_back(call.strArgs.at(4));
-            seen = seen || call.name == "takeIsAlone";
-        }
-        return lines;
-    };
-    const auto heroAlone = reply(1);
-    const auto withParty = reply(0);
-    ASSERT_EQ(heroAlone.size(), 2u);
-    ASSERT_EQ(withParty.size(), 2u);
-    EXPECT_NE(heroAlone.front(), withParty.front());
-    EXPECT_EQ(heroAlone.back(), withParty.back());
-    EXPECT_EQ(reply(2), withParty);
-}
 
 const vrtest::SceneCase kC2scene17_19a[] = {
     {"choice 1: 24's four; 31's three; 23's six", "chrRnd 24 31 23; messSelectStart 1", "", R"(

@@ -837,7 +837,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 24 1
         page hero 1
@@ -858,7 +858,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 31 1
         page 31 1
@@ -877,7 +877,24 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
+        page hero 1 (if) "フィオ、見るんじゃない！"
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page 25 1
+        page 25 1
+        set 12005=1
+        choose 3 [26 26 26]
+        set 701=2006
+        playMidi 108 0
+    )"},
+    {"no listed answer, 29 away (in-party register 2): the wording without her", "chrRnd noBranch; messSelectStart 0", "12004=1 12006=1 10029=2", R"(
+        mapJump 38 22
+        playMidi 3 0
         page hero 1
+        page 25 1
+        page hero 1
+        page 25 1
+        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 25 1
         page 25 1
@@ -894,7 +911,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -911,7 +928,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 23 1
         page 25 1
@@ -928,7 +945,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 26 1
         page 25 1
@@ -945,7 +962,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 27 1
         page 25 1
@@ -962,7 +979,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 28 1
         page 25 1
@@ -979,7 +996,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 29 1
         page 25 1
@@ -996,7 +1013,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 30 1
         page 25 1
@@ -1013,7 +1030,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1063,7 +1080,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1118,7 +1135,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1169,7 +1186,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1220,7 +1237,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1271,7 +1288,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1322,7 +1339,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1374,7 +1391,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1423,7 +1440,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1475,7 +1492,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1524,7 +1541,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1581,7 +1598,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1636,7 +1653,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1689,7 +1706,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1743,7 +1760,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1797,7 +1814,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1852,7 +1869,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1906,7 +1923,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -1960,7 +1977,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2015,7 +2032,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2068,7 +2085,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2125,7 +2142,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2182,7 +2199,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2239,7 +2256,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2297,7 +2314,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2354,7 +2371,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2412,7 +2429,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2471,7 +2488,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2528,7 +2545,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1
@@ -2585,7 +2602,7 @@ const vrtest::SceneCase kC2scene20_11[] = {
         page hero 1
         page 25 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "（まだ着替えの途中じゃないか！）"
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         page 25 1

@@ -358,7 +358,7 @@ const vrtest::SceneCase kC2scene23_10[] = {
         page hero 1
         page 28 1
         isAlone 21 23 24 25 26 27 29 30 31 (== 1)
-        page 28 1
+        page 28 1 (if) "二人きりなんだから、しっかりしてよね。"
         page hero 1
         page hero 1
         page hero 1
@@ -404,7 +404,7 @@ const vrtest::SceneCase kC2scene23_10[] = {
         page hero 1
         page 28 1
         isAlone 21 23 24 25 26 27 29 30 31 (== 1)
-        page 28 1
+        page 28 1 (else) "みんなも頑張ってるんだから。"
         page hero 1
         page hero 1
         page hero 1
@@ -450,7 +450,53 @@ const vrtest::SceneCase kC2scene23_10[] = {
         page hero 1
         page 28 1
         isAlone 21 23 24 25 26 27 29 30 31 (== 1)
+        page 28 1 (else) "みんなも頑張ってるんだから。"
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        chrRnd 23 24 25 27 29 30
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 26 28
+        page hero 1
+        page hero 1
+        page parameter 1
+        page hero 1
+        addItem 107 1
+        set 12319=1
+        evtSet 41 1
+        evtSet 42 1
+        evtSet 43 1
+        evtSet 44 1
+        evtSet 45 1
+        evtSet 46 1
+        evtSet 47 1
+        evtSet 48 1
+        evtSet 49 1
+        evtSet 50 1
+        mapJump 88 3
+        setDestination 11000
+    )"},
+    {"28 picked, alone answered 1 but her register at 2: the wording for a party", "chrRnd 28 noBranch noBranch; isAlone 1", "10028=2", R"(
+        playMidi 108 0
+        page hero 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 26 28 31
         page 28 1
+        page hero 1
+        page 28 1
+        page hero 1
+        page 28 1
+        isAlone 21 23 24 25 26 27 29 30 31 (== 1)
+        page 28 1 (else) "みんなも頑張ってるんだから。"
         page hero 1
         page hero 1
         page hero 1
@@ -674,30 +720,4 @@ TEST(Chap02Scenes, c2scene23_10) { vrtest::expectCases(c2scene23_10, kC2scene23_
 TEST(Chap02Scenes, c2scene23_16) { vrtest::expectCases(c2scene23_16, kC2scene23_16, chap02test::kForm); }
 TEST(Chap02Scenes, c2scene23_20) { vrtest::expectCases(c2scene23_20, kC2scene23_20, chap02test::kForm); }
 
-// Character 28's fourth page in the search: the wording for the two of them
-// only when the alone test answers 1 and she is in the party; any other
-// answer, or her register at anything but 1, gives the party's wording.
-TEST(Chap02Scenario23Slot10Scenes, CharacterTwentyEightsWordingNeedsBothTheAloneAnswerAndHerRegister)
-{
-    const auto line = [](int alone, int inParty) {
-        vrtest::SceneRig rig;
-        rig.reg(10028) = inParty;
-        vrtest::ResidentAnswer pick;
-        pick.result = 28;
-        vrtest::RecordingResident::script("takeChrRnd", pick);
-        vrtest::ResidentAnswer answer;
-        answer.result = alone;
-        vrtest::RecordingResident::script("takeIsAlone", answer);
-        return vrtest::firstLineAfter(rig.run(c2scene23_10, vrtest::TraceForm{}).calls, "takeIsAlone");
-    };
-    const std::string two = line(1, 1);
-    const std::string party = line(0, 1);
-    EXPECT_FALSE(two.empty());
-    EXPECT_NE(two, party);
-    EXPECT_EQ(line(1, 0), party);
-    EXPECT_EQ(line(2, 1), party);
-    EXPECT_EQ(line(1, 2), party);
-}
-
 } // namespace
-

@@ -152,6 +152,104 @@ const vrtest::SceneCase kC2scene23_02[] = {
         subLove 28 2
         subLove 29 2
     )"},
+    {"accepted; every pick draws its first; 21 away (in-party register 2): 24 tells the tale", "chrRnd 23 21 21 21 21 23 23; messSelectStart 1", "10021=2 10024=1 10223=1", R"(
+        playMidi 109 0
+        page hero 1
+        page mage 1
+        page hero 1
+        page mage 1
+        page hero 1
+        page mage 1
+        page hero 1
+        chrRnd 23 25 28 31
+        page 23 1
+        page hero 1
+        page mage 1
+        page mage 1
+        page mage 1
+        page hero 1
+        chrRnd 21 26 27 28
+        page 21 1
+        page hero 1
+        page mage 1
+        page mage 1
+        page hero 1
+        chrRnd 21 24
+        page 21 1
+        page hero 1
+        page mage 1
+        page hero 1
+        page mage 1
+        page hero 1
+        page 24 1
+        page 24 1
+        page 24 1
+        page mage 1
+        page 24 1
+        page 24 1
+        page hero 1
+        page 24 1
+        page 24 1
+        page mage 1
+        page 24 1
+        page hero 1
+        page 24 1
+        page 24 1
+        page hero 1
+        page mage 1
+        chrRnd 21 27 28
+        page 21 1
+        page hero 1
+        page 21 1
+        page mage 1
+        page mage 1
+        page hero 1
+        page mage 1
+        set 12390=1
+        choose 2 [10 10]
+        page hero 1
+        page mage 1
+        page hero 1
+        chrRnd 21 25 28 31
+        page 21 1
+        page hero 1
+        chrRnd 23 26 27 29 30
+        page 23 1
+        page hero 1
+        page 23 1
+        page hero 1
+        page hero 1
+        page 23 1
+        page hero 1
+        chrRnd 23 24 25 26 29 31
+        page 23 1
+        page hero 1
+        page 23 1
+        page hero 1
+        page 23 1
+        page hero 1
+        page 23 1
+        page hero 1
+        page mage 1
+        set 12308=1
+        subHurt 21 1
+        subHurt 23 1
+        subHurt 24 1
+        subHurt 25 1
+        subHurt 26 1
+        subHurt 27 1
+        subHurt 28 1
+        subHurt 29 1
+        setDestination 11000
+        subLove 21 2
+        subLove 23 2
+        subLove 24 2
+        subLove 25 2
+        subLove 26 2
+        subLove 27 2
+        subLove 28 2
+        subLove 29 2
+    )"},
     {"accepted; 24 tells the tale; 25, 30 and 24 in the planning, 24 balks", "chrRnd 25 26 24 27 25 30 24; messSelectStart 1", "10024=1 10224=1", R"(
         playMidi 109 0
         anyOrder 7: hero 4, mage 3

@@ -100,6 +100,65 @@ const vrtest::SceneCase kC2scene23_14[] = {
         set 12322=1
         setDestination 11000
     )"},
+    {"28 away (in-party register 2): another reads; picks draw 23 then 23", "chrRnd noBranch 23 23", "10028=2", R"(
+        playMidi 109 0
+        page mage 1
+        page hero 1
+        page mage 1
+        page hero 1
+        page mage 1
+        page mage 1
+        page hero 1
+        page mage 1
+        page hero 1
+        page mage 1
+        chrRnd 21 23 25 28 31
+        page hero 1
+        set 12320=1
+        page mage 1
+        page mage 1
+        page hero 1
+        page mage 1
+        page hero 1
+        page mage 1
+        page hero 1
+        page mage 1
+        page hero 1
+        page mage 1
+        page hero 1
+        set 12322=1
+        page hero 1
+        page mage 1
+        page hero 1
+        page mage 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "俺たちの誰も、読めなくてな。"
+        page mage 1
+        page mage 1
+        page hero 1
+        page mage 1
+        page mage 1
+        page mage 1
+        page mage 1
+        page hero 1
+        page mage 1
+        page mage 1
+        page mage 1
+        page hero 1
+        page mage 1
+        chrRnd 24 26 27 29 30
+        page mage 1
+        page hero 1
+        isAlone 24 26 27 29 30 (== 1)
+        chrRnd 24 26 27 29 30
+        page hero 1
+        page hero 1
+        page hero 1
+        page mage 1
+        set 701=2306
+        set 12323=1
+        setDestination 11000
+    )"},
     {"28 reads; picks draw 25 then 24", "chrRnd noBranch 25 24", "10028=1", R"(
         playMidi 109 0
         anyOrder 10: mage 6, hero 4

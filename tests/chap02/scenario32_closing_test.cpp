@@ -23,7 +23,39 @@ const vrtest::SceneCase kC2scene32_08[] = {
         page foxCub 1
         page hero 1
         page foxCub 1
+        page hero 1 (if) "モフかロゼッタが起きていれば、話ができるのに。"
         page hero 1
+        page hero 1
+        page foxCub 1
+        mapJump 73 7
+        page hero 1
+        page hero 1
+        page hero 1
+        stopMidi -1
+        mapJump 73 13
+        recoveryAll
+        set 701=3208
+        set 13205=1
+        set 13206=1
+        setDestination 22500
+    )"},
+    {"the cub's visit, 22 and 30 away (registers at 2): the wish for neither", "isAlone 0", "13200=1 10022=2 10030=2", R"(
+        playMidi 2 0
+        page hero 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "焚き火の音と、みんなの寝息が聞こえる。"
+        page hero 1
+        page soundEffect 1
+        mapJump 73 4
+        page hero 1
+        mapJump 73 5
+        mapJump 73 6
+        page hero 1
+        page foxCub 1
+        page hero 1
+        page foxCub 1
+        page hero 1 (else) "言葉が通じればいいのにな。"
         page hero 1
         page hero 1
         page foxCub 1
@@ -55,7 +87,7 @@ const vrtest::SceneCase kC2scene32_08[] = {
         page foxCub 1
         page hero 1
         page foxCub 1
-        page hero 1
+        page hero 1 (else) "モフが起きていれば、話ができるのに。"
         page hero 1
         page hero 1
         page foxCub 1
@@ -87,7 +119,7 @@ const vrtest::SceneCase kC2scene32_08[] = {
         page foxCub 1
         page hero 1
         page foxCub 1
-        page hero 1
+        page hero 1 (if) "ロゼッタが起きていれば、話ができるのに。"
         page hero 1
         page hero 1
         page foxCub 1
@@ -119,7 +151,7 @@ const vrtest::SceneCase kC2scene32_08[] = {
         page foxCub 1
         page hero 1
         page foxCub 1
-        page hero 1
+        page hero 1 (else) "言葉が通じればいいのにな。"
         page hero 1
         page hero 1
         page foxCub 1
@@ -190,8 +222,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (alone) "一人で何ができる。"
-        page hunterB 1
+        page hunterD 1 (if) "一人で何ができる。"
+        page hunterB 1 (if) "始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -231,8 +263,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (alone) "一人で何ができる。"
-        page hunterB 1
+        page hunterD 1 (if) "一人で何ができる。"
+        page hunterB 1 (if) "始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -263,8 +295,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 21 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -305,8 +337,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 23 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -347,8 +379,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 24 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -391,8 +423,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 25 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -435,8 +467,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 26 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -479,8 +511,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 27 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -522,8 +554,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 28 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -568,8 +600,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 29 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -614,8 +646,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 30 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -659,8 +691,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 31 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -702,8 +734,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -743,8 +775,8 @@ const vrtest::SceneCase kC2scene32_10[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hunterD 1 (group) "数が多いな。"
-        page hunterB 1
+        page hunterD 1 (else) "数が多いな。"
+        page hunterB 1 (else) "まとめて始末しちまえ。"
         page hunterA 1
         page hunterC 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -1262,32 +1294,4 @@ TEST(Chap02Scenes, c2scene32_11) { vrtest::expectCases(c2scene32_11, kC2scene32_
 TEST(Chap02Scenes, c2scene32_12) { vrtest::expectCases(c2scene32_12, kC2scene32_12, chap02test::kForm); }
 TEST(Chap02Scenes, c2scene32_14) { vrtest::expectCases(c2scene32_14, kC2scene32_14, chap02test::kForm); }
 
-// The hero's wish during the cub's visit: one wording for each of the four
-// states of characters 22 and 30 (a register other than 1 is absent).
-TEST(Chap02Scenario32Slot8Scenes, TheWishIsWordedByCharacters22And30)
-{
-    const auto wish = [](int dog, int rosetta) {
-        vrtest::SceneRig rig;
-        rig.reg(13200) = 1;
-        rig.reg(10022) = dog;
-        rig.reg(10030) = rosetta;
-        const auto calls = rig.run(c2scene32_08, vrtest::TraceForm{}).calls;
-        // The wish is the fifth page after the cub comes out (the jump to the
-        // forest's 6).
-        std::vector<std::string> lines;
-        for (const auto& call : calls)
-            if (call.name == "takeCharaTalkMess")
-                lines.push_back(call.strArgs.at(SREG_MESSAGE));
-        return lines.size() > 10 ? lines[10] : std::string();
-    };
-    const std::string texts[] = {wish(1, 1), wish(1, 0), wish(0, 1), wish(0, 0)};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_FALSE(texts[i].empty()) << i;
-        for (int j = i + 1; j < 4; ++j)
-            EXPECT_NE(texts[i], texts[j]) << i << " " << j;
-    }
-    EXPECT_EQ(wish(2, 2), texts[3]);
-}
-
 } // namespace
-

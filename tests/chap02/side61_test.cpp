@@ -513,7 +513,7 @@ const vrtest::SceneCase kC2scene61_05[] = {
         page foxCub 1
         page hero 1
         page foxCub 1
-        page hero 1
+        page hero 1 (else) "言葉が通じればいいのにな。"
         page hero 1
         page hero 1
         page foxCub 1

@@ -385,7 +385,7 @@ TEST(SceneKitBattle, TheSceneStateAroundTheBattle)
 
 namespace {
 std::vector<vrkit::Reading> readings;
-void record(VrScenario*, vrkit::Reading r) { readings.push_back(r); }
+void record(VrScenario*, vrkit::Reading r, const char*) { readings.push_back(r); }
 } // namespace
 
 TEST(SceneKitAlone, EveryAloneTestTellsHowItReadAndWordingsWhichTheyTook)

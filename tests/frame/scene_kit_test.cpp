@@ -159,9 +159,9 @@ TEST(SceneKit, PickArmsAndWordings)
         page hero 1
         chrRnd 21 23
         isAlone 21 (== 1)
-        wording alone
+        wording alone "alone"
         isAlone 21 (== 1)
-        wording group
+        wording group "group"
     )"));
     EXPECT_STREQ(wordings[0], "alone");
     EXPECT_STREQ(wordings[1], "group");

@@ -31,6 +31,8 @@ const char* cast(int id);
 const char* cast(Role role);
 // The hero's label: cast(Role::hero).
 const char* hero();
+// The tavern master's label: cast(Role::tavernMaster).
+const char* tavernMaster();
 
 // Character `id`'s name without the label's frame (21-38; null for any
 // other id): the text of menus built at run time and of the comparisons

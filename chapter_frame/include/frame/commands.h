@@ -14,10 +14,19 @@
 class VrScenario;
 
 // Ten character ids for REG_CHAR_LIST, -1 in the places not given. More
-// than ten ids is a programming error: the extra ones are dropped.
+// than ten ids is a programming error: the extra ones are dropped. A range
+// over it gives the ids up to the first -1.
 struct VrCharList {
     int ids[REG_CHAR_LIST_COUNT];
     VrCharList(std::initializer_list<int> list);
+    const int* begin() const { return ids; }
+    const int* end() const
+    {
+        const int* e = ids;
+        while (e != ids + REG_CHAR_LIST_COUNT && *e != -1)
+            ++e;
+        return e;
+    }
 };
 
 // ---- the common wrappers ----

@@ -1,38 +1,65 @@
-// The scene kit: one helper for each shape a scene is written in, shared
-// by every chapter. A scene is straight-line code over these and the
-// command wrappers (frame/commands.h); a scene file defines no second copy
-// of any name declared here or in the frame headers included below, and
-// reaches registers only through reg, flag and inParty (tools/check-scenes
-// checks both).
+// The scene kit: one name for each shape a scene is written in, shared by
+// every chapter. A scene is straight-line code over these and the command
+// wrappers (frame/commands.h); a scene file defines no second copy of any
+// name declared here or in the frame headers included below, reads
+// registers only through the readings below, names speakers only through
+// the cast, and writes no companion list the kit names (tools/check-scenes
+// checks all of it).
 //
-//   registers     reg(c, n) is integer register n, to read and to write;
-//                 flag(c, n) tests it for 1 (other readings go through
-//                 reg); inParty(c, id) tests character id's in-party
-//                 register for 1; anyPartyMark(c, ids) whether any of
-//                 those registers is not 0 (the scenes' "all are 0" is
-//                 its negation). A register is named by its constant in
-//                 vr/VrRegisterNumbers.h where it has one.
-//   speakers      hero(), cast(id), cast(Role), castName(id) (frame/cast.h;
-//                 a chapter's own speakers live in its cast file);
-//                 firstInPartyOrHero(c, ids), the first of an ordered list
-//                 who is in the party.
+//   registers     reg(c, n), integer register n, to read and to write (a
+//                 register is named by its constant in vr/VrRegisterNumbers.h
+//                 where it has one). The readings: flag (holds 1), flagZero
+//                 (holds 0), flagNotZero (anything but 0); a 2 is a flag to
+//                 flagNotZero only.
+//                     if (vrkit::flag(c, 10504) && vrkit::flagZero(c, 10404)) ...
+//   the party     inParty(c, id) (in-party register 1), outOfParty(c, id)
+//                 (in-party register 0; a 2, away for a while, is neither);
+//                 anyPartyMark(c, ids), any of them not 0.
+//                     if (vrkit::outOfParty(c, 25)) ...
+//   companion     companions(), the ten (kCompanions: 21, 23 to 31);
+//   lists         companionsBut({ids}), the ten without those, in the same
+//                 order (the eight: companionsBut({30, 31})). A VrCharList
+//                 iterates over its ids.
+//                     for (int id : vrkit::companionsBut({29})) ...
+//   speakers      hero(), tavernMaster(), cast(id), cast(Role), castName(id)
+//                 (frame/cast.h; a chapter's own speakers live in its cast
+//                 file); firstInPartyOrHero(c, ids), the first of an ordered
+//                 list who is in the party.
 //   abort guard   aborted(c).
 //   pages         page (label, one to kMaxPageLines lines, the click);
 //                 talk (pages in order); bankedRun (a long run whose
 //                 speakers take turns, each from a small bank of lines);
-//                 pageInPieces (pieces of text with
-//                 eventHitContinue between them); pageWith (one command
-//                 inside a page, before its click or before its lines).
+//                 pageInPieces (pieces of text with eventHitContinue between
+//                 them); pageWith (one command inside a page, before its
+//                 click or before its lines).
 //   picks         pick (chrRnd); pickCharacter (chrRnd2 and chrRnd3, whose
 //                 answers stand for character ids); listed; standardArm and
-//                 pickLine (one page for whoever answers, else the hero's);
-//                 companionLine (the companion remark from a table of
-//                 lines, with or without a default page).
+//                 pickLine (one line for whoever answers, else the hero's
+//                 line or another page); companionLine (the remark of a
+//                 table of Lines for an id already picked); pickReply and
+//                 replyTo (a pick answered from Replies: rows by id, a line
+//                 for every other listed id, pages for any other answer).
+//                     vrkit::pickLine(c, ids, "行こう。", {vrkit::cast(28), {"……。"}});
+//                     vrkit::pickReply(c, vrkit::companions(),
+//                                      {.lines = {{21, "任せて！"},
+//                                                 {.id = 31, .text = "ふむ。", .then = {{vrkit::hero(), {"頼む。"}}}}},
+//                                       .otherwise = {{vrkit::hero(), {"……。"}}}});
 //   alone tests   alone (the answer compared with 1), aloneAnyAnswer (any
 //                 answer but 0), present (one id, compared with 0),
-//                 eachPresent; aloneWording and worded (a page's wording by
-//                 an alone test). Each tells the reading observer how it
-//                 read, and aloneWording and worded which wording they took.
+//                 eachPresent; aloneElsePick (the alone pages when alone,
+//                 else pickReply). Each tells the reading observer how it
+//                 read.
+//                     vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+//                                              .alone = {{vrkit::hero(), {"一人か。"}}},
+//                                              .replies = {.line = "行きましょう。"}});
+//   wordings      aloneWording and worded (a page's wording by an alone
+//                 test); wordedBy (by a reading the scene made: a flag, a
+//                 party test). Each tells the observer which wording it
+//                 took, and the trace shows the page with its texts.
+//                     vrkit::page(c, vrkit::hero(), {vrkit::wordedBy(c, vrkit::flag(c, 11601), "またか。", "初めてだ。")});
+//   scenario      closeScenario: the story flag, clearDestination,
+//   close         endScenario(code), REG_PROGRESS.
+//                     vrkit::closeScenario(c, {.flag = 10901, .code = 900, .progress = 999});
 //   choices       choose and chooseCounted (padded to the longest text),
 //                 chooseAsGiven (unpadded), chooseWidth (padded to a width
 //                 the scene gives), chooseBuilt and chosenText (a menu
@@ -56,7 +83,8 @@
 //         return 0;
 //     }
 //
-// Sources: src/kit/.
+// Sources: src/kit/ (registers.cpp, pages.cpp, picks.cpp, readings.cpp,
+// choices.cpp, party.cpp, battle.cpp, cast.cpp, launcher.cpp).
 #pragma once
 
 #include <initializer_list>
@@ -76,13 +104,33 @@ namespace vrkit {
 
 // Integer register n of the context (the register array's range rule).
 LONG& reg(VrScenario* c, int n);
-// Register n holds 1.
+// Register n holds 1: the story flag is set. A 2 is not set.
 bool flag(VrScenario* c, int n);
+// Register n holds 0.
+bool flagZero(VrScenario* c, int n);
+// Register n holds anything but 0 (a 2 counts).
+bool flagNotZero(VrScenario* c, int n);
+
+// ---- the party ----
+
 // Character `id`'s in-party register (inPartyRegister(id)) holds 1.
 bool inParty(VrScenario* c, int id);
+// Character `id`'s in-party register holds 0: the character has not
+// joined. A 2 (away for a while) is neither in the party nor out of it.
+bool outOfParty(VrScenario* c, int id);
 // Some of these characters' in-party registers is not 0 (a 2 counts too).
 bool anyPartyMark(VrScenario* c, std::initializer_list<int> ids);
 bool anyPartyMark(VrScenario* c, std::span<const int> ids);
+bool anyPartyMark(VrScenario* c, const VrCharList& ids);
+
+// ---- companion lists ----
+
+// The ten companions, in the order every pick and alone test lists them.
+inline constexpr int kCompanions[] = {21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+// The ten as a character list.
+VrCharList companions();
+// The ten without `left`, in the same order, -1 in the places freed.
+VrCharList companionsBut(std::initializer_list<int> left);
 
 // ---- speakers ----
 
@@ -143,41 +191,68 @@ int pick(VrScenario* c, const VrCharList& ids);
 // to 51, the away registers' numbering), chrRnd3 each id + 40 (61 to 71).
 // The character id the answer stands for when it is one of `ids`, else 0.
 enum class PickBy { chrRnd2, chrRnd3 };
-int pickCharacter(VrScenario* c, PickBy command, std::initializer_list<int> ids);
+int pickCharacter(VrScenario* c, PickBy command, const VrCharList& ids);
 
 // Whether `id` is one of the list's ids (its -1 padding never matches).
 bool listed(const VrCharList& ids, int id);
 // The standard arm of a pick for an already picked `id`: its page of
 // `line` when the id is one of `ids`; any other result (an id not offered,
 // 0 from a missing resident) the hero's `heroLine`, or no page when that
-// is null.
+// is null; or, in the second form, the page `otherwise` (another speaker's).
 void standardArm(VrScenario* c, const VrCharList& ids, int id, const char* line, const char* heroLine);
+void standardArm(VrScenario* c, const VrCharList& ids, int id, const char* line, const Page& otherwise);
 // A pick whose arms are all standard; the picked id.
 int pickLine(VrScenario* c, const VrCharList& ids, const char* line, const char* heroLine);
+int pickLine(VrScenario* c, const VrCharList& ids, const char* line, const Page& otherwise);
 
-// A companion's one-page remark after a pick: the line the table gives the
-// id, spoken under the companion's own label (cast(id)). Without a default
-// it returns false, and shows no page, when the id has no line there; with
-// one, that page stands in.
+// One row of a table of remarks: what character `id` says when picked -
+// its own page of `text` (under cast(id); none when null), then the pages
+// `then` (an answer, a short exchange).
+//     {23, "ふん。"}
+//     {.id = 24, .text = "大丈夫でしょうか。", .then = {{vrkit::hero(), {"なんとかなるさ。"}}}}
+//     {.id = 31, .then = {{vrkit::cast(31), {"……"}}, {vrkit::cast(21), {"……"}}}}
 struct Line {
     int id;
-    const char* text;
+    const char* text = nullptr;
+    std::initializer_list<Page> then = {};
 };
+// A companion's remark after a pick: the row the table gives the id. A row
+// whose text needs a label the cast lacks counts as no row. Without a
+// default it returns false, and shows no page, when the id has no row;
+// with one, that page stands in.
 bool companionLine(VrScenario* c, int id, std::initializer_list<Line> lines);
 void companionLine(VrScenario* c, int id, std::initializer_list<Line> lines, const Page& otherwise);
+
+// How a pick's answer is told: the answer's row of `lines` when it has one
+// (companionLine); else, for an id of the pick's list, its own page of
+// `line` when that is given; any other answer (an id without a row or not
+// offered, 0 from a missing resident) the pages `otherwise` (none when
+// empty).
+struct Replies {
+    std::initializer_list<Line> lines = {};
+    const char* line = nullptr;
+    std::initializer_list<Page> otherwise = {};
+};
+// The replies to an already picked `id` of a pick over `ids`.
+void replyTo(VrScenario* c, const VrCharList& ids, int id, const Replies& replies);
+// A pick over `ids` told by `replies`; the picked id.
+int pickReply(VrScenario* c, const VrCharList& ids, const Replies& replies);
 
 // ---- alone tests ----
 
 // How a scene read an alone test, and which wording a page took: told to
-// the observer, which the trace tests install; a game has none.
+// the observer, which the trace tests install; a game has none. `text` is
+// the wording's text (worded, wordedBy), else null.
 enum class Reading {
     alone,        // the answer compared with 1
     anyAnswer,    // any answer but 0
     present,      // one id's answer compared with 0
     aloneWording, // a page worded for the hero alone
-    groupWording  // a page worded for the party
+    groupWording, // a page worded for the party
+    ifWording,    // a page worded by a reading that held (wordedBy)
+    elseWording   // a page worded by a reading that did not hold
 };
-using ReadingObserver = void (*)(VrScenario* c, Reading reading);
+using ReadingObserver = void (*)(VrScenario* c, Reading reading, const char* text);
 void observeReadings(ReadingObserver observer);
 
 // Alone test: isAlone over the ids answers 1 (none of them with the hero).
@@ -185,20 +260,56 @@ bool alone(VrScenario* c, const VrCharList& ids);
 // The looser reading some of chapter 1's first scenes make: any answer
 // but 0 is alone.
 bool aloneAnyAnswer(VrScenario* c, const VrCharList& ids);
-// The alone test that chooses a page's wording, read as alone reads it or
-// as aloneAnyAnswer does: true for the wording of the hero alone. Tells the
-// observer the reading and then the wording taken.
-enum class AloneTest { one, anyAnswer };
-bool aloneWording(VrScenario* c, const VrCharList& ids, AloneTest test = AloneTest::one);
-// A page's text by aloneWording: `aloneText` for the hero alone,
-// `groupText` otherwise.
-const char* worded(VrScenario* c, const VrCharList& ids, const char* aloneText, const char* groupText,
-                   AloneTest test = AloneTest::one);
 // One id's alone test answers 0: that character is with the hero.
 bool present(VrScenario* c, int id);
 // Each id that is present, in order: `then(id)`.
 template <class Then>
 void eachPresent(VrScenario* c, std::initializer_list<int> ids, Then then);
+
+// Alone, else pick: the alone test over `ids` (as `test` reads it); when
+// the hero is alone, the pages `alone` (none when empty), and no pick;
+// otherwise a pick over `pickIds` (when given, else `ids`) told by
+// `replies`. Returns the picked id, 0 when alone.
+//     vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+//                              .pickIds = vrkit::companionsBut({24}),
+//                              .alone = {{vrkit::hero(), {"一人でやるしかない。"}}},
+//                              .replies = {.lines = {{21, "行こう！"}, {23, "仕方ないわね。"}}}});
+enum class AloneTest { one, anyAnswer };
+struct AloneElsePick {
+    VrCharList ids;
+    VrCharList pickIds = {};  // no ids: the pick takes `ids`
+    std::initializer_list<Page> alone = {};
+    Replies replies = {};
+    AloneTest test = AloneTest::one;
+};
+int aloneElsePick(VrScenario* c, const AloneElsePick& how);
+
+// ---- wordings ----
+
+// The alone test that chooses a page's wording, read as alone reads it or
+// as aloneAnyAnswer does: true for the wording of the hero alone. Tells the
+// observer the reading and then the wording taken.
+bool aloneWording(VrScenario* c, const VrCharList& ids, AloneTest test = AloneTest::one);
+// A page's text by aloneWording: `aloneText` for the hero alone,
+// `groupText` otherwise.
+const char* worded(VrScenario* c, const VrCharList& ids, const char* aloneText, const char* groupText,
+                   AloneTest test = AloneTest::one);
+// A page's text by a reading the scene made (flag, flagZero, flagNotZero,
+// inParty, outOfParty, ...): `ifText` when it holds, `elseText` otherwise.
+// Tells the observer which wording it took, so that the trace shows the
+// page with its text. Used inside the page it words, or inside a talk run.
+const char* wordedBy(VrScenario* c, bool reading, const char* ifText, const char* elseText);
+
+// ---- the scenario's close ----
+
+// A scenario ends in this order: its story flag := 1 (none when 0),
+// clearDestination, endScenario(code), REG_PROGRESS := progress.
+struct ScenarioClose {
+    int flag = 0;
+    int code;
+    int progress;
+};
+void closeScenario(VrScenario* c, const ScenarioClose& close);
 
 // ---- choices ----
 

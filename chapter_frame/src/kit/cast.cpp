@@ -69,6 +69,8 @@ const char* cast(Role role) { return kRoles[static_cast<int>(role)].label; }
 
 const char* hero() { return cast(Role::hero); }
 
+const char* tavernMaster() { return cast(Role::tavernMaster); }
+
 const char* castName(int id)
 {
     // The frame's two parts, in the same code page as the labels.

@@ -1,4 +1,5 @@
 // Recorded resident calls into trace lines (see scene_trace.h).
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <sstream>
@@ -130,10 +131,12 @@ private:
         out_.lines.push_back(std::move(line));
     }
 
+    // A wording that no page took stands as a line of its own, with its
+    // text when it has one.
     void flushWordings()
     {
-        for (const std::string& w : wordings_)
-            out_.lines.push_back("wording " + w);
+        for (const Wording& w : wordings_)
+            out_.lines.push_back("wording " + w.tag + (w.hasText ? " \"" + w.text + "\"" : std::string()));
         wordings_.clear();
     }
 
@@ -145,7 +148,8 @@ private:
     }
 
     // "rig:read ..." and "rig:wording ..." are what the scene kit told of
-    // the alone test just made and the page about to be issued.
+    // the alone test just made and of a page's wording: its tag, and after
+    // a line break the text it chose, when it told one.
     bool reading(const std::string& name)
     {
         static const std::string read = "rig:read ";
@@ -160,7 +164,14 @@ private:
             return true;
         }
         if (name.rfind(wording, 0) == 0) {
-            wordings_.push_back(name.substr(wording.size()));
+            const std::string rest = name.substr(wording.size());
+            const std::size_t cut = rest.find('\n');
+            Wording w;
+            w.tag = rest.substr(0, cut);
+            w.hasText = cut != std::string::npos;
+            w.text = w.hasText ? rest.substr(cut + 1) : std::string();
+            w.beforePage = false;
+            wordings_.push_back(std::move(w));
             return true;
         }
         return false;
@@ -234,8 +245,8 @@ private:
         if (name == "takeCharaTalkName") {
             flushPage();
             checkLastRead();
-            pageWordings_ = std::move(wordings_);
-            wordings_.clear();
+            for (Wording& w : wordings_)
+                w.beforePage = true;
             const std::string label = strArg(call, 3);
             const char* key = vrkit::castKey(label.c_str());
             speaker_ = key != nullptr ? key : label;
@@ -265,14 +276,27 @@ private:
             if (lines_ < 1 || lines_ > maxLines_)
                 out_.formErrors.push_back(line + ": a page holds 1 to " + std::to_string(maxLines_) + " lines");
             checkLastRead();
-            for (const std::string& w : pageWordings_)
-                line += " (" + w + ")";
-            // A worded page shows what it says: which text is the alone one
+            // A wording belongs to this page when the page says its text, or,
+            // told without a text, when it was told before the page began.
+            // A text told for a later page of a talk run waits for it.
+            bool worded = false;
+            std::vector<Wording> waiting;
+            for (Wording& w : wordings_) {
+                const bool mine = w.hasText ? std::find(texts_.begin(), texts_.end(), w.text) != texts_.end()
+                                            : w.beforePage;
+                if (mine) {
+                    line += " (" + w.tag + ")";
+                    worded = true;
+                } else {
+                    waiting.push_back(std::move(w));
+                }
+            }
+            wordings_ = std::move(waiting);
+            // A worded page shows what it says: which text is which wording
             // only the words tell.
-            if (!pageWordings_.empty())
+            if (worded)
                 for (const std::string& text : texts_)
                     line += " \"" + text + "\"";
-            pageWordings_.clear();
             out_.lines.push_back(line);
             pageOpen_ = false;
             return i + 1;
@@ -319,8 +343,13 @@ private:
 
     const std::vector<ResidentCall>& calls_;
     int maxLines_;
-    std::vector<std::string> wordings_;      // told, waiting for their page
-    std::vector<std::string> pageWordings_;  // the open page's
+    struct Wording {
+        std::string tag;   // alone, group, if, else
+        bool hasText = false;
+        std::string text;
+        bool beforePage = false;  // told before the open page's label
+    };
+    std::vector<Wording> wordings_;          // told, waiting for their page
     std::vector<std::string> texts_;         // the open page's lines
     bool unreadAlone_ = false;
     std::size_t unreadAt_ = 0;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "platform/text.h"
 #include "platform/user.h"
@@ -16,12 +17,17 @@ namespace vrtest {
 
 namespace {
 
-// The scene kit's readings, recorded among the calls for the renderer.
-void recordReading(VrScenario* c, vrkit::Reading reading)
+// The scene kit's readings, recorded among the calls for the renderer; a
+// wording's text follows its name after a line break.
+void recordReading(VrScenario* c, vrkit::Reading reading, const char* text)
 {
-    static const char* const kNames[] = {"rig:read == 1", "rig:read != 0", "rig:read == 0", "rig:wording alone",
-                                         "rig:wording group"};
-    RecordingResident::record(kNames[static_cast<int>(reading)], c, 0, 0, 0, 0);
+    static const char* const kNames[] = {"rig:read == 1",     "rig:read != 0",  "rig:read == 0",
+                                         "rig:wording alone", "rig:wording group", "rig:wording if",
+                                         "rig:wording else"};
+    std::string name = kNames[static_cast<int>(reading)];
+    if (text != nullptr)
+        name += std::string("\n") + text;
+    RecordingResident::record(name.c_str(), c, 0, 0, 0, 0);
 }
 
 HWND makeRigWindow()

@@ -81,7 +81,7 @@ struct OneCommandScene {
 void expectOneCommandScenes(std::span<const OneCommandScene> scenes);
 
 // For the few texts a scene must say that no trace shows (digits, a
-// padding, a wording no alone test chose), from a run's calls: the entries
+// padding, a text that no wording of the kit chose), from a run's calls: the entries
 // of each choice in order; the first message line after the first call of
 // `exportName`; whether a text holds double-byte characters only.
 std::vector<std::vector<std::string>> choiceEntries(const std::vector<ResidentCall>& calls);

@@ -16,6 +16,13 @@
 //   page 25 1 (alone) "一人か。"  a page worded by an alone test: the wording
 //                               it took, (alone) or (group), and its lines'
 //                               texts, which alone tell the wordings apart
+//   page hero 1 (if) "またか。"   a page worded by a reading (wordedBy): (if)
+//                               when the reading held, (else) otherwise, and
+//                               its texts. A wording with a text belongs to
+//                               the page that says it (in a talk run, each
+//                               page its own); one without, to the next page
+//   wording if "待つ"            a wording no page took (a choice's text), with
+//                               its text when it told one
 //   isAlone 21 23 (== 1)        an alone test and how the scene read it:
 //                               (== 1), (!= 0), or (== 0) for one id present
 //   chrRnd 21 23 25             a list command, its trailing -1 left out
