@@ -11,20 +11,27 @@
 #include <cstdint>
 #include <vector>
 
+#include "max_len.h"
 #include "platform/audio.h"
 
 namespace {
 
 constexpr std::int16_t kGuard = 0x5A5A;
 constexpr std::size_t kGuardValues = 64;
+// Whole files of up to 64 KB behind the three bytes of feeding pattern.
+constexpr std::size_t kMaxInput = 3 + (std::size_t{1} << 16);
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzzmaxlen::setDefault(argc, argv, kMaxInput);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // A few seconds of sound at most: the fuzzer explores headers and frame
-    // boundaries, not the length of a song.
-    if (size < 3 || size > (1u << 13))
+    if (size < 3 || size > kMaxInput)
         return 0;
     const std::size_t piece = 1 + std::size_t{data[0]} * 16;
     const std::size_t room = 1 + ((data[1] | (data[2] << 8)) & 0x1FFF);

@@ -5,8 +5,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "max_len.h"
 #include "vr/VrSoundFile.h"
 #include "vr/VrWave.h"
+
+// The claimed size and the head a loader reads: nothing beyond is looked at.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzzmaxlen::setDefault(argc, argv, 4 + vr::sound::kHeadBytes);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

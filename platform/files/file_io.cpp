@@ -389,18 +389,6 @@ BOOL SetEndOfFile(HANDLE file)
     return TRUE;
 }
 
-BOOL FlushFileBuffers(HANDLE file)
-{
-    auto f = fileOf(file);
-    if (!f)
-        return FALSE;
-    if (::fsync(f->fd) != 0 && errno != EINVAL && errno != EROFS) {
-        setLastErrorFromErrno({});
-        return FALSE;
-    }
-    return TRUE;
-}
-
 BOOL DeleteFileA(LPCSTR name)
 {
     const std::string named = hostOf(name);

@@ -124,7 +124,6 @@ using platform::gdi::DeviceContext;
 HDC CreateDCA(LPCSTR driver, LPCSTR, LPCSTR, const DEVMODEA*) { return platform::gdi::createDisplay(driver); }
 HDC CreateICA(LPCSTR driver, LPCSTR, LPCSTR, const DEVMODEA*) { return platform::gdi::createDisplay(driver); }
 HDC GetDC(HWND window) { return platform::gdi::windowContext(window, true, false); }
-HDC GetWindowDC(HWND window) { return platform::gdi::windowContext(window, false, false); }
 
 HDC CreateCompatibleDC(HDC) { return platform::gdi::publish(std::make_shared<platform::gdi::MemoryContext>()); }
 

@@ -191,7 +191,6 @@ T read(HDC dc, Member member, T failure)
 COLORREF SetTextColor(HDC dc, COLORREF c) { return exchange<COLORREF>(dc, &DcState::textColour, c, CLR_INVALID); }
 COLORREF GetTextColor(HDC dc) { return read<COLORREF>(dc, &DcState::textColour, CLR_INVALID); }
 COLORREF SetBkColor(HDC dc, COLORREF c) { return exchange<COLORREF>(dc, &DcState::bkColour, c, CLR_INVALID); }
-COLORREF GetBkColor(HDC dc) { return read<COLORREF>(dc, &DcState::bkColour, CLR_INVALID); }
 
 int SetBkMode(HDC dc, int mode)
 {
@@ -201,7 +200,6 @@ int SetBkMode(HDC dc, int mode)
 }
 int GetBkMode(HDC dc) { return read<int>(dc, &DcState::bkMode, 0); }
 UINT SetTextAlign(HDC dc, UINT align) { return exchange<UINT>(dc, &DcState::textAlign, align, GDI_ERROR); }
-UINT GetTextAlign(HDC dc) { return read<UINT>(dc, &DcState::textAlign, GDI_ERROR); }
 
 int SetStretchBltMode(HDC dc, int mode)
 {

@@ -124,7 +124,7 @@ BOOL GetTextExtentExPointA(HDC dc, LPCSTR text, int count, int maxExtent, int* f
 
 namespace {
 
-bool drawText(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text, int count, const int* advances)
+bool drawText(HDC dc, int x, int y, LPCSTR text, int count)
 {
     auto d = lookup<DeviceContext>(dc);
     if (!d || count < 0 || (count > 0 && !text))
@@ -137,11 +137,6 @@ bool drawText(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
     Run run;
     if (!layout(*font, text, count, run))
         return false;
-    if (advances) {
-        run.width = 0;
-        for (int b = 0; b < count; ++b)
-            run.width += advances[b];
-    }
     const UINT horizontal = s.textAlign & (TA_LEFT | TA_RIGHT | TA_CENTER);
     const UINT vertical = s.textAlign & (TA_TOP | TA_BOTTOM | TA_BASELINE);
     int left = x;
@@ -159,14 +154,8 @@ bool drawText(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
     DrawSession session(*d, s);
     if (!session.ok())
         return !d->memory();
-    const RECT* limit = (options & ETO_CLIPPED) && rect ? rect : nullptr;
-    if ((options & ETO_OPAQUE) && rect)
-        fillValue(session, *rect, canvasValue(session.dest(), s.bkColour, s.palette.get()));
     if (s.bkMode == OPAQUE) {
-        RECT cell{left, top, left + run.width, top + m.ascent + m.descent};
-        if (limit)
-            cell = RECT{std::max(cell.left, limit->left), std::max(cell.top, limit->top),
-                        std::min(cell.right, limit->right), std::min(cell.bottom, limit->bottom)};
+        const RECT cell{left, top, left + run.width, top + m.ascent + m.descent};
         if (cell.left < cell.right && cell.top < cell.bottom)
             fillValue(session, cell, canvasValue(session.dest(), s.bkColour, s.palette.get()));
     }
@@ -175,22 +164,16 @@ bool drawText(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
         const GlyphImage& g = *run.glyphs[k];
         if (g.width > 0)
             drawCoverage(session, pen + g.left, baseline - g.top, g.coverage.data(), g.width, g.rows, g.width,
-                         s.textColour, s.palette.get(), limit);
-        if (advances) {
-            const int end = k + 1 < run.starts.size() ? run.starts[k + 1] : count;
-            for (int b = run.starts[k]; b < end; ++b)
-                pen += advances[b];
-        } else {
-            pen += g.advanceX;
-        }
+                         s.textColour, s.palette.get(), nullptr);
+        pen += g.advanceX;
     }
     const std::vector<std::uint8_t> line(static_cast<std::size_t>(std::max(run.width, 0)), 255);
     if (font->log.lfUnderline && run.width > 0)
         drawCoverage(session, left, baseline + std::max(1, m.descent / 2), line.data(), run.width, 1, run.width,
-                     s.textColour, s.palette.get(), limit);
+                     s.textColour, s.palette.get(), nullptr);
     if (font->log.lfStrikeOut && run.width > 0)
         drawCoverage(session, left, baseline - m.ascent / 3, line.data(), run.width, 1, run.width, s.textColour,
-                     s.palette.get(), limit);
+                     s.palette.get(), nullptr);
     return true;
 }
 
@@ -198,12 +181,7 @@ bool drawText(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
 
 BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int count)
 {
-    return drawText(dc, x, y, 0, nullptr, text, count, nullptr) ? TRUE : FALSE;
-}
-
-BOOL ExtTextOutA(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count, const int* advances)
-{
-    return drawText(dc, x, y, options, rect, text, static_cast<int>(count), advances) ? TRUE : FALSE;
+    return drawText(dc, x, y, text, count) ? TRUE : FALSE;
 }
 
 DWORD GetGlyphOutlineA(HDC dc, UINT character, UINT format, GLYPHMETRICS* metrics, DWORD size, LPVOID buffer,

@@ -44,35 +44,6 @@ ATOM RegisterClassA(const WNDCLASSA* wc)
     return c->atom;
 }
 
-BOOL UnregisterClassA(LPCSTR className, HINSTANCE)
-{
-    UserGuard guard(userLock());
-    const auto c = findClass(className);
-    if (!c) {
-        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
-        return FALSE;
-    }
-    if (c->windows > 0) {
-        SetLastError(ERROR_CLASS_HAS_WINDOWS);
-        return FALSE;
-    }
-    removeClass(className);
-    return TRUE;
-}
-
-BOOL GetClassInfoA(HINSTANCE, LPCSTR className, WNDCLASSA* wc)
-{
-    UserGuard guard(userLock());
-    const auto c = findClass(className);
-    if (!c || !wc) {
-        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
-        return FALSE;
-    }
-    *wc = WNDCLASSA{c->style,    c->proc,   c->classExtraBytes, c->windowExtraBytes, c->instance,
-                    c->icon,     c->cursor, c->background,      nullptr,             className};
-    return TRUE;
-}
-
 int GetClassNameA(HWND hwnd, LPSTR buffer, int size)
 {
     const WindowPtr w = findOrFail(hwnd);
@@ -120,42 +91,3 @@ ULONG_PTR GetClassLongPtrA(HWND hwnd, int index)
 }
 
 DWORD GetClassLongA(HWND hwnd, int index) { return static_cast<DWORD>(GetClassLongPtrA(hwnd, index)); }
-
-ULONG_PTR SetClassLongPtrA(HWND hwnd, int index, LONG_PTR value)
-{
-    UserGuard guard(userLock());
-    const WindowPtr w = findOrFail(hwnd);
-    if (!w)
-        return 0;
-    const ULONG_PTR old = GetClassLongPtrA(hwnd, index);
-    WindowClass& c = *w->cls;
-    if (index >= 0) {
-        if (index % 4 != 0 || static_cast<std::size_t>(index / 4) >= c.extra.size()) {
-            SetLastError(ERROR_INVALID_INDEX);
-            return 0;
-        }
-        c.extra[static_cast<std::size_t>(index / 4)] = value;
-        return old;
-    }
-    switch (index) {
-    case GCL_STYLE:
-        c.style = static_cast<UINT>(value);
-        break;
-    case GCL_WNDPROC:
-        c.proc = reinterpret_cast<WNDPROC>(value);
-        break;
-    case GCL_HICON:
-        c.icon = reinterpret_cast<HICON>(value);
-        break;
-    case GCL_HCURSOR:
-        c.cursor = reinterpret_cast<HCURSOR>(value);
-        break;
-    case GCL_HBRBACKGROUND:
-        c.background = reinterpret_cast<HBRUSH>(value);
-        break;
-    default:
-        SetLastError(ERROR_INVALID_INDEX);
-        return 0;
-    }
-    return old;
-}

@@ -180,5 +180,3 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name)
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
 }
-
-BOOL DestroyIcon(HICON) { return TRUE; }

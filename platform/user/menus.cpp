@@ -167,17 +167,6 @@ int GetMenuItemCount(HMENU menu)
     return static_cast<int>(m->items.size());
 }
 
-UINT GetMenuItemID(HMENU menu, int position)
-{
-    const auto m = lookup(menu);
-    if (!m || position < 0)
-        return static_cast<UINT>(-1);
-    std::lock_guard<std::mutex> guard(menus().lock);
-    if (static_cast<std::size_t>(position) >= m->items.size() || (m->items[position].flags & MF_POPUP))
-        return static_cast<UINT>(-1);
-    return static_cast<UINT>(m->items[position].id);
-}
-
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*)
 {
     if (!lookup(menu) || !IsWindow(owner)) {

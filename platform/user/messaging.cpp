@@ -42,9 +42,6 @@ Inboxes& inboxes()
     return *i;
 }
 
-thread_local int tlInSend = 0;
-thread_local DWORD tlMessageTime = 0;
-thread_local POINT tlMessagePos{0, 0};
 thread_local LPARAM tlExtraInfo = 0;
 
 bool hasSent(DWORD threadId)
@@ -85,9 +82,7 @@ void runSent()
             s = box.front();
             box.pop_front();
         }
-        ++tlInSend;
         const LRESULT r = find(s->hwnd) ? callProcedure(s->hwnd, s->message, s->wParam, s->lParam) : 0;
-        --tlInSend;
         std::lock_guard<std::mutex> guard(k::kernelLock());
         s->result = r;
         s->done = true;
@@ -394,8 +389,6 @@ LRESULT DispatchMessageA(const MSG* msg)
 {
     if (!msg)
         return 0;
-    tlMessageTime = msg->time;
-    tlMessagePos = msg->pt;
     tlExtraInfo = isInputMessage(msg->message) ? takeExtraInfo(*msg) : 0;
     if (msg->message == WM_TIMER && msg->lParam) {
         reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
@@ -428,17 +421,4 @@ LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LP
     return proc(hwnd, message, wParam, lParam);
 }
 
-BOOL InSendMessage() { return tlInSend > 0 ? TRUE : FALSE; }
 LPARAM GetMessageExtraInfo() { return tlExtraInfo; }
-LONG GetMessageTime() { return static_cast<LONG>(tlMessageTime); }
-DWORD GetMessagePos()
-{
-    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(tlMessagePos.x), static_cast<WORD>(tlMessagePos.y)));
-}
-
-BOOL WaitMessage()
-{
-    platform::kernel::deliverSentMessages();
-    platform::kernel::waitForMessage(nullptr, 0, 0, platform::kernel::kNever);
-    return TRUE;
-}

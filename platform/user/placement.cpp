@@ -304,11 +304,6 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint)
                         SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0u : SWP_NOREDRAW));
 }
 
-BOOL BringWindowToTop(HWND hwnd)
-{
-    return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
-
 BOOL GetWindowRect(HWND hwnd, LPRECT rect)
 {
     return rectOf(hwnd, rect, [](const auto& w) { return screenWindowRect(w); });
@@ -368,23 +363,3 @@ BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle)
 }
 
 BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) { return AdjustWindowRectEx(rect, style, menu, 0); }
-
-HWND WindowFromPoint(POINT point) { return windowUnder(point); }
-
-HWND ChildWindowFromPoint(HWND parent, POINT point)
-{
-    UserGuard guard(userLock());
-    const WindowPtr p = findOrFail(parent);
-    if (!p)
-        return nullptr;
-    const RECT c{0, 0, width(p->client), height(p->client)};
-    if (point.x < c.left || point.x >= c.right || point.y < c.top || point.y >= c.bottom)
-        return nullptr;
-    for (auto it = p->children.rbegin(); it != p->children.rend(); ++it) {
-        const WindowPtr w = find(*it);
-        if (w && point.x >= w->rect.left && point.x < w->rect.right && point.y >= w->rect.top &&
-            point.y < w->rect.bottom)
-            return *it;
-    }
-    return parent;
-}

@@ -3,24 +3,6 @@
 
 #include "platform/user.h"
 
-BOOL SetRect(LPRECT r, int left, int top, int right, int bottom)
-{
-    if (!r)
-        return FALSE;
-    *r = RECT{left, top, right, bottom};
-    return TRUE;
-}
-
-BOOL SetRectEmpty(LPRECT r) { return SetRect(r, 0, 0, 0, 0); }
-
-BOOL CopyRect(LPRECT to, const RECT* from)
-{
-    if (!to || !from)
-        return FALSE;
-    *to = *from;
-    return TRUE;
-}
-
 BOOL IsRectEmpty(const RECT* r) { return !r || r->right <= r->left || r->bottom <= r->top ? TRUE : FALSE; }
 
 BOOL EqualRect(const RECT* a, const RECT* b)

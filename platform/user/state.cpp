@@ -120,19 +120,6 @@ void addClass(const std::shared_ptr<WindowClass>& c)
     tables().classes.push_back(c);
 }
 
-bool removeClass(LPCSTR name)
-{
-    UserGuard guard(userLock());
-    auto& cs = tables().classes;
-    for (auto it = cs.begin(); it != cs.end(); ++it) {
-        if (sameClassName(**it, name)) {
-            cs.erase(it);
-            return true;
-        }
-    }
-    return false;
-}
-
 HWND desktopHandle() { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0x10002)); }
 
 POINT windowOrigin(const Window& w)

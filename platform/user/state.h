@@ -86,7 +86,6 @@ std::vector<HWND>& siblingsOf(const Window& w);
 
 std::shared_ptr<WindowClass> findClass(LPCSTR name);  // name or atom
 void addClass(const std::shared_ptr<WindowClass>& c);
-bool removeClass(LPCSTR name);
 
 // The fake handle of the desktop window (the screen).
 HWND desktopHandle();  // never one of the handles newHandle() gives

@@ -245,12 +245,6 @@ BOOL IsWindowVisible(HWND hwnd)
     return w && reallyVisible(*w) ? TRUE : FALSE;
 }
 
-BOOL IsWindowEnabled(HWND hwnd)
-{
-    const WindowPtr w = find(hwnd);
-    return w && !(w->style & WS_DISABLED) ? TRUE : FALSE;
-}
-
 BOOL IsIconic(HWND hwnd)
 {
     const WindowPtr w = find(hwnd);
@@ -306,36 +300,6 @@ HWND GetParent(HWND hwnd)
     return (w->style & WS_POPUP) ? w->owner : nullptr;
 }
 
-HWND GetWindow(HWND hwnd, UINT relation)
-{
-    UserGuard guard(userLock());
-    const WindowPtr w = findOrFail(hwnd);
-    if (!w)
-        return nullptr;
-    if (relation == GW_OWNER)
-        return w->owner;
-    if (relation == GW_CHILD)
-        return w->children.empty() ? nullptr : w->children.back();
-    const auto& sibs = siblingsOf(*w);
-    if (sibs.empty())
-        return nullptr;
-    const auto it = std::find(sibs.begin(), sibs.end(), hwnd);
-    switch (relation) {
-    case GW_HWNDFIRST:
-        return sibs.back();
-    case GW_HWNDLAST:
-        return sibs.front();
-    case GW_HWNDNEXT:  // the next one down
-        return it == sibs.begin() || it == sibs.end() ? nullptr : *(it - 1);
-    case GW_HWNDPREV:
-        return it == sibs.end() || it + 1 == sibs.end() ? nullptr : *(it + 1);
-    default:
-        return nullptr;
-    }
-}
-
-HWND GetDesktopWindow() { return desktopHandle(); }
-
 DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId)
 {
     const WindowPtr w = findOrFail(hwnd);
@@ -379,25 +343,11 @@ HWND findOwnWindow(LPCSTR className, LPCSTR windowName)
 
 } // namespace platform::user
 
-BOOL SetWindowTextA(HWND hwnd, LPCSTR text)
-{
-    if (!findOrFail(hwnd))
-        return FALSE;
-    return SendMessageA(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)) ? TRUE : FALSE;
-}
-
 int GetWindowTextA(HWND hwnd, LPSTR buffer, int size)
 {
     if (!buffer || size <= 0 || !findOrFail(hwnd))
         return 0;
     return static_cast<int>(SendMessageA(hwnd, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
-}
-
-int GetWindowTextLengthA(HWND hwnd)
-{
-    if (!findOrFail(hwnd))
-        return 0;
-    return static_cast<int>(SendMessageA(hwnd, WM_GETTEXTLENGTH, 0, 0));
 }
 
 LONG_PTR GetWindowLongPtrA(HWND hwnd, int index)

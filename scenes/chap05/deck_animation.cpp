@@ -163,7 +163,7 @@ int DeckAnimation::play(int requested)
     // finish can only come after the request it answers.
     lock.enter();
     stepDone.reset();
-    step = requested;
+    setStep(requested);
     lock.leave();
     while (stepDone.wait(kWaitSlice) == WAIT_TIMEOUT) {
         if (!framesRunning()) {
@@ -192,6 +192,9 @@ void DeckAnimation::setStep(int value)
 {
     lock.enter();
     step = value;
+    if (onStepStored != nullptr) {
+        onStepStored(*this);
+    }
     lock.leave();
 }
 

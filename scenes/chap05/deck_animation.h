@@ -112,6 +112,10 @@ public:
     VrObjectList<DeckActor> shownActors;  // the nodes, not the actors
     DeckDrawList drawOrder;
     VrLayerViewport* viewport;  // where the callback is registered; not owned
+    // Tests: runs on the storing thread, under `lock`, as soon as setStep
+    // has stored a value; the frames it runs stand for a frame thread that
+    // takes a request at the earliest moment it can.
+    void (*onStepStored)(DeckAnimation& deck) = nullptr;
 
 private:
     DeckActor* actor(int slot);

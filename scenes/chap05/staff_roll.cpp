@@ -8,7 +8,10 @@
 #include "platform/user.h"
 #include "staff_roll_stage.h"
 #include "staff_roll_steps.h"
+#include "windows.h"
 #include "vr/Diagnostic.h"
+#include "vr/VrLayerViewHandle.h"
+#include "vr/VrLayerViewport.h"
 #include "vr/VrNimbra.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
@@ -17,9 +20,6 @@
 
 namespace {
 
-// The closing click wait answers in slices of this length, so that the
-// quit event is seen between them.
-constexpr int kClickSliceMs = 100;
 constexpr int kDisabledControl = 0x10000;
 constexpr int kKey = 0x20000;
 
@@ -78,16 +78,17 @@ void closingLevel(RollStage& stage, int level)
     stage.endUpdate(1);
 }
 
-// A left click on the viewport; keys, disabled controls and time-outs wait
-// again, the quit event ends the wait.
-void waitClick(VrScenario* c, RollStage& stage)
+// A left click on the viewport. The first wait drops what was clicked
+// before the closing picture; a key, a disabled control or a right click
+// waits again on the same queue, so that a click queued behind them still
+// counts. The viewport's wait ends on the engine's quit event.
+void waitClick(RollStage& stage)
 {
-    for (;;) {
-        const int result = stage.waitSelection(kClickSliceMs, 0, 1);
+    for (int clear = 1;; clear = 0) {
+        const int result = stage.waitSelection(-1, 0, clear);
         const int flags = result & 0xff0000;
         if (result >= 0 && flags != kDisabledControl && flags != kKey)
             return;
-        throwOnQuit(c);
     }
 }
 
@@ -106,7 +107,7 @@ void closing(VrScenario* c, RollStage& stage, int ending, bool keywordArea)
         stage.printKeyword(staffroll::keywordLine(ending).c_str());
     for (int level = 0; level <= 16; ++level)
         closingLevel(stage, level);
-    waitClick(c, stage);
+    waitClick(stage);
     for (int level = 16; level >= 0; --level)
         closingLevel(stage, level);
     stopMidi(c, 0);
@@ -120,16 +121,19 @@ void closing(VrScenario* c, RollStage& stage, int ending, bool keywordArea)
 
 } // namespace
 
+// Only the two windows: the roll makes its print area and its CD player
+// itself.
 void prepareStaffRoll(VrScenario* c)
 {
-    std::unique_ptr<RollStage> stage = makeRollStage(c);
-    stage->showView(SW_SHOWNORMAL);
-    if (stage->viewExists()) {
-        stage->clearLayer(0, 0);
-        stage->clearLayer(2, 0);
+    VrLayerViewHandle view("layerView");
+    if (view.target != nullptr) {
+        if (view.target->handle != nullptr && IsWindow(view.target->handle))
+            ShowWindow(view.target->handle, SW_SHOWNORMAL);
+        view.target->clearLayer(0, 0);
+        view.target->clearLayer(2, 0);
     }
-    stage->showStatus(SW_HIDE);
-    stage->showMainView(SW_HIDE);
+    showNamedWindow(c, "layerViewStatus", SW_HIDE);
+    showMainView(c, SW_HIDE);
 }
 
 int endRoll(VrScenario* c)

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "bombardment.h"
@@ -51,6 +54,40 @@ TEST(BombardmentTable, FiftyFiveRowsInFiftyFourGroupsHoldAboutTwentyTwoAndAHalfS
     EXPECT_EQ(stage.layer(22).key, 144);
     EXPECT_EQ(stage.layer(21).image.pixel(5, 5), 18);
     EXPECT_TRUE(stage.layer(22).shown);
+}
+
+// Every field of the 55 rows against fixtures/bombardment_rows.txt, which
+// gives them in the order of its header line.
+TEST(BombardmentTable, EveryRowAsTheFixtureGivesIt)
+{
+    LayerStage stage;
+    BombardmentCutIn cut;
+    VrLayerViewHandle view("layerView");
+    cut.setUp(view);
+    using F = BombardmentCutIn;
+    const F::Field order[] = {F::LAYER,    F::SPRITE, F::DEST_X, F::DEST_Y,   F::SOURCE_X, F::SOURCE_Y,
+                              F::WIDTH,    F::HEIGHT, F::KEYED,  F::DURATION, F::SOUND,    F::EFFECT};
+    const char* const names[] = {"layer",  "sprite", "destX", "destY",    "sourceX", "sourceY",
+                                 "width",  "height", "keyed", "duration", "sound",   "effect"};
+    std::ifstream fixture(std::string(VR_CHAP05_FIXTURES) + "/bombardment_rows.txt");
+    ASSERT_TRUE(fixture.is_open());
+    int rows = 0;
+    for (std::string line; std::getline(fixture, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        int row = -1;
+        fields >> row;
+        ASSERT_EQ(row, rows) << line;
+        for (int i = 0; i < 12; ++i) {
+            int value = 0;
+            ASSERT_TRUE(fields >> value) << line;
+            EXPECT_EQ(cut.rows[row][order[i]], value) << "row " << row << " " << names[i];
+        }
+        ++rows;
+    }
+    EXPECT_EQ(rows, 55);
+    EXPECT_EQ(cut.rowCount, rows);
 }
 
 struct Sample {

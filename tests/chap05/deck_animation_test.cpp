@@ -1,8 +1,8 @@
 // The deck animation: the step scripts as a table, an actor's walk, the
 // drawing order and the redraw rule without a thread; then on the deck
 // view's real frame thread (virtual clock): each step's length in frames,
-// where the actors end up, and the steps play refuses rather than waiting
-// for ever.
+// where the actors end up, the steps play refuses rather than waiting for
+// ever, and a request finished at the earliest moment a frame could take it.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -238,6 +238,52 @@ TEST_F(DeckFrames, ClosingClearsTheCallbackAndStopsTheThread)
     EXPECT_EQ(deck.play(3), -1);
     for (int n = 3; n <= 8; ++n)
         EXPECT_FALSE(stage.used(n)) << n;
+}
+
+// ---- the hand-over of a request ------------------------------------------------
+
+// A frame thread that never calls back on its own (its next frame is far
+// off) keeps play waiting; the test's hook runs the two frames of step 9
+// the moment the request is stored, before play could wait. A finish that
+// early still answers the request: the event was reset before the store.
+struct Player {
+    DeckAnimation* deck;
+    int result = -7;
+};
+
+DWORD playStep9(LPVOID argument)
+{
+    auto* p = static_cast<Player*>(argument);
+    p->result = p->deck->play(9);
+    return 0;
+}
+
+TEST(DeckHandOver, AStepFinishedAsSoonAsItIsStoredEndsThePlay)
+{
+    chap05test::LayerStage stage;
+    stage.view().startFrameThread(1000000);
+    Sleep(10);  // its first frame, before the callback is registered
+    DeckAnimation deck;
+    deck.attachTo(&stage.view());
+    deck.onStepStored = [](DeckAnimation& d) {
+        if (d.step % 2 != 0) {
+            DeckAnimation::deckFrameCallback(nullptr, &d);
+            DeckAnimation::deckFrameCallback(nullptr, &d);
+        }
+    };
+    Player player{&deck};
+    HANDLE thread = CreateThread(nullptr, 0, &playStep9, &player, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    const DWORD waited = WaitForSingleObject(thread, 5000);
+    EXPECT_EQ(waited, static_cast<DWORD>(WAIT_OBJECT_0)) << "the finish was lost: play still waits";
+    stage.view().clearFrameCallback(0);
+    stage.view().stopThread();  // releases a play that still waits
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    if (waited == WAIT_OBJECT_0) {
+        EXPECT_EQ(player.result, 0);
+    }
+    EXPECT_EQ(deck.currentStep(), 0);
 }
 
 } // namespace

@@ -73,6 +73,12 @@ TEST(DeckView, OpeningBuildsTheStageAndStepsPlayOnIt)
         EXPECT_EQ(l.rect.top, 72) << e.layer;
         EXPECT_EQ(l.rect.width(), 640) << e.layer;
         EXPECT_EQ(l.rect.height(), 315) << e.layer;
+        // The frames may have scrolled already: a scrolling layer keeps its
+        // origin as the point it starts from and returns to.
+        const bool scrolls = e.layer != 8;
+        EXPECT_EQ(l.scrolling != 0, scrolls) << e.layer;
+        EXPECT_EQ(scrolls ? l.scrollStartX : l.sourceX, e.sourceX) << e.layer;
+        EXPECT_EQ(scrolls ? l.scrollStartY : l.sourceY, e.sourceY) << e.layer;
     }
     // The hero stands at (250, 160) in the actors' layer before any step.
     EXPECT_NE(stage.layer(6).image.pixel(250 + 16, 160 + 24), 0);

@@ -1,7 +1,8 @@
 // The staff roll on the virtual clock, against a recording roll stage: the
 // phases' pictures and levels, the roll's movement, the last step with the
-// CD present, absent and ending early, the keyword line, the closing order,
-// the reset, and the quit event during the roll and at the closing click.
+// CD present, absent and ending early, a step more than 10 s late, the
+// keyword line, the closing order, the reset, and the quit event during the
+// roll and at the closing click.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -13,6 +14,7 @@
 #include "frame/cast.h"
 #include <algorithm>
 #include "platform/kernel.h"
+#include "platform/vclock.h"
 #include "staff_roll_stage.h"
 #include "staff_roll_steps.h"
 #include "vr/Diagnostic.h"
@@ -28,6 +30,7 @@ struct Recorder {
     // The CD's play thread lives up to (not including) this step; 0: no CD.
     int cdEndStep = 100000;
     int quitAtStep = 0;             // the quit event set while drawing this step
+    int lateAtStep = 0;             // the clock jumps 11 s while drawing this step
     bool quitAtClick = false;       // set at the first click wait
     bool view = true;
     std::deque<int> selections;     // the click wait's answers, then 0
@@ -38,6 +41,7 @@ struct Recorder {
     std::vector<std::string> loads;          // "step layer file"
     std::map<int, std::map<int, int>> blends;  // step -> layer -> level
     std::map<int, std::pair<int, int>> placed;  // layer -> step, x
+    std::vector<int> moves;  // each drawn move of the roll
     int rollMoved = 0;
     int lastMoveStep = 0;
     std::vector<std::string> closing;  // every call after the last drawn step
@@ -80,6 +84,7 @@ public:
     void moveLayer(int layer, int, int dy) override
     {
         if (layer == 7) {
+            r_.moves.push_back(dy);
             r_.rollMoved += dy;
             r_.lastMoveStep = r_.step();
         }
@@ -97,13 +102,18 @@ public:
     {
         if (r_.quitAtStep == r_.step())
             SetEvent(r_.quit);
+        if (r_.lateAtStep == r_.step())
+            platform::advanceClock(11000);
         ++r_.drawn;
     }
-    int waitSelection(int, int, int) override
+    // As the viewport's wait: the quit event ends it.
+    int waitSelection(int timeout, int, int clearFlag) override
     {
-        r_.note("waitSelection");
+        r_.note("waitSelection " + std::to_string(timeout) + " " + std::to_string(clearFlag));
         if (r_.quitAtClick)
             SetEvent(r_.quit);
+        if (WaitForSingleObject(r_.quit, 0) == WAIT_OBJECT_0)
+            throw ExitScenarioException();
         if (r_.selections.empty())
             return 0;
         const int answer = r_.selections.front();
@@ -175,15 +185,19 @@ TEST_F(StaffRoll, CompanionEndingWithTheCdPlayingToTheEnd)
 {
     roll(5);
     EXPECT_EQ(lastStep(), 4301);
-    // The 21 pictures by turns on layers 5 and 6, then the ending's two.
-    ASSERT_EQ(rec.loads.size(), 23u);
-    EXPECT_EQ(rec.loads[0], "380 5 DAT\\ENDROLL\\ED001.MCG");
-    EXPECT_EQ(rec.loads[1], "540 6 DAT\\ENDROLL\\ED002.MCG");
-    EXPECT_EQ(rec.loads[9], "1820 6 DAT\\ENDROLL\\ED011.MCG");
-    EXPECT_EQ(rec.loads[18], "3260 5 DAT\\ENDROLL\\ED021.MCG");
-    EXPECT_EQ(rec.loads[20], "3580 5 DAT\\ENDROLL\\ED023.MCG");
-    EXPECT_EQ(rec.loads[21], "3790 5 DAT\\ENDROLL\\ED150.MCG");
-    EXPECT_EQ(rec.loads[22], "3910 6 DAT\\ENDROLL\\ED151.MCG");
+    // The 21 pictures by turns on layers 5 and 6, then the ending's two:
+    // "step layer file".
+    const std::vector<std::string> loads = {
+        "380 5 DAT\\ENDROLL\\ED001.MCG",  "540 6 DAT\\ENDROLL\\ED002.MCG",  "700 5 DAT\\ENDROLL\\ED003.MCG",
+        "860 6 DAT\\ENDROLL\\ED004.MCG",  "1020 5 DAT\\ENDROLL\\ED005.MCG", "1180 6 DAT\\ENDROLL\\ED006.MCG",
+        "1340 5 DAT\\ENDROLL\\ED007.MCG", "1500 6 DAT\\ENDROLL\\ED008.MCG", "1660 5 DAT\\ENDROLL\\ED009.MCG",
+        "1820 6 DAT\\ENDROLL\\ED011.MCG", "1980 5 DAT\\ENDROLL\\ED012.MCG", "2140 6 DAT\\ENDROLL\\ED013.MCG",
+        "2300 5 DAT\\ENDROLL\\ED014.MCG", "2460 6 DAT\\ENDROLL\\ED015.MCG", "2620 5 DAT\\ENDROLL\\ED016.MCG",
+        "2780 6 DAT\\ENDROLL\\ED017.MCG", "2940 5 DAT\\ENDROLL\\ED018.MCG", "3100 6 DAT\\ENDROLL\\ED019.MCG",
+        "3260 5 DAT\\ENDROLL\\ED021.MCG", "3420 6 DAT\\ENDROLL\\ED022.MCG", "3580 5 DAT\\ENDROLL\\ED023.MCG",
+        "3790 5 DAT\\ENDROLL\\ED150.MCG", "3910 6 DAT\\ENDROLL\\ED151.MCG",
+    };
+    EXPECT_EQ(rec.loads, loads);
     // The roll's own fade-in, the pictures' fades and the centring.
     EXPECT_EQ(rec.blends[1].at(7), 0);
     EXPECT_EQ(rec.blends[32].at(7), 16);
@@ -248,26 +262,31 @@ TEST_F(StaffRoll, ClosingOrderAndTheReset)
     rec.selections = {0x20000 + 13, -2, 0x10000 + 4, -1, 0};
     rig.context()->nextFunctionName = VrString("somewhere");
     roll(1);
-    const std::vector<std::string> head = {"cdStop", "blend 8 16", "playMusicFile MID\\VM2J_01.MID"};
-    ASSERT_GE(rec.closing.size(), 3u + 17u);
-    EXPECT_EQ(std::vector<std::string>(rec.closing.begin(), rec.closing.begin() + 3), head);
-    std::vector<std::string> after(rec.closing.begin() + 3 + 17, rec.closing.end());
-    const std::vector<std::string> rest0 = {"create 8 DAT\\ENDROLL\\ENDPASS.MCG", "showLayer 9 0", "printKeyword"};
-    ASSERT_GE(after.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 3), rest0);
-    // 17 levels up on 8 and 9, five click waits (a key, a time-out, a
-    // disabled control and a right click wait again), 17 levels down.
-    std::vector<std::string> waits;
-    for (const std::string& call : after)
-        if (call == "waitSelection")
-            waits.push_back(call);
-    EXPECT_EQ(waits.size(), 5u);
-    const std::vector<std::string> tail = {"stopWaveChannel 1", "releaseKeywordArea", "showView 0", "clearLayer 4",
-                                           "clearLayer 5", "clearLayer 6", "clearLayer 7", "clearLayer 8",
-                                           "clearLayer 9"};
-    ASSERT_GE(after.size(), tail.size());
-    EXPECT_EQ(std::vector<std::string>(after.end() - static_cast<long>(tail.size()), after.end()), tail);
-    EXPECT_EQ(after[after.size() - tail.size() - 1], "blend 9 0");
+    std::vector<std::string> expected = {"cdStop", "blend 8 16", "playMusicFile MID\\VM2J_01.MID"};
+    // The logo through 17 levels down, with no waits between.
+    for (int level = 16; level >= 0; --level)
+        expected.push_back("blend 8 " + std::to_string(level));
+    for (const char* call : {"create 8 DAT\\ENDROLL\\ENDPASS.MCG", "showLayer 9 0", "printKeyword"})
+        expected.push_back(call);
+    // The closing picture and its line up through 17 levels together ...
+    for (int level = 0; level <= 16; ++level) {
+        expected.push_back("blend 8 " + std::to_string(level));
+        expected.push_back("blend 9 " + std::to_string(level));
+    }
+    // ... one wait on the cleared queue, then (after a key, a time-out, a
+    // disabled control and a right click) on what it holds ...
+    expected.push_back("waitSelection -1 1");
+    for (int again = 0; again < 4; ++again)
+        expected.push_back("waitSelection -1 0");
+    // ... and down through 17 levels.
+    for (int level = 16; level >= 0; --level) {
+        expected.push_back("blend 8 " + std::to_string(level));
+        expected.push_back("blend 9 " + std::to_string(level));
+    }
+    for (const char* call : {"stopWaveChannel 1", "releaseKeywordArea", "showView 0", "clearLayer 4", "clearLayer 5",
+                             "clearLayer 6", "clearLayer 7", "clearLayer 8", "clearLayer 9"})
+        expected.push_back(call);
+    EXPECT_EQ(rec.closing, expected);
     EXPECT_STREQ(rig.context()->nextFunctionName.text() ? rig.context()->nextFunctionName.text() : "", "");
 }
 
@@ -292,9 +311,29 @@ TEST_F(StaffRoll, TheQuitEventAtTheClosingClickEndsIt)
 {
     rec.cdEndStep = 0;
     rec.quitAtClick = true;
-    rec.selections = {-2, -2, -2};
     EXPECT_THROW(roll(0), ExitScenarioException);
-    EXPECT_EQ(std::count(rec.closing.begin(), rec.closing.end(), "waitSelection"), 1);
+    EXPECT_EQ(std::count(rec.closing.begin(), rec.closing.end(), "waitSelection -1 1"), 1);
+    EXPECT_EQ(rec.closing.back(), "waitSelection -1 1");
+}
+
+// The clock jumps 11 s while step 370 is drawn: steps 371 to 384 come more
+// than 10 s late and are not drawn, but their level changes and step 380's
+// picture are made; step 385 scrolls by the whole backlog, and the rest of
+// the roll keeps its absolute schedule.
+TEST_F(StaffRoll, AStepMoreThanTenSecondsLateLosesOnlyItsDrawing)
+{
+    rec.lateAtStep = 370;
+    roll(5);
+    constexpr int kLate = 14;
+    EXPECT_EQ(lastStep(), 4301 - kLate);
+    ASSERT_EQ(rec.moves.size(), static_cast<std::size_t>(4250 - kLate));
+    EXPECT_EQ(rec.moves[369], -1);
+    EXPECT_EQ(rec.moves[370], -(kLate + 1));  // the 371st drawn step is step 385
+    EXPECT_EQ(rec.moves[371], -1);
+    EXPECT_EQ(rec.rollMoved, -4252);
+    ASSERT_EQ(rec.loads.size(), 23u);
+    EXPECT_EQ(rec.loads[0], "371 5 DAT\\ENDROLL\\ED001.MCG");  // made in step 380, undrawn
+    EXPECT_EQ(rec.blends[371].at(5), 3);  // six rises by step 385: level 6 / 2
 }
 
 TEST(StaffRollSchedule, KeywordLinesAndEndingPictures)

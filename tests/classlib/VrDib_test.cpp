@@ -49,6 +49,50 @@ TEST(VrDib, TwentyFourBitPixelsFollowTheHeaderWhateverTheOffsetSays)
     EXPECT_EQ(vrtest::dibRow(dib, 1, 9), Bytes(picture.pixels.begin() + 9, picture.pixels.begin() + 18));
 }
 
+// The forms beyond 8 bits and the longer headers, as the writer makes them:
+// the rows come through as they were written, and a bit-field picture
+// keeps its three masks ahead of the (empty) colour table.
+TEST(VrDib, ReadsSixteenAndThirtyTwoBitsBitFieldsAndTheLongerHeaders)
+{
+    struct Case {
+        const char* name;
+        int bits;
+        std::uint32_t infoBytes;
+        vrpic::BmpCompression compression;
+        std::uint32_t redMask;  // 0: no masks
+    };
+    const Case cases[] = {
+        {"16 bits", 16, 40, vrpic::BmpCompression::none, 0},
+        {"16 bits, fields", 16, 40, vrpic::BmpCompression::bitFields, 0xF800},
+        {"32 bits, fields in a V5 header", 32, 124, vrpic::BmpCompression::bitFields, 0xFF0000},
+        {"24 bits, V4 header", 24, 108, vrpic::BmpCompression::none, 0},
+    };
+    for (const Case& c : cases) {
+        const vrpic::Picture picture = vrtest::patternPicture(5, 3, c.bits);
+        vrpic::BmpOptions options;
+        options.infoBytes = c.infoBytes;
+        options.compression = c.compression;
+        VrDib dib;
+        vrtest::TempDir dir;
+        vrtest::loadBytes(dib, dir, vrpic::encodeBmp(picture, options));
+        ASSERT_FALSE(dib.empty()) << c.name;
+        EXPECT_EQ(dib.bitCount(), c.bits) << c.name;
+        EXPECT_EQ(dib.width(), 5) << c.name;
+        EXPECT_EQ(dib.height(), 3) << c.name;
+        EXPECT_EQ(dib.tableEntries(), c.redMask != 0 ? 3u : 0u) << c.name;
+        if (c.redMask != 0) {
+            std::uint32_t red = 0;
+            std::memcpy(&red, reinterpret_cast<const BYTE*>(dib.header) + 40, 4);
+            EXPECT_EQ(red, c.redMask) << c.name;
+        }
+        const std::size_t row = picture.rowBytes();
+        for (int y = 0; y < 3; ++y)
+            EXPECT_EQ(vrtest::dibRow(dib, y, row),
+                      Bytes(picture.pixels.begin() + std::ptrdiff_t(y * row), picture.pixels.begin() + std::ptrdiff_t((y + 1) * row)))
+                << c.name << " row " << y;
+    }
+}
+
 TEST(VrDib, CoreHeaderIsWidenedWithItsTriples)
 {
     const vrpic::Picture picture = vrtest::patternPicture(6, 3, 4);

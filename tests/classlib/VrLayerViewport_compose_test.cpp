@@ -161,6 +161,11 @@ TEST_F(ComposeScene, EveryStepEqualsTheLayersDrawnBottomToTop)
              repaintLayer(4, 11);
          }},
         {"settle", [&] { settle(70); }},
+        {"a still layer keyed anew, then the top", [&] {
+             view.layers[1].key = 50;
+             repaintLayer(4, 17);
+         }},
+        {"settle", [&] { settle(80); }},
         {"a still layer announces a change", [&] { repaintLayer(1, 4); }},
         {"a layer cleared", [&] { view.clearLayer(2, 1); }},
         {"top after the clearing", [&] { repaintLayer(4, 12); }},

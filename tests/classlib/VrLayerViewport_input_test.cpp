@@ -1,13 +1,18 @@
 // The layer viewport's mouse queue: what each handler queues and when, the
-// limit of 200 records, the selection wait's own nudges, messages 1224 to
-// 1227, and the notices of wave channels and scroll items.
+// limit of 200 records, the selection wait's own nudges and the engine's
+// quit event, messages 1224 to 1227, and the notices of wave channels and
+// scroll items.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "layer_viewport_support.h"
 #include "platform/backend.h"
+#include "platform/kernel.h"
 #include "platform/user.h"
+#include "platform/vclock.h"
+#include "vr/Diagnostic.h"
+#include "vr/VrEvent.h"
 
 using vrtest::RecordingViewport;
 
@@ -94,6 +99,44 @@ TEST(VrLayerViewportInput, TakeInputGivesTheOldestAndLeavesAnEmptyQueueAlone)
     EXPECT_EQ(view.inputQueue.count, 1);
     view.onUser(WM_VIEWPORT_CLEAR_INPUT, 0, 0);
     EXPECT_EQ(view.inputQueue.count, 0);
+}
+
+DWORD setAfter300(LPVOID event)
+{
+    Sleep(300);
+    SetEvent(static_cast<HANDLE>(event));
+    return 0;
+}
+
+// The engine's quit event ends the selection wait with ExitScenarioException
+// whether it was set before the wait, comes with a click already queued, or
+// comes while the wait goes on; unknown or not set, it changes nothing.
+TEST(VrLayerViewportInput, TheEnginesQuitEventEndsTheSelectionWait)
+{
+    platform::VirtualClockScope clock(1000);
+    RecordingViewport view;
+    VrEvent quit;
+    quit.create(TRUE, FALSE);
+    EXPECT_EQ(view.waitSelection(200, 0, 1), -2);
+    view.engineQuit = quit.handle;
+    EXPECT_EQ(view.waitSelection(200, 0, 1), -2);
+
+    quit.set();
+    EXPECT_THROW(view.waitSelection(2000, 0, 1), ExitScenarioException);
+    view.onLButtonDown(0, MAKELPARAM(3, 4));
+    ASSERT_EQ(view.inputQueue.count, 1);
+    EXPECT_THROW(view.waitSelection(2000, 0, 0), ExitScenarioException);
+
+    quit.reset();
+    view.onUser(WM_VIEWPORT_CLEAR_INPUT, 0, 0);  // a window would have done it
+    HANDLE setter = CreateThread(nullptr, 0, &setAfter300, quit.handle, 0, nullptr);
+    ASSERT_NE(setter, nullptr);
+    const DWORD start = GetTickCount();
+    EXPECT_THROW(view.waitSelection(5000, 0, 1), ExitScenarioException);
+    EXPECT_EQ(GetTickCount() - start, 300u);
+    WaitForSingleObject(setter, INFINITE);
+    CloseHandle(setter);
+    platform::headless::resetInput();
 }
 
 class WindowInput : public ::testing::Test {

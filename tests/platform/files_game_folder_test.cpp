@@ -50,6 +50,33 @@ bool saveWhole(const char* name, const std::string& bytes)
     return ok;
 }
 
+// While it lives, the process may write files of `bytes` bytes at most:
+// a write stops there (the signal that would end the process is ignored,
+// as the game would).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit small = saved_;
+        small.rlim_cur = bytes;
+        set_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool set() const { return set_; }
+
+private:
+    void (*oldHandler_)(int);
+    rlimit saved_{};
+    bool set_ = false;
+};
+
 std::string load(const char* name)
 {
     HANDLE h = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -84,23 +111,36 @@ TEST_F(FilesWrittenWhole, AFileWrittenWholeReplacesTheOldOneWhenClosed)
 TEST_F(FilesWrittenWhole, AWriteThatFailsPartWayLeavesTheOldFile)
 {
     write(".system.dat", "old registers");
-    // The process may write files of 8 bytes at most: the write stops there
-    // (the signal that would end the process is ignored, as the game would).
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 8;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved16 = saveWhole("C:\\.system.dat", "sixteen bytes!!!");
-    const DWORD error = GetLastError();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool saved16 = false;
+    DWORD error = 0;
+    {
+        FileSizeLimit limit(8);
+        ASSERT_TRUE(limit.set());
+        saved16 = saveWhole("C:\\.system.dat", "sixteen bytes!!!");
+        error = GetLastError();
+    }
 
     EXPECT_FALSE(saved16);
     EXPECT_EQ(error, static_cast<DWORD>(ERROR_DISK_FULL));
     EXPECT_EQ(contents(host(".system.dat")), "old registers");
     EXPECT_EQ(entries(root_), std::vector<std::string>{".system.dat"});
+}
+
+// A private profile string written through a file replaced whole: a write
+// that fails leaves the old file and no temporary beside it.
+TEST_F(FilesWrittenWhole, AProfileWriteThatFailsLeavesTheOldFileAndNothingElse)
+{
+    write("velmora2.ini", "[velmora2]\r\nscenario=dll\\start.dll\r\n");
+    BOOL written = TRUE;
+    {
+        FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.set());
+        written = WritePrivateProfileStringA("velmora2", "entry", "sc_start", "velmora2.ini");
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DISK_FULL));
+    EXPECT_EQ(contents(host("velmora2.ini")), "[velmora2]\r\nscenario=dll\\start.dll\r\n");
+    EXPECT_EQ(entries(root_), std::vector<std::string>{"velmora2.ini"});
 }
 
 TEST_F(FilesWrittenWhole, AWriteThatFailsAndIsRetriedWholeIsKept)

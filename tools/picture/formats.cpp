@@ -57,6 +57,66 @@ void putColour(std::vector<std::uint8_t>& out, const Colour& c, bool withFourth)
         out.push_back(c.flag);
 }
 
+// Pixel x of row y (top-down) of a 4- or 8-bit picture.
+unsigned pixelAt(const Picture& picture, int x, int y)
+{
+    const std::uint8_t* row = picture.pixels.data() + picture.rowBytes() * std::size_t(y);
+    if (picture.bitsPerPixel == 8)
+        return row[x];
+    return x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F;
+}
+
+// The rows bottom-up in run-length form (RLE8 for 8 bits, RLE4 for 4): a
+// run of equal pixels as (count, value), three or more differing pixels
+// as (0, count, pixels) padded to a word, each row ended by (0, 0) and the
+// picture by (0, 1).
+std::vector<std::uint8_t> runLengthRows(const Picture& picture)
+{
+    const bool nibbles = picture.bitsPerPixel == 4;
+    std::vector<std::uint8_t> out;
+    for (int y = picture.height - 1; y >= 0; --y) {
+        int x = 0;
+        while (x < picture.width) {
+            int same = 1;
+            while (x + same < picture.width && same < 255 && pixelAt(picture, x + same, y) == pixelAt(picture, x, y))
+                ++same;
+            int differing = 0;
+            while (x + differing < picture.width && differing < 254 &&
+                   (x + differing + 1 >= picture.width ||
+                    pixelAt(picture, x + differing + 1, y) != pixelAt(picture, x + differing, y)))
+                ++differing;
+            if (same >= 2 || differing < 3) {
+                const unsigned v = pixelAt(picture, x, y);
+                out.push_back(std::uint8_t(same));
+                out.push_back(std::uint8_t(nibbles ? v << 4 | v : v));
+                x += same;
+                continue;
+            }
+            out.push_back(0);
+            out.push_back(std::uint8_t(differing));
+            std::vector<std::uint8_t> literal;
+            for (int k = 0; k < differing; ++k) {
+                const unsigned v = pixelAt(picture, x + k, y);
+                if (!nibbles)
+                    literal.push_back(std::uint8_t(v));
+                else if (k % 2 == 0)
+                    literal.push_back(std::uint8_t(v << 4));
+                else
+                    literal.back() = std::uint8_t(literal.back() | v);
+            }
+            if (literal.size() % 2 != 0)
+                literal.push_back(0);
+            out.insert(out.end(), literal.begin(), literal.end());
+            x += differing;
+        }
+        out.push_back(0);
+        out.push_back(0);
+    }
+    out.push_back(0);
+    out.push_back(1);
+    return out;
+}
+
 } // namespace
 
 std::vector<Colour> greyPalette()
@@ -108,15 +168,33 @@ std::vector<std::uint8_t> encodeBmp(const Picture& picture, const BmpOptions& op
 {
     check(picture);
     const int bits = picture.bitsPerPixel;
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
-        throw std::invalid_argument("BMP pictures have 1, 4, 8, 24 or 32 bits a pixel");
-    if (options.coreHeader && bits == 32)
-        throw std::invalid_argument("core headers hold at most 24 bits a pixel");
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        throw std::invalid_argument("BMP pictures have 1, 4, 8, 16, 24 or 32 bits a pixel");
+    if (options.coreHeader && (bits == 16 || bits == 32 || options.compression != BmpCompression::none))
+        throw std::invalid_argument("core headers hold 1, 4, 8 or 24 bits a pixel, uncompressed");
+    if (options.compression == BmpCompression::runLength && bits != 4 && bits != 8)
+        throw std::invalid_argument("run-length pictures have 4 or 8 bits a pixel");
+    if (options.compression == BmpCompression::bitFields && bits != 16 && bits != 32)
+        throw std::invalid_argument("bit-field pictures have 16 or 32 bits a pixel");
+    if (!options.coreHeader && options.infoBytes != 40 && options.infoBytes != 108 && options.infoBytes != 124)
+        throw std::invalid_argument("info headers are 40, 108 or 124 bytes");
     const std::size_t colours = bits <= 8 ? std::size_t{1} << bits : 0;
-    const std::size_t infoBytes = options.coreHeader ? 12 : 40;
-    const std::size_t tableBytes = colours * (options.coreHeader ? 3 : 4);
-    const std::vector<std::uint8_t> rows = paddedRows(picture, picture.stride(), true);
+    const std::size_t infoBytes = options.coreHeader ? 12 : options.infoBytes;
+    // 5-6-5 or 8-8-8; the longer headers hold the masks themselves.
+    const bool bitFields = options.compression == BmpCompression::bitFields;
+    const std::uint32_t masks[3] = {bits == 16 ? 0xF800u : 0xFF0000u, bits == 16 ? 0x07E0u : 0xFF00u,
+                                    bits == 16 ? 0x001Fu : 0xFFu};
+    const std::size_t maskBytes = bitFields && infoBytes == 40 ? 12 : 0;
+    const std::size_t tableBytes = maskBytes + colours * (options.coreHeader ? 3 : 4);
+    const std::vector<std::uint8_t> rows = options.compression == BmpCompression::runLength
+                                               ? runLengthRows(picture)
+                                               : paddedRows(picture, picture.stride(), true);
     const std::size_t offset = 14 + infoBytes + tableBytes;
+    std::uint32_t compression = 0;  // BI_RGB
+    if (options.compression == BmpCompression::runLength)
+        compression = bits == 8 ? 1 : 2;  // BI_RLE8, BI_RLE4
+    else if (bitFields)
+        compression = 3;  // BI_BITFIELDS
 
     std::vector<std::uint8_t> out;
     put16(out, 0x4D42);  // "BM"
@@ -130,18 +208,37 @@ std::vector<std::uint8_t> encodeBmp(const Picture& picture, const BmpOptions& op
         put16(out, 1);
         put16(out, std::uint32_t(bits));
     } else {
-        put32(out, 40);
+        put32(out, std::uint32_t(infoBytes));
         put32(out, std::uint32_t(picture.width));
         put32(out, std::uint32_t(picture.height));
         put16(out, 1);
         put16(out, std::uint32_t(bits));
-        put32(out, 0);  // BI_RGB
+        put32(out, compression);
         put32(out, std::uint32_t(rows.size()));
         put32(out, 0);
         put32(out, 0);
         put32(out, 0);
         put32(out, 0);
+        if (infoBytes > 40) {
+            // Masks (red, green, blue, alpha), the colour space "sRGB", its
+            // unused end points and gammas; then, in the 124-byte form, the
+            // intent and no profile.
+            for (std::uint32_t mask : masks)
+                put32(out, bitFields ? mask : 0);
+            put32(out, 0);
+            put32(out, 0x73524742u);
+            out.resize(out.size() + 36 + 12, 0);
+            if (infoBytes == 124) {
+                put32(out, 4);  // LCS_GM_IMAGES
+                put32(out, 0);
+                put32(out, 0);
+                put32(out, 0);
+            }
+        }
     }
+    if (maskBytes != 0)
+        for (std::uint32_t mask : masks)
+            put32(out, mask);
     for (std::size_t i = 0; i < colours; ++i)
         putColour(out, i < picture.palette.size() ? picture.palette[i] : Colour{}, !options.coreHeader);
     out.insert(out.end(), rows.begin(), rows.end());

@@ -44,12 +44,20 @@ std::vector<std::uint8_t> encodeMcg(const Picture& picture);
 // 8 bits; the palette padded (or cut) to 256 entries.
 std::vector<std::uint8_t> encodeSld(const Picture& picture);
 
+enum class BmpCompression {
+    none,
+    runLength,  // RLE8 for 8 bits, RLE4 for 4
+    bitFields,  // 16 bits 5-6-5 or 32 bits 8-8-8, with their colour masks
+};
 struct BmpOptions {
     bool coreHeader = false;      // the 12-byte OS/2 header with RGB triples
+    std::uint32_t infoBytes = 40;  // otherwise: 40, or 108 and 124 with the masks inside
+    BmpCompression compression = BmpCompression::none;
     std::uint32_t pixelOffset = 0;  // 0: where the pixels really start
 };
-// 1, 4, 8 bits with 1 << bits colours (palette padded or cut), 24 and 32
-// bits without a table.
+// 1, 4, 8 bits with 1 << bits colours (palette padded or cut), 16, 24 and
+// 32 bits without a table. Rows as the picture holds them, or run-length
+// coded.
 std::vector<std::uint8_t> encodeBmp(const Picture& picture, const BmpOptions& options = {});
 
 // "RCG ", the MCG data's size, the MCG data.

@@ -3,11 +3,15 @@
 // placeholder pictures).
 //
 //   vrpic FORMAT WIDTH HEIGHT OUT [--pixels FILE] [--palette FILE] [--pattern NAME]
+//         [--bits N] [--header core|info|v4|v5] [--compression none|rle|bitfields]
 //
-// FORMAT is mcg, sld, bmp or rcg. --pixels: WIDTH x HEIGHT bytes, rows
-// top-down. --palette: 4-byte entries (blue, green, red, flag), at most 256;
-// the default is a grey ramp. --pattern: gradient (default), checker, or
-// solid:N (every pixel N).
+// FORMAT is mcg, sld, bmp or rcg. --pixels: the rows top-down, each
+// WIDTH x bits / 8 bytes (rounded up). --palette: 4-byte entries (blue,
+// green, red, flag), at most 256; the default is a grey ramp. --pattern:
+// gradient (default), checker, or solid:N (every byte N), over the rows'
+// bytes. --bits: 8 by default. --header and --compression: BMP only; the
+// header is the 40-byte info header by default, core the 12-byte OS/2 one,
+// v4 and v5 the 108- and 124-byte ones.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -31,27 +35,49 @@ std::vector<std::uint8_t> readAll(const std::string& path)
 
 void fillPattern(vrpic::Picture& picture, const std::string& pattern)
 {
-    picture.pixels.assign(std::size_t(picture.width) * std::size_t(picture.height), 0);
+    const int columns = int(picture.rowBytes());
+    picture.pixels.assign(std::size_t(columns) * std::size_t(picture.height), 0);
     for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
+        for (int x = 0; x < columns; ++x) {
             std::uint8_t value;
             if (pattern == "gradient")
-                value = std::uint8_t((x * 255) / std::max(1, picture.width - 1));
+                value = std::uint8_t((x * 255) / std::max(1, columns - 1));
             else if (pattern == "checker")
                 value = ((x / 8 + y / 8) % 2) ? 255 : 0;
             else if (pattern.rfind("solid:", 0) == 0)
                 value = std::uint8_t(std::atoi(pattern.c_str() + 6));
             else
                 throw std::invalid_argument("unknown pattern " + pattern);
-            picture.pixels[std::size_t(y) * std::size_t(picture.width) + std::size_t(x)] = value;
+            picture.pixels[std::size_t(y) * std::size_t(columns) + std::size_t(x)] = value;
         }
     }
+}
+
+vrpic::BmpOptions bmpOptions(const std::string& header, const std::string& compression)
+{
+    vrpic::BmpOptions options;
+    if (header == "core")
+        options.coreHeader = true;
+    else if (header == "v4")
+        options.infoBytes = 108;
+    else if (header == "v5")
+        options.infoBytes = 124;
+    else if (header != "info")
+        throw std::invalid_argument("unknown header " + header);
+    if (compression == "rle")
+        options.compression = vrpic::BmpCompression::runLength;
+    else if (compression == "bitfields")
+        options.compression = vrpic::BmpCompression::bitFields;
+    else if (compression != "none")
+        throw std::invalid_argument("unknown compression " + compression);
+    return options;
 }
 
 int usage()
 {
     std::fprintf(stderr, "usage: vrpic mcg|sld|bmp|rcg WIDTH HEIGHT OUT [--pixels FILE] [--palette FILE] "
-                         "[--pattern gradient|checker|solid:N]\n");
+                         "[--pattern gradient|checker|solid:N] [--bits N] [--header core|info|v4|v5] "
+                         "[--compression none|rle|bitfields]\n");
     return 2;
 }
 
@@ -67,7 +93,7 @@ int main(int argc, char** argv)
         picture.width = std::atoi(argv[2]);
         picture.height = std::atoi(argv[3]);
         const std::string out = argv[4];
-        std::string pixels, palette, pattern = "gradient";
+        std::string pixels, palette, pattern = "gradient", header = "info", compression = "none";
         for (int i = 5; i + 1 < argc; i += 2) {
             const std::string option = argv[i];
             if (option == "--pixels")
@@ -76,6 +102,12 @@ int main(int argc, char** argv)
                 palette = argv[i + 1];
             else if (option == "--pattern")
                 pattern = argv[i + 1];
+            else if (option == "--bits")
+                picture.bitsPerPixel = std::atoi(argv[i + 1]);
+            else if (option == "--header")
+                header = argv[i + 1];
+            else if (option == "--compression")
+                compression = argv[i + 1];
             else
                 return usage();
         }
@@ -98,7 +130,7 @@ int main(int argc, char** argv)
         else if (format == "sld")
             bytes = vrpic::encodeSld(picture);
         else if (format == "bmp")
-            bytes = vrpic::encodeBmp(picture);
+            bytes = vrpic::encodeBmp(picture, bmpOptions(header, compression));
         else if (format == "rcg")
             bytes = vrpic::encodeRcg(vrpic::encodeMcg(picture));
         else

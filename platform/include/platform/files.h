@@ -34,7 +34,6 @@ VR_API BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD writte
 VR_API DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD method);
 VR_API DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh);
 VR_API BOOL SetEndOfFile(HANDLE file);
-VR_API BOOL FlushFileBuffers(HANDLE file);
 VR_API BOOL DeleteFileA(LPCSTR name);
 VR_API BOOL MoveFileA(LPCSTR from, LPCSTR to);
 VR_API BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists);

@@ -8,7 +8,7 @@
 // Surfaces. Bitmaps hold 8 bits (palette indexes with the bitmap's own
 // colour table) or 32 bits (blue, green, red, unused) a pixel; a 1-bit bitmap
 // of CreateBitmap is kept as 8 bits with the table {black, white}. A window
-// device context (GetDC, GetWindowDC, BeginPaint) draws into the window
+// device context (GetDC, BeginPaint) draws into the window
 // system's 32-bit desktop surface, clipped to what of the window is visible;
 // the screen's context (GetDC(nullptr), CreateDCA("DISPLAY")) draws anywhere
 // on it. Whatever the screen's reported depth, the desktop itself is 32-bit:
@@ -256,9 +256,7 @@ VR_API HDC CreateICA(LPCSTR driver, LPCSTR device, LPCSTR output, const DEVMODEA
 // Null window: the screen's device context. Otherwise the window's client
 // area. Given back with ReleaseDC; null for a window that does not exist.
 VR_API HDC GetDC(HWND window);
-// The whole window, frame included.
-VR_API HDC GetWindowDC(HWND window);
-// 1 when the context came from GetDC/GetWindowDC and is now released, else 0.
+// 1 when the context came from GetDC and is now released, else 0.
 VR_API int ReleaseDC(HWND window, HDC dc);
 // A memory context holding a 1 x 1 monochrome bitmap until another is selected.
 VR_API HDC CreateCompatibleDC(HDC dc);
@@ -321,11 +319,9 @@ VR_API int GetDeviceCaps(HDC dc, int index);
 VR_API COLORREF SetTextColor(HDC dc, COLORREF colour);
 VR_API COLORREF GetTextColor(HDC dc);
 VR_API COLORREF SetBkColor(HDC dc, COLORREF colour);
-VR_API COLORREF GetBkColor(HDC dc);
 VR_API int SetBkMode(HDC dc, int mode);
 VR_API int GetBkMode(HDC dc);
 VR_API UINT SetTextAlign(HDC dc, UINT align);  // GDI_ERROR for an unknown context
-VR_API UINT GetTextAlign(HDC dc);
 VR_API int SetStretchBltMode(HDC dc, int mode);
 VR_API int GetStretchBltMode(HDC dc);
 
@@ -467,13 +463,6 @@ VR_API BOOL GetTextExtentExPointA(HDC dc, LPCSTR text, int count, int maxExtent,
 // colour. On 8-bit bitmaps a pixel is set where the glyph covers at least
 // half of it; on 32 bits coverage blends.
 VR_API BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int count);
-
-#define ETO_OPAQUE 0x0002u
-#define ETO_CLIPPED 0x0004u
-// `advances` (when given): one advance per byte (the trail byte's entry of a
-// double-byte character adds to the lead's).
-VR_API BOOL ExtTextOutA(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
-                        const int* advances);
 
 // ---- glyphs --------------------------------------------------------------------
 #define GGO_METRICS 0u

@@ -324,13 +324,6 @@ struct APPBARDATA {
 #define HWND_TOPMOST (reinterpret_cast<HWND>(static_cast<std::intptr_t>(-1)))
 #define HWND_NOTOPMOST (reinterpret_cast<HWND>(static_cast<std::intptr_t>(-2)))
 
-// GetWindow relations.
-#define GW_HWNDFIRST 0u
-#define GW_HWNDLAST 1u
-#define GW_HWNDNEXT 2u
-#define GW_HWNDPREV 3u
-#define GW_OWNER 4u
-#define GW_CHILD 5u
 
 // ---- window and class longs --------------------------------------------------------
 #define GWL_WNDPROC (-4)
@@ -555,7 +548,6 @@ struct APPBARDATA {
 // A class name is registered once per program (instances are not told
 // apart); a second registration fails with ERROR_CLASS_ALREADY_EXISTS.
 #define ERROR_CLASS_ALREADY_EXISTS 1410L
-#define ERROR_CLASS_DOES_NOT_EXIST 1411L
 #define ERROR_CANNOT_FIND_WND_CLASS 1407L
 #define ERROR_RESOURCE_NAME_NOT_FOUND 1814L
 #define ERROR_INVALID_MENU_HANDLE 1401L
@@ -563,38 +555,24 @@ struct APPBARDATA {
 #define ERROR_WINDOW_OF_OTHER_THREAD 1408L
 #define ERROR_BAD_FORMAT 11L
 #define ERROR_INVALID_INDEX 1413L
-#define ERROR_CLASS_HAS_WINDOWS 1412L
 VR_API ATOM RegisterClassA(const WNDCLASSA* wc);
-VR_API BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance);
-VR_API BOOL GetClassInfoA(HINSTANCE instance, LPCSTR className, WNDCLASSA* wc);
 VR_API int GetClassNameA(HWND hwnd, LPSTR buffer, int size);
 VR_API DWORD GetClassLongA(HWND hwnd, int index);
 VR_API ULONG_PTR GetClassLongPtrA(HWND hwnd, int index);
-VR_API ULONG_PTR SetClassLongPtrA(HWND hwnd, int index, LONG_PTR value);
 
 // ---- windows ---------------------------------------------------------------------------------
 VR_API HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
                             int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
-inline HWND CreateWindowA(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,
-                          HWND parent, HMENU menu, HINSTANCE instance, LPVOID param)
-{
-    return CreateWindowExA(0, className, windowName, style, x, y, width, height, parent, menu, instance, param);
-}
 VR_API BOOL DestroyWindow(HWND hwnd);
 VR_API BOOL IsWindow(HWND hwnd);
 VR_API BOOL IsWindowVisible(HWND hwnd);
-VR_API BOOL IsWindowEnabled(HWND hwnd);
 VR_API BOOL IsIconic(HWND hwnd);
 VR_API BOOL IsChild(HWND parent, HWND hwnd);
 VR_API BOOL EnableWindow(HWND hwnd, BOOL enable);
 VR_API HWND GetParent(HWND hwnd);
-VR_API HWND GetWindow(HWND hwnd, UINT relation);
-VR_API HWND GetDesktopWindow();
 VR_API DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId);
 VR_API HWND FindWindowA(LPCSTR className, LPCSTR windowName);
-VR_API BOOL SetWindowTextA(HWND hwnd, LPCSTR text);
 VR_API int GetWindowTextA(HWND hwnd, LPSTR buffer, int size);
-VR_API int GetWindowTextLengthA(HWND hwnd);
 
 // LONG_PTR so that GWL_WNDPROC and GWL_USERDATA carry whole pointers.
 VR_API LONG_PTR GetWindowLongA(HWND hwnd, int index);
@@ -605,7 +583,6 @@ VR_API LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value);
 VR_API BOOL ShowWindow(HWND hwnd, int command);
 VR_API BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 VR_API BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags);
-VR_API BOOL BringWindowToTop(HWND hwnd);
 VR_API BOOL GetWindowRect(HWND hwnd, LPRECT rect);
 VR_API BOOL GetClientRect(HWND hwnd, LPRECT rect);
 VR_API BOOL ClientToScreen(HWND hwnd, LPPOINT point);
@@ -613,8 +590,6 @@ VR_API BOOL ScreenToClient(HWND hwnd, LPPOINT point);
 VR_API int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
 VR_API BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu);
 VR_API BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
-VR_API HWND WindowFromPoint(POINT point);
-VR_API HWND ChildWindowFromPoint(HWND parent, POINT point);
 VR_API int GetSystemMetrics(int index);
 VR_API UINT_PTR SHAppBarMessage(DWORD message, APPBARDATA* data);
 
@@ -625,11 +600,7 @@ VR_API LRESULT DispatchMessageA(const MSG* msg);
 VR_API BOOL TranslateMessage(const MSG* msg);
 VR_API LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 VR_API LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-VR_API BOOL InSendMessage();
 VR_API LPARAM GetMessageExtraInfo();
-VR_API LONG GetMessageTime();
-VR_API DWORD GetMessagePos();
-VR_API BOOL WaitMessage();
 
 // ---- painting --------------------------------------------------------------------------
 VR_API BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
@@ -641,9 +612,6 @@ VR_API BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 // GetDC and ReleaseDC are declared in platform/gdi.h.
 
 // ---- rectangles --------------------------------------------------------------------------
-VR_API BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);
-VR_API BOOL SetRectEmpty(LPRECT rect);
-VR_API BOOL CopyRect(LPRECT to, const RECT* from);
 VR_API BOOL IsRectEmpty(const RECT* rect);
 VR_API BOOL EqualRect(const RECT* a, const RECT* b);
 VR_API BOOL PtInRect(const RECT* rect, POINT point);
@@ -682,7 +650,6 @@ VR_API HCURSOR GetCursor();
 VR_API int ShowCursor(BOOL show);
 VR_API BOOL DestroyCursor(HCURSOR cursor);
 VR_API HICON LoadIconA(HINSTANCE instance, LPCSTR name);
-VR_API BOOL DestroyIcon(HICON icon);
 
 // ---- timers -----------------------------------------------------------------------------------
 // WM_TIMER on the one clock (virtual in tests): a timer of a window posts no
@@ -700,7 +667,6 @@ VR_API BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
 VR_API HMENU LoadMenuA(HINSTANCE instance, LPCSTR name);
 VR_API HMENU GetSubMenu(HMENU menu, int position);
 VR_API int GetMenuItemCount(HMENU menu);
-VR_API UINT GetMenuItemID(HMENU menu, int position);
 // The menu is answered from the script of platform/backend.h (headless) or
 // shown by the back end; with TPM_RETURNCMD the chosen command is the result
 // (0 = cancelled), else it is posted to the owner as WM_COMMAND.
