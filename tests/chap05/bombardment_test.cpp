@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bombardment.h"
+#include "chapter_tests.h"
 #include "layer_stage.h"
 #include "platform/kernel.h"
 #include "recording_resident.h"
@@ -69,7 +70,7 @@ TEST(BombardmentTable, EveryRowAsTheFixtureGivesIt)
                               F::WIDTH,    F::HEIGHT, F::KEYED,  F::DURATION, F::SOUND,    F::EFFECT};
     const char* const names[] = {"layer",  "sprite", "destX", "destY",    "sourceX", "sourceY",
                                  "width",  "height", "keyed", "duration", "sound",   "effect"};
-    std::ifstream fixture(std::string(VR_CHAP05_FIXTURES) + "/bombardment_rows.txt");
+    std::ifstream fixture(vrtest::chapterFixtures() + "/bombardment_rows.txt");
     ASSERT_TRUE(fixture.is_open());
     int rows = 0;
     for (std::string line; std::getline(fixture, line);) {
