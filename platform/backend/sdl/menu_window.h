@@ -35,6 +35,11 @@ public:
     // An event of this window, or a key wherever the keyboard's focus lies.
     void handle(const SDL_Event& e);
     void cancel() { request_->pending.give(0); }
+    void raise()
+    {
+        if (window_)
+            window_->raise();
+    }
 
 private:
     void light(int item);

@@ -176,10 +176,12 @@ void present(Pump& p)
         SDL_RenderSetLogicalSize(p.renderer, w, h);
         if (!(SDL_GetWindowFlags(p.window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
             // The size change may bring the window to the front: open boxes
-            // go back above it.
+            // and the menu go back above it.
             SDL_SetWindowSize(p.window, w, h);
             for (const auto& box : p.boxes)
                 box->raise();
+            if (p.menu)
+                p.menu->raise();
         }
     }
     const bool moved = area.left != p.shown.left || area.top != p.shown.top;
@@ -481,10 +483,11 @@ void run()
             std::lock_guard<std::mutex> guard(p.lock);
             jobs.swap(p.jobs);
         }
-        for (auto& j : jobs)
-            j();
+        // The window first: a box or menu asked for with it goes over it.
         if (!p.window && p.windowWanted)
             openWindow(p);
+        for (auto& j : jobs)
+            j();
         std::erase_if(p.boxes, [](const std::unique_ptr<BoxWindow>& b) { return b->done(); });
         if (p.menu && p.menu->done())
             p.menu.reset();
