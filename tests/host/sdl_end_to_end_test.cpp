@@ -336,3 +336,69 @@ TEST(SdlEndToEnd, YesToTheCloseQuestionAtTheMenuEndsTheGame)
     EXPECT_EQ(child.waitForExit(10), 0);
     EXPECT_LT(seconds() - start, 2.0) << "the game took long to end";
 }
+
+// Without the set-up program the game is not set up: it says so in a box of
+// its own drawing before it has any window, and ends once the box is
+// answered.
+TEST(SdlEndToEnd, WithoutTheSetupProgramTheBoxSaysSoBeforeAnyWindow)
+{
+    if (!vrtest::XvfbServer::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    vrtest::XvfbServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    const std::string& display = server.display();
+    vrtest::TempDir home;
+    vrtest::TempDir game;
+    vrtest::makeGameFolder(VR_GAME_DIR, game.path());
+    std::filesystem::remove(game.file("VrConfig"));
+    Game child(display, home.path(), game.path(), false);
+    ASSERT_GT(child.pid(), 0);
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(within(60, [&] {
+        sleepMs(100);
+        return vrtest::otherXWindowSize(display, 640, 480, width, height);
+    })) << "no box; the game's threads:\n" << vrtest::threadStacks(child.pid());
+    sleepMs(500);
+    keepPicture(display, "sdl_not_set_up.png", width, height);
+    EXPECT_EQ(vrtest::captureXWindow(display, 640, 480).width, 0) << "the game's window came before the box";
+    // Text in ink on the box: it is the platform's drawing, not a blank.
+    const platform::Frame box = vrtest::captureXWindow(display, width, height);
+    std::size_t ink = 0;
+    for (const std::uint32_t p : box.pixels)
+        ink += (p & 0xFFFFFFu) < 0x404040u ? 1 : 0;
+    EXPECT_GT(ink, 100u) << "no text in the box";
+    ASSERT_TRUE(vrtest::pressKeyInXWindow(display, width, height, "Return"));
+    EXPECT_NE(child.waitForExit(10), -2);
+}
+
+// SIGTERM while the close question is open: the box closes and the game
+// ends at once, with code 0, asking nothing more.
+TEST(SdlEndToEnd, TerminationWithTheCloseQuestionOpenEndsTheGame)
+{
+    if (!vrtest::XvfbServer::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    vrtest::XvfbServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    const std::string& display = server.display();
+    vrtest::TempDir home;
+    vrtest::TempDir game;
+    vrtest::makeGameFolder(VR_GAME_DIR, game.path());
+    vrtest::writeDemoSeen(game.path());
+    Game child(display, home.path(), game.path(), false);
+    ASSERT_GT(child.pid(), 0);
+    ASSERT_EQ(waitForWindow(display, child.pid()).width, 640);
+    ASSERT_TRUE(vrtest::clickToMenu(player(display), 120))
+        << "the menu never waited for a choice; the game's threads:\n" << vrtest::threadStacks(child.pid());
+    ASSERT_TRUE(vrtest::closeXWindow(display, 640, 480));
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(within(20, [&] {
+        sleepMs(100);
+        return vrtest::otherXWindowSize(display, 640, 480, width, height);
+    })) << "no close question; the game's threads:\n" << vrtest::threadStacks(child.pid());
+    const double start = seconds();
+    kill(child.pid(), SIGTERM);
+    EXPECT_EQ(child.waitForExit(10), 0);
+    EXPECT_LT(seconds() - start, 2.0) << "the game took long to end";
+}
