@@ -338,6 +338,39 @@ bool runAsChild()
     _exit(testing::Test::HasFailure() ? 1 : 0);
 }
 
+// This test run again in a child on a private X server of its own
+// (1024 x 768); the child is -1 when the server or the child did not start.
+struct ChildOnXvfb {
+    vrtest::XvfbServer server;
+    vrtest::TempDir folder;
+    pid_t child = -1;
+    ChildOnXvfb()
+    {
+        if (!server.display().empty())
+            child = startChild(server.display(), folder.path());
+    }
+};
+
+// This test run again in a child, talking through `folder`, on a display
+// number from `from` up where no server is (tests that run side by side
+// take numbers from apart ranges): its exit status (-3 when it could not
+// start), and what it wrote to standard error.
+int runWithoutDisplay(int from, const vrtest::TempDir& folder, std::string& errors)
+{
+    const int number = vrtest::XvfbServer::unusedNumber(from);
+    if (number < 0)
+        return -3;
+    const pid_t child = startChild(":" + std::to_string(number), folder.path(), folder.file("errors.txt"));
+    if (child <= 0)
+        return -3;
+    const int status = waitForChild(child);
+    std::ifstream in(folder.file("errors.txt"));
+    std::stringstream text;
+    text << in.rdbuf();
+    errors = text.str();
+    return status;
+}
+
 // In the parent: the child's composed frame, then the SDL window's pixels on
 // `server` equal to it once the pump thread has presented them (within a few
 // of its 16 ms turns; thirty seconds are allowed on a loaded machine); the
@@ -384,11 +417,11 @@ TEST(BackendSdl, WindowOpensAt640x480AndShowsTheHeadlessFrame)
         return;
     if (!vrtest::XvfbServer::available())
         GTEST_SKIP() << "Xvfb is not installed";
-    vrtest::XvfbServer server;
-    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
-    vrtest::TempDir folder;
-    const pid_t child = startChild(server.display(), folder.path());
-    ASSERT_GT(child, 0);
+    ChildOnXvfb run;
+    ASSERT_GT(run.child, 0) << "Xvfb or the child did not start";
+    const vrtest::XvfbServer& server = run.server;
+    const vrtest::TempDir& folder = run.folder;
+    const pid_t child = run.child;
     expectFrameShown(server, folder, child);
 }
 
@@ -418,16 +451,10 @@ TEST(BackendSdl, WithoutADisplayTheProgramSaysSoAndEnds)
 {
     if (runAsChild())
         return;
-    const int number = vrtest::XvfbServer::unusedNumber(900);  // never a server the late-display test starts
-    ASSERT_GE(number, 0);
     vrtest::TempDir folder;
-    const pid_t child = startChild(":" + std::to_string(number), folder.path(), folder.file("errors.txt"));
-    ASSERT_GT(child, 0);
-    EXPECT_EQ(waitForChild(child), 1);
-    std::ifstream in(folder.file("errors.txt"));
-    std::stringstream errors;
-    errors << in.rdbuf();
-    EXPECT_NE(errors.str().find("no display to show the window on"), std::string::npos) << errors.str();
+    std::string errors;
+    EXPECT_EQ(runWithoutDisplay(900, folder, errors), 1);  // never a server the late-display test starts
+    EXPECT_NE(errors.find("no display to show the window on"), std::string::npos) << errors;
 }
 
 } // namespace
@@ -442,11 +469,11 @@ TEST(BackendSdl, MessageBoxIsThePlatformsOwnPictureAndEscapeAnswersNo)
         return;
     if (!vrtest::XvfbServer::available())
         GTEST_SKIP() << "Xvfb is not installed";
-    vrtest::XvfbServer server;
-    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
-    vrtest::TempDir folder;
-    const pid_t child = startChild(server.display(), folder.path());
-    ASSERT_GT(child, 0);
+    ChildOnXvfb run;
+    ASSERT_GT(run.child, 0) << "Xvfb or the child did not start";
+    const vrtest::XvfbServer& server = run.server;
+    const vrtest::TempDir& folder = run.folder;
+    const pid_t child = run.child;
 
     platform::Frame drawn;
     for (int waited = 0; waited < 30000 && drawn.width == 0; waited += 20) {
@@ -529,11 +556,11 @@ TEST(BackendSdl, MessageBoxBeforeAnyWindowIsShownOnItsOwn)
         return;
     if (!vrtest::XvfbServer::available())
         GTEST_SKIP() << "Xvfb is not installed";
-    vrtest::XvfbServer server;
-    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
-    vrtest::TempDir folder;
-    const pid_t child = startChild(server.display(), folder.path());
-    ASSERT_GT(child, 0);
+    ChildOnXvfb run;
+    ASSERT_GT(run.child, 0) << "Xvfb or the child did not start";
+    const vrtest::XvfbServer& server = run.server;
+    const vrtest::TempDir& folder = run.folder;
+    const pid_t child = run.child;
     const platform::Frame drawn = childFrame(folder, "box.raw");
     ASSERT_GT(drawn.width, 0) << "the child drew no box";
     EXPECT_TRUE(shownOnDisplay(server, drawn)) << "the box is not on the screen";
@@ -550,19 +577,12 @@ TEST(BackendSdl, MessageBoxWithoutADisplayIsWrittenToStandardError)
 {
     if (runAsChild())
         return;
-    const int number = vrtest::XvfbServer::unusedNumber(950);  // apart from the other tests' numbers
-    ASSERT_GE(number, 0);
     vrtest::TempDir folder;
-    const pid_t child = startChild(":" + std::to_string(number), folder.path(), folder.file("errors.txt"));
-    ASSERT_GT(child, 0);
-    EXPECT_EQ(waitForChild(child), 0);
+    std::string errors;
+    EXPECT_EQ(runWithoutDisplay(950, folder, errors), 0);
     EXPECT_EQ(readAnswer(folder, "answer", 0), std::to_string(IDCANCEL));
-    std::ifstream in(folder.file("errors.txt"));
-    std::stringstream errors;
-    errors << in.rdbuf();
-    EXPECT_NE(errors.str().find(vrtest::utf8(u8"ゲームを強制終了します。よろしいですか？")), std::string::npos)
-        << errors.str();
-    EXPECT_NE(errors.str().find("velmora2"), std::string::npos) << errors.str();
+    EXPECT_NE(errors.find(vrtest::utf8(u8"ゲームを強制終了します。よろしいですか？")), std::string::npos) << errors;
+    EXPECT_NE(errors.find("velmora2"), std::string::npos) << errors;
 }
 
 // A popup menu is the platform's own picture (Japanese in the game's face,
@@ -575,12 +595,12 @@ TEST(BackendSdl, PopupMenuIsThePlatformsOwnPictureForKeysAndMouse)
         return;
     if (!vrtest::XvfbServer::available())
         GTEST_SKIP() << "Xvfb is not installed";
-    vrtest::XvfbServer server;
-    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    ChildOnXvfb run;
+    ASSERT_GT(run.child, 0) << "Xvfb or the child did not start";
+    const vrtest::XvfbServer& server = run.server;
     const std::string& display = server.display();
-    vrtest::TempDir folder;
-    const pid_t child = startChild(display, folder.path());
-    ASSERT_GT(child, 0);
+    const vrtest::TempDir& folder = run.folder;
+    const pid_t child = run.child;
     const platform::PopupMenuPicture menu = platform::drawPopupMenu(kMenuChoices);
     const int w = menu.plain.width;
     const int h = menu.plain.height;
@@ -624,11 +644,11 @@ TEST(BackendSdl, AWindowPlacedBeyondTheDisplayOpensOnIt)
         return;
     if (!vrtest::XvfbServer::available())
         GTEST_SKIP() << "Xvfb is not installed";
-    vrtest::XvfbServer server;  // 1024 x 768
-    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
-    vrtest::TempDir folder;
-    const pid_t child = startChild(server.display(), folder.path());
-    ASSERT_GT(child, 0);
+    ChildOnXvfb run;
+    ASSERT_GT(run.child, 0) << "Xvfb or the child did not start";
+    const vrtest::XvfbServer& server = run.server;
+    const vrtest::TempDir& folder = run.folder;
+    const pid_t child = run.child;
     const std::string placed = readAnswer(folder, "placed", 30000);
     int x = 0;
     int y = 0;
