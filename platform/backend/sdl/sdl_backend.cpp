@@ -50,6 +50,10 @@ struct Pump {
     std::atomic<bool> dirty{true};
     std::atomic<bool> windowWanted{false};  // a frame was drawn
     bool started = false;
+    // The process is ending: the pump leaves SDL alone from then on.
+    std::atomic<bool> stopping{false};
+    bool parked = false;
+    std::condition_variable parkedChanged;
     // Pump thread only.
     bool video = false;        // SDL's video is up
     bool boxesClosed = false;  // the process is asked to end
@@ -467,6 +471,28 @@ void openWindow(Pump& p)
     }
 }
 
+// The process is ending: the pump thread says so and waits for nothing, out
+// of SDL and the X library, whose globals the exit tears down beneath it.
+[[noreturn]] void park(Pump& p)
+{
+    std::unique_lock<std::mutex> guard(p.lock);
+    p.parked = true;
+    p.parkedChanged.notify_all();
+    for (;;)
+        p.parkedChanged.wait(guard);
+}
+
+// At exit (before the libraries' own teardown): the pump thread is stopped
+// at its next turn, for a second at the most.
+void stopAtExit()
+{
+    Pump& p = pump();
+    p.stopping = true;
+    wake(p);
+    std::unique_lock<std::mutex> guard(p.lock);
+    p.parkedChanged.wait_for(guard, std::chrono::seconds(1), [&p] { return p.parked; });
+}
+
 void run()
 {
     Pump& p = pump();
@@ -478,6 +504,8 @@ void run()
         runWithoutDisplay(p, SDL_GetError());
     p.wakeType = SDL_RegisterEvents(1);
     for (;;) {
+        if (p.stopping)
+            park(p);
         std::deque<std::function<void()>> jobs;
         {
             std::lock_guard<std::mutex> guard(p.lock);
@@ -526,6 +554,7 @@ void start()
             return showBox(text, caption, type);
         },
         closeBoxes);
+    std::atexit(stopAtExit);
     std::thread(run).detach();
 }
 
