@@ -23,7 +23,7 @@ BoxWindow::BoxWindow(std::shared_ptr<BoxRequest> request, SDL_Window* owner)
         x = ox + (ow - f.width) / 2;
         y = oy + (oh - f.height) / 2;
     }
-    window_.emplace(request_->caption.c_str(), x, y, f.width, f.height, SDL_WINDOW_SHOWN);
+    window_ = std::make_unique<PictureWindow>(request_->caption.c_str(), x, y, f.width, f.height, SDL_WINDOW_SHOWN);
     if (!window_->open() || !window_->show(messageBoxWithFocus(request_->box, focused_))) {
         window_.reset();
         request_->pending.give(0);

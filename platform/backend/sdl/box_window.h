@@ -8,7 +8,6 @@
 #include <SDL.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "pending_answer.h"
@@ -50,13 +49,15 @@ public:
     void raise();
     // Answered with its closing answer (the process is asked to end).
     void closeFromOutside() { request_->answerWith(request_->closingAnswer()); }
+    // Its window, to be done with by the caller (when answered).
+    std::unique_ptr<PictureWindow> takeWindow() { return std::move(window_); }
 
 private:
     void focus(std::size_t button);
     int buttonAt(int x, int y) const;
 
     std::shared_ptr<BoxRequest> request_;
-    std::optional<PictureWindow> window_;
+    std::unique_ptr<PictureWindow> window_;
     std::size_t focused_ = 0;
     int pressed_ = -1;  // the button the left button went down on
 };

@@ -5,9 +5,10 @@ namespace platform::backend::sdl {
 MenuWindow::MenuWindow(std::shared_ptr<MenuRequest> request, int x, int y) : request_(std::move(request))
 {
     const Frame& f = request_->menu.plain;
-    window_.emplace("", x, y, f.width, f.height,
-                    SDL_WINDOW_SHOWN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_ALWAYS_ON_TOP |
-                        SDL_WINDOW_SKIP_TASKBAR);
+    window_ = std::make_unique<PictureWindow>(
+        "", x, y, f.width, f.height,
+        SDL_WINDOW_SHOWN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_ALWAYS_ON_TOP |
+            SDL_WINDOW_SKIP_TASKBAR);
     if (!window_->open() || !window_->show(f)) {
         window_.reset();
         cancel();

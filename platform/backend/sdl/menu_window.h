@@ -8,7 +8,6 @@
 #include <SDL.h>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "pending_answer.h"
@@ -40,6 +39,8 @@ public:
         if (window_)
             window_->raise();
     }
+    // Its window, to be done with by the caller (when answered).
+    std::unique_ptr<PictureWindow> takeWindow() { return std::move(window_); }
 
 private:
     void light(int item);
@@ -49,7 +50,7 @@ private:
     void choose(int item);
 
     std::shared_ptr<MenuRequest> request_;
-    std::optional<PictureWindow> window_;
+    std::unique_ptr<PictureWindow> window_;
     int lit_ = -1;
     bool pressed_ = false;  // a button went down inside the menu
 };

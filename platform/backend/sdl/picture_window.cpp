@@ -31,6 +31,12 @@ bool PictureWindow::show(const Frame& f)
     return copied && SDL_UpdateWindowSurface(window_) == 0;
 }
 
+void PictureWindow::hide()
+{
+    if (window_)
+        SDL_HideWindow(window_);
+}
+
 void PictureWindow::raise()
 {
     if (window_)

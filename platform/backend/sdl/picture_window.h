@@ -22,6 +22,7 @@ public:
     // Shows the frame (of the window's size); false when it cannot be.
     bool show(const Frame& f);
     void raise();
+    void hide();
 
 private:
     SDL_Window* window_ = nullptr;

@@ -68,6 +68,12 @@ struct Pump {
     POINT desktopAt{INT32_MIN, INT32_MIN};
     std::vector<std::unique_ptr<BoxWindow>> boxes;  // open message boxes, oldest first
     std::unique_ptr<MenuWindow> menu;               // the open popup menu
+    // Windows of answered boxes and menus, hidden, with when they were: SDL
+    // wakes its wait through a window of its own choosing, from another
+    // connection to the X server, which may reach the server after a
+    // destruction from this one; the X library ends the program for a
+    // window that is gone. So they go a while later.
+    std::deque<std::pair<std::unique_ptr<PictureWindow>, Uint32>> retired;
     // The event type that wakes the pump; 0 until SDL is up.
     std::atomic<Uint32> wakeType{0};
 };
@@ -471,6 +477,17 @@ void openWindow(Pump& p)
     }
 }
 
+// How long the window of an answered box or menu stays, hidden.
+constexpr Uint32 kRetiredMs = 1000;
+
+void retire(Pump& p, std::unique_ptr<PictureWindow> window)
+{
+    if (!window)
+        return;
+    window->hide();
+    p.retired.emplace_back(std::move(window), SDL_GetTicks());
+}
+
 // The process is ending: the pump thread says so and waits for nothing, out
 // of SDL and the X library, whose globals the exit tears down beneath it.
 [[noreturn]] void park(Pump& p)
@@ -516,19 +533,31 @@ void run()
             openWindow(p);
         for (auto& j : jobs)
             j();
-        std::erase_if(p.boxes, [](const std::unique_ptr<BoxWindow>& b) { return b->done(); });
-        if (p.menu && p.menu->done())
+        std::erase_if(p.boxes, [&p](const std::unique_ptr<BoxWindow>& b) {
+            if (b->done())
+                retire(p, b->takeWindow());
+            return b->done();
+        });
+        if (p.menu && p.menu->done()) {
+            retire(p, p.menu->takeWindow());
             p.menu.reset();
+        }
+        while (!p.retired.empty() && SDL_GetTicks() - p.retired.front().second >= kRetiredMs)
+            p.retired.pop_front();
         RECT caretArea;
         const bool caret = user::visibleCaret(caretArea);
         if (p.renderer && (p.dirty.exchange(false) || caret))
             present(p);
-        // Without a caret to blink, nothing happens until an event comes or
-        // another thread wakes the pump.
+        // Without a caret to blink or a window to destroy, nothing happens
+        // until an event comes or another thread wakes the pump.
         SDL_Event e;
         const Uint32 blink = std::max<Uint32>(1, GetCaretBlinkTime());
-        const bool got = caret ? SDL_WaitEventTimeout(&e, static_cast<int>(blink - SDL_GetTicks() % blink))
-                               : SDL_WaitEvent(&e);
+        int timeout = caret ? static_cast<int>(blink - SDL_GetTicks() % blink) : -1;
+        if (!p.retired.empty()) {
+            const int due = static_cast<int>(kRetiredMs - (SDL_GetTicks() - p.retired.front().second));
+            timeout = timeout < 0 ? std::max(1, due) : std::min(timeout, std::max(1, due));
+        }
+        const bool got = timeout >= 0 ? SDL_WaitEventTimeout(&e, timeout) : SDL_WaitEvent(&e);
         if (got) {
             handle(p, e);
             while (SDL_PollEvent(&e))
