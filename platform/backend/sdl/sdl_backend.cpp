@@ -455,6 +455,17 @@ void openWindow(Pump& p)
     }
 }
 
+// The process is ending: the pump thread says so and waits for nothing, out
+// of SDL and the X library, whose globals the exit tears down beneath it.
+[[noreturn]] void park(Pump& p)
+{
+    std::unique_lock<std::mutex> guard(p.lock);
+    p.parked = true;
+    p.parkedChanged.notify_all();
+    for (;;)
+        p.parkedChanged.wait(guard);
+}
+
 // Without a display: boxes are answered as not shown (their text goes to
 // standard error), menus cancelled; the game's first frame ends the program,
 // which has nowhere to show it.
@@ -464,7 +475,12 @@ void openWindow(Pump& p)
         std::deque<std::function<void()>> jobs;
         {
             std::unique_lock<std::mutex> guard(p.lock);
-            p.jobsReady.wait(guard, [&p] { return !p.jobs.empty() || p.windowWanted.load(); });
+            p.jobsReady.wait(guard,
+                             [&p] { return !p.jobs.empty() || p.windowWanted.load() || p.stopping.load(); });
+            if (p.stopping) {
+                guard.unlock();
+                park(p);
+            }
             jobs.swap(p.jobs);
         }
         for (auto& j : jobs)
@@ -486,17 +502,6 @@ void retire(Pump& p, std::unique_ptr<PictureWindow> window)
         return;
     window->hide();
     p.retired.emplace_back(std::move(window), SDL_GetTicks());
-}
-
-// The process is ending: the pump thread says so and waits for nothing, out
-// of SDL and the X library, whose globals the exit tears down beneath it.
-[[noreturn]] void park(Pump& p)
-{
-    std::unique_lock<std::mutex> guard(p.lock);
-    p.parked = true;
-    p.parkedChanged.notify_all();
-    for (;;)
-        p.parkedChanged.wait(guard);
 }
 
 // At exit (before the libraries' own teardown): the pump thread is stopped
