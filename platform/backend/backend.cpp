@@ -32,6 +32,12 @@ BackendKind activeBackend()
 
 namespace backend {
 
+void prepareMessageBoxes()
+{
+    if (activeBackend() == BackendKind::Sdl)
+        sdl::prepareBoxes();
+}
+
 void framePresented(const RECT& screenRect)
 {
     if (activeBackend() == BackendKind::Sdl)

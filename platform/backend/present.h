@@ -7,6 +7,9 @@
 
 namespace platform::backend {
 
+// A message box is about to be asked for: a back end that shows boxes
+// installs its presenter, whether or not a window has been drawn yet.
+void prepareMessageBoxes();
 // Pixels of the desktop changed inside the screen rectangle.
 void framePresented(const RECT& screenRect);
 // Shows a popup menu and returns the chosen command (0: cancelled).

@@ -4,17 +4,17 @@
 // the text and labels in the game's own faces through the platform's GDI, so
 // that Japanese reads wherever the game's text does.
 #include <algorithm>
-#include <cstring>
 
-#include "platform/gdi.h"
+#include "canvas.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
 
 namespace {
 
-// "ＭＳ ゴシック" in code page 932, spelled as bytes because the fuzz build
-// compiles literals as UTF-8.
-constexpr const char* kFace = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
+using platform::picture::Canvas;
+using platform::picture::fill;
+using platform::picture::outline;
+
 constexpr int kFontHeight = 14;
 constexpr int kMargin = 14;
 constexpr int kIconSize = 32;
@@ -99,21 +99,6 @@ Icon iconOf(UINT type)
     }
 }
 
-void fill(platform::Frame& f, const RECT& r, std::uint32_t colour)
-{
-    for (int y = std::max<int>(r.top, 0); y < std::min<int>(r.bottom, f.height); ++y)
-        for (int x = std::max<int>(r.left, 0); x < std::min<int>(r.right, f.width); ++x)
-            f.pixels[static_cast<std::size_t>(y) * f.width + x] = colour;
-}
-
-void outline(platform::Frame& f, const RECT& r, std::uint32_t colour)
-{
-    fill(f, RECT{r.left, r.top, r.right, r.top + 1}, colour);
-    fill(f, RECT{r.left, r.bottom - 1, r.right, r.bottom}, colour);
-    fill(f, RECT{r.left, r.top, r.left + 1, r.bottom}, colour);
-    fill(f, RECT{r.right - 1, r.top, r.right, r.bottom}, colour);
-}
-
 // The icon's shape: a red disc, a blue disc, or a yellow triangle, 32 x 32
 // at (x, y); its mark is drawn as text over it.
 void drawIconShape(platform::Frame& f, Icon icon, int left, int top)
@@ -154,79 +139,6 @@ const char* iconMark(Icon icon)
         return "";
     }
 }
-
-// A 32-bit top-down section with a memory context and the box's font.
-class Canvas {
-public:
-    Canvas(int width, int height, int fontHeight, int weight = FW_NORMAL) : width_(width), height_(height)
-    {
-        BITMAPINFO info{};
-        info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
-        dc_ = CreateCompatibleDC(nullptr);
-        oldBitmap_ = SelectObject(dc_, bitmap_);
-        LOGFONTA lf{};
-        lf.lfHeight = fontHeight;
-        lf.lfWeight = weight;
-        lf.lfCharSet = SHIFTJIS_CHARSET;
-        lf.lfPitchAndFamily = FIXED_PITCH;
-        std::strncpy(lf.lfFaceName, kFace, LF_FACESIZE - 1);
-        font_ = CreateFontIndirectA(&lf);
-        oldFont_ = SelectObject(dc_, font_);
-        SetBkMode(dc_, TRANSPARENT);
-    }
-    ~Canvas()
-    {
-        SelectObject(dc_, oldFont_);
-        SelectObject(dc_, oldBitmap_);
-        DeleteObject(font_);
-        DeleteDC(dc_);
-        DeleteObject(bitmap_);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    HDC dc() const { return dc_; }
-    int textWidth(const std::string& text) const
-    {
-        SIZE size{};
-        GetTextExtentPoint32A(dc_, text.data(), static_cast<int>(text.size()), &size);
-        return size.cx;
-    }
-    int lineHeight() const
-    {
-        TEXTMETRICA tm{};
-        GetTextMetricsA(dc_, &tm);
-        return tm.tmHeight + tm.tmExternalLeading + 2;
-    }
-    void put(const platform::Frame& f)
-    {
-        std::memcpy(bits_, f.pixels.data(), f.pixels.size() * 4);
-    }
-    void text(int x, int y, const std::string& text, std::uint32_t colour)
-    {
-        SetTextColor(dc_, RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
-        TextOutA(dc_, x, y, text.data(), static_cast<int>(text.size()));
-    }
-    void take(platform::Frame& f) const
-    {
-        GdiFlush();
-        const auto* p = static_cast<const std::uint32_t*>(bits_);
-        for (std::size_t i = 0; i < f.pixels.size(); ++i)
-            f.pixels[i] = p[i] & 0xFFFFFFu;
-    }
-    bool ready() const { return bitmap_ != nullptr && bits_ != nullptr && dc_ != nullptr; }
-
-private:
-    int width_;
-    int height_;
-    void* bits_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HDC dc_ = nullptr;
-    HGDIOBJ oldBitmap_ = nullptr;
-    HFONT font_ = nullptr;
-    HGDIOBJ oldFont_ = nullptr;
-};
 
 // The text's lines: broken at line feeds (a carriage return before one is
 // dropped), and where a line is wider than the limit, before the character

@@ -1,6 +1,8 @@
 // MessageBoxA: records every box and hands it to the installed presenter, or
 // answers it headless. The presenter runs outside the lock because a real box
 // blocks until the player answers, and other threads may show boxes meanwhile.
+// Once the process is asked to end (closeMessageBoxes), boxes are answered
+// at once, unseen, so that none holds the teardown.
 #include "platform/msgbox.h"
 
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <deque>
 #include <mutex>
 
+#include "../backend/present.h"
 #include "platform/text.h"
 
 namespace {
@@ -22,6 +25,7 @@ struct State {
     std::deque<int> environmentAnswers;
     bool environmentRead = false;
     std::vector<platform::MessageBoxRecord> records;
+    bool ending = false;  // closeMessageBoxes was called
 };
 
 State& state()
@@ -75,6 +79,7 @@ void closeMessageBoxes()
     {
         State& s = state();
         std::lock_guard<std::mutex> guard(s.lock);
+        s.ending = true;
         closeAll = s.closeAll;
     }
     if (closeAll)
@@ -116,6 +121,7 @@ void clearMessageBoxes()
     State& s = state();
     std::lock_guard<std::mutex> guard(s.lock);
     s.records.clear();
+    s.ending = false;
 }
 
 } // namespace headless
@@ -139,18 +145,30 @@ void takeEnvironmentAnswers(State& s)
 }
 } // namespace
 
+namespace {
+void printBox(const std::string& caption, const std::string& text, UINT type, int answer)
+{
+    std::fprintf(stderr, "[message box] %s: %s [%s] -> %d\n", platform::cp932ToUtf8(caption).c_str(),
+                 platform::cp932ToUtf8(text).c_str(), buttonsOf(type), answer);
+}
+} // namespace
+
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
     State& s = state();
     const std::string textBytes = text ? text : "";
     const std::string captionBytes = caption ? caption : kDefaultCaption;
+    platform::backend::prepareMessageBoxes();
     platform::MessageBoxPresenter presenter;
     int answer = 0;
     {
         std::lock_guard<std::mutex> guard(s.lock);
         takeEnvironmentAnswers(s);
         presenter = s.presenter;
-        if (!s.environmentAnswers.empty()) {
+        if (s.ending) {
+            answer = platform::defaultMessageBoxAnswer(type);
+            presenter = nullptr;
+        } else if (!s.environmentAnswers.empty()) {
             // Answered for the whole program from outside: no box is shown.
             answer = s.environmentAnswers.front();
             s.environmentAnswers.pop_front();
@@ -164,11 +182,16 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
             }
         }
     }
+    const char* debug = std::getenv("VELMORA_DEBUG");
     if (presenter) {
         answer = presenter(owner, textBytes, captionBytes, type);
-    } else if (const char* debug = std::getenv("VELMORA_DEBUG"); debug && *debug) {
-        std::fprintf(stderr, "[message box] %s: %s [%s] -> %d\n", platform::cp932ToUtf8(captionBytes).c_str(),
-                     platform::cp932ToUtf8(textBytes).c_str(), buttonsOf(type), answer);
+        if (answer == 0) {
+            // It could not be shown (no display): the player still reads it.
+            answer = platform::defaultMessageBoxAnswer(type);
+            printBox(captionBytes, textBytes, type, answer);
+        }
+    } else if (debug && *debug) {
+        printBox(captionBytes, textBytes, type, answer);
     }
     std::lock_guard<std::mutex> guard(s.lock);
     s.records.push_back(platform::MessageBoxRecord{owner, textBytes, captionBytes, type, answer});

@@ -1,6 +1,6 @@
 // Menus: item lists in a handle table. A popup menu is answered by the back
 // end's menu presenter (platform/backend.h): the headless one reads the
-// script, the SDL one asks with a message box of the items.
+// script, the SDL one shows the menu as the platform draws it.
 #include <map>
 #include <memory>
 #include <mutex>

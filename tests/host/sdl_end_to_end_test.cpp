@@ -190,6 +190,31 @@ bool cornerBlack(const std::string& display)
     return f.width == 640 && (f.pixels[460 * 640 + 20] & 0xFFFFFFu) == 0;
 }
 
+// The game (started with every box shown) at its title menu, asked to close
+// by the window manager: true once its close question is open, whose size
+// is then given.
+bool closeQuestionAtTheMenu(const std::string& display, Game& child, int& width, int& height)
+{
+    if (waitForWindow(display, child.pid()).width != 640)
+        return false;
+    if (!vrtest::clickToMenu(player(display), 120)) {
+        ADD_FAILURE() << "the menu never waited for a choice; the game's threads:\n"
+                      << vrtest::threadStacks(child.pid());
+        return false;
+    }
+    if (!vrtest::closeXWindow(display, 640, 480)) {
+        ADD_FAILURE() << "the window manager's close did not reach the window";
+        return false;
+    }
+    const bool asked = within(20, [&] {
+        sleepMs(100);
+        return vrtest::otherXWindowSize(display, 640, 480, width, height);
+    });
+    if (!asked)
+        ADD_FAILURE() << "no close question; the game's threads:\n" << vrtest::threadStacks(child.pid());
+    return asked;
+}
+
 } // namespace
 
 TEST(SdlEndToEnd, WindowAppearsAndCloseAsksThenEndsWithCodeZero)
@@ -307,8 +332,44 @@ TEST(SdlEndToEnd, TerminationAtTheMenuEndsAtOnceAndTheMovedWindowReopensThere)
 }
 
 // The window manager's close at the title menu: the game asks in a box of
-// its own drawing; Yes ends the game at once, with code 0.
-TEST(SdlEndToEnd, YesToTheCloseQuestionAtTheMenuEndsTheGame)
+// its own drawing. Yes ends the game at once, with code 0; so does SIGTERM
+// while the box is open (the box closes, nothing more is asked).
+TEST(SdlEndToEnd, YesOrTerminationAtTheCloseQuestionEndsTheGame)
+{
+    if (!vrtest::XvfbServer::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "SIGTERM");
+        vrtest::XvfbServer server;
+        ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+        const std::string& display = server.display();
+        vrtest::TempDir home;
+        vrtest::TempDir game;
+        vrtest::makeGameFolder(VR_GAME_DIR, game.path());
+        vrtest::writeDemoSeen(game.path());
+        Game child(display, home.path(), game.path(), false);
+        ASSERT_GT(child.pid(), 0);
+        int width = 0;
+        int height = 0;
+        ASSERT_TRUE(closeQuestionAtTheMenu(display, child, width, height));
+        if (yes) {
+            sleepMs(500);
+            keepPicture(display, "sdl_close_question.png", width, height);
+        }
+        const double start = seconds();
+        if (yes)
+            ASSERT_TRUE(vrtest::pressKeyInXWindow(display, width, height, "y"));
+        else
+            kill(child.pid(), SIGTERM);
+        EXPECT_EQ(child.waitForExit(10), 0);
+        EXPECT_LT(seconds() - start, 2.0) << "the game took long to end";
+    }
+}
+
+// Without the set-up program the game is not set up: it says so in a box of
+// its own drawing before it has any window, and ends once the box is
+// answered.
+TEST(SdlEndToEnd, WithoutTheSetupProgramTheBoxSaysSoBeforeAnyWindow)
 {
     if (!vrtest::XvfbServer::available())
         GTEST_SKIP() << "Xvfb is not installed";
@@ -318,26 +379,26 @@ TEST(SdlEndToEnd, YesToTheCloseQuestionAtTheMenuEndsTheGame)
     vrtest::TempDir home;
     vrtest::TempDir game;
     vrtest::makeGameFolder(VR_GAME_DIR, game.path());
-    vrtest::writeDemoSeen(game.path());
+    std::filesystem::remove(game.file("VrConfig"));
     Game child(display, home.path(), game.path(), false);
     ASSERT_GT(child.pid(), 0);
-    ASSERT_EQ(waitForWindow(display, child.pid()).width, 640);
-    ASSERT_TRUE(vrtest::clickToMenu(player(display), 120))
-        << "the menu never waited for a choice; the game's threads:\n" << vrtest::threadStacks(child.pid());
-
-    ASSERT_TRUE(vrtest::closeXWindow(display, 640, 480));
     int width = 0;
     int height = 0;
-    ASSERT_TRUE(within(20, [&] {
+    ASSERT_TRUE(within(60, [&] {
         sleepMs(100);
         return vrtest::otherXWindowSize(display, 640, 480, width, height);
-    })) << "no close question; the game's threads:\n" << vrtest::threadStacks(child.pid());
+    })) << "no box; the game's threads:\n" << vrtest::threadStacks(child.pid());
     sleepMs(500);
-    keepPicture(display, "sdl_close_question.png", width, height);
-    const double start = seconds();
-    ASSERT_TRUE(vrtest::pressKeyInXWindow(display, width, height, "y"));
-    EXPECT_EQ(child.waitForExit(10), 0);
-    EXPECT_LT(seconds() - start, 2.0) << "the game took long to end";
+    keepPicture(display, "sdl_not_set_up.png", width, height);
+    EXPECT_EQ(vrtest::captureXWindow(display, 640, 480).width, 0) << "the game's window came before the box";
+    // Text in ink on the box: it is the platform's drawing, not a blank.
+    const platform::Frame box = vrtest::captureXWindow(display, width, height);
+    std::size_t ink = 0;
+    for (const std::uint32_t p : box.pixels)
+        ink += (p & 0xFFFFFFu) < 0x404040u ? 1 : 0;
+    EXPECT_GT(ink, 100u) << "no text in the box";
+    ASSERT_TRUE(vrtest::pressKeyInXWindow(display, width, height, "Return"));
+    EXPECT_NE(child.waitForExit(10), -2);
 }
 
 namespace {

@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include "AppVelmora.h"
@@ -67,6 +70,83 @@ void writeRunFiles(const hosttest::GameFolder& folder, const char* entry)
     const auto bytes = vrpic::encodeMcg(mark);
     std::ofstream(folder.path() + "/exclamation.mcg", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A box presenter the test controls, as the SDL one behaves: each box is
+// recorded, the first sends this process SIGTERM, and each box waits, serving
+// its owner window's messages, until it is closed from outside
+// (closeMessageBoxes) or ten seconds have passed; it then answers as a closed
+// box does.
+class HeldBoxes {
+public:
+    HeldBoxes()
+    {
+        platform::setMessageBoxPresenter(
+            [this](HWND owner, const std::string& text, const std::string&, UINT type) {
+                if (shown_.fetch_add(1) == 0) {
+                    // Once the program watches the signal (a scene may ask
+                    // before the watch begins).
+                    struct sigaction now = {};
+                    for (int i = 0; i < 1000 && sigaction(SIGTERM, nullptr, &now) == 0 && now.sa_handler == SIG_DFL;
+                         ++i)
+                        usleep(5 * 1000);
+                    kill(getpid(), SIGTERM);
+                }
+                for (int waited = 0; waited < 10000 && !closed_; waited += 5) {
+                    MSG msg;
+                    while (owner != nullptr && PeekMessageA(&msg, owner, 0, 0, PM_REMOVE)) {
+                        TranslateMessage(&msg);
+                        DispatchMessageA(&msg);
+                    }
+                    usleep(5 * 1000);
+                }
+                std::lock_guard<std::mutex> guard(lock_);
+                texts_.push_back(text);
+                return platform::defaultMessageBoxAnswer(type);
+            },
+            [this] { closed_ = true; });
+    }
+    ~HeldBoxes() { platform::setMessageBoxPresenter({}); }
+    HeldBoxes(const HeldBoxes&) = delete;
+    HeldBoxes& operator=(const HeldBoxes&) = delete;
+
+    // The boxes this presenter showed, in order.
+    std::vector<std::string> texts()
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        return texts_;
+    }
+    bool closedFromOutside() const { return closed_; }
+
+private:
+    std::atomic<int> shown_{0};
+    std::atomic<bool> closed_{false};
+    std::mutex lock_;
+    std::vector<std::string> texts_;
+};
+
+// Runs the game from alpha's scene `entry`; once the scene has reported
+// itself, `then` runs on a thread of the test. The program's exit code.
+int runUntil(const hosttest::GameFolder& folder, const char* entry, const std::function<void()>& then)
+{
+    RecordingResident::reset();
+    writeRunFiles(folder, entry);
+    setenv("VELMORA_SCREEN", "1024x768x32", 1);
+    setSetting("setupMode", 1);
+    const std::string mark = std::string("alpha:") + entry;
+    std::thread side([&] {
+        for (int i = 0; i < 1000; ++i) {
+            const std::vector<std::string> calls = RecordingResident::callNames();
+            if (std::find(calls.begin(), calls.end(), mark) != calls.end()) {
+                then();
+                return;
+            }
+            usleep(10 * 1000);
+        }
+    });
+    const int exitCode = velmoraMain(nullptr, nullptr, SW_SHOWNORMAL);
+    side.join();
+    return exitCode;
 }
 
 struct PlacementCase {
@@ -310,4 +390,42 @@ TEST_F(Startup, TerminationSignalEndsTheGameAsAnAcceptedCloseQuestion)
         sigaction(signal, nullptr, &now);
         EXPECT_EQ(now.sa_handler, SIG_DFL);
     }
+}
+
+// SIGTERM while the close question is open: the question is closed as a
+// box closed from outside (No), and the game ends as on Yes, asking nothing
+// more.
+TEST_F(Startup, TerminationSignalClosesAnOpenCloseQuestion)
+{
+    hosttest::GameFolder folder;
+    HeldBoxes boxes;
+    const int exitCode = runUntil(folder, "waitForQuit", [] {
+        PostMessageA(FindWindowA(velmora::kClassName, velmora::kTitle), WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(boxes.closedFromOutside()) << "the signal left the close question open";
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"ゲームを強制終了します。よろしいですか？"});
+    const auto records = platform::headless::messageBoxes();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].answer, IDNO);
+    EXPECT_EQ(RecordingResident::callNames(),
+              (std::vector<std::string>{"INIT_ENTRY", "alpha:waitForQuit", "EXCEPTION_ENTRY", "EXIT_ENTRY"}));
+}
+
+// SIGTERM while an error box of the scenario is open: that box closes, and
+// the box the scenario asks for next is answered unseen; the game ends.
+TEST_F(Startup, AfterTheTerminationSignalNoFurtherBoxIsShown)
+{
+    hosttest::GameFolder folder;
+    HeldBoxes boxes;
+    const int exitCode = runUntil(folder, "boxesThenQuit", [] {});
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(boxes.closedFromOutside());
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"first"});
+    const auto records = platform::headless::messageBoxes();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].text, "second");
+    EXPECT_EQ(records[1].answer, IDOK);
+    EXPECT_EQ(RecordingResident::callNames(),
+              (std::vector<std::string>{"INIT_ENTRY", "alpha:boxesThenQuit", "EXCEPTION_ENTRY", "EXIT_ENTRY"}));
 }

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "files_fixture.h"
 #include "platform/gdi.h"
 #include "platform/msgbox.h"
 #include "test_env.h"
@@ -105,6 +106,40 @@ void drawAndShow(const std::string& folder)
 // The close question as the game asks it.
 constexpr const char* kQuestion = "ゲームを強制終了します。よろしいですか？";
 constexpr UINT kQuestionType = MB_SETFOREGROUND | MB_TASKMODAL | MB_ICONWARNING | MB_YESNO;
+// A box asked for before any window: OK is marked, Cancel the default answer.
+constexpr UINT kEarlyType = MB_ICONWARNING | MB_OKCANCEL;
+
+// The popup menu's commands as the window system collects them (the
+// separator is none), and where it opens in the game's window.
+const std::vector<platform::MenuChoice> kMenuChoices = {
+    {101, "セーブ", true}, {102, "ロード", false}, {103, "終了", true}};
+constexpr int kMenuX = 100;
+constexpr int kMenuY = 80;
+
+// Where the child places its window: inside the screen the game is told of
+// (1920 x 1080), beyond the X server's 1024 x 768.
+constexpr int kBeyondX = 900;
+constexpr int kBeyondY = 500;
+
+// An answer for the parent, written whole.
+void writeAnswer(const std::string& folder, const std::string& name, int answer)
+{
+    std::ofstream(folder + "/" + name + ".tmp") << answer;
+    std::rename((folder + "/" + name + ".tmp").c_str(), (folder + "/" + name + ".txt").c_str());
+}
+
+// The child's answer `name`, waited for up to `limitMs`; empty without one.
+std::string readAnswer(const vrtest::TempDir& folder, const std::string& name, int limitMs = 30000)
+{
+    std::string answer;
+    for (int waited = 0;; waited += 20) {
+        std::ifstream in(folder.file(name + ".txt"));
+        if (in >> answer || waited >= limitMs)
+            break;
+        sleepMs(20);
+    }
+    return answer;
+}
 
 void writeFrame(const std::string& path, const platform::Frame& f)
 {
@@ -157,8 +192,68 @@ void askAndShow(const std::string& folder)
     const int answer = MessageBoxA(h, kQuestion, "velmora2", kQuestionType);
     stop = true;
     fade.join();
-    std::ofstream(folder + "/answer.tmp") << answer;
-    std::rename((folder + "/answer.tmp").c_str(), (folder + "/answer.txt").c_str());
+    writeAnswer(folder, "answer", answer);
+    DestroyWindow(h);
+}
+
+// In the child: a box asked for before any window exists, shown all the
+// same (on its own); the box as drawn headless goes to the parent first.
+void askBeforeAnyWindow(const std::string& folder)
+{
+    ASSERT_EQ(platform::activeBackend(), platform::BackendKind::Sdl);
+    const platform::MessageBoxPicture box = platform::drawMessageBox(kQuestion, kEarlyType);
+    writeFrame(folder + "/box.raw", platform::messageBoxWithFocus(box, box.defaultButton));
+    writeAnswer(folder, "answer", MessageBoxA(nullptr, kQuestion, "velmora2", kEarlyType));
+}
+
+// The popup menu of the menu test: saving, loading (disabled), quitting.
+HMENU makeMenu()
+{
+    const HMENU popup = CreatePopupMenu();
+    for (const platform::MenuChoice& c : kMenuChoices) {
+        if (c.id == 103)
+            AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
+        AppendMenuA(popup, MF_STRING | (c.enabled ? 0u : MF_GRAYED), c.id, c.text.c_str());
+    }
+    return popup;
+}
+
+// In the child: the game's window, and the same popup menu tracked three
+// times at (kMenuX, kMenuY) of it; each answer goes to the parent.
+void trackMenus(const std::string& folder)
+{
+    ASSERT_EQ(platform::activeBackend(), platform::BackendKind::Sdl);
+    const HWND h = vrtest::makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight);
+    ASSERT_NE(h, nullptr);
+    vrtest::pumpMessages();
+    const HMENU popup = makeMenu();
+    for (int round = 0; round < 3; ++round)
+        writeAnswer(folder, "answer" + std::to_string(round),
+                    TrackPopupMenu(popup, TPM_RETURNCMD, kMenuX, kMenuY, 0, h, nullptr));
+    DestroyMenu(popup);
+    DestroyWindow(h);
+}
+
+// In the child: a window placed where the real display (1024 x 768) does not
+// reach; once it shows, where the window system has it goes to the parent.
+void placeBeyondTheDisplay(const std::string& folder)
+{
+    ASSERT_EQ(platform::activeBackend(), platform::BackendKind::Sdl);
+    const HWND h = vrtest::makeWindow(WS_POPUP | WS_VISIBLE, kBeyondX, kBeyondY, kWidth, kHeight);
+    ASSERT_NE(h, nullptr);
+    RECT r{};
+    for (int waited = 0; waited < 10000; waited += 20) {
+        vrtest::pumpMessages();
+        GetWindowRect(h, &r);
+        if (r.left != kBeyondX)
+            break;
+        sleepMs(20);
+    }
+    writeAnswer(folder, "placed", static_cast<int>(r.left) * 10000 + static_cast<int>(r.top));
+    for (int waited = 0; waited < 30000 && !exists(folder + "/done"); waited += 20) {
+        vrtest::pumpMessages();
+        sleepMs(20);
+    }
     DestroyWindow(h);
 }
 
@@ -227,14 +322,53 @@ bool runAsChild()
     if (folder == nullptr)
         return false;
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    if (test.find("MessageBox") != std::string::npos)
+    if (test.find("BoxBefore") != std::string::npos || test.find("BoxWithout") != std::string::npos)
+        askBeforeAnyWindow(folder);
+    else if (test.find("MessageBox") != std::string::npos)
         askAndShow(folder);
+    else if (test.find("PopupMenu") != std::string::npos)
+        trackMenus(folder);
+    else if (test.find("Beyond") != std::string::npos)
+        placeBeyondTheDisplay(folder);
     else
         drawAndShow(folder);
     // The back end's pump thread is never stopped, and at exit the GL driver
     // under it is unloaded while it still runs: leave at once.
     std::fflush(nullptr);
     _exit(testing::Test::HasFailure() ? 1 : 0);
+}
+
+// This test run again in a child on a private X server of its own
+// (1024 x 768); the child is -1 when the server or the child did not start.
+struct ChildOnXvfb {
+    vrtest::XvfbServer server;
+    vrtest::TempDir folder;
+    pid_t child = -1;
+    ChildOnXvfb()
+    {
+        if (!server.display().empty())
+            child = startChild(server.display(), folder.path());
+    }
+};
+
+// This test run again in a child, talking through `folder`, on a display
+// number from `from` up where no server is (tests that run side by side
+// take numbers from apart ranges): its exit status (-3 when it could not
+// start), and what it wrote to standard error.
+int runWithoutDisplay(int from, const vrtest::TempDir& folder, std::string& errors)
+{
+    const int number = vrtest::XvfbServer::unusedNumber(from);
+    if (number < 0)
+        return -3;
+    const pid_t child = startChild(":" + std::to_string(number), folder.path(), folder.file("errors.txt"));
+    if (child <= 0)
+        return -3;
+    const int status = waitForChild(child);
+    std::ifstream in(folder.file("errors.txt"));
+    std::stringstream text;
+    text << in.rdbuf();
+    errors = text.str();
+    return status;
 }
 
 // In the parent: the child's composed frame, then the SDL window's pixels on
@@ -283,11 +417,11 @@ TEST(BackendSdl, WindowOpensAt640x480AndShowsTheHeadlessFrame)
         return;
     if (!vrtest::XvfbServer::available())
         GTEST_SKIP() << "Xvfb is not installed";
-    vrtest::XvfbServer server;
-    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
-    vrtest::TempDir folder;
-    const pid_t child = startChild(server.display(), folder.path());
-    ASSERT_GT(child, 0);
+    ChildOnXvfb run;
+    ASSERT_GT(run.child, 0) << "Xvfb or the child did not start";
+    const vrtest::XvfbServer& server = run.server;
+    const vrtest::TempDir& folder = run.folder;
+    const pid_t child = run.child;
     expectFrameShown(server, folder, child);
 }
 
@@ -317,16 +451,10 @@ TEST(BackendSdl, WithoutADisplayTheProgramSaysSoAndEnds)
 {
     if (runAsChild())
         return;
-    const int number = vrtest::XvfbServer::unusedNumber(900);  // never a server the late-display test starts
-    ASSERT_GE(number, 0);
     vrtest::TempDir folder;
-    const pid_t child = startChild(":" + std::to_string(number), folder.path(), folder.file("errors.txt"));
-    ASSERT_GT(child, 0);
-    EXPECT_EQ(waitForChild(child), 1);
-    std::ifstream in(folder.file("errors.txt"));
-    std::stringstream errors;
-    errors << in.rdbuf();
-    EXPECT_NE(errors.str().find("no display to show the window on"), std::string::npos) << errors.str();
+    std::string errors;
+    EXPECT_EQ(runWithoutDisplay(900, folder, errors), 1);  // never a server the late-display test starts
+    EXPECT_NE(errors.find("no display to show the window on"), std::string::npos) << errors;
 }
 
 } // namespace
@@ -341,11 +469,11 @@ TEST(BackendSdl, MessageBoxIsThePlatformsOwnPictureAndEscapeAnswersNo)
         return;
     if (!vrtest::XvfbServer::available())
         GTEST_SKIP() << "Xvfb is not installed";
-    vrtest::XvfbServer server;
-    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
-    vrtest::TempDir folder;
-    const pid_t child = startChild(server.display(), folder.path());
-    ASSERT_GT(child, 0);
+    ChildOnXvfb run;
+    ASSERT_GT(run.child, 0) << "Xvfb or the child did not start";
+    const vrtest::XvfbServer& server = run.server;
+    const vrtest::TempDir& folder = run.folder;
+    const pid_t child = run.child;
 
     platform::Frame drawn;
     for (int waited = 0; waited < 30000 && drawn.width == 0; waited += 20) {
@@ -384,13 +512,151 @@ TEST(BackendSdl, MessageBoxIsThePlatformsOwnPictureAndEscapeAnswersNo)
     EXPECT_NE(before.pixels, after.pixels) << "the game's window stood still under the box";
 
     EXPECT_TRUE(vrtest::pressKeyInXWindow(server.display(), drawn.width, drawn.height, "Escape"));
-    std::string answer;
-    for (int waited = 0; waited < 10000 && answer.empty(); waited += 20) {
-        std::ifstream in(folder.file("answer.txt"));
-        if (!(in >> answer))
-            sleepMs(20);
-    }
-    EXPECT_EQ(answer, std::to_string(IDNO));
+    EXPECT_EQ(readAnswer(folder, "answer"), std::to_string(IDNO));
     std::ofstream(folder.file("done")).put('1');
     EXPECT_EQ(waitForChild(child), 0);
+}
+
+namespace {
+
+// The frame the child wrote, waited for.
+platform::Frame childFrame(const vrtest::TempDir& folder, const char* name)
+{
+    platform::Frame drawn;
+    for (int waited = 0; waited < 30000 && drawn.width == 0; waited += 20) {
+        drawn = readFrame(folder.file(name));
+        if (drawn.width == 0)
+            sleepMs(20);
+    }
+    for (std::uint32_t& p : drawn.pixels)
+        p &= 0xFFFFFFu;
+    return drawn;
+}
+
+// True once the display shows a window of the frame's size with its pixels
+// (within thirty seconds, for a loaded machine).
+bool shownOnDisplay(const vrtest::XvfbServer& server, const platform::Frame& expected)
+{
+    for (int tries = 0; tries < 600; ++tries) {
+        if (vrtest::captureXWindow(server.display(), expected.width, expected.height).pixels == expected.pixels)
+            return true;
+        sleepMs(50);
+    }
+    return false;
+}
+
+} // namespace
+
+// A box asked for before the program has drawn any window is shown as every
+// box is, in a window of its own (no game window comes with it), and the
+// player's answer counts: Enter on the marked OK, not the default Cancel.
+TEST(BackendSdl, MessageBoxBeforeAnyWindowIsShownOnItsOwn)
+{
+    if (runAsChild())
+        return;
+    if (!vrtest::XvfbServer::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    ChildOnXvfb run;
+    ASSERT_GT(run.child, 0) << "Xvfb or the child did not start";
+    const vrtest::XvfbServer& server = run.server;
+    const vrtest::TempDir& folder = run.folder;
+    const pid_t child = run.child;
+    const platform::Frame drawn = childFrame(folder, "box.raw");
+    ASSERT_GT(drawn.width, 0) << "the child drew no box";
+    EXPECT_TRUE(shownOnDisplay(server, drawn)) << "the box is not on the screen";
+    EXPECT_EQ(vrtest::captureXWindow(server.display(), kWidth, kHeight).width, 0) << "a game window came with it";
+    EXPECT_TRUE(vrtest::pressKeyInXWindow(server.display(), drawn.width, drawn.height, "Return"));
+    EXPECT_EQ(readAnswer(folder, "answer"), std::to_string(IDOK));
+    EXPECT_EQ(waitForChild(child), 0);
+}
+
+// A box with no display to show it on: its caption and text go to standard
+// error in UTF-8 and it takes its default answer (Cancel); the program goes
+// on, and ends with code 0 here, as it asked for no window.
+TEST(BackendSdl, MessageBoxWithoutADisplayIsWrittenToStandardError)
+{
+    if (runAsChild())
+        return;
+    vrtest::TempDir folder;
+    std::string errors;
+    EXPECT_EQ(runWithoutDisplay(950, folder, errors), 0);
+    EXPECT_EQ(readAnswer(folder, "answer", 0), std::to_string(IDCANCEL));
+    EXPECT_NE(errors.find(vrtest::utf8(u8"ゲームを強制終了します。よろしいですか？")), std::string::npos) << errors;
+    EXPECT_NE(errors.find("velmora2"), std::string::npos) << errors;
+}
+
+// A popup menu is the platform's own picture (Japanese in the game's face,
+// the disabled command greyed) at the point asked for: the arrows light the
+// commands that can be chosen and Enter chooses, a click on a command
+// chooses it, Escape cancels.
+TEST(BackendSdl, PopupMenuIsThePlatformsOwnPictureForKeysAndMouse)
+{
+    if (runAsChild())
+        return;
+    if (!vrtest::XvfbServer::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    ChildOnXvfb run;
+    ASSERT_GT(run.child, 0) << "Xvfb or the child did not start";
+    const vrtest::XvfbServer& server = run.server;
+    const std::string& display = server.display();
+    const vrtest::TempDir& folder = run.folder;
+    const pid_t child = run.child;
+    const platform::PopupMenuPicture menu = platform::drawPopupMenu(kMenuChoices);
+    const int w = menu.plain.width;
+    const int h = menu.plain.height;
+
+    // Keys, with the pointer over the game's window, not the menu.
+    ASSERT_TRUE(shownOnDisplay(server, menu.plain)) << "no menu of the platform's drawing";
+    std::filesystem::create_directories("output");
+    platform::writePng(vrtest::captureXWindow(display, w, h), "output/sdl_popup_menu.png");
+    int x = 0;
+    int y = 0;
+    EXPECT_TRUE(vrtest::xWindowPosition(display, w, h, x, y));
+    EXPECT_EQ(x, kMenuX);
+    EXPECT_EQ(y, kMenuY);
+    EXPECT_TRUE(vrtest::pressKeyInXWindow(display, kWidth, kHeight, "Down"));
+    EXPECT_TRUE(shownOnDisplay(server, platform::popupMenuWithLit(menu, 0))) << "Down did not light the first";
+    EXPECT_TRUE(vrtest::pressKeyInXWindow(display, kWidth, kHeight, "Down"));
+    EXPECT_TRUE(shownOnDisplay(server, platform::popupMenuWithLit(menu, 2))) << "Down did not pass the disabled";
+    EXPECT_TRUE(vrtest::pressKeyInXWindow(display, kWidth, kHeight, "Return"));
+    EXPECT_EQ(readAnswer(folder, "answer0"), "103");
+
+    // A click on the first command.
+    ASSERT_TRUE(shownOnDisplay(server, menu.plain)) << "the second menu did not come";
+    const RECT& first = menu.items[0];
+    EXPECT_TRUE(vrtest::clickXWindow(display, w, h, (first.left + first.right) / 2, (first.top + first.bottom) / 2, 1));
+    EXPECT_EQ(readAnswer(folder, "answer1"), "101");
+    // Away, so that the next menu does not open under the pointer.
+    EXPECT_TRUE(vrtest::movePointerInXWindow(display, kWidth, kHeight, 500, 400));
+
+    ASSERT_TRUE(shownOnDisplay(server, menu.plain)) << "the third menu did not come";
+    EXPECT_TRUE(vrtest::pressKeyInXWindow(display, kWidth, kHeight, "Escape"));
+    EXPECT_EQ(readAnswer(folder, "answer2"), "0");
+    EXPECT_EQ(waitForChild(child), 0);
+}
+
+// A window placed beyond the real display (inside the larger screen the
+// game is told of) opens on the display, as far in as it must, and the
+// program's window follows it there.
+TEST(BackendSdl, AWindowPlacedBeyondTheDisplayOpensOnIt)
+{
+    if (runAsChild())
+        return;
+    if (!vrtest::XvfbServer::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    ChildOnXvfb run;
+    ASSERT_GT(run.child, 0) << "Xvfb or the child did not start";
+    const vrtest::XvfbServer& server = run.server;
+    const vrtest::TempDir& folder = run.folder;
+    const pid_t child = run.child;
+    const std::string placed = readAnswer(folder, "placed", 30000);
+    int x = 0;
+    int y = 0;
+    const bool there = vrtest::xWindowPosition(server.display(), kWidth, kHeight, x, y);
+    std::ofstream(folder.file("done")).put('1');
+    EXPECT_EQ(waitForChild(child), 0);
+    ASSERT_TRUE(there) << "no window";
+    EXPECT_EQ(x, 1024 - kWidth);
+    EXPECT_EQ(y, 768 - kHeight);
+    EXPECT_EQ(placed, std::to_string((1024 - kWidth) * 10000 + (768 - kHeight)));
 }

@@ -85,6 +85,53 @@ TEST_F(MessageBoxes, APresenterAnswersInsteadOfTheScript)
     EXPECT_EQ(MessageBoxA(nullptr, "again", "velmora2", MB_YESNO), IDOK);  // the script again
 }
 
+// A presenter that cannot show the box (no display): the player still reads
+// it on standard error, and the box takes its default answer.
+TEST_F(MessageBoxes, ABoxThatCannotBeShownGoesToStandardErrorWithItsDefaultAnswer)
+{
+    platform::headless::scriptMessageBoxAnswers({IDYES});
+    platform::setMessageBoxPresenter([](HWND, const std::string&, const std::string&, UINT) { return 0; });
+    ::testing::internal::CaptureStderr();
+    // "見付かりません", "初期設定" in code page 932.
+    const int answer = MessageBoxA(nullptr, "\x8C\xA9\x95\x74\x82\xA9\x82\xE8\x82\xDC\x82\xB9\x82\xF1",
+                                   "\x8F\x89\x8A\xFA\x90\xDD\x92\xE8", MB_YESNO);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_NE(printed.find(vrtest::utf8(u8"見付かりません")), std::string::npos) << printed;
+    EXPECT_NE(printed.find(vrtest::utf8(u8"初期設定")), std::string::npos) << printed;
+    ASSERT_EQ(platform::headless::messageBoxes().size(), 1u);
+    EXPECT_EQ(platform::headless::messageBoxes()[0].answer, IDNO);
+}
+
+// The process asked to end: the boxes on screen are closed, and later ones
+// are answered at once with their default answer, never shown, still
+// recorded; until the records are cleared (the program runs again).
+TEST_F(MessageBoxes, AfterCloseMessageBoxesNoBoxIsShown)
+{
+    int shown = 0;
+    int closes = 0;
+    platform::setMessageBoxPresenter(
+        [&shown](HWND, const std::string&, const std::string&, UINT) {
+            ++shown;
+            return IDYES;
+        },
+        [&closes] { ++closes; });
+    platform::closeMessageBoxes();
+    EXPECT_EQ(closes, 1);
+    const struct {
+        UINT type;
+        int answer;
+    } cases[] = {{MB_YESNO, IDNO}, {MB_OK, IDOK}, {MB_ABORTRETRYIGNORE, IDABORT}, {MB_RETRYCANCEL, IDCANCEL}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageBoxA(nullptr, "later", "caption", c.type), c.answer) << c.type;
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(platform::headless::messageBoxes().size(), std::size(cases));
+
+    platform::headless::clearMessageBoxes();
+    EXPECT_EQ(MessageBoxA(nullptr, "again", "caption", MB_YESNO), IDYES);
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(MessageBoxes, BoxesFromManyThreadsEachTakeOneAnswer)
 {
     constexpr int kThreads = 8, kEach = 50;

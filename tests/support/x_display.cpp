@@ -170,7 +170,10 @@ XvfbServer::XvfbServer(int number)
     // Xvfb writes the display number it chose to this descriptor once it
     // accepts clients.
     const std::string fd = std::to_string(ready[1]);
-    std::vector<std::string> args = {program, "-displayfd", fd, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+    // Keys repeat only after 30 s: a key a test presses and lets go is never
+    // repeated, however long a loaded machine makes it stay down.
+    std::vector<std::string> args = {program, "-displayfd", fd,      "-screen", "0",    "1024x768x24",
+                                     "-nolisten", "tcp",   "-ardelay", "30000"};
     if (number >= 0)
         args.insert(args.begin() + 1, ":" + std::to_string(number));
     std::vector<char*> argv;

@@ -2,13 +2,6 @@
 
 namespace platform::backend::sdl {
 
-void BoxRequest::answerWith(int id)
-{
-    int none = 0;
-    if (id != 0 && answer.compare_exchange_strong(none, id))
-        SetEvent(answered);
-}
-
 int BoxRequest::closingAnswer() const
 {
     return box.escapeAnswer != 0 ? box.escapeAnswer : defaultMessageBoxAnswer(type);
@@ -30,52 +23,27 @@ BoxWindow::BoxWindow(std::shared_ptr<BoxRequest> request, SDL_Window* owner)
         x = ox + (ow - f.width) / 2;
         y = oy + (oh - f.height) / 2;
     }
-    window_ = SDL_CreateWindow(request_->caption.c_str(), x, y, f.width, f.height, SDL_WINDOW_SHOWN);
-    if (!window_) {
-        request_->answerWith(request_->closingAnswer());
+    window_ = std::make_unique<PictureWindow>(request_->caption.c_str(), x, y, f.width, f.height, SDL_WINDOW_SHOWN);
+    if (!window_->open() || !window_->show(messageBoxWithFocus(request_->box, focused_))) {
+        window_.reset();
+        request_->pending.give(0);
         return;
     }
     if (owner)
-        SDL_SetWindowModalFor(window_, owner);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_)
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, f.width,
-                                     f.height);
-    if (!texture_) {
-        request_->answerWith(request_->closingAnswer());
-        return;
-    }
-    SDL_RaiseWindow(window_);
-    draw();
-}
-
-BoxWindow::~BoxWindow()
-{
-    if (texture_)
-        SDL_DestroyTexture(texture_);
-    if (renderer_)
-        SDL_DestroyRenderer(renderer_);
-    if (window_)
-        SDL_DestroyWindow(window_);
+        SDL_SetWindowModalFor(window_->window(), owner);
+    window_->raise();
 }
 
 void BoxWindow::draw()
 {
-    if (!texture_)
-        return;
-    const Frame shown = messageBoxWithFocus(request_->box, focused_);
-    SDL_UpdateTexture(texture_, nullptr, shown.pixels.data(), shown.width * 4);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (window_)
+        window_->show(messageBoxWithFocus(request_->box, focused_));
 }
 
 void BoxWindow::raise()
 {
     if (window_)
-        SDL_RaiseWindow(window_);
+        window_->raise();
 }
 
 void BoxWindow::focus(std::size_t button)

@@ -1,17 +1,17 @@
 // Internal to the SDL back end: a message box in a window of its own, drawn
 // by the platform (drawMessageBox) and answered with the mouse or the keys
 // (Enter the marked button, Escape its answer, Tab and the arrows move the
-// mark, a button's letter presses it). Everything but `answer` runs on the
-// pump thread.
+// mark, a button's letter presses it). Everything but `answerWith` runs on
+// the pump thread.
 #pragma once
 
 #include <SDL.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
 
-#include "platform/kernel.h"
+#include "pending_answer.h"
+#include "picture_window.h"
 #include "platform/msgbox.h"
 
 namespace platform::backend::sdl {
@@ -21,11 +21,14 @@ struct BoxRequest {
     MessageBoxPicture box;
     std::string caption;  // UTF-8
     UINT type = 0;
-    HANDLE answered = nullptr;  // set with the first answer
-    std::atomic<int> answer{0};
+    PendingAnswer pending;  // 0: the box could not be shown
 
-    // The first answer holds; any thread.
-    void answerWith(int id);
+    // The first answer holds (0, no answer, is ignored); any thread.
+    void answerWith(int id)
+    {
+        if (id != 0)
+            pending.give(id);
+    }
     // What a box closed from outside answers: Escape's answer, else the
     // default answer.
     int closingAnswer() const;
@@ -33,30 +36,28 @@ struct BoxRequest {
 
 class BoxWindow {
 public:
-    // Opens the window centred over `owner` (modal to it where the window
-    // system allows).
+    // Opens the window centred over `owner`, or on the display without one
+    // (modal to the owner where the window system allows). A window that
+    // cannot be opened answers the request with 0.
     BoxWindow(std::shared_ptr<BoxRequest> request, SDL_Window* owner);
-    ~BoxWindow();
-    BoxWindow(const BoxWindow&) = delete;
-    BoxWindow& operator=(const BoxWindow&) = delete;
 
-    bool owns(Uint32 windowId) const { return window_ != nullptr && SDL_GetWindowID(window_) == windowId; }
-    bool done() const { return request_->answer.load() != 0 || window_ == nullptr; }
+    bool owns(Uint32 windowId) const { return window_ && window_->owns(windowId); }
+    bool done() const { return request_->pending.done(); }
     // An event of this window.
     void handle(const SDL_Event& e);
     void draw();
     void raise();
     // Answered with its closing answer (the process is asked to end).
     void closeFromOutside() { request_->answerWith(request_->closingAnswer()); }
+    // Its window, to be done with by the caller (when answered).
+    std::unique_ptr<PictureWindow> takeWindow() { return std::move(window_); }
 
 private:
     void focus(std::size_t button);
     int buttonAt(int x, int y) const;
 
     std::shared_ptr<BoxRequest> request_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<PictureWindow> window_;
     std::size_t focused_ = 0;
     int pressed_ = -1;  // the button the left button went down on
 };

@@ -1,20 +1,24 @@
 // The SDL back end: one window showing the client area of the game's
 // top-level window, keyboard and mouse turned into window messages, message
-// boxes drawn by the platform in windows of their own (modal: the game's
-// window goes on showing what the game paints but takes no input meanwhile),
-// popup menus as SDL message boxes, and desktop full screen when the program
-// switched the display mode. The pump thread sleeps until SDL has an event
-// or another thread wakes it (a frame changed, a job is queued).
+// boxes and popup menus drawn by the platform in windows of their own
+// (modal: the game's window goes on showing what the game paints but takes
+// no input meanwhile), and desktop full screen when the program switched the
+// display mode. The pump thread sleeps until SDL has an event or another
+// thread wakes it (a frame changed, a job is queued). The game's window
+// opens with the first frame; a box asked for before it shows on its own.
+// Nothing here needs a GL driver: the frame goes through SDL's software
+// renderer and the pictures straight into window surfaces.
 #include "sdl_backend.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -27,6 +31,7 @@
 #include "../../user/window_geometry.h"
 #include "box_window.h"
 #include "keys.h"
+#include "menu_window.h"
 #include "platform/msgbox.h"
 #include "platform/sysinfo.h"
 #include "platform/text.h"
@@ -41,9 +46,17 @@ constexpr int kDefaultHeight = 480;
 struct Pump {
     std::mutex lock;
     std::deque<std::function<void()>> jobs;  // run on the pump thread
+    std::condition_variable jobsReady;       // for a pump without a display
     std::atomic<bool> dirty{true};
+    std::atomic<bool> windowWanted{false};  // a frame was drawn
     bool started = false;
+    // The process is ending: the pump leaves SDL alone from then on.
+    std::atomic<bool> stopping{false};
+    bool parked = false;
+    std::condition_variable parkedChanged;
     // Pump thread only.
+    bool video = false;        // SDL's video is up
+    bool boxesClosed = false;  // the process is asked to end
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -54,6 +67,13 @@ struct Pump {
     // moves of the game window are passed on to the window, not these.
     POINT desktopAt{INT32_MIN, INT32_MIN};
     std::vector<std::unique_ptr<BoxWindow>> boxes;  // open message boxes, oldest first
+    std::unique_ptr<MenuWindow> menu;               // the open popup menu
+    // Windows of answered boxes and menus, hidden, with when they were: SDL
+    // wakes its wait through a window of its own choosing, from another
+    // connection to the X server, which may reach the server after a
+    // destruction from this one; the X library ends the program for a
+    // window that is gone. So they go a while later.
+    std::deque<std::pair<std::unique_ptr<PictureWindow>, Uint32>> retired;
     // The event type that wakes the pump; 0 until SDL is up.
     std::atomic<Uint32> wakeType{0};
 };
@@ -77,7 +97,8 @@ HWND gameWindow()
     return nullptr;
 }
 
-// Wakes the pump thread from its wait for events.
+// Wakes the pump thread from its wait for events (or, without a display,
+// for jobs).
 void wake(Pump& p)
 {
     if (const Uint32 type = p.wakeType.load()) {
@@ -85,6 +106,24 @@ void wake(Pump& p)
         e.type = type;
         SDL_PushEvent(&e);
     }
+    { std::lock_guard<std::mutex> guard(p.lock); }
+    p.jobsReady.notify_all();
+}
+
+// (x, y) moved as little as it takes for a `w` x `h` window there to lie on
+// the display it is on (the first display when it is on none), its top-left
+// corner no nearer the display's edge than `margin` (the frame a window
+// manager puts around it). Not the screen the game is told of: the real one.
+SDL_Point onDisplay(int x, int y, int w, int h, POINT margin = {0, 0})
+{
+    const SDL_Point at{x, y};
+    const int index = std::max(0, SDL_GetPointDisplayIndex(&at));
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(index, &bounds) != 0)
+        return at;
+    x = std::max<int>(bounds.x + margin.x, std::min(x, bounds.x + bounds.w - w));
+    y = std::max<int>(bounds.y + margin.y, std::min(y, bounds.y + bounds.h - h));
+    return SDL_Point{x, y};
 }
 
 // The screen area the game's client area covers, and the offset of that
@@ -147,10 +186,12 @@ void present(Pump& p)
         SDL_RenderSetLogicalSize(p.renderer, w, h);
         if (!(SDL_GetWindowFlags(p.window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
             // The size change may bring the window to the front: open boxes
-            // go back above it.
+            // and the menu go back above it.
             SDL_SetWindowSize(p.window, w, h);
             for (const auto& box : p.boxes)
                 box->raise();
+            if (p.menu)
+                p.menu->raise();
         }
     }
     const bool moved = area.left != p.shown.left || area.top != p.shown.top;
@@ -218,11 +259,29 @@ Uint32 windowOf(const SDL_Event& e)
 // The game window's own events.
 void handleGame(Pump& p, const SDL_Event& e);
 
+bool isInput(const SDL_Event& e)
+{
+    return e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT || e.type == SDL_MOUSEMOTION ||
+           e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEWHEEL;
+}
+
 void handle(Pump& p, const SDL_Event& e)
 {
     if (e.type == p.wakeType.load())
         return;
     const Uint32 id = windowOf(e);
+    if (p.menu) {
+        // A popup menu is open: its own events and the keys are its; a click
+        // anywhere else cancels it, and the game takes no input meanwhile.
+        if ((id != 0 && p.menu->owns(id)) || e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
+            p.menu->handle(e);
+            return;
+        }
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+            p.menu->cancel();
+        if (isInput(e))
+            return;
+    }
     for (const auto& box : p.boxes) {
         if (id != 0 && box->owns(id)) {
             box->handle(e);
@@ -237,9 +296,7 @@ void handle(Pump& p, const SDL_Event& e)
     if (!p.boxes.empty()) {
         // A box is open: the game's window shows but takes no input; a click
         // or its close brings the box back to the front.
-        const bool input = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT ||
-                           e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN ||
-                           e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEWHEEL;
+        const bool input = isInput(e);
         const bool closing = e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE;
         if (input || closing) {
             if (e.type == SDL_MOUSEBUTTONDOWN || closing)
@@ -252,6 +309,10 @@ void handle(Pump& p, const SDL_Event& e)
 
 void handleGame(Pump& p, const SDL_Event& e)
 {
+    // Events still queued for a box or menu already gone are nobody's.
+    const Uint32 id = windowOf(e);
+    if (!p.window || (id != 0 && id != SDL_GetWindowID(p.window)))
+        return;
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -356,16 +417,13 @@ bool openVideo()
     return true;
 }
 
-void run()
+// The game's window, where the game placed its client area (centred when
+// there is no game window yet), kept on the real display: a position stored
+// on a larger screen, or beyond the one the game is told of, would put it
+// partly out of sight. When it had to be brought in, the game's window
+// follows, as after a move by the window manager.
+void openWindow(Pump& p)
 {
-    Pump& p = pump();
-    if (!openVideo()) {
-        // Without a window there is no game to play: say so and end, rather
-        // than run on unseen.
-        std::fprintf(stderr, "velmora2: no display to show the window on (%s)\n", SDL_GetError());
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (requestedDisplayMode())
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -376,41 +434,135 @@ void run()
         const platform::user::WindowPtr w = platform::user::find(gameWindow());
         return w ? cp932ToUtf8(w->title) : std::string();
     }();
-    // Where the game placed its window (its client area), as the window
-    // manager allows; centred when there is no game window yet.
     int x = SDL_WINDOWPOS_CENTERED;
     int y = SDL_WINDOWPOS_CENTERED;
     RECT client{};
     POINT frame{};
-    if (!(flags & SDL_WINDOW_FULLSCREEN_DESKTOP) && gameArea(client, frame)) {
-        x = client.left;
-        y = client.top;
+    const HWND g = gameWindow();
+    const bool placed = !(flags & SDL_WINDOW_FULLSCREEN_DESKTOP) && gameArea(client, frame);
+    if (placed) {
+        const SDL_Point at = onDisplay(client.left, client.top, client.right - client.left,
+                                       client.bottom - client.top, frame);
+        x = at.x;
+        y = at.y;
         p.shown = client;
     }
     p.window = SDL_CreateWindow(title.c_str(), x, y, kDefaultWidth, kDefaultHeight, flags);
-    p.renderer = p.window ? SDL_CreateRenderer(p.window, -1, 0) : nullptr;
-    if (!p.renderer)
-        p.renderer = p.window ? SDL_CreateRenderer(p.window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    p.renderer = p.window ? SDL_CreateRenderer(p.window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (placed && p.window && (x != client.left || y != client.top)) {
+        p.desktopAt = POINT{x, y};
+        PostMessageA(g, WM_SYSCOMMAND, user::kScMovedByDesktop, MAKELPARAM(x - frame.x, y - frame.y));
+    }
+}
+
+// The process is ending: the pump thread says so and waits for nothing, out
+// of SDL and the X library, whose globals the exit tears down beneath it.
+[[noreturn]] void park(Pump& p)
+{
+    std::unique_lock<std::mutex> guard(p.lock);
+    p.parked = true;
+    p.parkedChanged.notify_all();
+    for (;;)
+        p.parkedChanged.wait(guard);
+}
+
+// Without a display: boxes are answered as not shown (their text goes to
+// standard error), menus cancelled; the game's first frame ends the program,
+// which has nowhere to show it.
+[[noreturn]] void runWithoutDisplay(Pump& p, const std::string& why)
+{
+    for (;;) {
+        std::deque<std::function<void()>> jobs;
+        {
+            std::unique_lock<std::mutex> guard(p.lock);
+            p.jobsReady.wait(guard,
+                             [&p] { return !p.jobs.empty() || p.windowWanted.load() || p.stopping.load(); });
+            if (p.stopping) {
+                guard.unlock();
+                park(p);
+            }
+            jobs.swap(p.jobs);
+        }
+        for (auto& j : jobs)
+            j();
+        if (p.windowWanted) {
+            std::fprintf(stderr, "velmora2: no display to show the window on (%s)\n", why.c_str());
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+    }
+}
+
+// How long the window of an answered box or menu stays, hidden.
+constexpr Uint32 kRetiredMs = 1000;
+
+void retire(Pump& p, std::unique_ptr<PictureWindow> window)
+{
+    if (!window)
+        return;
+    window->hide();
+    p.retired.emplace_back(std::move(window), SDL_GetTicks());
+}
+
+// At exit (before the libraries' own teardown): the pump thread is stopped
+// at its next turn, for a second at the most.
+void stopAtExit()
+{
+    Pump& p = pump();
+    p.stopping = true;
+    wake(p);
+    std::unique_lock<std::mutex> guard(p.lock);
+    p.parkedChanged.wait_for(guard, std::chrono::seconds(1), [&p] { return p.parked; });
+}
+
+void run()
+{
+    Pump& p = pump();
+    // SDL would back window surfaces with a GL texture, loading a GL
+    // driver of tens of megabytes for pictures it only copies.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    p.video = openVideo();
+    if (!p.video)
+        runWithoutDisplay(p, SDL_GetError());
     p.wakeType = SDL_RegisterEvents(1);
     for (;;) {
+        if (p.stopping)
+            park(p);
         std::deque<std::function<void()>> jobs;
         {
             std::lock_guard<std::mutex> guard(p.lock);
             jobs.swap(p.jobs);
         }
+        // The window first: a box or menu asked for with it goes over it.
+        if (!p.window && p.windowWanted)
+            openWindow(p);
         for (auto& j : jobs)
             j();
-        std::erase_if(p.boxes, [](const std::unique_ptr<BoxWindow>& b) { return b->done(); });
+        std::erase_if(p.boxes, [&p](const std::unique_ptr<BoxWindow>& b) {
+            if (b->done())
+                retire(p, b->takeWindow());
+            return b->done();
+        });
+        if (p.menu && p.menu->done()) {
+            retire(p, p.menu->takeWindow());
+            p.menu.reset();
+        }
+        while (!p.retired.empty() && SDL_GetTicks() - p.retired.front().second >= kRetiredMs)
+            p.retired.pop_front();
         RECT caretArea;
         const bool caret = user::visibleCaret(caretArea);
         if (p.renderer && (p.dirty.exchange(false) || caret))
             present(p);
-        // Without a caret to blink, nothing happens until an event comes or
-        // another thread wakes the pump.
+        // Without a caret to blink or a window to destroy, nothing happens
+        // until an event comes or another thread wakes the pump.
         SDL_Event e;
         const Uint32 blink = std::max<Uint32>(1, GetCaretBlinkTime());
-        const bool got = caret ? SDL_WaitEventTimeout(&e, static_cast<int>(blink - SDL_GetTicks() % blink))
-                               : SDL_WaitEvent(&e);
+        int timeout = caret ? static_cast<int>(blink - SDL_GetTicks() % blink) : -1;
+        if (!p.retired.empty()) {
+            const int due = static_cast<int>(kRetiredMs - (SDL_GetTicks() - p.retired.front().second));
+            timeout = timeout < 0 ? std::max(1, due) : std::min(timeout, std::max(1, due));
+        }
+        const bool got = timeout >= 0 ? SDL_WaitEventTimeout(&e, timeout) : SDL_WaitEvent(&e);
         if (got) {
             handle(p, e);
             while (SDL_PollEvent(&e))
@@ -436,6 +588,7 @@ void start()
             return showBox(text, caption, type);
         },
         closeBoxes);
+    std::atexit(stopAtExit);
     std::thread(run).detach();
 }
 
@@ -449,16 +602,6 @@ void post(std::function<void()> job)
         p.jobs.push_back(std::move(job));
     }
     wake(p);
-}
-
-// Runs `job` on the pump thread and waits for it.
-template <class T>
-T onPump(std::function<T()> job)
-{
-    auto task = std::make_shared<std::packaged_task<T()>>(std::move(job));
-    std::future<T> result = task->get_future();
-    post([task] { (*task)(); });
-    return result.get();
 }
 
 // Until the box is answered, the calling thread goes on serving its windows'
@@ -496,33 +639,48 @@ int showBox(const std::string& text, const std::string& caption, UINT type)
     request->box = drawMessageBox(text, type);
     request->caption = cp932ToUtf8(caption);
     request->type = type;
-    request->answered = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    if (!request->answered)
+    request->pending.answered = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (!request->pending.answered)
         return defaultMessageBoxAnswer(type);
     post([request] {
         Pump& p = pump();
-        p.boxes.push_back(std::make_unique<BoxWindow>(request, p.window));
+        if (!p.video)
+            request->pending.give(0);
+        else if (p.boxesClosed)
+            request->answerWith(request->closingAnswer());
+        else
+            p.boxes.push_back(std::make_unique<BoxWindow>(request, p.window));
     });
-    serveMessagesUntil(request->answered);
-    CloseHandle(request->answered);
-    return request->answer.load();
+    serveMessagesUntil(request->pending.answered);
+    CloseHandle(request->pending.answered);
+    return request->pending.value.load();
 }
 
 void closeBoxes()
 {
     post([] {
-        for (const auto& box : pump().boxes)
+        Pump& p = pump();
+        // A box on its way here when the process was asked to end is not
+        // opened either.
+        p.boxesClosed = true;
+        for (const auto& box : p.boxes)
             box->closeFromOutside();
     });
 }
 
 } // namespace
 
+void prepareBoxes() { start(); }
+
 void frameChanged(const RECT&)
 {
     start();
     Pump& p = pump();
-    if (!p.dirty.exchange(true))
+    // The first frame wakes the pump even though nothing was shown yet: it
+    // opens the window.
+    const bool first = !p.windowWanted.exchange(true);
+    const bool wasShown = !p.dirty.exchange(true);
+    if (first || wasShown)
         wake(p);
 }
 
@@ -537,28 +695,47 @@ void raise()
     });
 }
 
-UINT showMenu(const std::vector<MenuChoice>& choices, POINT, HWND)
+UINT showMenu(const std::vector<MenuChoice>& choices, POINT at, HWND)
 {
-    return onPump<UINT>(
-        [choices] {
-            // A message box with one button a command (the first eight) and Cancel.
-            std::vector<std::string> labels;
-            std::vector<SDL_MessageBoxButtonData> buttons;
-            for (const MenuChoice& c : choices)
-                if (c.enabled && labels.size() < 8)
-                    labels.push_back(cp932ToUtf8(c.text));
-            int i = 0;
-            for (const MenuChoice& c : choices)
-                if (c.enabled && i < static_cast<int>(labels.size()))
-                    buttons.push_back(SDL_MessageBoxButtonData{0, static_cast<int>(c.id), labels[i++].c_str()});
-            buttons.push_back(SDL_MessageBoxButtonData{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Cancel"});
-            const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, pump().window, "", "",
-                                          static_cast<int>(buttons.size()), buttons.data(), nullptr};
-            int chosen = 0;
-            if (SDL_ShowMessageBox(&data, &chosen) != 0 || chosen < 0)
-                return 0u;
-            return static_cast<UINT>(chosen);
-        });
+    if (choices.empty())
+        return 0;
+    auto request = std::make_shared<MenuRequest>();
+    // Drawn here, on the caller's thread: the pump thread makes no GDI calls.
+    request->choices = choices;
+    request->menu = drawPopupMenu(choices);
+    request->pending.answered = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (!request->pending.answered)
+        return 0;
+    post([request, at] {
+        Pump& p = pump();
+        if (!p.video) {
+            request->pending.give(0);
+            return;
+        }
+        if (p.menu)
+            p.menu->cancel();
+        // From the desktop the game knows to the real one: the game's window
+        // shows the client area `shown`, scaled in full screen.
+        int x = at.x;
+        int y = at.y;
+        if (p.window) {
+            int wx = 0;
+            int wy = 0;
+            int ww = 0;
+            int wh = 0;
+            SDL_GetWindowPosition(p.window, &wx, &wy);
+            SDL_GetWindowSize(p.window, &ww, &wh);
+            const int areaW = std::max<int>(1, p.shown.right - p.shown.left);
+            const int areaH = std::max<int>(1, p.shown.bottom - p.shown.top);
+            x = wx + (at.x - p.shown.left) * ww / areaW;
+            y = wy + (at.y - p.shown.top) * wh / areaH;
+        }
+        const SDL_Point placed = onDisplay(x, y, request->menu.plain.width, request->menu.plain.height);
+        p.menu = std::make_unique<MenuWindow>(request, placed.x, placed.y);
+    });
+    serveMessagesUntil(request->pending.answered);
+    CloseHandle(request->pending.answered);
+    return static_cast<UINT>(request->pending.value.load());
 }
 
 } // namespace platform::backend::sdl

@@ -9,6 +9,9 @@
 
 namespace platform::backend::sdl {
 
+// Readies the back end for message boxes (its presenter installed) before
+// its window, which comes with the first frame.
+void prepareBoxes();
 void frameChanged(const RECT& screenRect);
 // Brings the window to the front (restored if it was minimised).
 void raise();

@@ -37,6 +37,20 @@ struct Frame {
     std::vector<std::uint32_t> pixels;
 };
 
+// A popup menu as the platform draws it (the SDL back end shows this
+// picture): its commands one under another in the game's own face, greyed
+// where disabled. `plain` has no command lit, `lit` every enabled one (a
+// disabled command looks the same in both); `items` are the commands'
+// rectangles, in the order of the choices.
+struct PopupMenuPicture {
+    Frame plain;
+    Frame lit;
+    std::vector<RECT> items;
+};
+VR_API PopupMenuPicture drawPopupMenu(const std::vector<MenuChoice>& choices);
+// The menu with command `item` lit (none for an index out of range).
+VR_API Frame popupMenuWithLit(const PopupMenuPicture& menu, int item);
+
 // The whole desktop, or one window's area on it (its whole window, or its
 // client area), as it is now; empty for a window that does not exist.
 VR_API Frame captureScreen();

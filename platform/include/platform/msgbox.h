@@ -59,7 +59,9 @@ struct MessageBoxRecord {
 };
 
 // What a back end does with a box. The function must be callable from any
-// thread and return the button chosen.
+// thread and return the button chosen, or 0 when the box cannot be shown at
+// all (no display): MessageBoxA then writes the box to standard error, in
+// UTF-8, and takes the default answer.
 using MessageBoxPresenter = std::function<int(HWND owner, const std::string& text, const std::string& caption,
                                               UINT type)>;
 // `closeAll`, when given, answers every box the presenter shows at the
@@ -67,8 +69,9 @@ using MessageBoxPresenter = std::function<int(HWND owner, const std::string& tex
 VR_API void setMessageBoxPresenter(MessageBoxPresenter presenter,
                                    std::function<void()> closeAll = {});  // empty: headless
 VR_API int defaultMessageBoxAnswer(UINT type);
-// Closes every box on screen as Escape would (with the default answer where
-// Escape does nothing): the process is asked to end.
+// The process is asked to end: closes every box on screen as Escape would
+// (with the default answer where Escape does nothing), and answers every
+// later box so at once, without showing it (it is still recorded).
 VR_API void closeMessageBoxes();
 
 // One button of a drawn box; its rectangle in the box's client area.
@@ -99,6 +102,8 @@ namespace headless {
 VR_API void scriptMessageBoxAnswers(std::vector<int> answers);
 // Every box shown since the last clear, in order.
 VR_API std::vector<MessageBoxRecord> messageBoxes();
+// Forgets the boxes shown, and that the process was asked to end (a test
+// runs the program again).
 VR_API void clearMessageBoxes();
 } // namespace headless
 
