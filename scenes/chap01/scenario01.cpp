@@ -304,10 +304,7 @@ int c1scene01_08(VrScenario* c)
                     {kClient, {"君のような冒険者は珍しい。"}}});
 
     removeParty(c, kMember30);
-    reg(c, 10101) = 1;
-    clearDestination(c);
-    endScenario(c, kScenarioCode);
-    reg(c, REG_PROGRESS) = 199;
+    vrkit::closeScenario(c, {.flag = 10101, .code = kScenarioCode, .progress = 199});
     addLove(c, 0, 1);
     stopMidi(c, -1);
     return 0;

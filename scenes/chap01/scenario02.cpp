@@ -473,9 +473,7 @@ int c1scene02_11(VrScenario* c)
                     {master, {"さあ、仕事の話でもするか。"}}});
     reg(c, 10201) = 1;
     removeParty(c, kMember31);
-    clearDestination(c);
-    endScenario(c, kScenarioCode);
-    reg(c, REG_PROGRESS) = 299;
+    vrkit::closeScenario(c, {.code = kScenarioCode, .progress = 299});
     mapJump(c, 38, 76, 0);
     return 0;
 }

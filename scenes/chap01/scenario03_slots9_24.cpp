@@ -374,10 +374,7 @@ int c1scene03_24(VrScenario* c)
         vrkit::talk(c, {{hero(), {"すまない、今は連れていけないんだ。"}}, {mirte(), {"……待ってる。"}}});
     }
 
-    reg(c, 10301) = 1;
-    clearDestination(c);
-    endScenario(c, 300);
-    reg(c, REG_PROGRESS) = 399;
+    vrkit::closeScenario(c, {.flag = 10301, .code = 300, .progress = 399});
     reg(c, REG_SCENARIO_STATE) = 0;
     mapJump(c, 245, 20, 0);
     return 0;

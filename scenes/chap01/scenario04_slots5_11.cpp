@@ -535,9 +535,6 @@ int c1scene04_11(VrScenario* c)
     page(c, cast(26), {"またね！"});
     removeParty(c, 6);
     mapJump(c, 52, 3, 0);
-    reg(c, 10401) = 1;
-    clearDestination(c);
-    endScenario(c, 400);
-    reg(c, REG_PROGRESS) = 499;
+    vrkit::closeScenario(c, {.flag = 10401, .code = 400, .progress = 499});
     return 0;
 }

@@ -483,9 +483,6 @@ int c1scene05_29(VrScenario* c)
              {kNoelaSister, {"お姉ちゃん、がんばってね。"}}});
     clearCG(c, 1);
     mapJump(c, 38, 7, 0);
-    reg(c, 10501) = 1;
-    clearDestination(c);
-    endScenario(c, 500);
-    reg(c, REG_PROGRESS) = 599;
+    vrkit::closeScenario(c, {.flag = 10501, .code = 500, .progress = 599});
     return mapShow(c, 78, 0, 1, 10, 0);
 }

@@ -393,10 +393,7 @@ int c1scene06_12(VrScenario* c)
                     {cast(29), {"さらばだ。"}}});
     removeParty(c, 9);
     mapJump(c, 4, 1, 0);
-    reg(c, 10601) = 1;
-    clearDestination(c);
-    endScenario(c, 600);
-    reg(c, REG_PROGRESS) = 699;
+    vrkit::closeScenario(c, {.flag = 10601, .code = 600, .progress = 699});
     return 0;
 }
 

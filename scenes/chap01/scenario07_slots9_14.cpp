@@ -301,10 +301,7 @@ int c1scene07_14(VrScenario* c)
                  {cast(kGuide), {"……分かったわ。"}},
                  {cast(kGuide), {"でも、気が変わるまで待ってるから。"}}});
     }
-    reg(c, 10701) = 1;
-    clearDestination(c);
-    endScenario(c, 700);
-    reg(c, REG_PROGRESS) = 799;
+    vrkit::closeScenario(c, {.flag = 10701, .code = 700, .progress = 799});
     mapJump(c, 302, 19, 0);
     return 0;
 }

@@ -429,8 +429,6 @@ int c1scene08_23(VrScenario* c)
     reg(c, 10820) = 1;
     reg(c, 10801) = 1;
     mapJump(c, 377, 20, 0);
-    clearDestination(c);
-    endScenario(c, 800);
-    reg(c, REG_PROGRESS) = 899;
+    vrkit::closeScenario(c, {.code = 800, .progress = 899});
     return 0;
 }

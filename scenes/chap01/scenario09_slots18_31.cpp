@@ -426,9 +426,7 @@ int c1scene09_29(VrScenario* c)
              {tise, {"ふふっ。"}}});
     reg(c, 10901) = 1;
     mapJump(c, 38, 171, 0);
-    clearDestination(c);
-    endScenario(c, 900);
-    reg(c, REG_PROGRESS) = 999;
+    vrkit::closeScenario(c, {.code = 900, .progress = 999});
     return 0;
 }
 
@@ -507,9 +505,6 @@ int c1scene09_31(VrScenario* c)
             page(c, master, {"めでたしめでたし、だな。"});
     }
     page(c, hero(), {"ああ、いい夜だ。"});
-    reg(c, 10901) = 1;
-    clearDestination(c);
-    endScenario(c, 900);
-    reg(c, REG_PROGRESS) = 999;
+    vrkit::closeScenario(c, {.flag = 10901, .code = 900, .progress = 999});
     return 0;
 }

@@ -150,10 +150,7 @@ int c1scene14_05(VrScenario* c)
              {claire(), {"いってらっしゃい。"}},
              {hero(), {"いってくる。"}}});
     reg(c, 11401) = 1;
-    reg(c, 11402) = 1;
-    clearDestination(c);
-    endScenario(c, 1400);
-    reg(c, REG_PROGRESS) = 1499;
+    vrkit::closeScenario(c, {.flag = 11402, .code = 1400, .progress = 1499});
     mapJump(c, 275, 1, 0);
     reg(c, 11106) = 1;
     reg(c, REG_CHAPTER_TARGET) = 2;
