@@ -24,8 +24,6 @@ namespace {
 constexpr int kScenarioCode = 100;
 constexpr int kMember30 = 10;  // character 30 in the party
 
-const VrCharList kListA = {21, 23, 24, 25, 26, 27, 28, 29, 31};
-
 } // namespace
 
 int c1scene01_01(VrScenario* c)
@@ -34,7 +32,7 @@ int c1scene01_01(VrScenario* c)
         return 0;
     const char* master = cast(Role::tavernMaster);
     playMidi(c, 108, 0);
-    if (reg(c, 10102) == 0) {
+    if (vrkit::flagZero(c, 10102)) {
         vrkit::talk(c, {{master, {"よう、仕事を探してるのか？"}},
                         {hero(), {"ああ、何かあるか？"}},
                         {master, {"学院の魔術師が人を探してるらしい。"}},
@@ -55,7 +53,7 @@ int c1scene01_02(VrScenario* c)
     playMidi(c, 108, 0);
 
     if (reg(c, REG_HERO_FREE) != -1) {
-        if (reg(c, 10194) == 0) {
+        if (vrkit::flagZero(c, 10194)) {
             vrkit::talk(c, {{kAcademySorcerer, {"先生は留守にしておられる。"}},
                             {kHeroAlias, {"いつ戻るんだ？"}},
                             {kAcademySorcerer, {"さあな。", "用件なら私が聞いておこう。"}},
@@ -67,7 +65,7 @@ int c1scene01_02(VrScenario* c)
         return 0;
     }
 
-    const bool heardBefore = reg(c, 10103) != 0;
+    const bool heardBefore = vrkit::flagNotZero(c, 10103);
     if (heardBefore) {
         vrkit::talk(c, {{kClient, {"おお、また来てくれたか。"}},
                         {kClient, {"例の依頼、考えてくれたかね？"}}});
@@ -129,7 +127,7 @@ int c1scene01_02(VrScenario* c)
             vrkit::page(c, kClient, {"そうか……気が変わったらまた来てくれ。"});
             return 0;
         }
-        vrkit::page(c, hero(), {vrkit::worded(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31},
+        vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(),
                                               "悪いが、一人じゃ手に余る。", "悪いが、今は仲間と別の用がある。")});
         vrkit::page(c, kClient, {"残念だ。気が向いたらまた来てくれ。"});
         return 0;
@@ -165,7 +163,7 @@ int c1scene01_05a(VrScenario* c)
     mapJump(c, 55, 4, 0);
     vrkit::page(c, kCreature, {"キュキュ！"});
 
-    switch (const int id = vrkit::pick(c, kListA)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({30}))) {
     case 23:
         vrkit::talk(c, {{cast(23), {"触っても平気かしら？"}}, {kCreature, {"キュ？"}}});
         break;
@@ -181,7 +179,7 @@ int c1scene01_05a(VrScenario* c)
                         {kCreature, {"キュウ！"}}});
         break;
     default:
-        standardArm(c, kListA, id, "なついているみたいね。", "人懐っこいやつだな。");
+        standardArm(c, vrkit::companionsBut({30}), id, "なついているみたいね。", "人懐っこいやつだな。");
         break;
     }
 
@@ -189,7 +187,7 @@ int c1scene01_05a(VrScenario* c)
                     {hero(), {"腹が減ってるのか？"}},
                     {kCreature, {"キュ！"}}});
 
-    const VrCharList second = {21, 23, 25, 26, 27, 28, 29, 31};
+    const VrCharList second = vrkit::companionsBut({24, 30});
     switch (const int id = vrkit::pick(c, second)) {
     case 23:
         vrkit::talk(c, {{cast(23), {"干し肉ならあるわ。"}}, {cast(23), {"食べる？"}}});
@@ -211,8 +209,8 @@ int c1scene01_05a(VrScenario* c)
                     {hero(), {"お前、ロゼッタって呼んでいいか？"}},
                     {cast(30), {"キュウ！"}}});
 
-    if (!vrkit::alone(c, kListA))
-        pickLine(c, kListA, "よろしくね、ロゼッタ。", nullptr);
+    if (!vrkit::alone(c, vrkit::companionsBut({30})))
+        pickLine(c, vrkit::companionsBut({30}), "よろしくね、ロゼッタ。", nullptr);
     vrkit::page(c, hero(), {"さあ、依頼主のところへ戻ろう。"});
 
     reg(c, 10110) = 1;
@@ -255,15 +253,15 @@ int c1scene01_08(VrScenario* c)
     vrkit::talk(c, {{hero(), {"確かに。"}}, {kClient, {"さあ、その子をこちらへ。"}}});
 
     playMidi(c, 9, 0);
-    pickLine(c, kListA, "本当に渡しちゃうの？", "……。");
+    pickLine(c, vrkit::companionsBut({30}), "本当に渡しちゃうの？", "……。");
     vrkit::talk(c, {{rosetta, {"キュウ……。"}}, {hero(), {"嫌がってるみたいだ。"}}});
 
-    switch (const int id = vrkit::pick(c, kListA)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({30}))) {
     case 29:
         vrkit::talk(c, {{cast(29), {"この子、震えてるよ。"}}, {cast(29), {"離れたくないんだよ。"}}});
         break;
     default:
-        if (vrkit::listed(kListA, id))
+        if (vrkit::listed(vrkit::companionsBut({30}), id))
             vrkit::page(c, cast(id), {"この子、離れたくないみたい。"});
         else
             vrkit::page(c, rosetta, {"キュ、キュウ！"});
@@ -275,7 +273,7 @@ int c1scene01_08(VrScenario* c)
     vrkit::talk(c, {{hero(), {"……。"}},
                     {hero(), {"やっぱり、この子は渡せない。"}},
                     {kClient, {"なんだと？"}}});
-    pickLine(c, kListA, "私も同じ気持ちよ。", "勝手な話なのは分かってる。");
+    pickLine(c, vrkit::companionsBut({30}), "私も同じ気持ちよ。", "勝手な話なのは分かってる。");
     vrkit::talk(c, {{kClient, {"報酬はどうするつもりだ？"}}, {hero(), {"返す。"}}});
 
     stopMidi(c, -1);
@@ -284,12 +282,12 @@ int c1scene01_08(VrScenario* c)
     vrkit::page(c, hero(), {"これで文句はないだろう。"});
     playMidi(c, 3, 0);
 
-    switch (const int id = vrkit::pick(c, kListA)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({30}))) {
     case 29:
         vrkit::talk(c, {{cast(29), {"よかったね！"}}, {rosetta, {"キュウ！"}}});
         break;
     default:
-        if (vrkit::listed(kListA, id))
+        if (vrkit::listed(vrkit::companionsBut({30}), id))
             vrkit::page(c, cast(id), {"格好よかったわよ。"});
         else
             vrkit::page(c, rosetta, {"キュウ〜！"});

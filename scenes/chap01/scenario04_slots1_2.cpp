@@ -19,24 +19,19 @@ using vrkit::Role;
 namespace {
 
 // Every companion but character 26; every companion; list A without 29.
-const VrCharList kListA{21, 23, 24, 25, 27, 28, 29, 30, 31};
-const VrCharList kListB{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kListC{21, 23, 24, 25, 27, 28, 30, 31};
-
-const char* catGirl() { return cast(Role::catGirl); }
 
 // The deal over the count's contract; `fairness` is the list whose alone
 // test lets character 26 speak in its place, `music` whether it plays.
 void dealSequence(VrScenario* c, const VrCharList& fairness, bool music)
 {
     vrkit::talk(c, {{hero(), {"どうしてそこまでこの子を追う？"}},
-                    {catGirl(), {"伯爵様との契約なのよ。"}},
+                    {cast(Role::catGirl), {"伯爵様との契約なのよ。"}},
                     {hero(), {"契約？"}},
-                    {catGirl(), {"ウサ耳の娘を連れてくれば、", "借金を帳消しにするって。"}},
+                    {cast(Role::catGirl), {"ウサ耳の娘を連れてくれば、", "借金を帳消しにするって。"}},
                     {hero(), {"連れて行けなかったら？"}},
-                    {catGirl(), {"……あたしが売られるの。"}}});
+                    {cast(Role::catGirl), {"……あたしが売られるの。"}}});
 
-    switch (const int id = vrkit::pick(c, kListA)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({26}))) {
     case 23:
         vrkit::talk(c, {{cast(23), {"ひどい契約ね。"}}, {cast(23), {"最初から守れない約束よ。"}}});
         break;
@@ -48,7 +43,7 @@ void dealSequence(VrScenario* c, const VrCharList& fairness, bool music)
     case 31:
         vrkit::talk(c, {{cast(31), {"罠だな。"}},
                         {cast(31), {"どちらに転んでも伯爵の得だ。"}},
-                        {catGirl(), {"そんな……。"}},
+                        {cast(Role::catGirl), {"そんな……。"}},
                         {hero(), {"そういうことか。"}}});
         break;
     default:
@@ -58,12 +53,12 @@ void dealSequence(VrScenario* c, const VrCharList& fairness, bool music)
     }
 
     vrkit::talk(c, {{kRabbitGirl, {"だからって、売られるのはいや！"}},
-                    {catGirl(), {"あたしだっていやよ！"}}});
+                    {cast(Role::catGirl), {"あたしだっていやよ！"}}});
 
     if (vrkit::alone(c, fairness))
         vrkit::page(c, kRabbitGirl, {"どっちも助かる方法はないの？"});
     else
-        vrkit::companionLine(c, vrkit::pick(c, kListA),
+        vrkit::companionLine(c, vrkit::pick(c, vrkit::companionsBut({26})),
                              {{21, "どっちも助けてあげようよ。"},
                               {23, "片方だけ助けるのは不公平ね。"},
                               {24, "……二人とも、助けたい。"},
@@ -75,10 +70,10 @@ void dealSequence(VrScenario* c, const VrCharList& fairness, bool music)
                               {31, "悪いのは伯爵だ。"}});
 
     vrkit::page(c, hero(), {"わかった。"});
-    vrkit::page(c, hero(), {vrkit::worded(c, kListB, "俺が伯爵と話をつけてやる。", "俺たちが伯爵と話をつけてやる。")});
-    vrkit::talk(c, {{catGirl(), {"本当に？"}}, {catGirl(), {"……約束よ。"}}});
+    vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "俺が伯爵と話をつけてやる。", "俺たちが伯爵と話をつけてやる。")});
+    vrkit::talk(c, {{cast(Role::catGirl), {"本当に？"}}, {cast(Role::catGirl), {"……約束よ。"}}});
 
-    vrkit::companionLine(c, vrkit::pick(c, kListA),
+    vrkit::companionLine(c, vrkit::pick(c, vrkit::companionsBut({26})),
                          {{21, "任せてよ！"},
                           {23, "仕方ないわね。"},
                           {24, "……がんばる。"},
@@ -93,11 +88,11 @@ void dealSequence(VrScenario* c, const VrCharList& fairness, bool music)
     if (music)
         playMidi(c, 3, 0);
     vrkit::talk(c, {{hero(), {"伯爵の屋敷はどこだ？"}},
-                    {catGirl(), {"この先の丘の上よ。"}},
+                    {cast(Role::catGirl), {"この先の丘の上よ。"}},
                     {hero(), {"案内してくれるか？"}},
-                    {catGirl(), {"いいわ。"}},
+                    {cast(Role::catGirl), {"いいわ。"}},
                     {hero(), {"その子も一緒だ。"}},
-                    {catGirl(), {"……わかったわよ。"}},
+                    {cast(Role::catGirl), {"……わかったわよ。"}},
                     {hero(), {"よし、行こう。"}}});
 }
 
@@ -108,14 +103,14 @@ int c1scene04_01(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     stopMidi(c, 0);
-    vrkit::talk(c, {{catGirl(), {"待ちなさい！"}},
+    vrkit::talk(c, {{cast(Role::catGirl), {"待ちなさい！"}},
                     {kRabbitGirlVoice, {"いやー！来ないでー！"}},
                     {hero(), {"なんだ、今の声は？"}}});
 
-    if (vrkit::alone(c, kListA)) {
+    if (vrkit::alone(c, vrkit::companionsBut({26}))) {
         vrkit::page(c, hero(), {"女の子の声だったな。"});
     } else {
-        switch (const int id = vrkit::pick(c, kListA)) {
+        switch (const int id = vrkit::pick(c, vrkit::companionsBut({26}))) {
         case 29: vrkit::talk(c, {{cast(29), {"……だれか、泣いてる。"}}, {hero(), {"行ってみよう。"}}}); break;
         default:
             vrkit::companionLine(c, id,
@@ -134,22 +129,22 @@ int c1scene04_01(VrScenario* c)
     playMidi(c, 12, 0);
     mapJump(c, 22, 1, 0);
     drawEV(c, 50, 1, 1);
-    vrkit::talk(c, {{catGirl(), {"観念しなさい！"}},
+    vrkit::talk(c, {{cast(Role::catGirl), {"観念しなさい！"}},
                     {kRabbitGirl, {"いやだってば！"}},
-                    {catGirl(), {"おとなしく捕まりなさい！"}},
+                    {cast(Role::catGirl), {"おとなしく捕まりなさい！"}},
                     {kRabbitGirl, {"なんでわたしなの！"}},
-                    {catGirl(), {"伯爵様がお望みなのよ！"}},
+                    {cast(Role::catGirl), {"伯爵様がお望みなのよ！"}},
                     {kRabbitGirl, {"知らないよそんなの！"}},
-                    {catGirl(), {"ウサ耳は高く売れるの！"}},
+                    {cast(Role::catGirl), {"ウサ耳は高く売れるの！"}},
                     {kRabbitGirl, {"売られるなんていや！"}},
-                    {catGirl(), {"いいから来なさい！"}},
+                    {cast(Role::catGirl), {"いいから来なさい！"}},
                     {kRabbitGirl, {"誰か助けてー！"}}});
     clearCG(c, 1);
     vrkit::page(c, hero(), {"おい、何をしてる！"});
     mapJump(c, 22, 2, 0);
-    vrkit::talk(c, {{catGirl(), {"邪魔しないで！"}},
+    vrkit::talk(c, {{cast(Role::catGirl), {"邪魔しないで！"}},
                     {kRabbitGirl, {"助けて！"}},
-                    {catGirl(), {"この子はあたしの獲物よ！"}}});
+                    {cast(Role::catGirl), {"この子はあたしの獲物よ！"}}});
 
     // Either side ends in the deal, the talk with character 26 and both
     // girls joining; any other answer goes straight to the scenario's start.
@@ -162,28 +157,28 @@ int c1scene04_01(VrScenario* c)
                         {kRabbitGirl, {"ひどいよ！"}},
                         {hero(), {"まあ落ち着け。"}}});
         mapJump(c, 22, 4, 0);
-        vrkit::talk(c, {{catGirl(), {"話がわかるじゃない。"}},
-                        {catGirl(), {"この子を伯爵様に届けるの。"}},
+        vrkit::talk(c, {{cast(Role::catGirl), {"話がわかるじゃない。"}},
+                        {cast(Role::catGirl), {"この子を伯爵様に届けるの。"}},
                         {hero(), {"売るのか？"}},
-                        {catGirl(), {"仕方ないのよ。"}},
+                        {cast(Role::catGirl), {"仕方ないのよ。"}},
                         {hero(), {"何か訳がありそうだな。"}},
                         {kRabbitGirl, {"訳なんて知らない！"}}});
-        if (vrkit::alone(c, kListA)) {
+        if (vrkit::alone(c, vrkit::companionsBut({26}))) {
             vrkit::page(c, hero(), {"人を売るなんて穏やかじゃないな。"});
         } else {
-            switch (const int id = vrkit::pick(c, kListA)) {
+            switch (const int id = vrkit::pick(c, vrkit::companionsBut({26}))) {
             case 21:
                 vrkit::talk(c, {{cast(21), {"人を売るなんてだめだよ！"}},
-                                {catGirl(), {"あんたに何がわかるのよ。"}},
+                                {cast(Role::catGirl), {"あんたに何がわかるのよ。"}},
                                 {cast(21), {"わからないけど、だめ！"}},
-                                {catGirl(), {"……うるさいわね。"}},
+                                {cast(Role::catGirl), {"……うるさいわね。"}},
                                 {cast(21), {"だめなものはだめ！"}}});
                 break;
             case 28:
             case 29:
                 vrkit::talk(c, {{cast(id), {"売っちゃうの？"}},
                                 {cast(id), {"かわいそうだよ。"}},
-                                {catGirl(), {"あたしだってやりたくないわよ。"}}});
+                                {cast(Role::catGirl), {"あたしだってやりたくないわよ。"}}});
                 break;
             default:
                 vrkit::companionLine(c, id,
@@ -196,71 +191,71 @@ int c1scene04_01(VrScenario* c)
                 break;
             }
         }
-        vrkit::page(c, catGirl(), {"……あたしにも事情があるのよ。"});
+        vrkit::page(c, cast(Role::catGirl), {"……あたしにも事情があるのよ。"});
         reg(c, 10403) = 1;
-        dealSequence(c, kListA, false);
+        dealSequence(c, vrkit::companionsBut({26}), false);
         break;
     case 1: {
-        if (vrkit::alone(c, kListA)) {
+        if (vrkit::alone(c, vrkit::companionsBut({26}))) {
             vrkit::talk(c, {{hero(), {"その子を放してやれ。"}},
-                            {catGirl(), {"なによ、あんた。"}},
-                            {catGirl(), {"邪魔する気？"}}});
+                            {cast(Role::catGirl), {"なによ、あんた。"}},
+                            {cast(Role::catGirl), {"邪魔する気？"}}});
         } else {
-            switch (const int id = vrkit::pick(c, kListA)) {
+            switch (const int id = vrkit::pick(c, vrkit::companionsBut({26}))) {
             case 21:
             case 23:
             case 27:
             case 28:
                 vrkit::talk(c, {{cast(id), {"その子を放しなさい！"}},
-                                {catGirl(), {"なによ、あんたたち。"}},
+                                {cast(Role::catGirl), {"なによ、あんたたち。"}},
                                 {hero(), {"弱い者いじめは感心しないな。"}}});
                 break;
             case 24:
                 vrkit::talk(c, {{cast(24), {"……いじめ、だめ。"}},
                                 {kRabbitGirl, {"助けてくれるの？"}},
-                                {catGirl(), {"邪魔しないで！"}},
+                                {cast(Role::catGirl), {"邪魔しないで！"}},
                                 {hero(), {"そうはいかない。"}}});
                 break;
             case 25:
                 vrkit::talk(c, {{cast(25), {"乱暴はいけません。"}},
-                                {catGirl(), {"うるさいわね。"}},
-                                {catGirl(), {"あんたには関係ないでしょ。"}},
+                                {cast(Role::catGirl), {"うるさいわね。"}},
+                                {cast(Role::catGirl), {"あんたには関係ないでしょ。"}},
                                 {hero(), {"関係なくはないさ。"}}});
                 break;
             case 29:
                 vrkit::talk(c, {{cast(29), {"……いじめないで。"}},
                                 {cast(29), {"……こわがってる。"}},
-                                {catGirl(), {"いじめてなんかないわよ。"}},
+                                {cast(Role::catGirl), {"いじめてなんかないわよ。"}},
                                 {hero(), {"どう見てもいじめだ。"}}});
                 break;
             case 30:
                 vrkit::talk(c, {{cast(30), {"あらあら、物騒ね。"}},
                                 {cast(30), {"その子、嫌がってるわよ。"}},
-                                {catGirl(), {"関係ないでしょ！"}},
-                                {catGirl(), {"引っ込んでて！"}},
+                                {cast(Role::catGirl), {"関係ないでしょ！"}},
+                                {cast(Role::catGirl), {"引っ込んでて！"}},
                                 {kRabbitGirl, {"助けて～！"}}});
                 break;
             case 31:
-                vrkit::talk(c, {{cast(31), {"手を放せ。"}}, {catGirl(), {"……っ。"}}});
+                vrkit::talk(c, {{cast(31), {"手を放せ。"}}, {cast(Role::catGirl), {"……っ。"}}});
                 break;
             default:
                 break;
             }
         }
         if (inParty(c, 31))
-            vrkit::talk(c, {{cast(31), {"事情を話してみろ。"}}, {catGirl(), {"……わかったわよ。"}}});
+            vrkit::talk(c, {{cast(31), {"事情を話してみろ。"}}, {cast(Role::catGirl), {"……わかったわよ。"}}});
         else
-            vrkit::talk(c, {{hero(), {"訳を話してみろ。"}}, {catGirl(), {"……わかったわよ。"}}});
+            vrkit::talk(c, {{hero(), {"訳を話してみろ。"}}, {cast(Role::catGirl), {"……わかったわよ。"}}});
         vrkit::talk(c, {{kRabbitGirl, {"わたし、何もしてないよ！"}},
                         {kRabbitGirl, {"いきなり追いかけてきたの！"}},
-                        {catGirl(), {"伯爵様がウサ耳の娘をご所望なのよ。"}},
-                        {catGirl(), {"連れて行けばお金になるの。"}},
-                        {catGirl(), {"あたしだって好きでやってるんじゃない。"}},
+                        {cast(Role::catGirl), {"伯爵様がウサ耳の娘をご所望なのよ。"}},
+                        {cast(Role::catGirl), {"連れて行けばお金になるの。"}},
+                        {cast(Role::catGirl), {"あたしだって好きでやってるんじゃない。"}},
                         {hero(), {"人を売り買いする気か。"}}});
-        if (vrkit::alone(c, kListB)) {
+        if (vrkit::alone(c, vrkit::companions())) {
             vrkit::page(c, hero(), {"そんな取り引き、見過ごせないな。"});
         } else {
-            switch (const int id = vrkit::pick(c, kListA)) {
+            switch (const int id = vrkit::pick(c, vrkit::companionsBut({26}))) {
             case 31: vrkit::talk(c, {{cast(31), {"人身売買とはな。"}}, {hero(), {"許せないな。"}}}); break;
             default:
                 vrkit::companionLine(c, id,
@@ -275,7 +270,7 @@ int c1scene04_01(VrScenario* c)
                 break;
             }
         }
-        dealSequence(c, kListB, true);
+        dealSequence(c, vrkit::companions(), true);
         break;
     }
     default:
@@ -326,9 +321,9 @@ int c1scene04_02(VrScenario* c)
                         {karna, {"えっ、かわいい？"}}});
         drawBU(c, 6, 2, 1, 1);
         vrkit::page(c, karna, {"えへへ……照れちゃうな。"});
-        if (vrkit::alone(c, kListC))
+        if (vrkit::alone(c, vrkit::companionsBut({26, 29})))
             break;
-        switch (const int id = vrkit::pick(c, kListC)) {
+        switch (const int id = vrkit::pick(c, vrkit::companionsBut({26, 29}))) {
         case 21:
         case 24:
             vrkit::talk(c, {{cast(id), {"……ふーん。"}}, {cast(id), {"かわいい子、ねえ。"}}, {hero(), {"な、何だよ。"}}});
@@ -380,8 +375,8 @@ int c1scene04_02(VrScenario* c)
     drawBU(c, 6, 1, 1, 1);
     vrkit::page(c, karna, {"それでもすごいよ！"});
 
-    if (!vrkit::alone(c, kListB)) {
-        switch (const int id = vrkit::pick(c, kListA)) {
+    if (!vrkit::alone(c, vrkit::companions())) {
+        switch (const int id = vrkit::pick(c, vrkit::companionsBut({26}))) {
         case 24:
             vrkit::talk(c, {{cast(24), {"……アルト、すごい？"}}, {cast(24), {"……そうかも。"}}, {cast(24), {"……少しだけ。"}}});
             break;
@@ -472,7 +467,7 @@ int c1scene04_02(VrScenario* c)
     }
 
     clearCG(c, 1);
-    vrkit::page(c, catGirl(), {"ちょっと、いつまで話してるのよ。"});
+    vrkit::page(c, cast(Role::catGirl), {"ちょっと、いつまで話してるのよ。"});
     if (inParty(c, 29))
         vrkit::page(c, cast(29), {"……行こう。"});
     return destinationScene10100(c);

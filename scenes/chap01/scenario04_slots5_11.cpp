@@ -21,16 +21,10 @@ using vrkit::talk;
 
 namespace {
 
-// Every companion but character 26, and every companion.
-const VrCharList kListA{21, 23, 24, 25, 27, 28, 29, 30, 31};
-const VrCharList kListB{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-// Character 26 takes part in the talk while register 10404 is 0.
-bool rabbitTakesPart(VrScenario* c) { return reg(c, 10404) == 0; }
-
-// The party holds none of list A (isAlone answers exactly 1) and
-// character 26 keeps silent: the companions' remarks are left out.
-bool heroOnHisOwn(VrScenario* c) { return vrkit::alone(c, kListA) && !rabbitTakesPart(c); }
+// The party holds none of list A (isAlone answers exactly 1) and register
+// 10404 holds 1, so character 26 keeps silent: the companions' remarks are
+// left out. While 10404 is 0 she speaks the fallback page of the picks.
+bool heroOnHisOwn(VrScenario* c) { return vrkit::alone(c, vrkit::companionsBut({26})) && vrkit::flag(c, 10404); }
 
 } // namespace
 
@@ -51,7 +45,7 @@ int c1scene04_05(VrScenario* c)
              {cast(Role::parameter), {"５０００ゴールドを受け取った。"}}});
     addGold(c, 5000);
     playMidi(c, 12, 0);
-    companionLine(c, pick(c, kListA),
+    companionLine(c, pick(c, vrkit::companionsBut({26})),
                   {{21, "お金で人を買うなんて……。"},
                    {23, "ずいぶん気前がいいのね。"},
                    {24, "こんな大金、見たことないです。"},
@@ -64,7 +58,7 @@ int c1scene04_05(VrScenario* c)
                   {hero(), {"押しつけられてしまった……。"}});
     mapJump(c, 276, 8, 0);
     page(c, cast(Role::catGirl), {"そのお金、半分はわたしのものよね？"});
-    switch (pick(c, kListA)) {
+    switch (pick(c, vrkit::companionsBut({26}))) {
     case 21:
         page(c, cast(21), {"自分を売ったお金を欲しがるのですか？"});
         page(c, cast(Role::catGirl), {"神官様にはわからないわよ。"});
@@ -144,12 +138,12 @@ int c1scene04_06(VrScenario* c)
         page(c, hero(), {"放っておけない。助けに行こう。"});
         drawBU(c, 6, 1, 1, 1);
         page(c, cast(26), {"本当に？　ありがとう！"});
-        if (vrkit::alone(c, kListA)) {
+        if (vrkit::alone(c, vrkit::companionsBut({26}))) {
             talk(c, {{hero(), {"一人でもやるさ。"}}, {cast(26), {"わたしもついていくね。"}}});
             clearCG(c, 1);
         } else {
             clearCG(c, 1);
-            companionLine(c, pick(c, kListA),
+            companionLine(c, pick(c, vrkit::companionsBut({26})),
                           {{21, "それでこそです。"},
                            {23, "仕方ないわね、付き合うわ。"},
                            {24, "わたしも頑張ります！"},
@@ -180,10 +174,10 @@ int c1scene04_06(VrScenario* c)
     case 2:
         playMidi(c, 5, 0);
         talk(c, {{hero(), {"自分で選んだ道だ。いい気味だよ。"}}, {cast(26), {"……ひどい。"}}});
-        if (vrkit::alone(c, kListA)) {
+        if (vrkit::alone(c, vrkit::companionsBut({26}))) {
             page(c, hero(), {"一人で言っても、むなしいだけか。"});
         } else {
-            companionLine(c, pick(c, kListA),
+            companionLine(c, pick(c, vrkit::companionsBut({26})),
                           {{21, "見損ないました。"},
                            {23, "最低ね。"},
                            {24, "そんな……。"},
@@ -219,7 +213,7 @@ int c1scene04_08(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 110, 0);
-    switch (const int picked = pick(c, kListA)) {
+    switch (const int picked = pick(c, vrkit::companionsBut({26}))) {
     case 31:
         talk(c, {{cast(31), {"鍵がかかってるな。"}},
                  {cast(31), {"蹴破るか？"}},
@@ -235,7 +229,7 @@ int c1scene04_08(VrScenario* c)
                             {28, "こういうのはわたしの出番かな。"},
                             {29, "開かないよー。"},
                             {30, "厳重ですわね。"}})) {
-            if (rabbitTakesPart(c))
+            if (vrkit::flagZero(c, 10404))
                 page(c, cast(26), {"この奥に伯爵の部屋があるの。"});
             else
                 page(c, hero(), {"鍵がかかっている……。"});
@@ -257,7 +251,7 @@ int c1scene04_08(VrScenario* c)
              {kCount, {"ふはははは！"}},
              {hero(), {"ああもう、焦れったい！"}}});
     if (!heroOnHisOwn(c)) {
-        if (!companionLine(c, pick(c, kListA),
+        if (!companionLine(c, pick(c, vrkit::companionsBut({26})),
                            {{21, "落ち着いてください。"},
                             {23, "早くしなさいよ！"},
                             {24, "頑張って！"},
@@ -267,7 +261,7 @@ int c1scene04_08(VrScenario* c)
                             {29, "まだー？"},
                             {30, "急いでくださいまし。"},
                             {31, "まどろっこしい！"}}) &&
-            rabbitTakesPart(c))
+            vrkit::flagZero(c, 10404))
             page(c, cast(26), {"早く、早く！"});
     }
     talk(c, {{cast(Role::soundEffect), {"ビリッ！"}},
@@ -285,7 +279,7 @@ int c1scene04_08(VrScenario* c)
     page(c, hero(), {"扉を蹴破ってやったぜ。"});
     if (heroOnHisOwn(c))
         return 0;
-    switch (const int picked = pick(c, kListA)) {
+    switch (const int picked = pick(c, vrkit::companionsBut({26}))) {
     case 30:
         talk(c, {{cast(30), {"最初からそうすればよかったのでは？"}}, {hero(), {"……言うな。"}}});
         break;
@@ -299,7 +293,7 @@ int c1scene04_08(VrScenario* c)
                             {28, "鍵開けの意味なかったね。"},
                             {29, "かっこいい！"},
                             {31, "それでいい。"}}) &&
-            rabbitTakesPart(c))
+            vrkit::flagZero(c, 10404))
             page(c, cast(26), {"行こう！"});
         break;
     }
@@ -313,8 +307,8 @@ int c1scene04_09(VrScenario* c)
     playMidi(c, 12, 0);
     reg(c, REG_SCENARIO_STATE) = 0;
     mapJump(c, 276, 4, 0);
-    page(c, kCount, {vrkit::worded(c, kListB, "貴様、一人で乗り込んでくるとはな。", "貴様ら、揃いも揃って無礼な。")});
-    switch (const int picked = pick(c, kListA)) {
+    page(c, kCount, {vrkit::worded(c, vrkit::companions(), "貴様、一人で乗り込んでくるとはな。", "貴様ら、揃いも揃って無礼な。")});
+    switch (const int picked = pick(c, vrkit::companionsBut({26}))) {
     case 23:
         talk(c, {{cast(23), {"無礼なのはどっちよ。"}},
                  {hero(), {"その通りだ。"}},
@@ -351,7 +345,7 @@ int c1scene04_09(VrScenario* c)
         break;
     }
     page(c, kCount, {"ネコ耳どもなど、いくらでも代わりはいる。"});
-    switch (const int picked = pick(c, kListA)) {
+    switch (const int picked = pick(c, vrkit::companionsBut({26}))) {
     case 29:
         talk(c, {{cast(29), {"ネコ耳だって人間だよ！"}}, {hero(), {"そうだ。"}}});
         break;
@@ -381,7 +375,7 @@ int c1scene04_09(VrScenario* c)
     page(c, kCount, {"ええい、者ども、出あえ！"});
     mapJump(c, 276, 5, 0);
     page(c, kCount, {"この者たちを叩き出せ！"});
-    switch (const int picked = pick(c, kListA)) {
+    switch (const int picked = pick(c, vrkit::companionsBut({26}))) {
     case 24:
         talk(c, {{cast(24), {"いっぱい来ました！"}},
                  {cast(24), {"ど、どうしましょう。"}},
@@ -399,7 +393,7 @@ int c1scene04_09(VrScenario* c)
                             {28, "やるしかないね。"},
                             {29, "負けないぞー！"},
                             {30, "お覚悟なさい。"}})) {
-            if (rabbitTakesPart(c))
+            if (vrkit::flagZero(c, 10404))
                 page(c, cast(26), {"気をつけて！"});
             else
                 page(c, hero(), {"かかってこい！"});
@@ -422,7 +416,7 @@ int c1scene04_09a(VrScenario* c)
     page(c, hero(), {"伯爵の奴、逃げやがった。"});
     if (heroOnHisOwn(c)) {
         page(c, hero(), {"まあいい。今はあの子だ。"});
-    } else if (!companionLine(c, pick(c, kListA),
+    } else if (!companionLine(c, pick(c, vrkit::companionsBut({26})),
                               {{21, "逃げ足の速い方ですね。"},
                                {23, "逃がしたわね。"},
                                {24, "いなくなっちゃいました。"},
@@ -432,7 +426,7 @@ int c1scene04_09a(VrScenario* c)
                                {29, "逃げたー！"},
                                {30, "卑怯者ですわ。"},
                                {31, "ちっ、逃げたか。"}}) &&
-               rabbitTakesPart(c)) {
+               vrkit::flagZero(c, 10404)) {
         page(c, cast(26), {"それより、あの子は？"});
     }
     page(c, cast(Role::catGirl), {"……助けに来てくれたの？"});
@@ -441,7 +435,7 @@ int c1scene04_09a(VrScenario* c)
     if (heroOnHisOwn(c)) {
         talk(c, {{cast(Role::catGirl), {"うん……ありがとう。"}}, {hero(), {"もう大丈夫だ。"}}});
     } else {
-        switch (const int picked = pick(c, kListA)) {
+        switch (const int picked = pick(c, vrkit::companionsBut({26}))) {
         case 29:
             talk(c, {{cast(29), {"よかったー！"}},
                      {cast(29), {"ぎゅーってしてあげる。"}},
@@ -457,7 +451,7 @@ int c1scene04_09a(VrScenario* c)
                                 {28, "一件落着、かな。"},
                                 {30, "災難でしたわね。"},
                                 {31, "無事ならいい。"}}) &&
-                rabbitTakesPart(c))
+                vrkit::flagZero(c, 10404))
                 talk(c, {{cast(26), {"もう、心配したんだから。"}}, {hero(), {"二人とも無事でよかった。"}}});
             break;
         }
@@ -477,11 +471,11 @@ int c1scene04_11(VrScenario* c)
     reg(c, REG_SCENARIO_STATE) = 0;
     if (!flag(c, 10409))
         return 0;
-    if (reg(c, 10404) != 0)
+    if (vrkit::flagNotZero(c, 10404))
         return 0;
     playMidi(c, 3, 0);
     page(c, cast(Role::catGirl), {"わたし、村に帰ることにする。"});
-    companionLine(c, pick(c, kListA),
+    companionLine(c, pick(c, vrkit::companionsBut({26})),
                   {{21, "それがいいと思います。"},
                    {23, "せいせいするわ。"},
                    {24, "寂しくなります。"},
@@ -502,7 +496,7 @@ int c1scene04_11(VrScenario* c)
     page(c, hero(), {"さて、君はどうする？"});
     mapJump(c, 52, 2, 0);
     page(c, cast(26), {"わたしも、そろそろ帰らなきゃ。"});
-    switch (const int picked = pick(c, kListA)) {
+    switch (const int picked = pick(c, vrkit::companionsBut({26}))) {
     case 29:
         talk(c, {{cast(29), {"カルナも行っちゃうの？"}},
                  {cast(29), {"つまんないなー。"}},
@@ -525,7 +519,7 @@ int c1scene04_11(VrScenario* c)
              {hero(), {"大したことはしてないさ。"}},
              {cast(26), {"ううん、すごく嬉しかった。"}},
              {hero(), {"元気でな。"}}});
-    if (reg(c, 10417) == 0) {
+    if (vrkit::flagZero(c, 10417)) {
         page(c, hero(), {"そういえば、君の家はどこなんだ？"});
         if (inParty(c, 27))
             page(c, cast(27), {"野暮なことを聞くものではありません。"});

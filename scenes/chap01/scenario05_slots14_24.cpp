@@ -23,10 +23,6 @@ namespace {
 
 // Every companion but 21, 22 and 25; the same without 24; every character
 // but 22; the same without 21.
-const VrCharList kListP{23, 24, 26, 27, 28, 29, 30, 31};
-const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
-const VrCharList kListR{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kListS{23, 24, 25, 26, 27, 28, 29, 30, 31};
 
 } // namespace
 
@@ -53,7 +49,7 @@ int c1scene05_14(VrScenario* c)
              {cast(21), {"よろしくって言ってるわ。"}}});
 
     // Meeting the dragon.
-    switch (vrkit::pick(c, kListP)) {
+    switch (vrkit::pick(c, vrkit::companionsBut({21, 25}))) {
     case 23:
         talk(c, {{cast(23), {"ふうん、これが竜の子供？"}}, {cast(22), {"キュウ？"}}});
         break;
@@ -101,7 +97,7 @@ int c1scene05_14(VrScenario* c)
         talk(c, {{cast(23), {"この町ともしばらくお別れね。"}},
                  {cast(21), {"すぐに戻ってこられるわ。"}},
                  {cast(23), {"だといいけど。"}}});
-    else if (flag(c, 10701) && reg(c, inPartyRegister(23)) == 0)
+    else if (flag(c, 10701) && vrkit::outOfParty(c, 23))
         page(c, hero(), {"町のことは気がかりだが、今は実が先だ。"});
 
     talk(c, {{hero(), {"その場所は遠いのか？"}},
@@ -125,7 +121,7 @@ int c1scene05_16(VrScenario* c)
     mapJump(c, 75, 1, 0);
 
     // Arrival at the rocks.
-    switch (vrkit::pick(c, kListP)) {
+    switch (vrkit::pick(c, vrkit::companionsBut({21, 25}))) {
     case 27: talk(c, {{cast(27), {"岩ばかりですね。"}}, {cast(27), {"実のなる木など見当たりませんが。"}}}); break;
     case 23: page(c, cast(23), {"何もないじゃない。"}); break;
     case 24: page(c, cast(24), {"ごつごつした岩ばっかり……。"}); break;
@@ -145,10 +141,10 @@ int c1scene05_16(VrScenario* c)
 
     // Aine walks through the rock.
     constexpr const char* kVanished = "なっ！？　岩の中に消えた！？";
-    if (vrkit::alone(c, kListR)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {kVanished});
     } else {
-        switch (const int id = vrkit::pick(c, kListP)) {
+        switch (const int id = vrkit::pick(c, vrkit::companionsBut({21, 25}))) {
         case 23:
         case 24:
         case 26:
@@ -175,14 +171,14 @@ int c1scene05_16(VrScenario* c)
              {hero(), {"これが……。"}},
              {cast(21), {"大事に持っていてね。"}}});
     addItem(c, 101, 1);
-    if (vrkit::aloneWording(c, kListS))
+    if (vrkit::aloneWording(c, vrkit::companionsBut({21})))
         page(c, cast(21), {"あなたの分も採ってきたわ。", "食べてみて。"});
     else
         page(c, cast(21), {"みんなの分も採ってきたわ。", "食べてみて。"});
     page(c, hero(), {"じゃあ、いただくとするか。"});
 
     // Eating the fruit.
-    switch (vrkit::pick(c, kListP)) {
+    switch (vrkit::pick(c, vrkit::companionsBut({21, 25}))) {
     case 23: page(c, cast(23), {"甘い！　疲れが吹き飛ぶわ。"}); break;
     case 24: page(c, cast(24), {"おいしーい！"}); break;
     case 27: page(c, cast(27), {"体の奥から力が湧いてきます。"}); break;
@@ -219,7 +215,7 @@ int c1scene05_16(VrScenario* c)
 
     // The seal.
     constexpr const char* kSeal = "なるほど、それで誰も見つけられなかったわけだ。";
-    switch (const int id = vrkit::pick(c, kListP)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({21, 25}))) {
     case 23:
     case 27:
     case 30: page(c, cast(id), {kSeal}); break;
@@ -233,14 +229,14 @@ int c1scene05_16(VrScenario* c)
 
     page(c, cast(21), {"だから、この場所のことは秘密にしてほしいの。"});
     constexpr const char* kPromise = "ああ、誰にも言わないと約束する。";
-    if (reg(c, inPartyRegister(29)) == 0)
+    if (vrkit::outOfParty(c, 29))
         page(c, hero(), {kPromise});
     else
         page(c, cast(29), {kPromise});
     talk(c, {{cast(21), {"ありがとう。"}}, {hero(), {"モフはここで生まれたのか？"}}, {cast(21), {"ええ、そうよ。"}}});
 
     // The dragon's birthplace.
-    switch (vrkit::pick(c, kListP)) {
+    switch (vrkit::pick(c, vrkit::companionsBut({21, 25}))) {
     case 23: page(c, cast(23), {"ここがモフの故郷なのね。"}); break;
     case 24: page(c, cast(24), {"モフのおうちなんだ！"}); break;
     case 26: page(c, cast(26), {"道理で懐かしそうにしているわけね。"}); break;
@@ -281,7 +277,7 @@ int c1scene05_19(VrScenario* c)
     playMidi(c, 9, 0);
     page(c, kRuffianA, {"おっと、そこまでだ。"});
 
-    switch (vrkit::pick(c, kListP)) {
+    switch (vrkit::pick(c, vrkit::companionsBut({21, 25}))) {
     case 23: page(c, cast(23), {"何よ、あんたたち。"}); break;
     case 24: page(c, cast(24), {"こ、怖い人たち……。"}); break;
     case 26: page(c, cast(26), {"道を塞がないでくれる？"}); break;
@@ -302,7 +298,7 @@ int c1scene05_19(VrScenario* c)
              {cast(21), {"答えなさい。"}},
              {kRuffianA, {"答える義理はねえな。"}}});
 
-    switch (vrkit::pick(c, kListP)) {
+    switch (vrkit::pick(c, vrkit::companionsBut({21, 25}))) {
     case 23: page(c, cast(23), {"雇われ者ってわけね。"}); break;
     case 24: page(c, cast(24), {"悪い人たちだ！"}); break;
     case 26: page(c, cast(26), {"話しても無駄みたいね。"}); break;
@@ -317,7 +313,7 @@ int c1scene05_19(VrScenario* c)
     page(c, kRuffianA, {"さあ、おとなしく渡しな。"});
 
     // The refusal.
-    switch (vrkit::pick(c, kListP)) {
+    switch (vrkit::pick(c, vrkit::companionsBut({21, 25}))) {
     case 23: talk(c, {{cast(23), {"誰が渡すもんですか！"}}, {hero(), {"そういうことだ。"}}}); break;
     case 24: talk(c, {{cast(24), {"だめー！"}}, {hero(), {"聞いての通りだ。"}}}); break;
     case 26: page(c, cast(26), {"お断りよ。"}); break;
@@ -346,7 +342,7 @@ int c1scene05_19a(VrScenario* c)
     mapJump(c, 37, 4, 0);
     page(c, kRuffianA, {"お、覚えてやがれ！"});
 
-    switch (vrkit::pick(c, kListP)) {
+    switch (vrkit::pick(c, vrkit::companionsBut({21, 25}))) {
     case 24:
         talk(c, {{cast(24), {"もう来ないでねー！"}}, {hero(), {"逃げ足だけは速いな。"}}, {cast(24), {"ほんとだね。"}}});
         break;
@@ -413,7 +409,7 @@ int c1scene05_21(VrScenario* c)
              {cast(Role::tavernMaster), {"何だと？"}}});
 
     // Asking the master.
-    switch (vrkit::pick(c, kListQ)) {
+    switch (vrkit::pick(c, vrkit::companionsBut({21, 24, 25}))) {
     case 23: page(c, cast(23), {"狙われたのは実だったわよね。"}); break;
     case 26: page(c, cast(26), {"実を持っているのは、もうあの子よ。"}); break;
     case 27: page(c, cast(27), {"ノエラさんが危ないかもしれません。"}); break;
@@ -424,7 +420,7 @@ int c1scene05_21(VrScenario* c)
     default: {
         bool nobodyAtTheFight = true;
         for (int n = 10543; n <= 10551; ++n)
-            if (reg(c, n) != 0)
+            if (vrkit::flagNotZero(c, n))
                 nobodyAtTheFight = false;
         if (nobodyAtTheFight)
             page(c, hero(), {"俺が襲われたということは……。"});
@@ -439,7 +435,7 @@ int c1scene05_21(VrScenario* c)
              {cast(Role::tavernMaster), {"あの子の家は町の外れだ。"}},
              {hero(), {"すぐに追いかける！"}}});
 
-    switch (vrkit::pick(c, kListQ)) {
+    switch (vrkit::pick(c, vrkit::companionsBut({21, 24, 25}))) {
     case 23: page(c, cast(23), {"急ぎましょう！"}); break;
     case 26: page(c, cast(26), {"間に合えばいいけど。"}); break;
     case 27: page(c, cast(27), {"参りましょう！"}); break;
@@ -469,7 +465,7 @@ int c1scene05_23(VrScenario* c)
     playMidi(c, 9, 0);
     talk(c, {{hero(), {"ノエラ！　しっかりしろ！"}}, {cast(25), {"う……実を……取られて……。"}}});
 
-    switch (const int id = vrkit::pick(c, kListP)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({21, 25}))) {
     case 23:
     case 24:
     case 26:

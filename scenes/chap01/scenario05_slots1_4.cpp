@@ -19,10 +19,6 @@ using vrkit::talk;
 
 namespace {
 
-const VrCharList kListP{23, 24, 26, 27, 28, 29, 30, 31};
-const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
-const VrCharList kListR{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kListV{21, 23, 24, 26, 27, 28, 29, 30, 31};
 const VrCharList kFive{23, 26, 27, 28, 29};
 const VrCharList kNobody{-1};
 
@@ -49,7 +45,7 @@ int c1scene05_02(VrScenario* c)
              {hero(), {"人手が足りないのか。"}},
              {cast(Role::tavernMaster), {"ええ、このところ忙しくて。"}},
              {cast(Role::tavernMaster), {"誰か来てくれるといいんですがね。"}}});
-    switch (pick(c, kListP)) {
+    switch (pick(c, vrkit::companionsBut({21, 25}))) {
     case 23:
         talk(c, {{cast(23), {"わたしが手伝ってあげましょうか？"}},
                  {cast(23), {"もちろん有料でね。"}},
@@ -220,10 +216,10 @@ int c1scene05_02(VrScenario* c)
                  {hero(), {"と、とにかく俺がオーナーだ。"}}});
         drawBU(c, 5, 3, 1, 1);
         page(c, cast(25), {"ふふ、仲がいいんですね。"});
-        if (vrkit::alone(c, kListR)) {
+        if (vrkit::alone(c, vrkit::companions())) {
             page(c, cast(Role::tavernMaster), {"腐れ縁というやつです。"});
         } else {
-            switch (const int picked = pick(c, kListV)) {
+            switch (const int picked = pick(c, vrkit::companionsBut({25}))) {
             case 21:
                 talk(c, {{cast(21), {"いつもこうなのです。"}}, {cast(22), {"ガウ。"}}});
                 break;
@@ -294,7 +290,7 @@ int c1scene05_02(VrScenario* c)
              {hero(), {"そうか……。"}},
              {hero(), {"よく頑張ってきたな。"}},
              {cast(Role::tavernMaster), {"他に何か事情がありそうですね。"}}});
-    companionLine(c, pick(c, kListQ),
+    companionLine(c, pick(c, vrkit::companionsBut({21, 24, 25})),
                   {{23, "隠してないで話しなさいよ。"},
                    {26, "言っちゃいなよ。"},
                    {27, "力になれるかもしれません。"},
@@ -311,7 +307,7 @@ int c1scene05_02(VrScenario* c)
              {cast(Role::tavernMaster), {"そうでしたか。"}},
              {cast(25), {"どうか、お願いします。"}},
              {cast(25), {"何でもしますから。"}}});
-    companionLine(c, pick(c, kListP),
+    companionLine(c, pick(c, vrkit::companionsBut({21, 25})),
                   {{23, "かわいそうに。"},
                    {24, "妹さん、心配ですね。"},
                    {26, "なんとかしてあげようよ。"},
@@ -346,7 +342,7 @@ int c1scene05_02(VrScenario* c)
         talk(c, {{hero(), {"さて、どうやって稼ぐかな。"}}, {cast(Role::tavernMaster), {"冒険者なんですから、仕事はありますよ。"}}});
         mapJump(c, 38, 79, 0);
         page(c, hero(), {"やるしかないか。"});
-        if (!companionLine(c, pick(c, kListQ),
+        if (!companionLine(c, pick(c, vrkit::companionsBut({21, 24, 25})),
                            {{23, "見直したわ。"},
                             {26, "かっこいいよ！"},
                             {27, "ご立派です。"},
@@ -366,7 +362,7 @@ int c1scene05_02(VrScenario* c)
         mapJump(c, 38, 48, 0);
         page(c, hero(), {"月５０００ゴールド出そう。その代わり、俺の愛人に……。"});
         if (vrkit::alone(c, kNobody))
-            companionLine(c, pick(c, kListP),
+            companionLine(c, pick(c, vrkit::companionsBut({21, 25})),
                           {{23, "は？"},
                            {24, "あいじん？"},
                            {26, "えっ。"},
@@ -383,7 +379,7 @@ int c1scene05_02(VrScenario* c)
         for (const auto& w : kWitnesses)
             if (flag(c, w.source))
                 reg(c, w.witness) = 1;
-        companionLine(c, pick(c, kListP),
+        companionLine(c, pick(c, vrkit::companionsBut({21, 25})),
                       {{23, "最低！"},
                        {24, "ひどいです！"},
                        {26, "見損なったよ！"},
@@ -401,7 +397,7 @@ int c1scene05_02(VrScenario* c)
                  {cast(Role::tavernMaster), {"まったく。"}},
                  {hero(), {"場を和ませようと思って。"}},
                  {cast(Role::tavernMaster), {"和んでいません。"}}});
-        companionLine(c, pick(c, kListQ),
+        companionLine(c, pick(c, vrkit::companionsBut({21, 24, 25})),
                       {{23, "苦しい言い訳ね。"},
                        {26, "うそつき。"},
                        {27, "信じられません。"},
@@ -411,7 +407,7 @@ int c1scene05_02(VrScenario* c)
                        {31, "言い訳するな。"}},
                       {cast(Role::tavernMaster), {"言い訳は見苦しいですよ。"}});
         page(c, hero(), {"悪かったよ。"});
-        companionLine(c, pick(c, kListQ),
+        companionLine(c, pick(c, vrkit::companionsBut({21, 24, 25})),
                       {{23, "わかればいいのよ。"},
                        {26, "反省してね。"},
                        {27, "二度となさらないように。"},
@@ -428,7 +424,7 @@ int c1scene05_02(VrScenario* c)
         talk(c, {{cast(25), {"でも、お金は本当に必要なんです。"}},
                  {cast(25), {"どうしたらいいか……。"}},
                  {cast(Role::tavernMaster), {"私が前貸ししましょう。"}}});
-        companionLine(c, pick(c, kListQ),
+        companionLine(c, pick(c, vrkit::companionsBut({21, 24, 25})),
                       {{23, "さすがマスターね。"},
                        {26, "マスター、優しい！"},
                        {27, "立派な方です。"},
@@ -443,7 +439,7 @@ int c1scene05_02(VrScenario* c)
         talk(c, {{cast(25), {"ありがとうございます！"}},
                  {cast(Role::tavernMaster), {"時給も上げておきます。"}},
                  {hero(), {"勝手に決めるなよ。"}}});
-        companionLine(c, pick(c, kListP),
+        companionLine(c, pick(c, vrkit::companionsBut({21, 25})),
                       {{23, "自業自得よ。"},
                        {24, "仕方ないですね。"},
                        {26, "しょうがないよ。"},
@@ -463,7 +459,7 @@ int c1scene05_02(VrScenario* c)
         talk(c, {{cast(25), {"明日からよろしくお願いします。"}},
                  {cast(Role::tavernMaster), {"こちらこそ。"}},
                  {hero(), {"よろしくな。"}}});
-        switch (const int picked = pick(c, kListP)) {
+        switch (const int picked = pick(c, vrkit::companionsBut({21, 25}))) {
         case 29:
             page(c, cast(29), {"いい子が来てよかったですね。"});
             break;

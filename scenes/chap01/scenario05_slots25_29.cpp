@@ -22,16 +22,8 @@ using vrkit::talk;
 
 namespace {
 
-const VrCharList kListP{23, 24, 26, 27, 28, 29, 30, 31};
-const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
 const VrCharList kListT{23, 27, 28, 30, 31};
 const VrCharList kListU{23, 24, 27, 28, 30, 31};
-const VrCharList kListV{21, 23, 24, 26, 27, 28, 29, 30, 31};
-const VrCharList kListW{21, 23, 26, 27, 28, 29, 30, 31};
-const VrCharList kListR{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* master() { return cast(Role::tavernMaster); }
-const char* doctor() { return cast01::kDoctor; }
 
 // Who heard the hero's joke in slot 2 and is still with him: the joke's
 // register, the character, and whether the character has the last word.
@@ -60,10 +52,10 @@ int c1scene05_25(VrScenario* c)
         return 0;
     reg(c, REG_SCENARIO_STATE) = 0;
     playMidi(c, 5, 0);
-    talk(c, {{hero(), {"ノエラの容体は？"}}, {master(), {"命に別状はない。今は眠っているよ。"}}});
+    talk(c, {{hero(), {"ノエラの容体は？"}}, {vrkit::tavernMaster(), {"命に別状はない。今は眠っているよ。"}}});
 
     constexpr const char* kWhy = "なぜ実を奪う必要があったんだ……？";
-    switch (vrkit::pick(c, kListQ)) {
+    switch (vrkit::pick(c, vrkit::companionsBut({21, 24, 25}))) {
     case 23: page(c, cast(23), {"ただの物盗りじゃなさそうね。"}); break;
     case 26: page(c, cast(26), {"売るつもりなら私たちを狙えばよかったのに。"}); break;
     case 27: page(c, cast(27), {"実そのものが目当てではないのかもしれません。"}); break;
@@ -74,11 +66,11 @@ int c1scene05_25(VrScenario* c)
     default: page(c, hero(), {kWhy}); break;
     }
 
-    talk(c, {{master(), {"実が欲しいなら、奪えばそれで済む話だ。"}}, {hero(), {"だが、わざわざ怪我までさせた。"}}});
-    page(c, master(),
-         {vrkit::worded(c, kListR, "お前さんはどう思う？", "お前さんたちはどう思う？")});
+    talk(c, {{vrkit::tavernMaster(), {"実が欲しいなら、奪えばそれで済む話だ。"}}, {hero(), {"だが、わざわざ怪我までさせた。"}}});
+    page(c, vrkit::tavernMaster(),
+         {vrkit::worded(c, vrkit::companions(), "お前さんはどう思う？", "お前さんたちはどう思う？")});
     talk(c, {{hero(), {"実が欲しかったんじゃない……。"}},
-             {master(), {"妹に治ってほしくない奴がいる、か。"}},
+             {vrkit::tavernMaster(), {"妹に治ってほしくない奴がいる、か。"}},
              {hero(), {"そういうことだ。"}}});
 
     switch (vrkit::pick(c, kListT)) {
@@ -87,12 +79,12 @@ int c1scene05_25(VrScenario* c)
     case 28: page(c, cast(28), {"病が長引いて得をする者……。"}); break;
     case 30: page(c, cast(30), {"儲け話の匂いがするわね。"}); break;
     case 31: page(c, cast(31), {"そんなの、ひどすぎるよ。"}); break;
-    default: page(c, master(), {"考えたくはないがな。"}); break;
+    default: page(c, vrkit::tavernMaster(), {"考えたくはないがな。"}); break;
     }
 
-    talk(c, {{master(), {"実のことを知っていたのは誰だ？"}},
+    talk(c, {{vrkit::tavernMaster(), {"実のことを知っていたのは誰だ？"}},
              {hero(), {"ノエラが誰かに話したのかもしれない。"}},
-             {master(), {"本人に聞くしかないな。"}},
+             {vrkit::tavernMaster(), {"本人に聞くしかないな。"}},
              {hero(), {"目を覚ますのを待とう。"}}});
 
     switch (vrkit::pick(c, kListT)) {
@@ -101,7 +93,7 @@ int c1scene05_25(VrScenario* c)
     case 28: page(c, cast(28), {"傷は浅いわ、じきに目を覚ます。"}); break;
     case 30: page(c, cast(30), {"待つのは苦手なのよね。"}); break;
     case 31: page(c, cast(31), {"ノエラ、がんばって。"}); break;
-    default: page(c, master(), {"奥の部屋で寝かせてある。"}); break;
+    default: page(c, vrkit::tavernMaster(), {"奥の部屋で寝かせてある。"}); break;
     }
 
     mapJump(c, 38, 1, 0);
@@ -116,12 +108,12 @@ int c1scene05_25(VrScenario* c)
     case 28: page(c, cast(28), {"まだ横になっていなさい。"}); break;
     case 30: page(c, cast(30), {"心配かけないでよね。"}); break;
     case 31: page(c, cast(31), {"ノエラ、大丈夫？"}); break;
-    default: page(c, master(), {"気分はどうだ？"}); break;
+    default: page(c, vrkit::tavernMaster(), {"気分はどうだ？"}); break;
     }
 
     talk(c, {{cast(25), {"ごめんなさい、実を……。"}}, {hero(), {"いいんだ。何があった？"}}, {cast(25), {"帰り道で、いきなり……。"}}});
 
-    switch (vrkit::pick(c, kListQ)) {
+    switch (vrkit::pick(c, vrkit::companionsBut({21, 24, 25}))) {
     case 23: page(c, cast(23), {"相手の顔は見た？"}); break;
     case 26: page(c, cast(26), {"実のことを誰かに話した？"}); break;
     case 27: page(c, cast(27), {"ゆっくりで構いません。"}); break;
@@ -129,7 +121,7 @@ int c1scene05_25(VrScenario* c)
     case 29: page(c, cast(29), {"誰にやられた？"}); break;
     case 30: page(c, cast(30), {"心当たりはないの？"}); break;
     case 31: page(c, cast(31), {"怖かったよね……。"}); break;
-    default: talk(c, {{hero(), {"実のことは誰かに話したか？"}}, {master(), {"思い出してみろ。"}}}); break;
+    default: talk(c, {{hero(), {"実のことは誰かに話したか？"}}, {vrkit::tavernMaster(), {"思い出してみろ。"}}}); break;
     }
 
     talk(c, {{cast(25), {"実のことは……先生にだけ。"}},
@@ -146,10 +138,10 @@ int c1scene05_25(VrScenario* c)
     mapJump(c, 38, 3, 0);
     playMidi(c, 10, 0);
     talk(c, {{hero(), {"あの医者、治す気がなかったんだ。"}},
-             {master(), {"病人がいれば金になる、か。"}},
+             {vrkit::tavernMaster(), {"病人がいれば金になる、か。"}},
              {hero(), {"許せない。"}}});
 
-    switch (vrkit::pick(c, kListP)) {
+    switch (vrkit::pick(c, vrkit::companionsBut({21, 25}))) {
     case 24: talk(c, {{cast(24), {"お医者さんなのに！"}}, {hero(), {"医者だからこそ、だ。"}}}); break;
     case 23: page(c, cast(23), {"乗り込むわよ！"}); break;
     case 26: page(c, cast(26), {"証拠を押さえないとね。"}); break;
@@ -158,7 +150,7 @@ int c1scene05_25(VrScenario* c)
     case 29: page(c, cast(29), {"ぶっ飛ばしてやる。"}); break;
     case 30: page(c, cast(30), {"がめつい奴ね、私以上だわ。"}); break;
     case 31: page(c, cast(31), {"絶対に許さない！"}); break;
-    default: page(c, master(), {"気をつけて行け。"}); break;
+    default: page(c, vrkit::tavernMaster(), {"気をつけて行け。"}); break;
     }
 
     page(c, hero(), {"医者の家へ行くぞ！"});
@@ -181,24 +173,24 @@ int c1scene05_27(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 10, 0);
-    talk(c, {{doctor(), {"くくく、これが命の樹の実か。"}},
+    talk(c, {{cast01::kDoctor, {"くくく、これが命の樹の実か。"}},
              {kHenchmanVoice, {"先生、そいつをどうするんで？"}},
              {kHenchmanVoice, {"高く売れるんでしょう？"}},
-             {doctor(), {"売りはせんよ。"}},
+             {cast01::kDoctor, {"売りはせんよ。"}},
              {kHenchmanVoice, {"へ？"}},
-             {doctor(), {"あの娘の妹が治ってしまっては困るのだ。"}},
-             {doctor(), {"薬代が入らなくなるからな。"}},
-             {doctor(), {"この実は私が預かっておく。"}},
+             {cast01::kDoctor, {"あの娘の妹が治ってしまっては困るのだ。"}},
+             {cast01::kDoctor, {"薬代が入らなくなるからな。"}},
+             {cast01::kDoctor, {"この実は私が預かっておく。"}},
              {kHenchmanVoice, {"さすが先生、悪どい。"}},
-             {doctor(), {"人聞きの悪いことを言うな。"}},
+             {cast01::kDoctor, {"人聞きの悪いことを言うな。"}},
              {kHenchmanVoice, {"へへっ、すいやせん。"}},
-             {doctor(), {"あの冒険者どもには気づかれておらんだろうな？"}},
+             {cast01::kDoctor, {"あの冒険者どもには気づかれておらんだろうな？"}},
              {kHenchmanVoice, {"ご心配なく。"}},
-             {doctor(), {"ならばよい。"}}});
+             {cast01::kDoctor, {"ならばよい。"}}});
 
     // Overhearing them.
-    if (!vrkit::alone(c, kListV)) {
-        vrkit::pickLine(c, kListW, "……聞いた？　全部あいつの仕業よ。", nullptr);
+    if (!vrkit::alone(c, vrkit::companionsBut({25}))) {
+        vrkit::pickLine(c, vrkit::companionsBut({24, 25}), "……聞いた？　全部あいつの仕業よ。", nullptr);
     }
 
     page(c, hero(), {"やはりそういうことか。"});
@@ -221,18 +213,18 @@ int c1scene05_27(VrScenario* c)
         }
     }
 
-    talk(c, {{doctor(), {"さて、そろそろ往診の時間か。"}}, {doctor(), {"あの娘の前では善人でいなければな。"}}});
+    talk(c, {{cast01::kDoctor, {"さて、そろそろ往診の時間か。"}}, {cast01::kDoctor, {"あの娘の前では善人でいなければな。"}}});
     playMidi(c, 9, 0);
     mapJump(c, 404, 4, 0);
     reg(c, 10539) = 1;
     page(c, hero(), {"そこまでだ！"});
     mapJump(c, 404, 8, 0);
     page(c, kHenchman, {"な、なんだてめえは！"});
-    page(c, doctor(), {vrkit::worded(c, kListV, "き、貴様、何者だ！", "き、貴様ら、何者だ！")});
+    page(c, cast01::kDoctor, {vrkit::worded(c, vrkit::companionsBut({25}), "き、貴様、何者だ！", "き、貴様ら、何者だ！")});
     mapJump(c, 404, 5, 0);
 
     // The demand.
-    switch (vrkit::pick(c, kListV)) {
+    switch (vrkit::pick(c, vrkit::companionsBut({25}))) {
     case 21: talk(c, {{cast(21), {"その実を返しなさい。"}}, {cast(21), {"あなたが持つべきものじゃないわ。"}}}); break;
     case 24:
         talk(c, {{cast(24), {"ノエラの実、返して！"}},
@@ -250,9 +242,9 @@ int c1scene05_27(VrScenario* c)
     default: page(c, hero(), {"その実を返してもらおう。"}); break;
     }
 
-    talk(c, {{doctor(), {"お、おい、追い払え！"}},
+    talk(c, {{cast01::kDoctor, {"お、おい、追い払え！"}},
              {kHenchman, {"へ、へい！"}},
-             {doctor(), {"何をしておる、早くせんか！"}},
+             {cast01::kDoctor, {"何をしておる、早くせんか！"}},
              {kHenchman, {"で、でも先生……。"}}});
     mapJump(c, 404, 6, 0);
     page(c, kHenchman, {"こいつら、強そうですぜ……。"});
@@ -260,7 +252,7 @@ int c1scene05_27(VrScenario* c)
     page(c, kHenchman, {"あっしは降りやす！"});
 
     // The henchman gives up.
-    switch (const int id = vrkit::pick(c, kListV)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
     case 24:
         talk(c, {{cast(24), {"逃げちゃった。"}}, {kHenchman, {"命あっての物種でさあ！"}}, {hero(), {"賢明だな。"}}});
         break;
@@ -281,14 +273,14 @@ int c1scene05_27(VrScenario* c)
     default: page(c, hero(), {"薄情な手下だな。"}); break;
     }
 
-    page(c, doctor(), {"く、くそっ……。"});
+    page(c, cast01::kDoctor, {"く、くそっ……。"});
     mapJump(c, 404, 9, 0);
-    talk(c, {{doctor(), {"近寄るな！"}}, {doctor(), {"近寄ればこの実を握りつぶすぞ！"}}});
+    talk(c, {{cast01::kDoctor, {"近寄るな！"}}, {cast01::kDoctor, {"近寄ればこの実を握りつぶすぞ！"}}});
     if (inParty(c, 21))
         talk(c, {{cast(21), {"やめなさい！"}}, {cast(21), {"その実はもう二度と手に入らないのよ！"}}});
     else
         page(c, hero(), {"やめろ！"});
-    talk(c, {{doctor(), {"……わかった、降参だ。"}}, {doctor(), {"見逃してくれ、頼む。"}}});
+    talk(c, {{cast01::kDoctor, {"……わかった、降参だ。"}}, {cast01::kDoctor, {"見逃してくれ、頼む。"}}});
 
     const int choice = vrkit::choose(c, {"実を返すなら許してやる　　　　　　　　　",
                                          "実はどうでもいい、医者を懲らしめる　　　",
@@ -296,10 +288,10 @@ int c1scene05_27(VrScenario* c)
     if (choice == 1) {
         // Forgiven.
         playMidi(c, 3, 0);
-        if (vrkit::alone(c, kListV)) {
-            talk(c, {{hero(), {"実を返せ。"}}, {hero(), {"そうすれば許してやる。"}}, {doctor(), {"あ、ありがたい……。"}}});
+        if (vrkit::alone(c, vrkit::companionsBut({25}))) {
+            talk(c, {{hero(), {"実を返せ。"}}, {hero(), {"そうすれば許してやる。"}}, {cast01::kDoctor, {"あ、ありがたい……。"}}});
         } else {
-            switch (const int id = vrkit::pick(c, kListV)) {
+            switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
             case 29:
                 talk(c, {{cast(29), {"おい、本気か？"}},
                          {cast(29), {"こいつはノエラを傷つけたんだぞ。"}},
@@ -326,37 +318,37 @@ int c1scene05_27(VrScenario* c)
     } else if (choice == 2) {
         // Punished, the fruit ignored.
         playMidi(c, 10, 0);
-        talk(c, {{hero(), {"実なんかどうでもいい。"}}, {hero(), {"お前だけは許さない！"}}, {doctor(), {"ひいっ！"}}});
+        talk(c, {{hero(), {"実なんかどうでもいい。"}}, {hero(), {"お前だけは許さない！"}}, {cast01::kDoctor, {"ひいっ！"}}});
         if (inParty(c, 29))
             talk(c, {{cast(29), {"そうこなくっちゃな。"}}, {cast(29), {"俺も混ぜろ。"}}});
         mapJump(c, 404, 1, 0);
-        talk(c, {{doctor(), {"ぐはっ！"}},
+        talk(c, {{cast01::kDoctor, {"ぐはっ！"}},
                  {cast(Role::comment), {"医者は床に転がった。"}},
                  {hero(), {"これはノエラの分だ。"}},
-                 {doctor(), {"も、もう勘弁してくれ……。"}}});
-        switch (vrkit::pick(c, kListV)) {
+                 {cast01::kDoctor, {"も、もう勘弁してくれ……。"}}});
+        switch (vrkit::pick(c, vrkit::companionsBut({25}))) {
         case 21:
             talk(c, {{cast(21), {"そのくらいにしておきなさい。"}},
                      {hero(), {"まだ足りない。"}},
                      {hero(), {"……いや、もういいか。"}},
-                     {doctor(), {"た、助かった……。"}}});
+                     {cast01::kDoctor, {"た、助かった……。"}}});
             break;
-        case 23: talk(c, {{cast(23), {"いい気味ね。"}}, {hero(), {"自業自得だ。"}}, {doctor(), {"うう……。"}}}); break;
-        case 24: talk(c, {{cast(24), {"痛そう……。"}}, {hero(), {"見るな。"}}, {doctor(), {"うう……。"}}}); break;
-        case 26: talk(c, {{cast(26), {"やりすぎじゃない？"}}, {hero(), {"これでも足りない。"}}, {doctor(), {"うう……。"}}}); break;
-        case 28: talk(c, {{cast(28), {"手当てはしないわよ。"}}, {hero(), {"当然だ。"}}, {doctor(), {"そ、そんな……。"}}}); break;
-        case 27: talk(c, {{cast(27), {"暴力はいけません！"}}, {doctor(), {"そ、そうだ、もっと言ってくれ……。"}}}); break;
-        case 29: talk(c, {{cast(29), {"次は俺の番だな。"}}, {doctor(), {"ひ、ひいい！"}}}); break;
+        case 23: talk(c, {{cast(23), {"いい気味ね。"}}, {hero(), {"自業自得だ。"}}, {cast01::kDoctor, {"うう……。"}}}); break;
+        case 24: talk(c, {{cast(24), {"痛そう……。"}}, {hero(), {"見るな。"}}, {cast01::kDoctor, {"うう……。"}}}); break;
+        case 26: talk(c, {{cast(26), {"やりすぎじゃない？"}}, {hero(), {"これでも足りない。"}}, {cast01::kDoctor, {"うう……。"}}}); break;
+        case 28: talk(c, {{cast(28), {"手当てはしないわよ。"}}, {hero(), {"当然だ。"}}, {cast01::kDoctor, {"そ、そんな……。"}}}); break;
+        case 27: talk(c, {{cast(27), {"暴力はいけません！"}}, {cast01::kDoctor, {"そ、そうだ、もっと言ってくれ……。"}}}); break;
+        case 29: talk(c, {{cast(29), {"次は俺の番だな。"}}, {cast01::kDoctor, {"ひ、ひいい！"}}}); break;
         case 30:
             talk(c, {{cast(30), {"ついでに財布もいただこうかしら。"}},
                      {hero(), {"やめておけ。"}},
-                     {doctor(), {"か、金ならやる！"}},
+                     {cast01::kDoctor, {"か、金ならやる！"}},
                      {cast(30), {"あら、話がわかるじゃない。"}}});
             break;
         case 31:
             talk(c, {{cast(31), {"ノエラの分、私も！"}},
                      {hero(), {"もう十分だ。"}},
-                     {doctor(), {"た、助けて……。"}},
+                     {cast01::kDoctor, {"た、助けて……。"}},
                      {cast(31), {"えー、まだ殴ってないのに。"}},
                      {hero(), {"我慢しろ。"}},
                      {cast(31), {"……はーい。"}}});
@@ -365,8 +357,8 @@ int c1scene05_27(VrScenario* c)
         }
         talk(c, {{hero(), {"実は返してもらうぞ。"}}, {cast(Role::parameter), {"命の樹の実を取り返した！"}}});
         playMidi(c, 108, 0);
-        page(c, hero(), {vrkit::worded(c, kListV, "これで一件落着だ。", "みんな、帰ろう。")});
-        talk(c, {{doctor(), {"お、覚えていろ……。"}}, {kHenchman, {"先生、逃げやしょう！"}}});
+        page(c, hero(), {vrkit::worded(c, vrkit::companionsBut({25}), "これで一件落着だ。", "みんな、帰ろう。")});
+        talk(c, {{cast01::kDoctor, {"お、覚えていろ……。"}}, {kHenchman, {"先生、逃げやしょう！"}}});
         reg(c, 10524) = 1;
         reg(c, 10538) = 1;
         addLove(c, 29, 1);
@@ -377,9 +369,9 @@ int c1scene05_27(VrScenario* c)
         addHurt(c, 28, 1);
     } else if (choice == 3) {
         // The fruit first, then the doctor.
-        page(c, hero(), {vrkit::worded(c, kListV, "まずは実を渡してもらおう。", "みんな、まずは実を取り返すぞ。")});
-        talk(c, {{hero(), {"さあ、渡せ。"}}, {doctor(), {"わ、わかった……ほら。"}}});
-        switch (vrkit::pick(c, kListV)) {
+        page(c, hero(), {vrkit::worded(c, vrkit::companionsBut({25}), "まずは実を渡してもらおう。", "みんな、まずは実を取り返すぞ。")});
+        talk(c, {{hero(), {"さあ、渡せ。"}}, {cast01::kDoctor, {"わ、わかった……ほら。"}}});
+        switch (vrkit::pick(c, vrkit::companionsBut({25}))) {
         case 21: page(c, cast(21), {"あら、気を失ったわ。"}); break;
         case 23: page(c, cast(23), {"ちょっと、倒れちゃったわよ。"}); break;
         case 24: page(c, cast(24), {"お医者さん、寝ちゃった？"}); break;
@@ -393,7 +385,7 @@ int c1scene05_27(VrScenario* c)
         }
         playMidi(c, 108, 0);
         page(c, hero(), {"懲らしめるのは目を覚ましてからだな。"});
-        switch (const int id = vrkit::pick(c, kListW)) {
+        switch (const int id = vrkit::pick(c, vrkit::companionsBut({24, 25}))) {
         case 29:
             talk(c, {{cast(29), {"水でもぶっかけるか？"}}, {hero(), {"放っておけ。"}}, {cast(29), {"ちっ。"}}});
             break;
@@ -406,7 +398,7 @@ int c1scene05_27(VrScenario* c)
         case 31: talk(c, {{cast(id), {"実が無事でよかった。"}}, {hero(), {"ああ、本当に。"}}}); break;
         default: page(c, hero(), {"実が無事でよかった。"}); break;
         }
-        page(c, hero(), {vrkit::worded(c, kListV, "ノエラのところへ戻ろう。", "みんな、ノエラのところへ戻ろう。")});
+        page(c, hero(), {vrkit::worded(c, vrkit::companionsBut({25}), "ノエラのところへ戻ろう。", "みんな、ノエラのところへ戻ろう。")});
         reg(c, 10538) = 1;
         reg(c, 10524) = 1;
         addLove(c, 21, 1);
@@ -426,9 +418,9 @@ int c1scene05_29(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    talk(c, {{master(), {"聞いたか、あの医者、町を出ていったそうだ。"}}, {hero(), {"そうか。"}}});
+    talk(c, {{vrkit::tavernMaster(), {"聞いたか、あの医者、町を出ていったそうだ。"}}, {hero(), {"そうか。"}}});
 
-    switch (vrkit::pick(c, kListV)) {
+    switch (vrkit::pick(c, vrkit::companionsBut({25}))) {
     case 21: page(c, cast(21), {"これで一安心ね。"}); break;
     case 23: page(c, cast(23), {"せいせいしたわ。"}); break;
     case 24: page(c, cast(24), {"よかったね！"}); break;
@@ -438,16 +430,16 @@ int c1scene05_29(VrScenario* c)
     case 29: page(c, cast(29), {"逃げ足の速い野郎だ。"}); break;
     case 30: page(c, cast(30), {"診療所、安く買えないかしら。"}); break;
     case 31: page(c, cast(31), {"もう戻ってこないでほしいな。"}); break;
-    default: page(c, master(), {"この町も少しは静かになる。"}); break;
+    default: page(c, vrkit::tavernMaster(), {"この町も少しは静かになる。"}); break;
     }
 
-    const bool alone = vrkit::alone(c, kListR);
+    const bool alone = vrkit::alone(c, vrkit::companions());
     const bool beaten = flag(c, 10524);
     if (alone)
         page(c, hero(), {beaten ? "一度懲らしめておいたからな。" : "これで片がついた。"});
     else
         page(c, hero(), {beaten ? "俺たちが懲らしめたからな。" : "みんなのおかげで片がついた。"});
-    page(c, master(), {"おっと、客だぞ。"});
+    page(c, vrkit::tavernMaster(), {"おっと、客だぞ。"});
 
     mapJump(c, 38, 4, 0);
     page(c, kNoelaSisterUnnamed, {"あの……こんにちは。"});
@@ -458,7 +450,7 @@ int c1scene05_29(VrScenario* c)
     drawBU(c, 5, 1, 1, 1);
     talk(c, {{cast(25), {"妹のリーナです。"}}, {cast(25), {"すっかり元気になりました！"}}});
 
-    switch (vrkit::pick(c, kListV)) {
+    switch (vrkit::pick(c, vrkit::companionsBut({25}))) {
     case 21: page(c, cast(21), {"実が効いたのね。"}); break;
     case 23: page(c, cast(23), {"顔色がいいわね。"}); break;
     case 24: page(c, cast(24), {"よかったね、リーナちゃん！"}); break;
@@ -473,12 +465,12 @@ int c1scene05_29(VrScenario* c)
 
     talk(c, {{kNoelaSister, {"本当にありがとうございました。"}},
              {cast(25), {"私からもお礼を言わせてください。"}},
-             {master(), {"ところでノエラ、これからどうする？"}},
+             {vrkit::tavernMaster(), {"ところでノエラ、これからどうする？"}},
              {cast(25), {"薬代のために働く必要はなくなりましたけど……。"}},
              {cast(25), {"このお店で働かせてもらえませんか？"}},
-             {master(), {"もちろんだ。"}},
+             {vrkit::tavernMaster(), {"もちろんだ。"}},
              {cast(25), {"ありがとうございます！"}},
-             {master(), {"看板娘の誕生だな。"}},
+             {vrkit::tavernMaster(), {"看板娘の誕生だな。"}},
              {cast(25), {"これからもよろしくお願いします。"}},
              {kNoelaSister, {"お姉ちゃん、がんばってね。"}}});
     clearCG(c, 1);

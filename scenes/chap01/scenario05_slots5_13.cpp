@@ -20,25 +20,17 @@ using vrkit::pick;
 using vrkit::reg;
 using vrkit::talk;
 
-namespace {
-
-const VrCharList kListP{23, 24, 26, 27, 28, 29, 30, 31};
-const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
-const VrCharList kListR{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-} // namespace
-
 int c1scene05_05(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    page(c, cast01::kDoctor, {vrkit::worded(c, kListR, "おや、君一人かね。", "おや、皆さんお揃いで。")});
+    page(c, cast01::kDoctor, {vrkit::worded(c, vrkit::companions(), "おや、君一人かね。", "おや、皆さんお揃いで。")});
     talk(c, {{hero(), {"ノエラの妹さんの病気について聞きたい。"}},
              {kDoctorByName, {"ああ、あの子のことか。"}},
              {hero(), {"どんな病気なんだ？"}},
              {kDoctorByName, {"珍しい病でね。"}}});
-    switch (pick(c, kListQ)) {
+    switch (pick(c, vrkit::companionsBut({21, 24, 25}))) {
     case 23:
         talk(c, {{cast(23), {"治らないの？"}}, {kDoctorByName, {"今の薬では進行を抑えるだけだ。"}}});
         break;
@@ -138,10 +130,10 @@ int c1scene05_06(VrScenario* c)
         return 0;
     playMidi(c, 103, 0);
     page(c, hero(), {"さて、次はどこで聞こうか。"});
-    if (vrkit::alone(c, kListR)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"マスターが教会で聞けと言っていたな。"});
     } else {
-        switch (const int picked = pick(c, kListP)) {
+        switch (const int picked = pick(c, vrkit::companionsBut({21, 25}))) {
         case 24:
             talk(c, {{cast(24), {"マスターさんが教会って言ってました。"}}, {hero(), {"よく覚えてたな。"}}});
             break;
@@ -189,7 +181,7 @@ int c1scene05_07(VrScenario* c)
     talk(c, {{kPriest, {"神聖魔法で病を治す、ですか。"}},
              {kPriest, {"残念ですが、私にはその力はありません。"}},
              {hero(), {"そうか……。"}}});
-    companionLine(c, pick(c, kListP),
+    companionLine(c, pick(c, vrkit::companionsBut({21, 25})),
                   {{23, "困ったわね。"},
                    {24, "どうしましょう。"},
                    {26, "がっかり。"},
@@ -214,7 +206,7 @@ int c1scene05_08(VrScenario* c)
     playMidi(c, 106, 0);
     drawBU(c, 1, 2, 1, 1);
     page(c, kPriestWarrior, {"私に何かご用ですか？"});
-    companionLine(c, pick(c, kListP),
+    companionLine(c, pick(c, vrkit::companionsBut({21, 25})),
                   {{23, "あなたが神官戦士？"},
                    {24, "きれいな人……。"},
                    {26, "強そう！"},
@@ -268,7 +260,7 @@ int c1scene05_08(VrScenario* c)
     }
     playMidi(c, 2, 0);
     page(c, kPriestWarrior, {"どんな病も治す木の実があります。"});
-    companionLine(c, pick(c, kListQ),
+    companionLine(c, pick(c, vrkit::companionsBut({21, 24, 25})),
                   {{23, "そんなものがあるの？"},
                    {26, "すごい！"},
                    {27, "伝説の実ですね。"},
@@ -285,10 +277,10 @@ int c1scene05_08(VrScenario* c)
              {hero(), {"どうして？"}},
              {kPriestWarrior, {"場所は誰にも教えられません。"}},
              {hero(), {"そんな……。"}}});
-    if (vrkit::alone(c, kListR))
+    if (vrkit::alone(c, vrkit::companions()))
         page(c, hero(), {"一人で行くつもりか。"});
     else
-        companionLine(c, pick(c, kListP),
+        companionLine(c, pick(c, vrkit::companionsBut({21, 25})),
                       {{23, "ケチね。"},
                        {24, "秘密なんですね。"},
                        {26, "教えてよー。"},
@@ -301,7 +293,7 @@ int c1scene05_08(VrScenario* c)
     talk(c, {{kPriestWarrior, {"実は必ずお届けします。"}},
              {kPriestWarrior, {"ご安心を。"}},
              {hero(), {"でも……。"}}});
-    page(c, hero(), {vrkit::worded(c, kListR, "俺は待ってるだけなんて嫌だ。", "俺たちは待ってるだけなんて嫌だ。")});
+    page(c, hero(), {vrkit::worded(c, vrkit::companions(), "俺は待ってるだけなんて嫌だ。", "俺たちは待ってるだけなんて嫌だ。")});
     playMidi(c, 10, 0);
     drawBU(c, 1, 2, 1, 1);
     talk(c, {{kPriestWarrior, {"道中は危険です。"}},
@@ -312,7 +304,7 @@ int c1scene05_08(VrScenario* c)
     page(c, kPriestWarrior, {"どうしても、と言うのですか？"});
     switch (vrkit::choose(c, {"人任せになんかできない　　　　　　　", "一人で行くなんて危ない", "実を独り占めする気か？"})) {
     case 1:
-        page(c, hero(), {vrkit::worded(c, kListR, "俺が言い出したことだ。", "俺たちが言い出したことだ。"), "人任せになんかできない。"});
+        page(c, hero(), {vrkit::worded(c, vrkit::companions(), "俺が言い出したことだ。", "俺たちが言い出したことだ。"), "人任せになんかできない。"});
         talk(c, {{hero(), {"頼む。"}},
                  {hero(), {"足手まといにはならない。"}},
                  {hero(), {"約束する。"}},
@@ -353,7 +345,7 @@ int c1scene05_08(VrScenario* c)
                  {kPriestWarrior, {"わかりました。"}}});
         drawBU(c, 1, 3, 1, 1);
         page(c, kPriestWarrior, {"では、ご一緒しましょう。"});
-        page(c, hero(), {vrkit::worded(c, kListR, "よし、決まりだ。", "よし、みんなで行こう。")});
+        page(c, hero(), {vrkit::worded(c, vrkit::companions(), "よし、決まりだ。", "よし、みんなで行こう。")});
         page(c, kPriestWarrior, {"ただし、約束は守ってくださいね。"});
         break;
     default:
@@ -361,10 +353,10 @@ int c1scene05_08(VrScenario* c)
     }
     drawBU(c, 1, 3, 1, 1);
     page(c, kPriestWarrior, {"わかりました。一緒に参りましょう。"});
-    if (vrkit::alone(c, kListR)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"よろしく頼む。"});
     } else {
-        switch (const int picked = pick(c, {24, 26, 27, 28, 29, 30, 31})) {
+        switch (const int picked = pick(c, vrkit::companionsBut({21, 23, 25}))) {
         case 24:
             talk(c, {{cast(24), {"よろしくお願いします！"}}, {hero(), {"元気だな。"}}});
             break;
@@ -387,7 +379,7 @@ int c1scene05_08(VrScenario* c)
              {hero(), {"よろしく、アイネ。"}}});
     // Any value but 0 in character 30's party register shows her here,
     // while the introductions need exactly 1.
-    if (reg(c, inPartyRegister(30)) == 0)
+    if (vrkit::outOfParty(c, 30))
         page(c, hero(), {"こっちは俺の仲間たちだ。"});
     else
         talk(c, {{hero(), {"こっちは俺の仲間たちだ。"}}, {cast(30), {"ロゼッタですわ。"}}});
@@ -405,7 +397,7 @@ int c1scene05_08(VrScenario* c)
         talk(c, {{cast(29), {"フィオだよ！"}}, {hero(), {"元気すぎるのが玉にきずだ。"}}});
     if (inParty(c, 24))
         page(c, cast(24), {"ミルテです。"});
-    page(c, cast(21), {vrkit::worded(c, kListR, "よろしくお願いします。", "皆さん、よろしくお願いします。")});
+    page(c, cast(21), {vrkit::worded(c, vrkit::companions(), "よろしくお願いします。", "皆さん、よろしくお願いします。")});
     talk(c, {{cast(21), {"出発は明日にしましょう。"}}, {cast(21), {"今日は準備を。"}}});
     clearCG(c, 1);
     reg(c, 10508) = 1;
@@ -418,7 +410,7 @@ int c1scene05_10(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     mapJump(c, 38, 261, 0);
-    if (reg(c, 10519) == 0) {
+    if (vrkit::flagZero(c, 10519)) {
         playMidi(c, 3, 0);
         page(c, hero(), {"ノエラ、いい知らせがある。"});
         drawBU(c, 5, 1, 1, 1);
@@ -431,7 +423,7 @@ int c1scene05_10(VrScenario* c)
                  {cast(25), {"ありがとうございます！"}}});
         clearCG(c, 1);
         reg(c, 10509) = 1;
-        if (reg(c, 10518) == 0)
+        if (vrkit::flagZero(c, 10518))
             reg(c, 10511) = 1;
         reg(c, REG_PROGRESS) = 508;
         mapShowScene78_0_3_2_0(c);

@@ -17,24 +17,16 @@ using vrkit::inParty;
 using vrkit::reg;
 using vrkit::Role;
 
-namespace {
-
-const VrCharList kFull{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kShort{21, 23, 24, 25, 26, 27, 28, 30, 31};
-const VrCharList kSeven{21, 23, 24, 25, 26, 27, 28};
-
-} // namespace
-
 int c1scene06_06(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 9, 0);
 
-    if (vrkit::alone(c, kFull)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         vrkit::page(c, hero(), {"ん？　前の方が騒がしいな。"});
     } else {
-        switch (const int id = chrRnd(c, kShort)) {
+        switch (const int id = chrRnd(c, vrkit::companionsBut({29}))) {
         case 21: case 23: case 24: case 25: case 26: case 27: case 28:
             vrkit::page(c, cast(id), {"ねえ、前の方で誰か揉めてるみたい。"});
             break;
@@ -56,7 +48,7 @@ int c1scene06_06(VrScenario* c)
     clearCG(c, 1);
     vrkit::page(c, hero(), {"女の子が盗賊に捕まってるぞ……。"});
 
-    vrkit::pickLine(c, kShort, "助けてあげなきゃ！", nullptr);
+    vrkit::pickLine(c, vrkit::companionsBut({29}), "助けてあげなきゃ！", nullptr);
 
     reg(c, 10602) = 1;
     switch (vrkit::chooseCounted(c, {"しばらく様子を見る", "問答無用で悪党どもを叩きのめす",
@@ -64,7 +56,7 @@ int c1scene06_06(VrScenario* c)
     case 1: {
         vrkit::talk(c, {{hero(), {"まあ待て、もう少し様子を見よう。"}},
                         {hero(), {"あの娘の腕前も見てみたいしな。"}}});
-        switch (const int id = chrRnd(c, kShort)) {
+        switch (const int id = chrRnd(c, vrkit::companionsBut({29}))) {
         case 21:
             vrkit::talk(c, {{cast(21), {"ちょっと、何のんきなこと言ってるの！"}},
                             {hero(), {"のんきじゃない、作戦だ。"}},
@@ -125,7 +117,7 @@ int c1scene06_06(VrScenario* c)
             vrkit::page(c, hero(), {"さて、どうなるかな。"});
             break;
         }
-        switch (const int id = chrRnd(c, kShort)) {
+        switch (const int id = chrRnd(c, vrkit::companionsBut({29}))) {
         case 21: case 24: case 25: case 26: case 27: case 28: case 30: case 31:
             vrkit::page(c, cast(id), {"あっ、あの人、危ない！"});
             break;
@@ -157,7 +149,7 @@ int c1scene06_06(VrScenario* c)
     case 3: {
         playMidi(c, 12, 0);
         vrkit::page(c, hero(), {"おーい、楽しそうだな。俺も混ぜてくれよ。"});
-        switch (const int id = chrRnd(c, kShort)) {
+        switch (const int id = chrRnd(c, vrkit::companionsBut({29}))) {
         case 21: case 25: case 26: case 28:
             vrkit::talk(c, {{cast(id), {"ちょっと！　何言ってるの！"}},
                             {hero(), {"冗談だよ、冗談。"}},
@@ -190,7 +182,7 @@ int c1scene06_06(VrScenario* c)
             vrkit::page(c, hero(), {"……あれ、受けなかったか。"});
             break;
         }
-        vrkit::pickLine(c, kShort, "もう、さっさと助けてあげて！", "さて、冗談はここまでだ。");
+        vrkit::pickLine(c, vrkit::companionsBut({29}), "もう、さっさと助けてあげて！", "さて、冗談はここまでだ。");
         reg(c, 10618) = 1;
         // The joke is not forgiven lightly.
         static constexpr struct { int id, hurt; } kJoked[] = {
@@ -208,7 +200,7 @@ int c1scene06_06(VrScenario* c)
     vrkit::talk(c, {{kWomanWarrior, {"だ、誰だ！"}}, {hero(), {"通りすがりの者だ。その娘を放してもらおうか。"}}});
     mapJump(c, 4, 3, 0);
 
-    if (vrkit::alone(c, kSeven)) {
+    if (vrkit::alone(c, vrkit::companionsBut({29, 30, 31}))) {
         vrkit::talk(c, {{kBandit1, {"なんだぁ？　一人でのこのこと。"}},
                         {kBandit2, {"兄ちゃん一人で何ができるってんだ。"}},
                         {kBandit3, {"ついでに身ぐるみ剥いでやるか。"}},
@@ -217,17 +209,17 @@ int c1scene06_06(VrScenario* c)
         vrkit::talk(c, {{kBandit1, {"なんだぁ？　ぞろぞろと。"}},
                         {kBandit2, {"雁首揃えて何の用だ。"}},
                         {kBandit3, {"まとめて身ぐるみ剥いでやるか。"}}});
-        vrkit::pickLine(c, kSeven, "やれるものならやってみなさい！", nullptr);
+        vrkit::pickLine(c, vrkit::companionsBut({29, 30, 31}), "やれるものならやってみなさい！", nullptr);
     }
 
     vrkit::talk(c, {{kBandit1, {"俺たちに逆らうと後悔するぜ。"}},
                     {kBandit3, {"やっちまえ！"}}});
 
-    if (vrkit::alone(c, kFull)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         vrkit::page(c, hero(), {"かかってこい！"});
         vrkit::page(c, kBandit2, {"てめえ一人、すぐに片付けてやる！"});
     } else {
-        switch (const int id = chrRnd(c, kShort)) {
+        switch (const int id = chrRnd(c, vrkit::companionsBut({29}))) {
         case 21: case 23: case 25: case 26: case 27: case 28: case 30: case 31:
             vrkit::page(c, cast(id), {"行くわよ！"});
             break;
@@ -257,7 +249,7 @@ int c1scene06_06a(VrScenario* c)
     vrkit::page(c, hero(), {"怪我はないか？"});
     drawBU(c, 9, 1, 1, 1);
     vrkit::talk(c, {{kWomanWarrior, {"……助かった。礼を言う。"}}, {hero(), {"無事で何よりだ。"}}});
-    vrkit::page(c, kWomanWarrior, {vrkit::worded(c, kShort, "貴殿がいなければ、どうなっていたことか。",
+    vrkit::page(c, kWomanWarrior, {vrkit::worded(c, vrkit::companionsBut({29}), "貴殿がいなければ、どうなっていたことか。",
                                                        "貴殿らがいなければ、どうなっていたことか。")});
     vrkit::page(c, hero(), {"一人で盗賊に挑むなんて無茶だぞ。"});
 
@@ -265,7 +257,7 @@ int c1scene06_06a(VrScenario* c)
         vrkit::talk(c, {{cast(21), {"傷を見せて。手当てしてあげる。"}},
                         {kWomanWarrior, {"かたじけない。"}}});
 
-    switch (const int id = chrRnd(c, kShort)) {
+    switch (const int id = chrRnd(c, vrkit::companionsBut({29}))) {
     case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 30:
         vrkit::page(c, cast(id), {"本当に無事でよかった。"});
         break;
@@ -289,7 +281,7 @@ int c1scene06_06a(VrScenario* c)
         vrkit::talk(c, {{hero(), {"今日は運が悪かっただけさ。"}},
                         {kWomanWarrior, {"慰めは無用だ。"}},
                         {kWomanWarrior, {"負けは負けだからな。"}}});
-        vrkit::page(c, hero(), {vrkit::worded(c, kFull, "俺が来たのも運のうちだろ。",
+        vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "俺が来たのも運のうちだろ。",
                                                         "俺たちが来たのも運のうちだろ。")});
         drawBU(c, 9, 1, 1, 1);
         vrkit::talk(c, {{kWomanWarrior, {"……ふっ、そうかもしれないな。"}}, {hero(), {"だろ？"}}});
@@ -363,7 +355,7 @@ int c1scene06_06a(VrScenario* c)
     case 1:
         vrkit::talk(c, {{hero(), {"まだまだ戦士としては未熟だってことさ。"}},
                         {kWomanWarrior, {"未熟……だと？"}}});
-        vrkit::page(c, hero(), {vrkit::worded(c, kFull, "俺に助けられたのが何よりの証拠だ。",
+        vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "俺に助けられたのが何よりの証拠だ。",
                                                         "俺たちに助けられたのが何よりの証拠だ。")});
         vrkit::talk(c, {{kWomanWarrior, {"……確かにそうだ。"}},
                         {kWomanWarrior, {"ならば、貴殿の腕を間近で見て学ばせてもらう。"}},
@@ -376,7 +368,7 @@ int c1scene06_06a(VrScenario* c)
         vrkit::talk(c, {{hero(), {"女は男に守られていればいいんだよ。"}},
                         {hero(), {"無理に剣なんか握るな。"}},
                         {kWomanWarrior, {"聞き捨てならないな。"}}});
-        vrkit::page(c, hero(), {vrkit::worded(c, kFull, "だから、アジトには俺が行く。",
+        vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "だから、アジトには俺が行く。",
                                                         "だから、アジトには俺たちが行く。")});
         vrkit::talk(c, {{hero(), {"危ないから、あんたは村へ帰れ。"}},
                         {kWomanWarrior, {"断る。ならば私も行く。"}},
@@ -399,7 +391,7 @@ int c1scene06_06a(VrScenario* c)
                         {hero(), {"笑ってないさ。"}},
                         {kWomanWarrior, {"とにかく、奴らに借りを返す。"}},
                         {hero(), {"一人でか？"}}});
-        vrkit::page(c, kWomanWarrior, {vrkit::worded(c, kFull, "いや、貴殿についていく。", "いや、貴殿らについていく。")});
+        vrkit::page(c, kWomanWarrior, {vrkit::worded(c, vrkit::companions(), "いや、貴殿についていく。", "いや、貴殿らについていく。")});
         vrkit::talk(c, {{kWomanWarrior, {"足手まといにはならない。"}},
                         {kWomanWarrior, {"約束する。"}},
                         {hero(), {"……本気か。"}}});

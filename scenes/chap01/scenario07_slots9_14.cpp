@@ -30,7 +30,7 @@ int c1scene07_09(VrScenario* c)
     mapJump(c, 76, 3, 0);
     mapJump(c, 76, 1, 0);
     page(c, cast(kGuide), {"この先の広間には入れないわ。"});
-    switch (vrkit::pick(c, {21, 25, 26, 27, 28, 29, 30, 31})) {
+    switch (vrkit::pick(c, vrkit::companionsBut({23, 24}))) {
     case 21: page(c, cast(21), {"どうして入れないの？"}); break;
     case 25: page(c, cast(25), {"何か理由があるの？"}); break;
     case 26: page(c, cast(26), {"なんでだよ？"}); break;
@@ -44,7 +44,7 @@ int c1scene07_09(VrScenario* c)
     talk(c, {{cast(kGuide), {"大きな封印が扉を閉ざしているの。"}},
              {hero(), {"封印か……。"}}});
     mapJump(c, 76, 2, 0);
-    switch (vrkit::pick(c, {21, 24, 25, 26, 27, 28, 29, 30, 31})) {
+    switch (vrkit::pick(c, vrkit::companionsBut({23}))) {
     case 21: page(c, cast(21), {"すごい模様……。"}); break;
     case 24: page(c, cast(24), {"古い魔法の匂いがします。"}); break;
     case 25: page(c, cast(25), {"触らない方がよさそうね。"}); break;
@@ -90,7 +90,7 @@ int c1scene07_09(VrScenario* c)
              {cast(kGuide), {"あの力は人の手に負えないわ！"}},
              {cast(kClient), {"それはどうかしら。"}},
              {cast(kClient), {"見ていなさい。"}}});
-    switch (vrkit::pick(c, {21, 25, 26, 27, 28, 29, 30, 31})) {
+    switch (vrkit::pick(c, vrkit::companionsBut({23, 24}))) {
     case 21: page(c, cast(21), {"やめて！"}); break;
     case 25: page(c, cast(25), {"正気なの！？"}); break;
     case 26: page(c, cast(26), {"ふざけるな！"}); break;
@@ -150,7 +150,7 @@ int c1scene07_12(VrScenario* c)
     talk(c, {{hero(), {"おい、しっかりしろ！"}},
              {cast(kGuide), {"……。"}},
              {hero(), {"気を失っているだけか。"}}});
-    switch (vrkit::pick(c, {21, 24, 25, 26, 27, 28, 29, 30, 31})) {
+    switch (vrkit::pick(c, vrkit::companionsBut({23}))) {
     case 21: page(c, cast(21), {"早く休ませてあげよう。"}); break;
     case 24: page(c, cast(24), {"力を使い果たしたようです。"}); break;
     case 25: page(c, cast(25), {"無理をしたのね。"}); break;
@@ -226,7 +226,7 @@ int c1scene07_14(VrScenario* c)
     talk(c, {{cast01::kInnkeeperWife, {"あの子には生まれつき不思議な力があるの。"}},
              {hero(), {"だから封印の力を抑えられたのか。"}},
              {cast01::kInnkeeper, {"我々の力を受け継いだのだろう。"}}});
-    switch (vrkit::pick(c, {21, 24, 25, 27, 28, 29, 30, 31})) {
+    switch (vrkit::pick(c, vrkit::companionsBut({23, 26}))) {
     case 21: page(c, cast(21), {"すごいなあ。"}); break;
     case 24: page(c, cast(24), {"素晴らしい才能です。"}); break;
     case 25: page(c, cast(25), {"頼もしいわね。"}); break;
@@ -264,7 +264,7 @@ int c1scene07_14(VrScenario* c)
             mapJump(c, 302, 16, 0);
             talk(c, {{hero(), {"娘さんをお預かりします。"}},
                      {cast01::kInnkeeper, {"よろしく頼む。"}}});
-            switch (vrkit::pick(c, {21, 24, 25, 26, 27, 28, 29, 30, 31})) {
+            switch (vrkit::pick(c, vrkit::companionsBut({23}))) {
             case 21: page(c, cast(21), {"よろしくね、セリカ！"}); break;
             case 24: page(c, cast(24), {"心強いです。"}); break;
             case 25: page(c, cast(25), {"歓迎するわ。"}); break;
@@ -284,7 +284,7 @@ int c1scene07_14(VrScenario* c)
                 break;
             }
             mapJump(c, 302, 17, 0);
-            page(c, cast(kGuide), {vrkit::worded(c, {21, 24, 25, 26, 27, 28, 29, 30, 31}, "あなたと一緒なら、どこへでも。",
+            page(c, cast(kGuide), {vrkit::worded(c, vrkit::companionsBut({23}), "あなたと一緒なら、どこへでも。",
                                                                                           "みんな、これからよろしくね。", vrkit::AloneTest::anyAnswer)});
             mapJump(c, 302, 18, 0);
             page(c, cast(Role::partyParameter), {"セリカが仲間に加わった。"});

@@ -19,12 +19,6 @@ namespace {
 
 constexpr int kElf = 27;
 
-const VrCharList kListA{21, 23, 24, 25, 26, 28, 29, 30, 31};
-const VrCharList kListB{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kListE{23, 25, 26, 28, 29, 30, 31};
-
-const char* elf() { return cast(kElf); }
-
 // Her picture before one of her pages.
 void show(VrScenario* c, int variant) { drawBU(c, 7, variant, 1, 1); }
 
@@ -103,10 +97,10 @@ int c1scene08_12(VrScenario* c)
             break;
         case 2:
             page(c, hero(), {"村まで運ぼう。"});
-            if (alone(c, kListB)) {
+            if (alone(c, vrkit::companions())) {
                 page(c, hero(), {"重い……いや、軽いな。"});
             } else {
-                switch (vrkit::pick(c, kListE)) {
+                switch (vrkit::pick(c, vrkit::companionsBut({21, 24, 27}))) {
                 case 23: talk(c, {{cast(23), {"手伝うわ。"}}, {hero(), {"助かる。"}}}); break;
                 case 25:
                     talk(c, {{cast(25), {"そっと運んでよ。"}},
@@ -158,7 +152,7 @@ int c1scene08_12(VrScenario* c)
             break;
         case 3:
             page(c, hero(), {"眠り姫を起こすには……。"});
-            if (alone(c, kListB)) {
+            if (alone(c, vrkit::companions())) {
                 talk(c, {{hero(), {"よし……。"}},
                          {cast01::kElfWarrior, {"貴様、何をしている！"}},
                          {hero(), {"うわっ！"}},
@@ -168,7 +162,7 @@ int c1scene08_12(VrScenario* c)
                          {cast01::kElfWarrior, {"……いや、手当てが先か。"}},
                          {hero(), {"助かった……。"}}});
             } else {
-                switch (vrkit::pick(c, kListE)) {
+                switch (vrkit::pick(c, vrkit::companionsBut({21, 24, 27}))) {
                 case 23:
                     talk(c, {{cast(23), {"何してるの？"}},
                              {hero(), {"いや、これは……。"}},
@@ -220,46 +214,46 @@ int c1scene08_12(VrScenario* c)
         default: break;
         }
     }
-    talk(c, {{elf(), {"う……ここは……。"}}, {kElfCaptain, {"気がついたか、ユーリエ。"}}});
+    talk(c, {{cast(kElf), {"う……ここは……。"}}, {kElfCaptain, {"気がついたか、ユーリエ。"}}});
     mapJump(c, 36, 4, 0);
-    talk(c, {{elf(), {"隊長……仲間たちは？"}}, {kElfCaptain, {"盗賊どもにやられた。"}}});
+    talk(c, {{cast(kElf), {"隊長……仲間たちは？"}}, {kElfCaptain, {"盗賊どもにやられた。"}}});
     mapJump(c, 36, 11, 0);
     page(c, kElfCaptain, {"お前は村で休め。"});
     mapJump(c, 36, 12, 0);
     if (with21 == 1) {
         talk(c, {{kElfCaptain, {"この者たちがお前を助けてくれた。"}},
-                 {elf(), {"人間が……？"}},
+                 {cast(kElf), {"人間が……？"}},
                  {hero(), {"アイネが手当てしたんだ。"}}});
         show(c, 1);
-        talk(c, {{elf(), {"……ありがとう。"}},
+        talk(c, {{cast(kElf), {"……ありがとう。"}},
                  {hero(), {"礼ならアイネに。"}},
                  {cast(21), {"元気になってよかった！"}},
-                 {elf(), {"森の娘か。礼を言う。"}}});
+                 {cast(kElf), {"森の娘か。礼を言う。"}}});
     } else if (with24 == 1 && with21 == 0) {
         talk(c, {{kElfCaptain, {"この者たちがお前を助けてくれた。"}},
-                 {elf(), {"人間が……？"}},
+                 {cast(kElf), {"人間が……？"}},
                  {hero(), {"ミルテが手当てしたんだ。"}}});
         show(c, 1);
-        talk(c, {{elf(), {"……ありがとう。"}},
+        talk(c, {{cast(kElf), {"……ありがとう。"}},
                  {hero(), {"礼ならミルテに。"}},
-                 {elf(), {"あなたが治してくれたのね。"}},
+                 {cast(kElf), {"あなたが治してくれたのね。"}},
                  {cast(24), {"当然のことをしたまでです。"}},
-                 {elf(), {"この恩は忘れない。"}}});
+                 {cast(kElf), {"この恩は忘れない。"}}});
     } else {
         talk(c, {{kElfCaptain, {"この人間がお前を見つけたのだ。"}}, {hero(), {"無事でよかった。"}}});
         show(c, 1);
-        page(c, elf(), {"……人間に助けられるなんて。"});
+        page(c, cast(kElf), {"……人間に助けられるなんて。"});
     }
-    talk(c, {{elf(), {"隊長、私も盗賊を追います。"}},
+    talk(c, {{cast(kElf), {"隊長、私も盗賊を追います。"}},
              {kElfCaptain, {"その体では無理だ。"}},
-             {elf(), {"仲間の仇を討ちたいのです。"}},
+             {cast(kElf), {"仲間の仇を討ちたいのです。"}},
              {kElfCaptain, {"ならぬ。"}},
              {cast01::kElfWarrior, {"長には私から話そう。"}},
              {hero(), {"俺たちも盗賊を追っている。"}}});
-    if (alone(c, kListB)) {
+    if (alone(c, vrkit::companions())) {
         page(c, hero(), {"一緒に来るか？"});
     } else {
-        switch (vrkit::pick(c, kListA)) {
+        switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
         case 21: page(c, cast(21), {"一緒に行こうよ。"}); break;
         case 23: page(c, cast(23), {"気持ちは分かるわ。"}); break;
         case 24: talk(c, {{cast(24), {"無理はいけません。"}}, {hero(), {"そうだな。"}}}); break;
@@ -284,62 +278,62 @@ int c1scene08_12(VrScenario* c)
         default: break;
         }
     }
-    page(c, kElfCaptain, {vrkit::worded(c, kListB, "人間よ、お前に任せてもよいか。",
+    page(c, kElfCaptain, {vrkit::worded(c, vrkit::companions(), "人間よ、お前に任せてもよいか。",
                                                 "人間たちよ、お前たちに任せてもよいか。")});
     mapJump(c, 36, 13, 0);
     playMidi(c, 2, 0);
     show(c, 1);
-    talk(c, {{elf(), {"お願い、私も連れて行って。"}}, {kElfCaptain, {"ユーリエ……。"}}});
+    talk(c, {{cast(kElf), {"お願い、私も連れて行って。"}}, {kElfCaptain, {"ユーリエ……。"}}});
     switch (vrkit::chooseCounted(c, {"ユーリエ、俺たちと一緒に来い", "無理するな、ここは俺に任せておけ",
                                      "そんな状態じゃ、足手まといになるだけだぞ"})) {
     case 1:
         talk(c, {{hero(), {"ユーリエ、一緒に来い。"}},
-                 {elf(), {"いいの？"}},
+                 {cast(kElf), {"いいの？"}},
                  {hero(), {"仇を討ちたいんだろう。"}},
-                 {elf(), {"ええ。"}},
+                 {cast(kElf), {"ええ。"}},
                  {kElfCaptain, {"……分かった。"}},
                  {hero(), {"必ず連れて帰る。"}},
                  {kElfCaptain, {"頼んだぞ。"}},
-                 {elf(), {"ありがとう。"}},
+                 {cast(kElf), {"ありがとう。"}},
                  {hero(), {"行こう。"}}});
         break;
     case 2:
         talk(c, {{hero(), {"無理するな。"}},
-                 {elf(), {"でも……。"}},
+                 {cast(kElf), {"でも……。"}},
                  {hero(), {"盗賊は俺が捕まえる。"}},
                  {hero(), {"だから休んでいろ。"}}});
         show(c, 2);
-        page(c, elf(), {vrkit::worded(c, kListB, "あなた一人に任せられない。", "あなたたちだけに任せられない。")});
-        talk(c, {{elf(), {"これは私の戦いなの。"}}, {hero(), {"……頑固だな。"}}});
+        page(c, cast(kElf), {vrkit::worded(c, vrkit::companions(), "あなた一人に任せられない。", "あなたたちだけに任せられない。")});
+        talk(c, {{cast(kElf), {"これは私の戦いなの。"}}, {hero(), {"……頑固だな。"}}});
         show(c, 1);
-        talk(c, {{elf(), {"お願い。"}}, {elf(), {"足手まといにはならないから。"}}});
-        page(c, hero(), {vrkit::worded(c, kListB, "分かった、俺と来い。", "分かった、俺たちと来い。")});
-        page(c, elf(), {"ありがとう。"});
+        talk(c, {{cast(kElf), {"お願い。"}}, {cast(kElf), {"足手まといにはならないから。"}}});
+        page(c, hero(), {vrkit::worded(c, vrkit::companions(), "分かった、俺と来い。", "分かった、俺たちと来い。")});
+        page(c, cast(kElf), {"ありがとう。"});
         break;
     case 3:
         page(c, hero(), {"そんな状態じゃ足手まといだ。"});
         show(c, 3);
-        talk(c, {{elf(), {"なんですって！"}}, {hero(), {"本当のことだ。"}}});
-        page(c, elf(), {vrkit::worded(c, kListB, "あなたなんかに言われたくない！",
+        talk(c, {{cast(kElf), {"なんですって！"}}, {hero(), {"本当のことだ。"}}});
+        page(c, cast(kElf), {vrkit::worded(c, vrkit::companions(), "あなたなんかに言われたくない！",
                                                  "あなたたちなんかに言われたくない！")});
         talk(c, {{hero(), {"死なれたら困るんだ。"}},
-                 {elf(), {"……。"}},
-                 {elf(), {"それでも、私は行く。"}},
-                 {elf(), {"仲間の仇なの。"}},
-                 {elf(), {"止めても無駄よ。"}},
+                 {cast(kElf), {"……。"}},
+                 {cast(kElf), {"それでも、私は行く。"}},
+                 {cast(kElf), {"仲間の仇なの。"}},
+                 {cast(kElf), {"止めても無駄よ。"}},
                  {hero(), {"……仕方ないな。"}},
                  {hero(), {"無茶だけはするなよ。"}}});
         show(c, 1);
-        talk(c, {{elf(), {"分かってる。"}},
+        talk(c, {{cast(kElf), {"分かってる。"}},
                  {hero(), {"本当だな。"}},
-                 {elf(), {"しつこいわね。"}},
+                 {cast(kElf), {"しつこいわね。"}},
                  {hero(), {"心配してるんだ。"}}});
-        if (alone(c, kListA)) {
+        if (alone(c, vrkit::companionsBut({27}))) {
             page(c, hero(), {"二人で行くぞ。"});
-            page(c, elf(), {"ええ、あなたと二人で。"});
+            page(c, cast(kElf), {"ええ、あなたと二人で。"});
         } else {
             page(c, hero(), {"みんな、いいな。"});
-            switch (vrkit::pick(c, kListA)) {
+            switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
             case 21: page(c, cast(21), {"もちろん！"}); break;
             case 23: page(c, cast(23), {"いいわよ。"}); break;
             case 24: page(c, cast(24), {"はい。"}); break;
@@ -351,7 +345,7 @@ int c1scene08_12(VrScenario* c)
             case 31: page(c, cast(31), {"構わん。"}); break;
             default: break;
             }
-            page(c, elf(), {"みんな、よろしく。"});
+            page(c, cast(kElf), {"みんな、よろしく。"});
         }
         break;
     default: break;
@@ -361,39 +355,39 @@ int c1scene08_12(VrScenario* c)
     case 1:
         page(c, hero(), {"責任感の強い女だな。"});
         show(c, 2);
-        talk(c, {{elf(), {"当然よ。"}},
+        talk(c, {{cast(kElf), {"当然よ。"}},
                  {hero(), {"褒めてるんだ。"}},
                  {kElfCaptain, {"昔からこうなのだ。"}},
-                 {elf(), {"隊長！"}},
+                 {cast(kElf), {"隊長！"}},
                  {hero(), {"なるほど。"}},
                  {kElfCaptain, {"よろしく頼む。"}},
-                 {elf(), {"もう……。"}},
+                 {cast(kElf), {"もう……。"}},
                  {hero(), {"任せてくれ。"}},
                  {kElfCaptain, {"うむ。"}}});
         show(c, 3);
-        talk(c, {{elf(), {"……足を引っ張らないでよ。"}}, {hero(), {"こっちの台詞だ。"}}});
+        talk(c, {{cast(kElf), {"……足を引っ張らないでよ。"}}, {hero(), {"こっちの台詞だ。"}}});
         break;
     case 2:
         page(c, hero(), {"根性のある女だな。"});
         show(c, 2);
-        talk(c, {{elf(), {"そ、そう？"}},
-                 {elf(), {"別に普通よ。"}},
+        talk(c, {{cast(kElf), {"そ、そう？"}},
+                 {cast(kElf), {"別に普通よ。"}},
                  {kElfCaptain, {"照れておるな。"}},
                  {kElfCaptain, {"珍しいこともあるものだ。"}}});
         show(c, 3);
-        talk(c, {{elf(), {"隊長、余計なことを言わないで。"}}, {hero(), {"はは。"}}});
+        talk(c, {{cast(kElf), {"隊長、余計なことを言わないで。"}}, {hero(), {"はは。"}}});
         break;
     case 3:
         page(c, hero(), {"執念深い女だな。"});
         show(c, 3);
-        talk(c, {{elf(), {"なんですって！"}},
+        talk(c, {{cast(kElf), {"なんですって！"}},
                  {hero(), {"いや、悪い意味じゃない。"}},
-                 {elf(), {"どういう意味よ。"}},
+                 {cast(kElf), {"どういう意味よ。"}},
                  {hero(), {"しつこい……いや、粘り強い。"}},
-                 {elf(), {"同じじゃない！"}},
-                 {elf(), {"覚えてなさい。"}},
+                 {cast(kElf), {"同じじゃない！"}},
+                 {cast(kElf), {"覚えてなさい。"}},
                  {hero(), {"やれやれ。"}},
-                 {elf(), {"ふんっ。"}}});
+                 {cast(kElf), {"ふんっ。"}}});
         break;
     default: break;
     }

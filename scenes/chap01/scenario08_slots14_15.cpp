@@ -24,9 +24,6 @@ namespace {
 constexpr int kElf = 27;
 
 // The nine companions besides character 27.
-const VrCharList kCompanions{21, 23, 24, 25, 26, 28, 29, 30, 31};
-
-const char* boss() { return cast01::kThiefBoss; }
 
 } // namespace
 
@@ -35,24 +32,24 @@ int c1scene08_14(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 114, 0);
-    if (!flag(c, 10806) || reg(c, 10811) != 0)
+    if (!flag(c, 10806) || vrkit::flagNotZero(c, 10811))
         return 0;
     talk(c, {{kThiefA, {"この木の実、まだまだ採れるぜ。"}},
              {kThiefB, {"全部持って帰りましょうや。"}},
-             {boss(), {"急げ、エルフどもに見つかる前にな。"}},
-             {boss(), {"売ればひと財産だ。"}},
+             {cast01::kThiefBoss, {"急げ、エルフどもに見つかる前にな。"}},
+             {cast01::kThiefBoss, {"売ればひと財産だ。"}},
              {kThiefC, {"お頭、誰か来ます！"}},
-             {boss(), {"何だと？"}},
-             {boss(), {"ちっ、面倒な奴らだ。"}},
+             {cast01::kThiefBoss, {"何だと？"}},
+             {cast01::kThiefBoss, {"ちっ、面倒な奴らだ。"}},
              {kThiefC, {"どうします？"}}});
     mapJump(c, 36, 15, 0);
     page(c, hero(), {"そこまでだ、泥棒ども！"});
     mapJump(c, 36, 16, 0);
-    talk(c, {{boss(), {"見られたからには仕方ねえ。"}},
+    talk(c, {{cast01::kThiefBoss, {"見られたからには仕方ねえ。"}},
              {cast(kElf), {"村の木を荒らしたのはお前たちか！"}},
              {kThiefB, {"お頭、こいつらやっちまいましょう。"}},
-             {boss(), {"お前らに任せる。"}},
-             {boss(), {"俺は先に戻ってるぜ。"}}});
+             {cast01::kThiefBoss, {"お前らに任せる。"}},
+             {cast01::kThiefBoss, {"俺は先に戻ってるぜ。"}}});
     mapJump(c, 36, 17, 0);
     vrkit::battleFrame(c, {.number = 1010, .jump = vrkit::MapPlace{36, 18}, .followUp = c1scene08_14a});
     return 0;
@@ -68,10 +65,10 @@ int c1scene08_14a(VrScenario* c)
              {hero(), {"実をどこへやった？"}},
              {cast(kElf), {"正直に言いなさい。"}},
              {cast(kElf), {"さもないと容赦しない。"}}});
-    if (alone(c, kCompanions)) {
+    if (alone(c, vrkit::companionsBut({27}))) {
         page(c, hero(), {"さて、どうしてくれようか。"});
     } else {
-        switch (vrkit::pick(c, kCompanions)) {
+        switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
         case 21: page(c, cast(21), {"もう悪いことしちゃだめだよ。"}); break;
         case 23: page(c, cast(23), {"観念なさい。"}); break;
         case 24: page(c, cast(24), {"怪我はありませんか？"}); break;
@@ -97,8 +94,8 @@ int c1scene08_14a(VrScenario* c)
                  {hero(), {"なら仕方ないな。"}},
                  {kThiefA, {"ま、待ってくれ！"}},
                  {hero(), {"話す気になったか。"}}});
-        if (!alone(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31})) {
-            switch (vrkit::pick(c, kCompanions)) {
+        if (!alone(c, vrkit::companions())) {
+            switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
             case 21:
                 talk(c, {{cast(21), {"優しいんだね。"}},
                          {hero(), {"甘いかな。"}},
@@ -155,10 +152,10 @@ int c1scene08_14a(VrScenario* c)
                  {cast(kElf), {"嘘ではないでしょうね。"}},
                  {kThiefA, {"本当だって！"}},
                  {hero(), {"信じよう。"}}});
-        if (alone(c, kCompanions)) {
+        if (alone(c, vrkit::companionsBut({27}))) {
             page(c, cast(kElf), {"あなた、甘いのね。"});
         } else {
-            switch (vrkit::pick(c, kCompanions)) {
+            switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
             case 21: page(c, cast(21), {"信じてあげよう。"}); break;
             case 23: page(c, cast(23), {"嘘ならただじゃおかないわ。"}); break;
             case 24:
@@ -187,10 +184,10 @@ int c1scene08_14a(VrScenario* c)
                  {hero(), {"ああ、約束する。"}},
                  {kThiefA, {"実は……。"}},
                  {hero(), {"ゆっくりでいい。"}}});
-        if (alone(c, kCompanions)) {
+        if (alone(c, vrkit::companionsBut({27}))) {
             page(c, hero(), {"焦らなくていいぞ。"});
         } else {
-            switch (vrkit::pick(c, kCompanions)) {
+            switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
             case 21:
                 talk(c, {{cast(21), {"モフも怒ってないよ。"}},
                          {cast(22), {"グルル……。"}},
@@ -238,10 +235,10 @@ int c1scene08_14a(VrScenario* c)
                  {hero(), {"休みたいって？"}},
                  {kThiefA, {"な、何でも話します！"}},
                  {hero(), {"最初からそう言え。"}}});
-        if (alone(c, kCompanions)) {
+        if (alone(c, vrkit::companionsBut({27}))) {
             page(c, cast(kElf), {"あなた、怖い人ね……。"});
         } else {
-            switch (vrkit::pick(c, kCompanions)) {
+            switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
             case 21:
                 talk(c, {{cast(21), {"や、やりすぎだよ！"}},
                          {hero(), {"仕方ないだろ。"}},
@@ -275,10 +272,10 @@ int c1scene08_14a(VrScenario* c)
             }
         }
         talk(c, {{kThiefA, {"実は森の奥の隠れ家に……。"}}, {hero(), {"よし、吐いたな。"}}});
-        if (alone(c, kCompanions)) {
+        if (alone(c, vrkit::companionsBut({27}))) {
             page(c, cast(kElf), {"……やりすぎよ。"});
         } else {
-            switch (vrkit::pick(c, kCompanions)) {
+            switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
             case 21: page(c, cast(21), {"かわいそう……。"}); break;
             case 23: page(c, cast(23), {"手っ取り早かったわね。"}); break;
             case 24: page(c, cast(24), {"後で手当てしてあげます。"}); break;
@@ -309,10 +306,10 @@ int c1scene08_14a(VrScenario* c)
              {kThiefB, {"ひえっ。"}},
              {kThiefC, {"とほほ……。"}}});
     mapJump(c, 36, 20, 0);
-    if (alone(c, kCompanions)) {
+    if (alone(c, vrkit::companionsBut({27}))) {
         page(c, hero(), {"隠れ家へ急ごう。"});
     } else {
-        switch (vrkit::pick(c, kCompanions)) {
+        switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
         case 21: page(c, cast(21), {"実を取り返そうね！"}); break;
         case 23: page(c, cast(23), {"洞窟ね、行きましょう。"}); break;
         case 24: page(c, cast(24), {"気をつけて進みましょう。"}); break;

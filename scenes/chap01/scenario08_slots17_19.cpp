@@ -13,12 +13,11 @@ using vrkit::talk;
 namespace {
 
 // Who may be with the hero and character 27.
-const VrCharList kCompanions{21, 23, 24, 25, 26, 28, 29, 30, 31};
 
 // Character 26 has a word for whoever else came along.
 void hideoutPick26(VrScenario* c)
 {
-    switch (vrkit::pick(c, {21, 23, 24, 25, 28, 29, 30, 31})) {
+    switch (vrkit::pick(c, vrkit::companionsBut({26, 27}))) {
     case 21:
         talk(c, {{cast(21), {"カルナ、顔が怖いよ。"}}, {hero(), {"気合いが入ってるんだろう。"}}, {cast(27), {"心強いです。"}}});
         break;
@@ -47,7 +46,7 @@ void hideoutPick26(VrScenario* c)
 void hideoutPick29(VrScenario* c)
 {
     const char* fio = cast(29);
-    switch (vrkit::pick(c, {21, 23, 24, 25, 26, 28, 30, 31})) {
+    switch (vrkit::pick(c, vrkit::companionsBut({27, 29}))) {
     case 21:
         talk(c, {{cast(21), {"フィオ、静かにね。"}}, {fio, {"わかってるって。"}}, {cast(21), {"本当かなあ。"}},
                  {hero(), {"二人とも、行くぞ。"}}});
@@ -87,7 +86,7 @@ void hideoutPick29(VrScenario* c)
 // Character 26 sees who else is there when the hideout turns out empty.
 void emptyHideoutPick26(VrScenario* c)
 {
-    const VrCharList others{21, 23, 24, 25, 28, 29, 30, 31};
+    const VrCharList others = vrkit::companionsBut({26, 27});
     if (vrkit::alone(c, others)) {
         page(c, cast(26), {"二人で手分けして探そう。"});
         return;
@@ -113,10 +112,10 @@ int c1scene08_17(VrScenario* c)
         return 0;
     playMidi(c, 102, 0);
     page(c, hero(), {"ここが盗賊どもの言っていたアジトか。"});
-    if (vrkit::alone(c, kCompanions)) {
+    if (vrkit::alone(c, vrkit::companionsBut({27}))) {
         talk(c, {{cast(27), {"ここに果実が……。"}}, {hero(), {"踏み込むぞ。"}}, {cast(27), {"はい！"}}});
     } else {
-        switch (vrkit::pick(c, kCompanions)) {
+        switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
         case 21: talk(c, {{cast(21), {"いよいよだね！"}}, {hero(), {"ああ、行こう。"}}}); break;
         case 23: talk(c, {{cast(23), {"油断しないで。"}}, {hero(), {"わかってる。"}}}); break;
         case 24:
@@ -151,10 +150,10 @@ int c1scene08_19(VrScenario* c)
         return 0;
     const char* yurie = cast(27);
     playMidi(c, 107, 0);
-    if (vrkit::alone(c, kCompanions)) {
+    if (vrkit::alone(c, vrkit::companionsBut({27}))) {
         talk(c, {{hero(), {"もぬけの殻か……。"}}, {yurie, {"果実を探しましょう。"}}});
     } else {
-        switch (vrkit::pick(c, kCompanions)) {
+        switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
         case 21: talk(c, {{cast(21), {"誰もいないよ？"}}, {yurie, {"果実を探しましょう。"}}}); break;
         case 23: talk(c, {{cast(23), {"逃げられたのかしら。"}}, {yurie, {"果実だけでも見つけないと。"}}}); break;
         case 24: talk(c, {{cast(24), {"静かですね……。"}}, {yurie, {"手分けして探しましょう。"}}}); break;

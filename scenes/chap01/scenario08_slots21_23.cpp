@@ -18,19 +18,18 @@ using vrkit::talk;
 namespace {
 
 // Who may be with the hero and character 27.
-const VrCharList kCompanions{21, 23, 24, 25, 26, 28, 29, 30, 31};
 
 // The picks in which each companion has one line: the hero's own line when
 // he is alone, the picked companion's otherwise (nothing for an id with no
 // line).
 void oneLineEach(VrScenario* c, const char* heroLine, const char* (*line)(int id))
 {
-    if (vrkit::alone(c, kCompanions)) {
+    if (vrkit::alone(c, vrkit::companionsBut({27}))) {
         page(c, hero(), {heroLine});
         return;
     }
-    const int id = vrkit::pick(c, kCompanions);
-    if (vrkit::listed(kCompanions, id))
+    const int id = vrkit::pick(c, vrkit::companionsBut({27}));
+    if (vrkit::listed(vrkit::companionsBut({27}), id))
         page(c, cast(id), {line(id)});
 }
 
@@ -112,7 +111,7 @@ const char* atTheFeast(int id)
 // Character 24 looks for help among the others.
 void fruitPick24(VrScenario* c)
 {
-    const int id = vrkit::pick(c, {21, 23, 25, 26, 28, 29, 30, 31});
+    const int id = vrkit::pick(c, vrkit::companionsBut({24, 27}));
     switch (id) {
     case 26: talk(c, {{cast(26), {"周りを見張っておく。"}}, {hero(), {"頼む。"}}}); break;
     case 21:
@@ -129,7 +128,7 @@ void fruitPick24(VrScenario* c)
 // Character 28 and character 26 at the feast, with whoever else is there.
 void feastPick28(VrScenario* c)
 {
-    const VrCharList others{21, 23, 24, 25, 29, 30, 31};
+    const VrCharList others = vrkit::companionsBut({26, 27, 28});
     if (vrkit::alone(c, others)) {
         page(c, cast(28), {"二人とも、楽しそうね。"});
         return;
@@ -153,16 +152,16 @@ int c1scene08_21(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    if (reg(c, 10814) != 0)
+    if (vrkit::flagNotZero(c, 10814))
         return 0;
     const char* yurie = cast(27);
     const char* boss = cast01::kThiefBoss;
     const char* adventurer = cast(Role::womanAdventurer);
     const char* animal = cast(22);
-    if (vrkit::alone(c, kCompanions)) {
+    if (vrkit::alone(c, vrkit::companionsBut({27}))) {
         talk(c, {{hero(), {"あれは……果実の箱だ。"}}, {hero(), {"全部残ってるぞ。"}}, {yurie, {"よかった……！"}}});
     } else {
-        const int id = vrkit::pick(c, kCompanions);
+        const int id = vrkit::pick(c, vrkit::companionsBut({27}));
         switch (id) {
         case 21:
             talk(c, {{animal, {"クンクン……ワフッ！"}}, {cast(21), {"モフが見つけたって！"}}});
@@ -204,13 +203,13 @@ int c1scene08_21(VrScenario* c)
     drawBU(c, 7, 4, 1, 1);
     page(c, yurie, {"私のことは構わないで！"});
     oneLineEach(c, "（今は従うしかない……）", onTheLoad);
-    if (vrkit::alone(c, kCompanions)) {
+    if (vrkit::alone(c, vrkit::companionsBut({27}))) {
         page(c, hero(), {"（必ず隙はできる）"});
     } else {
-        const int id = vrkit::pick(c, kCompanions);
+        const int id = vrkit::pick(c, vrkit::companionsBut({27}));
         if (id == 30)
             talk(c, {{cast(30), {"あなた、何とかなさい。"}}, {hero(), {"今は無理だ。"}}});
-        else if (vrkit::listed(kCompanions, id))
+        else if (vrkit::listed(vrkit::companionsBut({27}), id))
             page(c, cast(id), {onTheLoad(id)});
     }
     talk(c, {{boss, {"もっと急げ！"}}, {boss, {"日が暮れちまうぞ。"}}, {hero(), {"（くそっ……）"}}});
@@ -269,7 +268,7 @@ int c1scene08_21(VrScenario* c)
              {yurie, {"果実も無事です。"}},
              {hero(), {"一件落着だな。"}}});
     {
-        const int id = vrkit::pick(c, {21, 23, 24, 25, 26, 28, 29});
+        const int id = vrkit::pick(c, vrkit::companionsBut({27, 30, 31}));
         switch (id) {
         case 21: page(c, cast(21), {"仲直りできるといいね！"}); break;
         case 23: talk(c, {{cast(23), {"昔、何をしたのよ。"}}, {adventurer, {"若気の至りよ。"}}, {cast(23), {"ふうん。"}}}); break;
@@ -307,7 +306,7 @@ int c1scene08_23(VrScenario* c)
     playMidi(c, 3, 0);
     removeParty(c, 7);
     talk(c, {{chief, {"よくぞ果実を取り戻してくれた。"}}, {hero(), {"間に合ってよかった。"}}, {chief, {"村を代表して礼を言う。"}}});
-    const bool heroAlone = vrkit::aloneWording(c, kCompanions);
+    const bool heroAlone = vrkit::aloneWording(c, vrkit::companionsBut({27}));
     page(c, chief, {heroAlone ? "そなたの勇気に、" : "そなたたちの勇気に、", heroAlone ? "村の者は皆感謝しておる。" : "村の者は皆感謝しておる。皆の者、",
                     "今宵は宴じゃ。"});
     talk(c, {{hero(), {"大したことはしていない。"}},
@@ -316,11 +315,11 @@ int c1scene08_23(VrScenario* c)
              {hero(), {"光栄だ。"}}});
     // Both closing pages end on the same line.
     const char* closing = "これからもよろしく頼む。";
-    if (vrkit::alone(c, kCompanions)) {
+    if (vrkit::alone(c, vrkit::companionsBut({27}))) {
         page(c, yurie, {"私からもお礼を言わせてください。"});
         page(c, hero(), {"長老、", closing});
     } else {
-        const int id = vrkit::pick(c, kCompanions);
+        const int id = vrkit::pick(c, vrkit::companionsBut({27}));
         switch (id) {
         case 21:
             talk(c, {{cast(21), {"盟友だって！"}}, {hero(), {"すごいだろう。"}}, {cast(21), {"わたしも？"}}, {hero(), {"皆でだ。"}}});
@@ -334,7 +333,7 @@ int c1scene08_23(VrScenario* c)
             break;
         case 31: talk(c, {{cast(31), {"……光栄。"}}, {hero(), {"シェラもか。"}}, {cast(31), {"……うん。"}}}); break;
         default:
-            if (vrkit::listed(kCompanions, id))
+            if (vrkit::listed(vrkit::companionsBut({27}), id))
                 talk(c, {{cast(id), {"ありがたいことね。"}}, {hero(), {"ああ。"}}});
             break;
         }
@@ -352,10 +351,10 @@ int c1scene08_23(VrScenario* c)
     mapJump(c, 377, 14, 0);
     mapJump(c, 377, 15, 0);
     talk(c, {{yurie, {"ふつつか者ですが。"}}, {hero(), {"こちらこそ。"}}});
-    if (vrkit::alone(c, kCompanions)) {
+    if (vrkit::alone(c, vrkit::companionsBut({27}))) {
         talk(c, {{hero(), {"賑やかになりそうだ。"}}, {yurie, {"はい！"}}});
     } else {
-        const int id = vrkit::pick(c, kCompanions);
+        const int id = vrkit::pick(c, vrkit::companionsBut({27}));
         switch (id) {
         case 24: page(c, cast(24), {"仲間が増えますね。"}); break;
         case 28:
@@ -368,7 +367,7 @@ int c1scene08_23(VrScenario* c)
             page(c, yurie, {"はい、喜んで。"});
             break;
         default:
-            if (vrkit::listed(kCompanions, id))
+            if (vrkit::listed(vrkit::companionsBut({27}), id))
                 talk(c, {{cast(id), {atTheFeast(id)}}, {yurie, {"よろしくお願いします。"}}});
             break;
         }
@@ -416,11 +415,11 @@ int c1scene08_23(VrScenario* c)
              {adventurer, {"はい。"}},
              {chief, {"今宵はそなたも客人じゃ。"}},
              {adventurer, {"……ありがとう。"}}});
-    if (vrkit::alone(c, kCompanions)) {
+    if (vrkit::alone(c, vrkit::companionsBut({27}))) {
         page(c, hero(), {"よかったな。"});
     } else {
-        const int id = vrkit::pick(c, kCompanions);
-        page(c, vrkit::listed(kCompanions, id) ? cast(id) : yurie, {vrkit::listed(kCompanions, id) ? atTheFeast(id) : "これで一安心です。"});
+        const int id = vrkit::pick(c, vrkit::companionsBut({27}));
+        page(c, vrkit::listed(vrkit::companionsBut({27}), id) ? cast(id) : yurie, {vrkit::listed(vrkit::companionsBut({27}), id) ? atTheFeast(id) : "これで一安心です。"});
     }
     mapJump(c, 377, 16, 0);
     page(c, adventurer, {"さあ、飲みましょう！"});

@@ -18,9 +18,6 @@ using vrkit::talk;
 
 namespace {
 
-const VrCharList kFullList{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kCompanionList{21, 23, 24, 25, 26, 27, 29, 30, 31};
-
 // A companion's word on the ambush.
 const char* ambushLine(int id)
 {
@@ -222,7 +219,7 @@ int c1scene09_24(VrScenario* c)
              {hero(), {"もちろんだ。"}}});
     clearCG(c, 1);
     {
-        const int id = vrkit::pick(c, {21, 23, 24, 26, 27, 29, 31});
+        const int id = vrkit::pick(c, vrkit::companionsBut({25, 28, 30}));
         if (id == 21)
             talk(c, {{cast(21), {"モフ、行くよ！"}}, {cast(22), {"ガウッ！"}}});
         else if (vrkit::listed({23, 24, 26, 27, 29, 31}, id))
@@ -234,10 +231,10 @@ int c1scene09_24(VrScenario* c)
     playMidi(c, 12, 0);
     mapJump(c, 41, 14, 0);
     talk(c, {{countess, {"数ではこちらが上よ。"}}, {countess, {"覚悟なさい！"}}});
-    if (vrkit::alone(c, kCompanionList)) {
+    if (vrkit::alone(c, vrkit::companionsBut({28}))) {
         page(c, hero(), {"一人でもやってやる！"});
     } else {
-        const int id = vrkit::pick(c, kCompanionList);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         switch (id) {
         case 21: talk(c, {{cast(21), {"ティセをいじめるな！"}}, {cast(21), {"モフ、お願い！"}}, {cast(22), {"グルルル……！"}}}); break;
         case 23:
@@ -288,8 +285,8 @@ int c1scene09_24a(VrScenario* c)
     mapJump(c, 41, 21, 0);
     talk(c, {{countess, {"小娘……。"}}, {hero(), {"さっさと連れて行ってくれ。"}}});
     {
-        const int id = vrkit::pick(c, kCompanionList);
-        if (vrkit::listed({21, 23, 24, 25, 26, 27, 29, 30, 31}, id))
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
+        if (vrkit::listed(vrkit::companionsBut({28}), id))
             page(c, cast(id), {arrestLine(id)});
         else
             page(c, hero(), {"やれやれだ。"});
@@ -308,10 +305,10 @@ int c1scene09_25(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    if (vrkit::alone(c, kFullList)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         talk(c, {{hero(), {"行ってしまったな。"}}, {hero(), {"さて、どうするか。"}}});
     } else {
-        const int id = vrkit::pick(c, kCompanionList);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         if (vrkit::listed({21, 23, 25, 26}, id))
             page(c, cast(id), {"ティセの歌、聴かなくていいの？"});
         else if (vrkit::listed({24, 27, 29, 30, 31}, id))
@@ -320,10 +317,10 @@ int c1scene09_25(VrScenario* c)
     switch (vrkit::chooseCounted(c, {"このまま立ち去る", "やはり聴きに戻る"})) {
     case 1:
         page(c, hero(), {"俺の役目は終わった。帰ろう。"});
-        if (!vrkit::alone(c, kFullList)) {
+        if (!vrkit::alone(c, vrkit::companions())) {
             page(c, hero(), {"皆も帰るぞ。"});
-            const int id = vrkit::pick(c, kCompanionList);
-            if (vrkit::listed({21, 23, 24, 25, 26, 27, 29, 30, 31}, id))
+            const int id = vrkit::pick(c, vrkit::companionsBut({28}));
+            if (vrkit::listed(vrkit::companionsBut({28}), id))
                 page(c, cast(id), {"うん、帰ろう。"});
         }
         break;
@@ -360,7 +357,7 @@ int c1scene09_27(VrScenario* c)
 namespace {
 
 // Character 25 has a word when she came to the tavern on her own account.
-bool visitingNoela(VrScenario* c) { return flag(c, 10504) && reg(c, inPartyRegister(25)) == 0; }
+bool visitingNoela(VrScenario* c) { return flag(c, 10504) && vrkit::outOfParty(c, 25); }
 
 } // namespace
 
@@ -373,7 +370,7 @@ int c1scene09_29(VrScenario* c)
     playMidi(c, 3, 0);
     talk(c, {{master, {"いい歌だったな。"}}, {hero(), {"ああ、最高だった。"}}});
     {
-        const int id = vrkit::pick(c, kCompanionList);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         switch (id) {
         case 21:
             talk(c, {{cast(21), {"すっごく綺麗だった！"}},
@@ -393,7 +390,7 @@ int c1scene09_29(VrScenario* c)
         default: talk(c, {{master, {"会場中が静まり返ってたな。"}}, {hero(), {"ああ。"}}, {master, {"大したもんだ。"}}}); break;
         }
     }
-    if (visitingNoela(c) && !vrkit::alone(c, {21, 23, 24, 26, 27, 29, 30, 31}))
+    if (visitingNoela(c) && !vrkit::alone(c, vrkit::companionsBut({25, 28})))
         page(c, cast(25), {"あたしも聴いたよ、すごかった！"});
     mapJump(c, 38, 169, 0);
     // Her page waits for the click only after she has walked in.
@@ -401,7 +398,7 @@ int c1scene09_29(VrScenario* c)
     talk(c, {{hero(), {"おかえり、優勝おめでとう。"}}, {tise, {"ありがとうございます！"}}});
     mapJump(c, 38, 170, 0);
     {
-        const int id = vrkit::pick(c, {21, 23, 25, 26, 27, 29, 30, 31});
+        const int id = vrkit::pick(c, vrkit::companionsBut({24, 28}));
         if (id == 21)
             talk(c, {{cast(21), {"おめでとう、ティセ！"}}, {cast(22), {"ワン！"}}});
         else if (id == 31)
@@ -439,7 +436,7 @@ int c1scene09_31(VrScenario* c)
     playMidi(c, 108, 0);
     talk(c, {{master, {"祭りに行かなかったのか？"}}, {hero(), {"ああ、柄じゃないからな。"}}});
     {
-        const int id = vrkit::pick(c, kCompanionList);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         if (vrkit::listed({24, 29, 30}, id))
             talk(c, {{cast(id), {"聴きに行けばよかったのに。"}}, {hero(), {"いいんだ。"}}});
         else if (id == 26)
@@ -456,17 +453,17 @@ int c1scene09_31(VrScenario* c)
     }
     page(c, hero(), {"それより、何か噂は聞いてないか？"});
     {
-        const int id = vrkit::pick(c, {21, 23, 24, 25, 27, 29, 30, 31});
+        const int id = vrkit::pick(c, vrkit::companionsBut({26, 28}));
         if (id == 23)
             talk(c, {{cast(23), {"伯爵夫人、牢に入ったそうよ。"}}, {cast(23), {"いい気味ね。"}}});
-        else if (vrkit::listed({21, 24, 25, 27, 29, 30, 31}, id))
+        else if (vrkit::listed(vrkit::companionsBut({23, 26, 28}), id))
             page(c, cast(id), {"祭りはすごい盛り上がりだったって。"});
         else
             page(c, master, {"祭りの優勝者が決まったそうだ。"});
     }
     talk(c, {{hero(), {"誰が勝ったんだ？"}}, {hero(), {"まさか……。"}}, {master, {"さあな、本人に聞いてみろ。"}}, {hero(), {"本人？"}}});
     {
-        const int id = vrkit::pick(c, kCompanionList);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         if (id == 21 || id == 30)
             talk(c, {{cast(id), {"入口に誰か来たよ。"}}, {hero(), {"こんな時間に？"}}});
         else if (id == 31)
@@ -482,8 +479,8 @@ int c1scene09_31(VrScenario* c)
     mapJump(c, 38, 172, 0);
     talk(c, {{master, {"優勝おめでとう、嬢ちゃん。"}}, {tise, {"ありがとうございます。"}}});
     {
-        const int id = vrkit::pick(c, kCompanionList);
-        if (vrkit::listed({21, 23, 24, 25, 26, 27, 29, 30, 31}, id))
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
+        if (vrkit::listed(vrkit::companionsBut({28}), id))
             page(c, cast(id), {"おめでとう！"});
         else
             page(c, master, {"今夜は店のおごりだ。"});
@@ -498,8 +495,8 @@ int c1scene09_31(VrScenario* c)
     talk(c, {{tise, {"私、この街に残ることにしました。"}}, {hero(), {"本当か？"}}, {tise, {"ここで歌います。いつか聴いてくださいね。"}}});
     mapJump(c, 38, 171, 0);
     {
-        const int id = vrkit::pick(c, {21, 23, 25, 26, 27, 29, 30, 31});
-        if (vrkit::listed({21, 23, 25, 26, 27, 29, 30, 31}, id))
+        const int id = vrkit::pick(c, vrkit::companionsBut({24, 28}));
+        if (vrkit::listed(vrkit::companionsBut({24, 28}), id))
             page(c, cast(id), {tavernLine(id)});
         else
             page(c, master, {"めでたしめでたし、だな。"});

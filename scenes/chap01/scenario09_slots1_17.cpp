@@ -21,8 +21,6 @@ using vrkit::talk;
 namespace {
 
 // The lone test's list, and the companions' (character 28 is neither).
-const VrCharList kFullList{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kCompanionList{21, 23, 24, 25, 26, 27, 29, 30, 31};
 
 // One line of the picked companion, for picks whose ids all speak alike.
 const char* offerLine(int id)
@@ -60,10 +58,10 @@ void heroWouldPlay(VrScenario* c)
     page(c, hero(), {"（ピーヒョロロ……）"});
     playMidi(c, 11, 0);
     talk(c, {{hero(), {"どうだ！"}}, {tise, {"……個性的ですね。"}}, {hero(), {"褒め言葉と受け取っておく。"}}, {hero(), {"……だめか。"}}});
-    if (vrkit::alone(c, kFullList)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, cast(Role::tavernMaster), {"だから言っただろう。"});
     } else {
-        const int id = vrkit::pick(c, kCompanionList);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         switch (id) {
         case 24: talk(c, {{cast(24), {"と、とても独創的でした。"}}, {master, {"無理に褒めなくていい。"}}}); break;
         case 21: page(c, cast(21), {"耳がキーンってする……。"}); break;
@@ -110,10 +108,10 @@ int c1scene09_01(VrScenario* c)
              {hero(), {"何を盗られたんだ？"}},
              {kStrangerGirl, {"大切な楽器です。"}},
              {hero(), {"それは災難だったな。"}}});
-    if (vrkit::alone(c, kFullList)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"放ってはおけないな。"});
     } else {
-        const int id = vrkit::pick(c, kCompanionList);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         switch (id) {
         case 21: talk(c, {{cast(21), {"かわいそう……。"}}, {hero(), {"ああ。"}}}); break;
         case 23:
@@ -266,7 +264,7 @@ int c1scene09_04(VrScenario* c)
     mapJump(c, 38, 79, 0);
     talk(c, {{hero(), {"親父さん、しばらく留守にする。"}}, {master, {"おう、気をつけてな。"}}, {hero(), {"行ってくる。"}}});
     {
-        const int id = vrkit::pick(c, kCompanionList);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         switch (id) {
         case 31: talk(c, {{cast(31), {"私も行く。"}}, {hero(), {"いや、待ってくれ。"}}}); break;
         case 21:
@@ -280,9 +278,9 @@ int c1scene09_04(VrScenario* c)
         default: page(c, tise, {"皆さん、よろしくお願いします。"}); break;
         }
     }
-    if (!vrkit::alone(c, kCompanionList)) {
+    if (!vrkit::alone(c, vrkit::companionsBut({28}))) {
         page(c, hero(), {"今回の仕事は俺一人でやる。皆はしばらく休んでいてくれ。"});
-        const int id = vrkit::pick(c, kCompanionList);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         switch (id) {
         case 21:
         case 23:
@@ -294,7 +292,7 @@ int c1scene09_04(VrScenario* c)
         case 31: page(c, cast(id), {"わかった。気をつけて。"}); break;
         case 29:
             page(c, cast(29),
-                 {vrkit::worded(c, {21, 23, 24, 25, 26, 27, 30, 31}, "あたし一人でお留守番？", "みんなでお留守番かあ。")});
+                 {vrkit::worded(c, vrkit::companionsBut({28, 29}), "あたし一人でお留守番？", "みんなでお留守番かあ。")});
             break;
         default: break;
         }
@@ -302,7 +300,7 @@ int c1scene09_04(VrScenario* c)
                  {hero(), {"大勢だと目立つからな。"}},
                  {hero(), {"すぐに戻る。"}},
                  {hero(), {"心配するな。"}}});
-        const int last = vrkit::pick(c, {21, 23, 24, 25, 26, 27, 29});
+        const int last = vrkit::pick(c, vrkit::companionsBut({28, 30, 31}));
         switch (last) {
         case 21:
         case 23:
@@ -361,7 +359,7 @@ int c1scene09_08(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    if (!flag(c, 10904) || reg(c, 10905) != 0)
+    if (!flag(c, 10904) || vrkit::flagNotZero(c, 10905))
         return 0;
     page(c, hero(), {"屋敷の裏口だ。"});
     mapJump(c, 41, 1, 0);
