@@ -17,134 +17,53 @@ using vrkit::talk;
 
 namespace {
 
-// Who may be with the hero and character 27.
-
-// The picks in which each companion has one line: the hero's own line when
-// he is alone, the picked companion's otherwise (nothing for an id with no
-// line).
-void oneLineEach(VrScenario* c, const char* heroLine, const char* (*line)(int id))
-{
-    if (vrkit::alone(c, vrkit::companionsBut({27}))) {
-        page(c, hero(), {heroLine});
-        return;
-    }
-    const int id = vrkit::pick(c, vrkit::companionsBut({27}));
-    if (vrkit::listed(vrkit::companionsBut({27}), id))
-        page(c, cast(id), {line(id)});
-}
-
-const char* onTheFruit(int id)
-{
-    switch (id) {
-    case 21: return "甘い匂いがする！";
-    case 23: return "これが盗まれた果実ね。";
-    case 24: return "無事でよかったです。";
-    case 25: return "高く売れそう……冗談よ。";
-    case 26: return "急いで運び出そう。";
-    case 28: return "傷んでいないわね。";
-    case 29: return "おいしそう！";
-    case 30: return "意外と地味な見た目ですわね。";
-    default: return "見つけたな。";
-    }
-}
-
-const char* onTheBoss(int id)
-{
-    switch (id) {
-    case 21: return "ユーリエを離して！";
-    case 23: return "卑怯者！";
-    case 24: return "人質なんて……。";
-    case 25: return "汚い手を使うわね。";
-    case 26: return "……くっ、動けない。";
-    case 28: return "なんてことを。";
-    case 29: return "ずるーい！";
-    case 30: return "下劣ですわ。";
-    default: return "……隙を待つ。";
-    }
-}
-
-const char* onTheLoad(int id)
-{
-    switch (id) {
-    case 21: return "重いよう……。";
-    case 23: return "覚えてなさいよ。";
-    case 24: return "従うしかありませんね。";
-    case 25: return "こき使ってくれるじゃない。";
-    case 26: return "今は耐えろ。";
-    case 28: return "機会を待ちましょう。";
-    case 29: return "あとで仕返ししてやる！";
-    case 30: return "この私に荷運びを？";
-    default: return "……。";
-    }
-}
-
-const char* onTheRescue(int id)
-{
-    switch (id) {
-    case 21: return "あの人、誰！？";
-    case 23: return "助っ人？";
-    case 24: return "味方でしょうか。";
-    case 25: return "今のうちよ！";
-    case 26: return "好機だ！";
-    case 28: return "今です！";
-    case 29: return "やっちゃえー！";
-    case 30: return "ようやく反撃ですわね。";
-    default: return "……今だ。";
-    }
-}
-
-const char* atTheFeast(int id)
-{
-    switch (id) {
-    case 21: return "ごちそうがいっぱい！";
-    case 23: return "たまにはこういうのも悪くないわ。";
-    case 24: return "素敵な宴ですね。";
-    case 25: return "飲むわよー！";
-    case 26: return "エルフの酒は旨いな。";
-    case 28: return "歌でも歌いましょうか。";
-    case 29: return "踊ろう踊ろう！";
-    case 30: return "なかなかの料理ですわ。";
-    default: return "……楽しい。";
-    }
-}
-
-// Character 24 looks for help among the others.
-void fruitPick24(VrScenario* c)
-{
-    const int id = vrkit::pick(c, vrkit::companionsBut({24, 27}));
-    switch (id) {
-    case 26: talk(c, {{cast(26), {"周りを見張っておく。"}}, {hero(), {"頼む。"}}}); break;
-    case 21:
-    case 23:
-    case 25:
-    case 28:
-    case 29:
-    case 30:
-    case 31: page(c, cast(id), {"運ぶの、手伝うよ。"}); break;
-    default: page(c, cast(27), {"私も運びます。"}); break;
-    }
-}
-
-// Character 28 and character 26 at the feast, with whoever else is there.
-void feastPick28(VrScenario* c)
-{
-    const VrCharList others = vrkit::companionsBut({26, 27, 28});
-    if (vrkit::alone(c, others)) {
-        page(c, cast(28), {"二人とも、楽しそうね。"});
-        return;
-    }
-    const int id = vrkit::pick(c, others);
-    switch (id) {
-    case 21:
-    case 23:
-    case 24:
-    case 25:
-    case 29:
-    case 30:
-    case 31: page(c, cast(id), {atTheFeast(id)}); break;
-    default: break;
-    }
-}
+// What each companion says, by id; `line` is character 31's, who has no
+// row (a pick over the companions but 27).
+const vrkit::Replies kOnTheFruit{.lines = {{21, "甘い匂いがする！"},
+                                            {23, "これが盗まれた果実ね。"},
+                                            {24, "無事でよかったです。"},
+                                            {25, "高く売れそう……冗談よ。"},
+                                            {26, "急いで運び出そう。"},
+                                            {28, "傷んでいないわね。"},
+                                            {29, "おいしそう！"},
+                                            {30, "意外と地味な見た目ですわね。"}},
+                                .line = "見つけたな。"};
+const vrkit::Replies kOnTheBoss{.lines = {{21, "ユーリエを離して！"},
+                                           {23, "卑怯者！"},
+                                           {24, "人質なんて……。"},
+                                           {25, "汚い手を使うわね。"},
+                                           {26, "……くっ、動けない。"},
+                                           {28, "なんてことを。"},
+                                           {29, "ずるーい！"},
+                                           {30, "下劣ですわ。"}},
+                               .line = "……隙を待つ。"};
+const vrkit::Replies kOnTheLoad{.lines = {{21, "重いよう……。"},
+                                           {23, "覚えてなさいよ。"},
+                                           {24, "従うしかありませんね。"},
+                                           {25, "こき使ってくれるじゃない。"},
+                                           {26, "今は耐えろ。"},
+                                           {28, "機会を待ちましょう。"},
+                                           {29, "あとで仕返ししてやる！"},
+                                           {30, "この私に荷運びを？"}},
+                               .line = "……。"};
+const vrkit::Replies kOnTheRescue{.lines = {{21, "あの人、誰！？"},
+                                             {23, "助っ人？"},
+                                             {24, "味方でしょうか。"},
+                                             {25, "今のうちよ！"},
+                                             {26, "好機だ！"},
+                                             {28, "今です！"},
+                                             {29, "やっちゃえー！"},
+                                             {30, "ようやく反撃ですわね。"}},
+                                 .line = "……今だ。"};
+const vrkit::Replies kAtTheFeast{.lines = {{21, "ごちそうがいっぱい！"},
+                                            {23, "たまにはこういうのも悪くないわ。"},
+                                            {24, "素敵な宴ですね。"},
+                                            {25, "飲むわよー！"},
+                                            {26, "エルフの酒は旨いな。"},
+                                            {28, "歌でも歌いましょうか。"},
+                                            {29, "踊ろう踊ろう！"},
+                                            {30, "なかなかの料理ですわ。"}},
+                                .line = "……楽しい。"};
 
 } // namespace
 
@@ -173,7 +92,10 @@ int c1scene08_21(VrScenario* c)
         case 23: talk(c, {{cast(23), {"奥に箱があるわ。"}}, {yurie, {"あれです！"}}}); break;
         case 24:
             page(c, cast(24), {"果実の箱、重そうですね。"});
-            fruitPick24(c);
+            vrkit::pickReply(c, vrkit::companionsBut({24, 27}),
+                             {.lines = {{.id = 26, .text = "周りを見張っておく。", .then = {{hero(), {"頼む。"}}}}},
+                              .line = "運ぶの、手伝うよ。",
+                              .otherwise = {{cast(27), {"私も運びます。"}}}});
             page(c, cast(24), {"では、皆で運びましょう。"});
             if (inParty(c, 26))
                 page(c, cast(26), {"力仕事なら任せろ。"});
@@ -184,7 +106,10 @@ int c1scene08_21(VrScenario* c)
         case 28: talk(c, {{cast(28), {"いい香り。"}}, {cast(28), {"これが聖なる果実なのね。"}}, {yurie, {"はい。"}}}); break;
         case 29:
         case 30:
-        case 31: talk(c, {{cast(id), {onTheFruit(id)}}, {yurie, {"本当によかった……。"}}}); break;
+        case 31:
+            vrkit::replyTo(c, vrkit::companionsBut({27}), id, kOnTheFruit);
+            page(c, yurie, {"本当によかった……。"});
+            break;
         default: break;
         }
     }
@@ -192,25 +117,25 @@ int c1scene08_21(VrScenario* c)
     page(c, yurie, {"これで村の祭りに間に合います。"});
     playMidi(c, 9, 0);
     mapJump(c, 223, 2, 0);
-    oneLineEach(c, "誰か来る！", onTheFruit);
+    vrkit::aloneElsePick(c, {.ids = vrkit::companionsBut({27}), .alone = {{hero(), {"誰か来る！"}}}, .replies = kOnTheFruit});
     mapJump(c, 223, 3, 0);
     talk(c, {{boss, {"おっと、そこまでだ。"}},
              {boss, {"俺の獲物に何の用だ？"}},
              {yurie, {"きゃっ！"}},
              {boss, {"動くなよ、この娘がどうなってもいいのか？"}}});
-    oneLineEach(c, "ユーリエを離せ！", onTheBoss);
+    vrkit::aloneElsePick(c, {.ids = vrkit::companionsBut({27}), .alone = {{hero(), {"ユーリエを離せ！"}}}, .replies = kOnTheBoss});
     talk(c, {{boss, {"果実を荷車に積め。"}}, {hero(), {"……わかった。"}}, {boss, {"妙な真似はするなよ。"}}});
     drawBU(c, 7, 4, 1, 1);
     page(c, yurie, {"私のことは構わないで！"});
-    oneLineEach(c, "（今は従うしかない……）", onTheLoad);
+    vrkit::aloneElsePick(c, {.ids = vrkit::companionsBut({27}), .alone = {{hero(), {"（今は従うしかない……）"}}}, .replies = kOnTheLoad});
     if (vrkit::alone(c, vrkit::companionsBut({27}))) {
         page(c, hero(), {"（必ず隙はできる）"});
     } else {
         const int id = vrkit::pick(c, vrkit::companionsBut({27}));
         if (id == 30)
             talk(c, {{cast(30), {"あなた、何とかなさい。"}}, {hero(), {"今は無理だ。"}}});
-        else if (vrkit::listed(vrkit::companionsBut({27}), id))
-            page(c, cast(id), {onTheLoad(id)});
+        else
+            vrkit::replyTo(c, vrkit::companionsBut({27}), id, kOnTheLoad);
     }
     talk(c, {{boss, {"もっと急げ！"}}, {boss, {"日が暮れちまうぞ。"}}, {hero(), {"（くそっ……）"}}});
     clearCG(c, 1);
@@ -231,7 +156,7 @@ int c1scene08_21(VrScenario* c)
     talk(c, {{boss, {"ば、馬鹿な……。"}}, {boss, {"この俺が……。"}}});
     mapJump(c, 223, 10, 0);
     page(c, boss, {"覚えてやがれ……。"});
-    oneLineEach(c, "助かった……。", onTheRescue);
+    vrkit::aloneElsePick(c, {.ids = vrkit::companionsBut({27}), .alone = {{hero(), {"助かった……。"}}}, .replies = kOnTheRescue});
     page(c, boss, {"ぐふっ。"});
     stopMidi(c, 0);
     mapJump(c, 223, 11, 0);
@@ -361,14 +286,20 @@ int c1scene08_23(VrScenario* c)
             talk(c, {{cast(28), {"よろしくね、ユーリエ。"}}, {cast(28), {"歌の話もしましょう。"}}});
             if (inParty(c, 26)) {
                 page(c, cast(26), {"私も混ぜろ。"});
-                feastPick28(c);
+                // Whoever else is there, or character 28 to the two of them.
+                if (const VrCharList others = vrkit::companionsBut({26, 27, 28}); vrkit::alone(c, others))
+                    page(c, cast(28), {"二人とも、楽しそうね。"});
+                else if (const int other = vrkit::pick(c, others); vrkit::listed(others, other))
+                    vrkit::replyTo(c, others, other, kAtTheFeast);
                 page(c, cast(26), {"今夜は飲むぞ。"});
             }
             page(c, yurie, {"はい、喜んで。"});
             break;
         default:
-            if (vrkit::listed(vrkit::companionsBut({27}), id))
-                talk(c, {{cast(id), {atTheFeast(id)}}, {yurie, {"よろしくお願いします。"}}});
+            if (vrkit::listed(vrkit::companionsBut({27}), id)) {
+                vrkit::replyTo(c, vrkit::companionsBut({27}), id, kAtTheFeast);
+                page(c, yurie, {"よろしくお願いします。"});
+            }
             break;
         }
     }
@@ -419,7 +350,8 @@ int c1scene08_23(VrScenario* c)
         page(c, hero(), {"よかったな。"});
     } else {
         const int id = vrkit::pick(c, vrkit::companionsBut({27}));
-        page(c, vrkit::listed(vrkit::companionsBut({27}), id) ? cast(id) : yurie, {vrkit::listed(vrkit::companionsBut({27}), id) ? atTheFeast(id) : "これで一安心です。"});
+        vrkit::replyTo(c, vrkit::companionsBut({27}), id,
+                       {.lines = kAtTheFeast.lines, .line = kAtTheFeast.line, .otherwise = {{yurie, {"これで一安心です。"}}}});
     }
     mapJump(c, 377, 16, 0);
     page(c, adventurer, {"さあ、飲みましょう！"});
