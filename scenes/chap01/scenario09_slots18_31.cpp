@@ -19,54 +19,35 @@ using vrkit::talk;
 namespace {
 
 // A companion's word on the ambush.
-const char* ambushLine(int id)
-{
-    switch (id) {
-    case 23: return "待ち伏せとは卑怯ね。";
-    case 24: return "皆さん、下がって！";
-    case 25: return "囲まれてるよ！";
-    case 26: return "私が前に出る。";
-    case 27: return "弓の準備はできています。";
-    case 29: return "やっつけちゃおう！";
-    case 30: return "無粋な方たちですこと。";
-    case 31: return "……数が多い。";
-    default: return "来るぞ！";
-    }
-}
+const std::initializer_list<vrkit::Line> kOnTheAmbush = {{23, "待ち伏せとは卑怯ね。"},
+                                                          {24, "皆さん、下がって！"},
+                                                          {25, "囲まれてるよ！"},
+                                                          {26, "私が前に出る。"},
+                                                          {27, "弓の準備はできています。"},
+                                                          {29, "やっつけちゃおう！"},
+                                                          {30, "無粋な方たちですこと。"},
+                                                          {31, "……数が多い。"}};
 
 // A companion's word after the arrest.
-const char* arrestLine(int id)
-{
-    switch (id) {
-    case 21: return "これで一安心だね！";
-    case 23: return "自業自得よ。";
-    case 24: return "終わりましたね。";
-    case 25: return "いい気味！";
-    case 26: return "片付いたな。";
-    case 27: return "ティセさん、よかったですね。";
-    case 29: return "ざまあみろー！";
-    case 30: return "見苦しい最後ですわ。";
-    case 31: return "……これでいい。";
-    default: return "……。";
-    }
-}
+const std::initializer_list<vrkit::Line> kOnTheArrest = {{21, "これで一安心だね！"},
+                                                          {23, "自業自得よ。"},
+                                                          {24, "終わりましたね。"},
+                                                          {25, "いい気味！"},
+                                                          {26, "片付いたな。"},
+                                                          {27, "ティセさん、よかったですね。"},
+                                                          {29, "ざまあみろー！"},
+                                                          {30, "見苦しい最後ですわ。"},
+                                                          {31, "……これでいい。"}};
 
 // A companion's word in the tavern at the close.
-const char* tavernLine(int id)
-{
-    switch (id) {
-    case 21: return "ティセの歌、また聴きたいな。";
-    case 23: return "まあ、悪くない結末ね。";
-    case 24: return "本当によかったです。";
-    case 25: return "お祝いしよう！";
-    case 26: return "いい仕事だった。";
-    case 27: return "素敵な人でしたね。";
-    case 29: return "ティセ、すごかったね！";
-    case 30: return "少しは認めてさしあげますわ。";
-    case 31: return "……よかった。";
-    default: return "……。";
-    }
-}
+const std::initializer_list<vrkit::Line> kAtTheTavern = {{21, "ティセの歌、また聴きたいな。"},
+                                                          {23, "まあ、悪くない結末ね。"},
+                                                          {25, "お祝いしよう！"},
+                                                          {26, "いい仕事だった。"},
+                                                          {27, "素敵な人でしたね。"},
+                                                          {29, "ティセ、すごかったね！"},
+                                                          {30, "少しは認めてさしあげますわ。"},
+                                                          {31, "……よかった。"}};
 
 } // namespace
 
@@ -223,7 +204,7 @@ int c1scene09_24(VrScenario* c)
         if (id == 21)
             talk(c, {{cast(21), {"モフ、行くよ！"}}, {cast(22), {"ガウッ！"}}});
         else if (vrkit::listed({23, 24, 26, 27, 29, 31}, id))
-            page(c, cast(id), {ambushLine(id)});
+            vrkit::companionLine(c, id, kOnTheAmbush);
         else
             page(c, hero(), {"来るぞ！"});
     }
@@ -249,7 +230,7 @@ int c1scene09_24(VrScenario* c)
         case 26:
         case 27:
         case 30:
-        case 31: page(c, cast(id), {ambushLine(id)}); break;
+        case 31: vrkit::companionLine(c, id, kOnTheAmbush); break;
         default: break;
         }
     }
@@ -284,13 +265,7 @@ int c1scene09_24a(VrScenario* c)
     talk(c, {{countess, {"覚えていなさい！"}}, {countess, {"この屈辱は忘れないわ！"}}});
     mapJump(c, 41, 21, 0);
     talk(c, {{countess, {"小娘……。"}}, {hero(), {"さっさと連れて行ってくれ。"}}});
-    {
-        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
-        if (vrkit::listed(vrkit::companionsBut({28}), id))
-            page(c, cast(id), {arrestLine(id)});
-        else
-            page(c, hero(), {"やれやれだ。"});
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({28}), {.lines = kOnTheArrest, .otherwise = {{hero(), {"やれやれだ。"}}}});
     mapJump(c, 41, 22, 0);
     mapJump(c, 41, 23, 0);
     talk(c, {{hero(), {"ティセ、祭りに急げ。"}}, {tise, {"はい！"}}, {tise, {"皆さん、本当にありがとう！"}}});
@@ -356,8 +331,6 @@ int c1scene09_27(VrScenario* c)
 
 namespace {
 
-// Character 25 has a word when she came to the tavern on her own account.
-bool visitingNoela(VrScenario* c) { return flag(c, 10504) && vrkit::outOfParty(c, 25); }
 
 } // namespace
 
@@ -390,7 +363,7 @@ int c1scene09_29(VrScenario* c)
         default: talk(c, {{master, {"会場中が静まり返ってたな。"}}, {hero(), {"ああ。"}}, {master, {"大したもんだ。"}}}); break;
         }
     }
-    if (visitingNoela(c) && !vrkit::alone(c, vrkit::companionsBut({25, 28})))
+    if (flag(c, 10504) && vrkit::outOfParty(c, 25) && !vrkit::alone(c, vrkit::companionsBut({25, 28})))
         page(c, cast(25), {"あたしも聴いたよ、すごかった！"});
     mapJump(c, 38, 169, 0);
     // Her page waits for the click only after she has walked in.
@@ -407,12 +380,11 @@ int c1scene09_29(VrScenario* c)
                      {cast(31), {"……いい歌だったから。"}},
                      {hero(), {"そうか。"}},
                      {cast(31), {"……また聴かせて。"}}});
-        else if (vrkit::listed({23, 25, 26, 27, 29, 30}, id))
-            page(c, cast(id), {tavernLine(id)});
         else
-            page(c, hero(), {"本当によくやった。"});
+            vrkit::replyTo(c, vrkit::companionsBut({24, 28}), id,
+                           {.lines = kAtTheTavern, .otherwise = {{hero(), {"本当によくやった。"}}}});
     }
-    if (visitingNoela(c))
+    if (flag(c, 10504) && vrkit::outOfParty(c, 25))
         page(c, cast(25), {"今夜はお祝いだね！"});
     talk(c, {{tise, {"私、しばらくこの街に残ります。"}},
              {hero(), {"そうなのか。"}},
@@ -494,13 +466,8 @@ int c1scene09_31(VrScenario* c)
     playMidi(c, 3, 0);
     talk(c, {{tise, {"私、この街に残ることにしました。"}}, {hero(), {"本当か？"}}, {tise, {"ここで歌います。いつか聴いてくださいね。"}}});
     mapJump(c, 38, 171, 0);
-    {
-        const int id = vrkit::pick(c, vrkit::companionsBut({24, 28}));
-        if (vrkit::listed(vrkit::companionsBut({24, 28}), id))
-            page(c, cast(id), {tavernLine(id)});
-        else
-            page(c, master, {"めでたしめでたし、だな。"});
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({24, 28}),
+                     {.lines = kAtTheTavern, .otherwise = {{master, {"めでたしめでたし、だな。"}}}});
     page(c, hero(), {"ああ、いい夜だ。"});
     vrkit::closeScenario(c, {.flag = 10901, .code = 900, .progress = 999});
     return 0;

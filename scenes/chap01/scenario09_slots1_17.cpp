@@ -22,71 +22,16 @@ namespace {
 
 // The lone test's list, and the companions' (character 28 is neither).
 
-// One line of the picked companion, for picks whose ids all speak alike.
-const char* offerLine(int id)
-{
-    switch (id) {
-    case 21: return "わたしも手伝うよ！";
-    case 23: return "放っておけないわね。";
-    case 24: return "お力になれるなら。";
-    case 25: return "面白そうじゃない。";
-    case 26: return "話はわかった。";
-    case 27: return "ひどい話です……。";
-    case 29: return "許せないね！";
-    case 30: return "まあ、気の毒ですこと。";
-    case 31: return "……取り返そう。";
-    default: return "……。";
-    }
-}
-
-// The third answer at the tavern: the hero wants to play in the festival
-// himself.
-void heroWouldPlay(VrScenario* c)
-{
-    const char* master = cast(Role::tavernMaster);
-    const char* tise = cast(28);
-    talk(c, {{hero(), {"俺も出てみたいな。"}},
-             {tise, {"えっ、あなたが？"}},
-             {master, {"やめておけ、恥をかくぞ。"}},
-             {hero(), {"笛なら少し吹けるんだ。"}},
-             {tise, {"どんな曲を？"}},
-             {hero(), {"故郷の歌さ。"}},
-             {master, {"あれを曲と呼ぶのか。"}},
-             {tise, {"聴いてみたいです。"}},
-             {hero(), {"よし、聴かせてやろう。"}}});
-    stopMidi(c, -1);
-    page(c, hero(), {"（ピーヒョロロ……）"});
-    playMidi(c, 11, 0);
-    talk(c, {{hero(), {"どうだ！"}}, {tise, {"……個性的ですね。"}}, {hero(), {"褒め言葉と受け取っておく。"}}, {hero(), {"……だめか。"}}});
-    if (vrkit::alone(c, vrkit::companions())) {
-        page(c, cast(Role::tavernMaster), {"だから言っただろう。"});
-    } else {
-        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
-        switch (id) {
-        case 24: talk(c, {{cast(24), {"と、とても独創的でした。"}}, {master, {"無理に褒めなくていい。"}}}); break;
-        case 21: page(c, cast(21), {"耳がキーンってする……。"}); break;
-        case 23: page(c, cast(23), {"二度と吹かないで。"}); break;
-        case 25: page(c, cast(25), {"あははっ、ひどい音！"}); break;
-        case 26: page(c, cast(26), {"……戦の合図かと思った。"}); break;
-        case 27: page(c, cast(27), {"森の鳥が驚きそうです。"}); break;
-        case 29: page(c, cast(29), {"もう一回！　もう一回！"}); break;
-        case 30: page(c, cast(30), {"耳が汚れましたわ。"}); break;
-        case 31: page(c, cast(31), {"……練習が要る。"}); break;
-        default: break;
-        }
-    }
-    playMidi(c, 3, 0);
-    talk(c, {{hero(), {"まあ、出場は諦めるよ。"}},
-             {tise, {"ふふっ、楽しい方ですね。"}},
-             {hero(), {"それより君の話だ。"}},
-             {tise, {"はい……。"}},
-             {hero(), {"楽器はどんな物なんだ？"}},
-             {tise, {"母の形見の竪琴です。"}},
-             {hero(), {"形見か……。"}},
-             {tise, {"あれがないと歌えません。"}},
-             {hero(), {"わかった。"}},
-             {hero(), {"何とかしよう。"}}});
-}
+// What each companion says to the girl's plight.
+const std::initializer_list<vrkit::Line> kOnTheOffer = {{21, "わたしも手伝うよ！"},
+                                                         {23, "放っておけないわね。"},
+                                                         {24, "お力になれるなら。"},
+                                                         {25, "面白そうじゃない。"},
+                                                         {26, "話はわかった。"},
+                                                         {27, "ひどい話です……。"},
+                                                         {29, "許せないね！"},
+                                                         {30, "まあ、気の毒ですこと。"},
+                                                         {31, "……取り返そう。"}};
 
 } // namespace
 
@@ -118,7 +63,7 @@ int c1scene09_01(VrScenario* c)
         case 25:
         case 26:
         case 29:
-        case 31: page(c, cast(id), {offerLine(id)}); break;
+        case 31: vrkit::companionLine(c, id, kOnTheOffer); break;
         case 24: talk(c, {{cast(24), {"お怪我はありませんか？"}}, {kStrangerGirl, {"はい、私は無事です。"}}, {cast(24), {"よかった。"}}}); break;
         case 27: talk(c, {{cast(27), {"楽器を盗むなんて。"}}, {kStrangerGirl, {"命より大事な物なのに。"}}, {hero(), {"ひどい奴だ。"}}}); break;
         case 30: talk(c, {{cast(30), {"物騒な街ですこと。"}}, {cast(30), {"衛兵は何をしていますの。"}}, {hero(), {"まったくだ。"}}}); break;
@@ -189,7 +134,46 @@ int c1scene09_04(VrScenario* c)
                  {hero(), {"面白そうだな。"}},
                  {tise, {"ええ、とても。"}}});
         break;
-    case 3: heroWouldPlay(c); break;
+    case 3: {
+        // The hero wants to play in the festival himself.
+        talk(c, {{hero(), {"俺も出てみたいな。"}},
+                 {tise, {"えっ、あなたが？"}},
+                 {master, {"やめておけ、恥をかくぞ。"}},
+                 {hero(), {"笛なら少し吹けるんだ。"}},
+                 {tise, {"どんな曲を？"}},
+                 {hero(), {"故郷の歌さ。"}},
+                 {master, {"あれを曲と呼ぶのか。"}},
+                 {tise, {"聴いてみたいです。"}},
+                 {hero(), {"よし、聴かせてやろう。"}}});
+        stopMidi(c, -1);
+        page(c, hero(), {"（ピーヒョロロ……）"});
+        playMidi(c, 11, 0);
+        talk(c, {{hero(), {"どうだ！"}}, {tise, {"……個性的ですね。"}}, {hero(), {"褒め言葉と受け取っておく。"}}, {hero(), {"……だめか。"}}});
+        vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                                 .pickIds = vrkit::companionsBut({28}),
+                                 .alone = {{master, {"だから言っただろう。"}}},
+                                 .replies = {.lines = {{.id = 24, .text = "と、とても独創的でした。", .then = {{master, {"無理に褒めなくていい。"}}}},
+                                               {21, "耳がキーンってする……。"},
+                                               {23, "二度と吹かないで。"},
+                                               {25, "あははっ、ひどい音！"},
+                                               {26, "……戦の合図かと思った。"},
+                                               {27, "森の鳥が驚きそうです。"},
+                                               {29, "もう一回！　もう一回！"},
+                                               {30, "耳が汚れましたわ。"},
+                                               {31, "……練習が要る。"}}}});
+        playMidi(c, 3, 0);
+        talk(c, {{hero(), {"まあ、出場は諦めるよ。"}},
+                 {tise, {"ふふっ、楽しい方ですね。"}},
+                 {hero(), {"それより君の話だ。"}},
+                 {tise, {"はい……。"}},
+                 {hero(), {"楽器はどんな物なんだ？"}},
+                 {tise, {"母の形見の竪琴です。"}},
+                 {hero(), {"形見か……。"}},
+                 {tise, {"あれがないと歌えません。"}},
+                 {hero(), {"わかった。"}},
+                 {hero(), {"何とかしよう。"}}});
+        break;
+    }
     default: break;
     }
     talk(c, {{tise, {"でも、竪琴がなければ……。"}},
@@ -274,7 +258,7 @@ int c1scene09_04(VrScenario* c)
         case 26:
         case 27:
         case 29:
-        case 30: page(c, cast(id), {offerLine(id)}); break;
+        case 30: vrkit::companionLine(c, id, kOnTheOffer); break;
         default: page(c, tise, {"皆さん、よろしくお願いします。"}); break;
         }
     }
