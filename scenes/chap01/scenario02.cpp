@@ -22,12 +22,6 @@ namespace {
 constexpr int kScenarioCode = 200;
 constexpr int kMember31 = 11;  // character 31 in the party
 
-// The picked companion's page, then the hero's answer.
-void companionThenHero(VrScenario* c, int id, const char* line, const char* answer)
-{
-    vrkit::talk(c, {{cast(id), {line}}, {hero(), {answer}}});
-}
-
 } // namespace
 
 int c1scene02_01(VrScenario* c)
@@ -47,7 +41,7 @@ int c1scene02_01(VrScenario* c)
     vrkit::talk(c, {{hero(), {"ちょうど探していたところだ。"}}, {kMageRole, {"それは好都合じゃ。"}}});
     const VrCharList firstPick = {21, 23, 25, 26, 27, 29};
     if (const int id = vrkit::pick(c, firstPick); id == 26)
-        companionThenHero(c, 26, "怪しいおじいさんね。", "聞こえるぞ。");
+        vrkit::talk(c, {{cast(26), {"怪しいおじいさんね。"}}, {hero(), {"聞こえるぞ。"}}});
     else
         standardArm(c, firstPick, id, "どんなお仕事ですか？", "話を聞こう。");
 
@@ -55,7 +49,7 @@ int c1scene02_01(VrScenario* c)
                     {hero(), {"廃坑？"}},
                     {kMageRole, {"古い魔導具を取ってきてほしいのじゃ。"}}});
     if (const int id = vrkit::pick(c, vrkit::companionsBut({31})); id == 23)
-        companionThenHero(c, 23, "魔導具……興味があるわ。", "目が輝いてるぞ。");
+        vrkit::talk(c, {{cast(23), {"魔導具……興味があるわ。"}}, {hero(), {"目が輝いてるぞ。"}}});
     else
         standardArm(c, vrkit::companionsBut({31}), id, "危なくないのかな。", "危険は承知の上だ。");
 
@@ -84,7 +78,7 @@ int c1scene02_04(VrScenario* c)
     vrkit::page(c, kMage, {"魔導具は坑道の奥にあるはずじゃ。"});
     const VrCharList secondPick = vrkit::companionsBut({24, 26, 31});
     if (const int id = vrkit::pick(c, secondPick); id == 23)
-        companionThenHero(c, 23, "灯りの魔法を使いましょうか。", "助かる。");
+        vrkit::talk(c, {{cast(23), {"灯りの魔法を使いましょうか。"}}, {hero(), {"助かる。"}}});
     else if (vrkit::listed(secondPick, id))
         vrkit::page(c, cast(id), {"足元に気をつけてね。"});
     else
@@ -106,7 +100,7 @@ int c1scene02_08(VrScenario* c)
     case 25:
     case 27:
     case 28:
-        companionThenHero(c, id, "誰かいるみたい。", "気をつけろ。");
+        vrkit::talk(c, {{cast(id), {"誰かいるみたい。"}}, {hero(), {"気をつけろ。"}}});
         break;
     default:
         standardArm(c, vrkit::companionsBut({31}), id, "今、物音がしなかった？", "誰かいるのか？");
@@ -201,14 +195,14 @@ int c1scene02_09(VrScenario* c)
     reg(c, 10209) = 1;
 
     if (const int id = vrkit::pick(c, vrkit::companionsBut({31})); id == 21)
-        companionThenHero(c, 21, "あの子、また来てる。", "ついて来たのか。");
+        vrkit::talk(c, {{cast(21), {"あの子、また来てる。"}}, {hero(), {"ついて来たのか。"}}});
     else
         standardArm(c, vrkit::companionsBut({31}), id, "あの子がいるわ。", "また会ったな。");
     mapJump(c, 39, 5, 0);
     vrkit::page(c, kTravellingGirl, {"……あの。"});
 
     if (const int id = vrkit::pick(c, vrkit::companionsBut({31})); id == 28)
-        companionThenHero(c, 28, "何か言いたそうよ。", "聞こうじゃないか。");
+        vrkit::talk(c, {{cast(28), {"何か言いたそうよ。"}}, {hero(), {"聞こうじゃないか。"}}});
     else
         standardArm(c, vrkit::companionsBut({31}), id, "話を聞いてあげて。", "どうした？");
     mapJump(c, 39, 5, 0);
@@ -218,17 +212,17 @@ int c1scene02_09(VrScenario* c)
     vrkit::page(c, hero(), {"帰る場所がない？"});
 
     if (const int id = vrkit::pick(c, vrkit::companionsBut({31})); id == 29)
-        companionThenHero(c, 29, "お父さんやお母さんは？", "……。");
+        vrkit::talk(c, {{cast(29), {"お父さんやお母さんは？"}}, {hero(), {"……。"}}});
     else
         standardArm(c, vrkit::companionsBut({31}), id, "家族はいないの？", "事情がありそうだな。");
     vrkit::talk(c, {{kTravellingGirl, {"村が魔物に襲われて……。"}}, {kTravellingGirl, {"みんな、ばらばらになったの。"}}});
 
     switch (const int id = vrkit::pick(c, vrkit::companionsBut({31}))) {
     case 26:
-        companionThenHero(c, 26, "ひどい話ね。", "ああ。");
+        vrkit::talk(c, {{cast(26), {"ひどい話ね。"}}, {hero(), {"ああ。"}}});
         break;
     case 29:
-        companionThenHero(c, 29, "かわいそう……。", "つらかったな。");
+        vrkit::talk(c, {{cast(29), {"かわいそう……。"}}, {hero(), {"つらかったな。"}}});
         break;
     default:
         standardArm(c, vrkit::companionsBut({31}), id, "大変だったのね。", "そうだったのか。");
@@ -249,7 +243,7 @@ int c1scene02_09(VrScenario* c)
                     {kTravellingGirl, {"ありがとう。"}}});
 
     if (const int id = vrkit::pick(c, vrkit::companionsBut({31})); id == 24)
-        companionThenHero(c, 24, "歓迎するわよ。", "決まりだな。");
+        vrkit::talk(c, {{cast(24), {"歓迎するわよ。"}}, {hero(), {"決まりだな。"}}});
     else
         standardArm(c, vrkit::companionsBut({31}), id, "よろしくね。", "一緒に来るといい。");
 
@@ -309,7 +303,7 @@ int c1scene02_09(VrScenario* c)
     if (vrkit::aloneAnyAnswer(c, vrkit::companionsBut({31}))) {
         vrkit::page(c, hero(), {"待ってるから。"});
     } else if (const int id = vrkit::pick(c, vrkit::companionsBut({31})); id == 25) {
-        companionThenHero(c, 25, "みんな待ってるわ。", "ああ、急がなくていい。");
+        vrkit::talk(c, {{cast(25), {"みんな待ってるわ。"}}, {hero(), {"ああ、急がなくていい。"}}});
     } else {
         standardArm(c, vrkit::companionsBut({31}), id, "みんな待ってるわ。", nullptr);
     }

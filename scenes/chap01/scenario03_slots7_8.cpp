@@ -54,13 +54,6 @@ void greetings(VrScenario* c)
         vrkit::page(c, cast(26), {"カルナもいるよ～。"});
 }
 
-// A companion's word at the table; the hero speaks when nobody does.
-void tableRemark(VrScenario* c, const char* heroLine, std::initializer_list<vrkit::Line> lines)
-{
-    if (!vrkit::companionLine(c, vrkit::pick(c, vrkit::companionsBut({24})), lines))
-        vrkit::page(c, hero(), {heroLine});
-}
-
 } // namespace
 
 int c1scene03_07(VrScenario* c)
@@ -229,16 +222,17 @@ int c1scene03_07(VrScenario* c)
         vrkit::talk(c, {{cast01::kMerchant, {"魔物も出ませんでしたし。"}}, {cast01::kMerchant, {"運がよかった。"}}});
 
     vrkit::talk(c, {{cast01::kElderSister, {"この辺りも物騒になりましたから。"}}, {cast01::kMerchant, {"まったくです。"}}});
-    tableRemark(c, "気を付けないとな。",
-                {{21, "怖いね……。"},
-                 {23, "物騒なのはどこも同じね。"},
-                 {25, "心配です。"},
-                 {26, "こわいこわい。"},
-                 {27, "用心しないといけませんね。"},
-                 {28, "ティセがやっつけるよ！"},
-                 {29, "……こわい。"},
-                 {30, "あら、怖いわね。"},
-                 {31, "警戒は怠れないな。"}});
+    vrkit::pickReply(c, vrkit::companionsBut({24}),
+                     {.lines = {{21, "怖いね……。"},
+                                {23, "物騒なのはどこも同じね。"},
+                                {25, "心配です。"},
+                                {26, "こわいこわい。"},
+                                {27, "用心しないといけませんね。"},
+                                {28, "ティセがやっつけるよ！"},
+                                {29, "……こわい。"},
+                                {30, "あら、怖いわね。"},
+                                {31, "警戒は怠れないな。"}},
+                      .otherwise = {{hero(), {"気を付けないとな。"}}}});
 
     mapJump(c, 245, 8, 0);
     playMidi(c, 2, 0);
@@ -267,16 +261,17 @@ int c1scene03_07(VrScenario* c)
     vrkit::talk(c, {{cast01::kElderSister, {"お部屋を用意してあります。"}},
                     {cast01::kMerchant, {"私は明日の朝、発ちます。"}},
                     {cast01::kElderSister, {"お気をつけて。"}}});
-    tableRemark(c, "ボルドも元気でな。",
-                {{21, "ボルドさん、またね。"},
-                 {23, "商売がんばって。"},
-                 {25, "道中ご無事で。"},
-                 {26, "またね～。"},
-                 {27, "お元気で。"},
-                 {28, "またお仕事ちょうだいね！"},
-                 {29, "……さよなら。"},
-                 {30, "またどこかで。"},
-                 {31, "達者でな。"}});
+    vrkit::pickReply(c, vrkit::companionsBut({24}),
+                     {.lines = {{21, "ボルドさん、またね。"},
+                                {23, "商売がんばって。"},
+                                {25, "道中ご無事で。"},
+                                {26, "またね～。"},
+                                {27, "お元気で。"},
+                                {28, "またお仕事ちょうだいね！"},
+                                {29, "……さよなら。"},
+                                {30, "またどこかで。"},
+                                {31, "達者でな。"}},
+                      .otherwise = {{hero(), {"ボルドも元気でな。"}}}});
 
     vrkit::talk(c, {{cast01::kMerchant, {"皆さん、お世話になりました。"}},
                     {cast(24), {"……おやすみなさい。"}},

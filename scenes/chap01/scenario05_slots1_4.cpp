@@ -22,15 +22,16 @@ namespace {
 const VrCharList kFive{23, 26, 27, 28, 29};
 const VrCharList kNobody{-1};
 
-// Who was there when the hero made his offer: each witness flag follows
-// its source, and is only ever set. The last one follows the scenario-2
-// story flag, not character 31's place in the party.
+// Who was there when the hero made his offer: the witness flag of each
+// companion in the party, only ever set. Character 31's (10571) follows the
+// scenario-2 story flag instead, and comes last.
 constexpr struct {
-    int source;
+    int id;
     int witness;
 } kWitnesses[] = {
-    {inPartyRegister(23), 10563}, {inPartyRegister(24), 10564}, {inPartyRegister(26), 10566}, {inPartyRegister(27), 10567},
-    {inPartyRegister(28), 10568}, {inPartyRegister(29), 10569}, {inPartyRegister(30), 10570}, {10206, 10571},
+    {.id = 23, .witness = 10563}, {.id = 24, .witness = 10564}, {.id = 26, .witness = 10566},
+    {.id = 27, .witness = 10567}, {.id = 28, .witness = 10568}, {.id = 29, .witness = 10569},
+    {.id = 30, .witness = 10570},
 };
 
 } // namespace
@@ -377,8 +378,10 @@ int c1scene05_02(VrScenario* c)
         drawBU(c, 5, 3, 1, 1);
         talk(c, {{cast(25), {"そ、それは……。"}}, {cast(25), {"妹のためなら……。"}}, {hero(), {"えっ、本気にした？"}}});
         for (const auto& w : kWitnesses)
-            if (flag(c, w.source))
+            if (vrkit::inParty(c, w.id))
                 reg(c, w.witness) = 1;
+        if (flag(c, 10206))
+            reg(c, 10571) = 1;
         companionLine(c, pick(c, vrkit::companionsBut({21, 25})),
                       {{23, "最低！"},
                        {24, "ひどいです！"},

@@ -59,9 +59,7 @@ int c1scene08_12(VrScenario* c)
     playMidi(c, 10, 0);
     reg(c, REG_SCENARIO_STATE) = 0;
     page(c, hero(), {"誰か倒れている！"});
-    const int with21 = reg(c, inPartyRegister(21));
-    const int with24 = reg(c, inPartyRegister(24));
-    if (with21 == 1) {
+    if (vrkit::inParty(c, 21)) {
         talk(c, {{cast(21), {"ひどい怪我……私に任せて。"}}, {hero(), {"頼む、アイネ。"}}});
         mapJump(c, 36, 7, 0);
         mapJump(c, 36, 8, 0);
@@ -69,7 +67,7 @@ int c1scene08_12(VrScenario* c)
         mapJump(c, 36, 5, 0);
         mapJump(c, 36, 10, 0);
         reg(c, 10807) = 1;
-    } else if (with24 == 1 && with21 == 0) {
+    } else if (vrkit::inParty(c, 24) && vrkit::outOfParty(c, 21)) {
         talk(c, {{hero(), {"ミルテ、手当てできるか？"}},
                  {cast(24), {"やってみます。"}},
                  {hero(), {"頼んだ。"}},
@@ -80,7 +78,7 @@ int c1scene08_12(VrScenario* c)
         mapJump(c, 36, 6, 0);
         mapJump(c, 36, 10, 0);
         reg(c, 10807) = 1;
-    } else if (with24 == 0 && with21 == 0 && anyRecoveryItem(c)) {
+    } else if (vrkit::outOfParty(c, 24) && vrkit::outOfParty(c, 21) && anyRecoveryItem(c)) {
         talk(c, {{hero(), {"ひどい怪我だ。"}}, {hero(), {"薬を使おう。"}}});
         mapJump(c, 36, 10, 0);
         useRecoveryItem(c);
@@ -220,7 +218,7 @@ int c1scene08_12(VrScenario* c)
     mapJump(c, 36, 11, 0);
     page(c, kElfCaptain, {"お前は村で休め。"});
     mapJump(c, 36, 12, 0);
-    if (with21 == 1) {
+    if (vrkit::inParty(c, 21)) {
         talk(c, {{kElfCaptain, {"この者たちがお前を助けてくれた。"}},
                  {cast(kElf), {"人間が……？"}},
                  {hero(), {"アイネが手当てしたんだ。"}}});
@@ -229,7 +227,7 @@ int c1scene08_12(VrScenario* c)
                  {hero(), {"礼ならアイネに。"}},
                  {cast(21), {"元気になってよかった！"}},
                  {cast(kElf), {"森の娘か。礼を言う。"}}});
-    } else if (with24 == 1 && with21 == 0) {
+    } else if (vrkit::inParty(c, 24) && vrkit::outOfParty(c, 21)) {
         talk(c, {{kElfCaptain, {"この者たちがお前を助けてくれた。"}},
                  {cast(kElf), {"人間が……？"}},
                  {hero(), {"ミルテが手当てしたんだ。"}}});
