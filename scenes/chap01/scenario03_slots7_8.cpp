@@ -43,12 +43,10 @@ void greetings(VrScenario* c)
     for (const Greeting& g : kGreetings) {
         if (!inParty(c, g.id))
             continue;
-        if (vrkit::flagZero(c, kGreeted)) {
-            vrkit::page(c, cast(g.id), {g.first});
+        const bool first = vrkit::flagZero(c, kGreeted);
+        vrkit::page(c, cast(g.id), {vrkit::wordedBy(c, first, g.first, g.later)});
+        if (first)
             reg(c, kGreeted) = 1;
-        } else {
-            vrkit::page(c, cast(g.id), {g.later});
-        }
     }
     if (inParty(c, 26))
         vrkit::page(c, cast(26), {"カルナもいるよ～。"});

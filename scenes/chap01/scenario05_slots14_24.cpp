@@ -422,10 +422,7 @@ int c1scene05_21(VrScenario* c)
         for (int n = 10543; n <= 10551; ++n)
             if (vrkit::flagNotZero(c, n))
                 nobodyAtTheFight = false;
-        if (nobodyAtTheFight)
-            page(c, hero(), {"俺が襲われたということは……。"});
-        else
-            page(c, hero(), {"俺たちが襲われたということは……。"});
+        page(c, hero(), {vrkit::wordedBy(c, nobodyAtTheFight, "俺が襲われたということは……。", "俺たちが襲われたということは……。")});
         break;
     }
     }

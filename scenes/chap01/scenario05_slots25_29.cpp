@@ -434,11 +434,10 @@ int c1scene05_29(VrScenario* c)
     }
 
     const bool alone = vrkit::alone(c, vrkit::companions());
-    const bool beaten = flag(c, 10524);
     if (alone)
-        page(c, hero(), {beaten ? "一度懲らしめておいたからな。" : "これで片がついた。"});
+        page(c, hero(), {vrkit::wordedBy(c, flag(c, 10524), "一度懲らしめておいたからな。", "これで片がついた。")});
     else
-        page(c, hero(), {beaten ? "俺たちが懲らしめたからな。" : "みんなのおかげで片がついた。"});
+        page(c, hero(), {vrkit::wordedBy(c, flag(c, 10524), "俺たちが懲らしめたからな。", "みんなのおかげで片がついた。")});
     page(c, vrkit::tavernMaster(), {"おっと、客だぞ。"});
 
     mapJump(c, 38, 4, 0);

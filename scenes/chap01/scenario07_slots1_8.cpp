@@ -32,10 +32,7 @@ int c1scene07_01(VrScenario* c)
                     {master, {"報酬もなかなかのもんだ。"}},
                     {hero(), {"依頼人はどこに？"}},
                     {master, {"奥の席で待ってるよ。"}}});
-    if (vrkit::flagZero(c, 10706))
-        vrkit::page(c, hero(), {"どんな人なんだ？"});
-    else
-        vrkit::page(c, hero(), {"ああ、あの人のことか。"});
+    vrkit::page(c, hero(), {vrkit::wordedBy(c, vrkit::flagZero(c, 10706), "どんな人なんだ？", "ああ、あの人のことか。")});
     vrkit::page(c, master, {"会って話を聞いてやってくれ。"});
     reg(c, 10702) = 1;
     return 0;
