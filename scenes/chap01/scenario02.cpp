@@ -403,19 +403,12 @@ int c1scene02_10a(VrScenario* c)
     vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companionsBut({31}), "ひとりじゃ危なかった。", "みんなのおかげだ。")});
     vrkit::page(c, kMage, {"さて、魔導具を回収するとしよう。"});
 
-    switch (chrRnd(c, {21, 29})) {
-    case 21:
-        vrkit::page(c, cast(21), {"シェラ、大丈夫だった？"});
-        break;
-    case 29:
-        vrkit::talk(c, {{cast(29), {"シェラの魔法、すごかった！"}},
-                        {cast(29), {"ぴかーって光ったよ！"}},
-                        {shera, {"えへへ。"}}});
-        break;
-    default:
-        vrkit::page(c, hero(), {"シェラ、怪我はないか？"});
-        break;
-    }
+    vrkit::pickReply(c, {21, 29},
+                     {.lines = {{21, "シェラ、大丈夫だった？"},
+                                {.id = 29,
+                                 .text = "シェラの魔法、すごかった！",
+                                 .then = {{cast(29), {"ぴかーって光ったよ！"}}, {shera, {"えへへ。"}}}}},
+                      .otherwise = {{hero(), {"シェラ、怪我はないか？"}}}});
 
     vrkit::talk(c, {{hero(), {"それが魔導具か。"}}, {kMage, {"うむ、間違いない。"}}});
     mapJump(c, 37, 3, 0);

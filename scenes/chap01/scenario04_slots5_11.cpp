@@ -58,48 +58,34 @@ int c1scene04_05(VrScenario* c)
                   {hero(), {"押しつけられてしまった……。"}});
     mapJump(c, 276, 8, 0);
     page(c, cast(Role::catGirl), {"そのお金、半分はわたしのものよね？"});
-    switch (pick(c, vrkit::companionsBut({26}))) {
-    case 21:
-        page(c, cast(21), {"自分を売ったお金を欲しがるのですか？"});
-        page(c, cast(Role::catGirl), {"神官様にはわからないわよ。"});
-        break;
-    case 23:
-        page(c, cast(23), {"図々しいにもほどがあるわね。"});
-        page(c, cast(Role::catGirl), {"あら、当然の取り分よ。"});
-        break;
-    case 24:
-        page(c, cast(24), {"え、えっと、そうなんですか？"});
-        page(c, cast(Role::catGirl), {"そうなのよ、お嬢ちゃん。"});
-        break;
-    case 25:
-        page(c, cast(25), {"それはちょっと違うと思います。"});
-        page(c, cast(Role::catGirl), {"眼鏡さんは黙っててくれる？"});
-        break;
-    case 27:
-        page(c, cast(27), {"筋の通らない話ですね。"});
-        page(c, cast(Role::catGirl), {"筋なんてどうでもいいの。"});
-        break;
-    case 28:
-        page(c, cast(28), {"分け前の話なら、わたしも混ぜて。"});
-        page(c, cast(Role::catGirl), {"あなたの分はないわよ。"});
-        break;
-    case 29:
-        page(c, cast(29), {"ずるーい！"});
-        page(c, cast(Role::catGirl), {"ずるくないもん。"});
-        break;
-    case 30:
-        page(c, cast(30), {"品のない方ですわね。"});
-        page(c, cast(Role::catGirl), {"品でお腹はふくれないわ。"});
-        break;
-    case 31:
-        page(c, cast(31), {"欲の皮が突っ張ってるな。"});
-        page(c, cast(Role::catGirl), {"ネコは欲張りなのよ。"});
-        break;
-    default:
-        page(c, hero(), {"君の取り分なんてないぞ。"});
-        page(c, cast(Role::catGirl), {"ケチな男ねぇ。"});
-        break;
-    }
+    vrkit::pickReply(
+        c, vrkit::companionsBut({26}),
+        {.lines = {{.id = 21,
+                    .text = "自分を売ったお金を欲しがるのですか？",
+                    .then = {{cast(Role::catGirl), {"神官様にはわからないわよ。"}}}},
+                   {.id = 23,
+                    .text = "図々しいにもほどがあるわね。",
+                    .then = {{cast(Role::catGirl), {"あら、当然の取り分よ。"}}}},
+                   {.id = 24,
+                    .text = "え、えっと、そうなんですか？",
+                    .then = {{cast(Role::catGirl), {"そうなのよ、お嬢ちゃん。"}}}},
+                   {.id = 25,
+                    .text = "それはちょっと違うと思います。",
+                    .then = {{cast(Role::catGirl), {"眼鏡さんは黙っててくれる？"}}}},
+                   {.id = 27,
+                    .text = "筋の通らない話ですね。",
+                    .then = {{cast(Role::catGirl), {"筋なんてどうでもいいの。"}}}},
+                   {.id = 28,
+                    .text = "分け前の話なら、わたしも混ぜて。",
+                    .then = {{cast(Role::catGirl), {"あなたの分はないわよ。"}}}},
+                   {.id = 29, .text = "ずるーい！", .then = {{cast(Role::catGirl), {"ずるくないもん。"}}}},
+                   {.id = 30,
+                    .text = "品のない方ですわね。",
+                    .then = {{cast(Role::catGirl), {"品でお腹はふくれないわ。"}}}},
+                   {.id = 31,
+                    .text = "欲の皮が突っ張ってるな。",
+                    .then = {{cast(Role::catGirl), {"ネコは欲張りなのよ。"}}}}},
+         .otherwise = {{hero(), {"君の取り分なんてないぞ。"}}, {cast(Role::catGirl), {"ケチな男ねぇ。"}}}});
     talk(c, {{hero(), {"とにかく、この金は受け取れない。"}},
              {kCount, {"一度渡したものは返させんよ。"}},
              {hero(), {"……勝手な人だ。"}}});

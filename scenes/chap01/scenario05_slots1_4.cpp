@@ -46,57 +46,45 @@ int c1scene05_02(VrScenario* c)
              {hero(), {"人手が足りないのか。"}},
              {cast(Role::tavernMaster), {"ええ、このところ忙しくて。"}},
              {cast(Role::tavernMaster), {"誰か来てくれるといいんですがね。"}}});
-    switch (pick(c, vrkit::companionsBut({21, 25}))) {
-    case 23:
-        talk(c, {{cast(23), {"わたしが手伝ってあげましょうか？"}},
-                 {cast(23), {"もちろん有料でね。"}},
-                 {cast(Role::tavernMaster), {"それは遠慮しておきます。"}}});
-        break;
-    case 24:
-        talk(c, {{cast(24), {"わたし、お手伝いします！"}},
-                 {cast(Role::tavernMaster), {"お気持ちだけで。"}},
-                 {cast(Role::tavernMaster), {"お皿を割られても困りますし。"}},
-                 {hero(), {"正直だな。"}}});
-        break;
-    case 26:
-        talk(c, {{cast(26), {"にんじん料理なら任せて！"}},
-                 {cast(26), {"にんじん尽くしのメニューとか。"}},
-                 {cast(Role::tavernMaster), {"お客が逃げますよ。"}}});
-        break;
-    case 27:
-        talk(c, {{cast(27), {"給仕の心得ならあります。"}},
-                 {cast(27), {"ですが、旅の途中ですので。"}},
-                 {hero(), {"残念だな。"}},
-                 {cast(Role::tavernMaster), {"まったくです。"}}});
-        break;
-    case 28:
-        talk(c, {{cast(28), {"レジ係ならやってもいいよ。"}},
-                 {cast(28), {"売上はちょっと減るかもだけど。"}},
-                 {cast(Role::tavernMaster), {"絶対にお断りです。"}}});
-        break;
-    case 29:
-        talk(c, {{cast(29), {"フィオもやるー！"}},
-                 {hero(), {"つまみ食いする気だろ。"}},
-                 {cast(29), {"ぎくっ。"}},
-                 {hero(), {"やっぱりな。"}}});
-        break;
-    case 30:
-        talk(c, {{cast(30), {"わたくしが給仕など、ありえませんわ。"}},
-                 {cast(Role::tavernMaster), {"誰も頼んでませんよ。"}}});
-        break;
-    case 31:
-        talk(c, {{cast(31), {"酒場の仕事か。"}},
-                 {cast(31), {"酔っ払いを叩き出す役ならやるぞ。"}},
-                 {cast(Role::tavernMaster), {"用心棒ならもういますよ。"}},
-                 {cast(31), {"誰だ？"}},
-                 {cast(31), {"まさか、こいつか？"}},
-                 {cast(Role::tavernMaster), {"ええ、一応オーナーですから。"}},
-                 {cast(31), {"頼りない用心棒だな。"}},
-                 {cast(31), {"まあいい、やめておく。"}}});
-        break;
-    default:
-        break;
-    }
+    vrkit::pickReply(
+        c, vrkit::companionsBut({21, 25}),
+        {.lines = {
+             {.id = 23,
+              .text = "わたしが手伝ってあげましょうか？",
+              .then = {{cast(23), {"もちろん有料でね。"}}, {cast(Role::tavernMaster), {"それは遠慮しておきます。"}}}},
+             {.id = 24,
+              .text = "わたし、お手伝いします！",
+              .then = {{cast(Role::tavernMaster), {"お気持ちだけで。"}},
+                       {cast(Role::tavernMaster), {"お皿を割られても困りますし。"}},
+                       {hero(), {"正直だな。"}}}},
+             {.id = 26,
+              .text = "にんじん料理なら任せて！",
+              .then = {{cast(26), {"にんじん尽くしのメニューとか。"}},
+                       {cast(Role::tavernMaster), {"お客が逃げますよ。"}}}},
+             {.id = 27,
+              .text = "給仕の心得ならあります。",
+              .then = {{cast(27), {"ですが、旅の途中ですので。"}},
+                       {hero(), {"残念だな。"}},
+                       {cast(Role::tavernMaster), {"まったくです。"}}}},
+             {.id = 28,
+              .text = "レジ係ならやってもいいよ。",
+              .then = {{cast(28), {"売上はちょっと減るかもだけど。"}},
+                       {cast(Role::tavernMaster), {"絶対にお断りです。"}}}},
+             {.id = 29,
+              .text = "フィオもやるー！",
+              .then = {{hero(), {"つまみ食いする気だろ。"}}, {cast(29), {"ぎくっ。"}}, {hero(), {"やっぱりな。"}}}},
+             {.id = 30,
+              .text = "わたくしが給仕など、ありえませんわ。",
+              .then = {{cast(Role::tavernMaster), {"誰も頼んでませんよ。"}}}},
+             {.id = 31,
+              .text = "酒場の仕事か。",
+              .then = {{cast(31), {"酔っ払いを叩き出す役ならやるぞ。"}},
+                       {cast(Role::tavernMaster), {"用心棒ならもういますよ。"}},
+                       {cast(31), {"誰だ？"}},
+                       {cast(31), {"まさか、こいつか？"}},
+                       {cast(Role::tavernMaster), {"ええ、一応オーナーですから。"}},
+                       {cast(31), {"頼りない用心棒だな。"}},
+                       {cast(31), {"まあいい、やめておく。"}}}}}});
     talk(c, {{hero(), {"可愛い子が来るといいな。"}},
              {cast(Role::tavernMaster), {"顔で選ぶつもりですか。"}},
              {hero(), {"大事なことだろう。"}},

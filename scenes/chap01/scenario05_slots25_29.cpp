@@ -55,16 +55,15 @@ int c1scene05_25(VrScenario* c)
     talk(c, {{hero(), {"ノエラの容体は？"}}, {vrkit::tavernMaster(), {"命に別状はない。今は眠っているよ。"}}});
 
     constexpr const char* kWhy = "なぜ実を奪う必要があったんだ……？";
-    switch (vrkit::pick(c, vrkit::companionsBut({21, 24, 25}))) {
-    case 23: page(c, cast(23), {"ただの物盗りじゃなさそうね。"}); break;
-    case 26: page(c, cast(26), {"売るつもりなら私たちを狙えばよかったのに。"}); break;
-    case 27: page(c, cast(27), {"実そのものが目当てではないのかもしれません。"}); break;
-    case 28: page(c, cast(28), {kWhy}); break;
-    case 29: page(c, cast(29), {"怪我人から奪うなんて、胸糞悪い。"}); break;
-    case 30: page(c, cast(30), {"高く売れるからじゃないの？"}); break;
-    case 31: page(c, cast(31), {"ひどいよ、こんなの。"}); break;
-    default: page(c, hero(), {kWhy}); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({21, 24, 25}),
+                     {.lines = {{23, "ただの物盗りじゃなさそうね。"},
+                                {26, "売るつもりなら私たちを狙えばよかったのに。"},
+                                {27, "実そのものが目当てではないのかもしれません。"},
+                                {28, kWhy},
+                                {29, "怪我人から奪うなんて、胸糞悪い。"},
+                                {30, "高く売れるからじゃないの？"},
+                                {31, "ひどいよ、こんなの。"}},
+                      .otherwise = {{hero(), {kWhy}}}});
 
     talk(c, {{vrkit::tavernMaster(), {"実が欲しいなら、奪えばそれで済む話だ。"}}, {hero(), {"だが、わざわざ怪我までさせた。"}}});
     page(c, vrkit::tavernMaster(),
@@ -73,56 +72,53 @@ int c1scene05_25(VrScenario* c)
              {vrkit::tavernMaster(), {"妹に治ってほしくない奴がいる、か。"}},
              {hero(), {"そういうことだ。"}}});
 
-    switch (vrkit::pick(c, kListT)) {
-    case 23: page(c, cast(23), {"そんな人、いるのかしら。"}); break;
-    case 27: page(c, cast(27), {"恐ろしい考えですね。"}); break;
-    case 28: page(c, cast(28), {"病が長引いて得をする者……。"}); break;
-    case 30: page(c, cast(30), {"儲け話の匂いがするわね。"}); break;
-    case 31: page(c, cast(31), {"そんなの、ひどすぎるよ。"}); break;
-    default: page(c, vrkit::tavernMaster(), {"考えたくはないがな。"}); break;
-    }
+    vrkit::pickReply(c, kListT,
+                     {.lines = {{23, "そんな人、いるのかしら。"},
+                                {27, "恐ろしい考えですね。"},
+                                {28, "病が長引いて得をする者……。"},
+                                {30, "儲け話の匂いがするわね。"},
+                                {31, "そんなの、ひどすぎるよ。"}},
+                      .otherwise = {{vrkit::tavernMaster(), {"考えたくはないがな。"}}}});
 
     talk(c, {{vrkit::tavernMaster(), {"実のことを知っていたのは誰だ？"}},
              {hero(), {"ノエラが誰かに話したのかもしれない。"}},
              {vrkit::tavernMaster(), {"本人に聞くしかないな。"}},
              {hero(), {"目を覚ますのを待とう。"}}});
 
-    switch (vrkit::pick(c, kListT)) {
-    case 23: page(c, cast(23), {"早く起きてくれるといいけど。"}); break;
-    case 27: page(c, cast(27), {"私が看ていましょう。"}); break;
-    case 28: page(c, cast(28), {"傷は浅いわ、じきに目を覚ます。"}); break;
-    case 30: page(c, cast(30), {"待つのは苦手なのよね。"}); break;
-    case 31: page(c, cast(31), {"ノエラ、がんばって。"}); break;
-    default: page(c, vrkit::tavernMaster(), {"奥の部屋で寝かせてある。"}); break;
-    }
+    vrkit::pickReply(c, kListT,
+                     {.lines = {{23, "早く起きてくれるといいけど。"},
+                                {27, "私が看ていましょう。"},
+                                {28, "傷は浅いわ、じきに目を覚ます。"},
+                                {30, "待つのは苦手なのよね。"},
+                                {31, "ノエラ、がんばって。"}},
+                      .otherwise = {{vrkit::tavernMaster(), {"奥の部屋で寝かせてある。"}}}});
 
     mapJump(c, 38, 1, 0);
     playMidi(c, 2, 0);
     talk(c, {{cast(25), {"う……ここは……？"}}, {hero(), {"気がついたか。"}}});
     mapJump(c, 38, 2, 0);
 
-    switch (vrkit::pick(c, kListU)) {
-    case 23: page(c, cast(23), {"無理に起きちゃだめよ。"}); break;
-    case 24: page(c, cast(24), {"よかった、目が覚めた！"}); break;
-    case 27: page(c, cast(27), {"どこか痛みますか？"}); break;
-    case 28: page(c, cast(28), {"まだ横になっていなさい。"}); break;
-    case 30: page(c, cast(30), {"心配かけないでよね。"}); break;
-    case 31: page(c, cast(31), {"ノエラ、大丈夫？"}); break;
-    default: page(c, vrkit::tavernMaster(), {"気分はどうだ？"}); break;
-    }
+    vrkit::pickReply(c, kListU,
+                     {.lines = {{23, "無理に起きちゃだめよ。"},
+                                {24, "よかった、目が覚めた！"},
+                                {27, "どこか痛みますか？"},
+                                {28, "まだ横になっていなさい。"},
+                                {30, "心配かけないでよね。"},
+                                {31, "ノエラ、大丈夫？"}},
+                      .otherwise = {{vrkit::tavernMaster(), {"気分はどうだ？"}}}});
 
     talk(c, {{cast(25), {"ごめんなさい、実を……。"}}, {hero(), {"いいんだ。何があった？"}}, {cast(25), {"帰り道で、いきなり……。"}}});
 
-    switch (vrkit::pick(c, vrkit::companionsBut({21, 24, 25}))) {
-    case 23: page(c, cast(23), {"相手の顔は見た？"}); break;
-    case 26: page(c, cast(26), {"実のことを誰かに話した？"}); break;
-    case 27: page(c, cast(27), {"ゆっくりで構いません。"}); break;
-    case 28: page(c, cast(28), {"思い出せることを話して。"}); break;
-    case 29: page(c, cast(29), {"誰にやられた？"}); break;
-    case 30: page(c, cast(30), {"心当たりはないの？"}); break;
-    case 31: page(c, cast(31), {"怖かったよね……。"}); break;
-    default: talk(c, {{hero(), {"実のことは誰かに話したか？"}}, {vrkit::tavernMaster(), {"思い出してみろ。"}}}); break;
-    }
+    vrkit::pickReply(
+        c, vrkit::companionsBut({21, 24, 25}),
+        {.lines = {{23, "相手の顔は見た？"},
+                   {26, "実のことを誰かに話した？"},
+                   {27, "ゆっくりで構いません。"},
+                   {28, "思い出せることを話して。"},
+                   {29, "誰にやられた？"},
+                   {30, "心当たりはないの？"},
+                   {31, "怖かったよね……。"}},
+         .otherwise = {{hero(), {"実のことは誰かに話したか？"}}, {vrkit::tavernMaster(), {"思い出してみろ。"}}}});
 
     talk(c, {{cast(25), {"実のことは……先生にだけ。"}},
              {hero(), {"先生？"}},
@@ -141,17 +137,16 @@ int c1scene05_25(VrScenario* c)
              {vrkit::tavernMaster(), {"病人がいれば金になる、か。"}},
              {hero(), {"許せない。"}}});
 
-    switch (vrkit::pick(c, vrkit::companionsBut({21, 25}))) {
-    case 24: talk(c, {{cast(24), {"お医者さんなのに！"}}, {hero(), {"医者だからこそ、だ。"}}}); break;
-    case 23: page(c, cast(23), {"乗り込むわよ！"}); break;
-    case 26: page(c, cast(26), {"証拠を押さえないとね。"}); break;
-    case 27: page(c, cast(27), {"癒す者が人を苦しめるなど……。"}); break;
-    case 28: page(c, cast(28), {"医者の風上にも置けないわ。"}); break;
-    case 29: page(c, cast(29), {"ぶっ飛ばしてやる。"}); break;
-    case 30: page(c, cast(30), {"がめつい奴ね、私以上だわ。"}); break;
-    case 31: page(c, cast(31), {"絶対に許さない！"}); break;
-    default: page(c, vrkit::tavernMaster(), {"気をつけて行け。"}); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({21, 25}),
+                     {.lines = {{.id = 24, .text = "お医者さんなのに！", .then = {{hero(), {"医者だからこそ、だ。"}}}},
+                                {23, "乗り込むわよ！"},
+                                {26, "証拠を押さえないとね。"},
+                                {27, "癒す者が人を苦しめるなど……。"},
+                                {28, "医者の風上にも置けないわ。"},
+                                {29, "ぶっ飛ばしてやる。"},
+                                {30, "がめつい奴ね、私以上だわ。"},
+                                {31, "絶対に許さない！"}},
+                      .otherwise = {{vrkit::tavernMaster(), {"気をつけて行け。"}}}});
 
     page(c, hero(), {"医者の家へ行くぞ！"});
     reg(c, 10523) = 1;
@@ -224,23 +219,23 @@ int c1scene05_27(VrScenario* c)
     mapJump(c, 404, 5, 0);
 
     // The demand.
-    switch (vrkit::pick(c, vrkit::companionsBut({25}))) {
-    case 21: talk(c, {{cast(21), {"その実を返しなさい。"}}, {cast(21), {"あなたが持つべきものじゃないわ。"}}}); break;
-    case 24:
-        talk(c, {{cast(24), {"ノエラの実、返して！"}},
-                 {hero(), {"そういうことだ。"}},
-                 {cast(24), {"返さないと怒るよ！"}},
-                 {hero(), {"大人しく渡せ。"}}});
-        break;
-    case 23: page(c, cast(23), {"話は全部聞かせてもらったわ。"}); break;
-    case 26: page(c, cast(26), {"言い逃れはできないわよ。"}); break;
-    case 27: page(c, cast(27), {"医者としての誇りはないのですか。"}); break;
-    case 28: page(c, cast(28), {"その実を置きなさい。"}); break;
-    case 29: page(c, cast(29), {"観念しな。"}); break;
-    case 30: page(c, cast(30), {"悪いことはできないものね。"}); break;
-    case 31: page(c, cast(31), {"ノエラに謝って！"}); break;
-    default: page(c, hero(), {"その実を返してもらおう。"}); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({25}),
+                     {.lines = {{.id = 21,
+                                 .text = "その実を返しなさい。",
+                                 .then = {{cast(21), {"あなたが持つべきものじゃないわ。"}}}},
+                                {.id = 24,
+                                 .text = "ノエラの実、返して！",
+                                 .then = {{hero(), {"そういうことだ。"}},
+                                          {cast(24), {"返さないと怒るよ！"}},
+                                          {hero(), {"大人しく渡せ。"}}}},
+                                {23, "話は全部聞かせてもらったわ。"},
+                                {26, "言い逃れはできないわよ。"},
+                                {27, "医者としての誇りはないのですか。"},
+                                {28, "その実を置きなさい。"},
+                                {29, "観念しな。"},
+                                {30, "悪いことはできないものね。"},
+                                {31, "ノエラに謝って！"}},
+                      .otherwise = {{hero(), {"その実を返してもらおう。"}}}});
 
     talk(c, {{cast01::kDoctor, {"お、おい、追い払え！"}},
              {kHenchman, {"へ、へい！"}},
@@ -326,35 +321,42 @@ int c1scene05_27(VrScenario* c)
                  {cast(Role::comment), {"医者は床に転がった。"}},
                  {hero(), {"これはノエラの分だ。"}},
                  {cast01::kDoctor, {"も、もう勘弁してくれ……。"}}});
-        switch (vrkit::pick(c, vrkit::companionsBut({25}))) {
-        case 21:
-            talk(c, {{cast(21), {"そのくらいにしておきなさい。"}},
-                     {hero(), {"まだ足りない。"}},
-                     {hero(), {"……いや、もういいか。"}},
-                     {cast01::kDoctor, {"た、助かった……。"}}});
-            break;
-        case 23: talk(c, {{cast(23), {"いい気味ね。"}}, {hero(), {"自業自得だ。"}}, {cast01::kDoctor, {"うう……。"}}}); break;
-        case 24: talk(c, {{cast(24), {"痛そう……。"}}, {hero(), {"見るな。"}}, {cast01::kDoctor, {"うう……。"}}}); break;
-        case 26: talk(c, {{cast(26), {"やりすぎじゃない？"}}, {hero(), {"これでも足りない。"}}, {cast01::kDoctor, {"うう……。"}}}); break;
-        case 28: talk(c, {{cast(28), {"手当てはしないわよ。"}}, {hero(), {"当然だ。"}}, {cast01::kDoctor, {"そ、そんな……。"}}}); break;
-        case 27: talk(c, {{cast(27), {"暴力はいけません！"}}, {cast01::kDoctor, {"そ、そうだ、もっと言ってくれ……。"}}}); break;
-        case 29: talk(c, {{cast(29), {"次は俺の番だな。"}}, {cast01::kDoctor, {"ひ、ひいい！"}}}); break;
-        case 30:
-            talk(c, {{cast(30), {"ついでに財布もいただこうかしら。"}},
-                     {hero(), {"やめておけ。"}},
-                     {cast01::kDoctor, {"か、金ならやる！"}},
-                     {cast(30), {"あら、話がわかるじゃない。"}}});
-            break;
-        case 31:
-            talk(c, {{cast(31), {"ノエラの分、私も！"}},
-                     {hero(), {"もう十分だ。"}},
-                     {cast01::kDoctor, {"た、助けて……。"}},
-                     {cast(31), {"えー、まだ殴ってないのに。"}},
-                     {hero(), {"我慢しろ。"}},
-                     {cast(31), {"……はーい。"}}});
-            break;
-        default: page(c, hero(), {"少しは懲りたか。"}); break;
-        }
+        vrkit::pickReply(
+            c, vrkit::companionsBut({25}),
+            {.lines = {{.id = 21,
+                        .text = "そのくらいにしておきなさい。",
+                        .then = {{hero(), {"まだ足りない。"}},
+                                 {hero(), {"……いや、もういいか。"}},
+                                 {cast01::kDoctor, {"た、助かった……。"}}}},
+                       {.id = 23,
+                        .text = "いい気味ね。",
+                        .then = {{hero(), {"自業自得だ。"}}, {cast01::kDoctor, {"うう……。"}}}},
+                       {.id = 24,
+                        .text = "痛そう……。",
+                        .then = {{hero(), {"見るな。"}}, {cast01::kDoctor, {"うう……。"}}}},
+                       {.id = 26,
+                        .text = "やりすぎじゃない？",
+                        .then = {{hero(), {"これでも足りない。"}}, {cast01::kDoctor, {"うう……。"}}}},
+                       {.id = 28,
+                        .text = "手当てはしないわよ。",
+                        .then = {{hero(), {"当然だ。"}}, {cast01::kDoctor, {"そ、そんな……。"}}}},
+                       {.id = 27,
+                        .text = "暴力はいけません！",
+                        .then = {{cast01::kDoctor, {"そ、そうだ、もっと言ってくれ……。"}}}},
+                       {.id = 29, .text = "次は俺の番だな。", .then = {{cast01::kDoctor, {"ひ、ひいい！"}}}},
+                       {.id = 30,
+                        .text = "ついでに財布もいただこうかしら。",
+                        .then = {{hero(), {"やめておけ。"}},
+                                 {cast01::kDoctor, {"か、金ならやる！"}},
+                                 {cast(30), {"あら、話がわかるじゃない。"}}}},
+                       {.id = 31,
+                        .text = "ノエラの分、私も！",
+                        .then = {{hero(), {"もう十分だ。"}},
+                                 {cast01::kDoctor, {"た、助けて……。"}},
+                                 {cast(31), {"えー、まだ殴ってないのに。"}},
+                                 {hero(), {"我慢しろ。"}},
+                                 {cast(31), {"……はーい。"}}}}},
+             .otherwise = {{hero(), {"少しは懲りたか。"}}}});
         talk(c, {{hero(), {"実は返してもらうぞ。"}}, {cast(Role::parameter), {"命の樹の実を取り返した！"}}});
         playMidi(c, 108, 0);
         page(c, hero(), {vrkit::worded(c, vrkit::companionsBut({25}), "これで一件落着だ。", "みんな、帰ろう。")});
@@ -371,18 +373,17 @@ int c1scene05_27(VrScenario* c)
         // The fruit first, then the doctor.
         page(c, hero(), {vrkit::worded(c, vrkit::companionsBut({25}), "まずは実を渡してもらおう。", "みんな、まずは実を取り返すぞ。")});
         talk(c, {{hero(), {"さあ、渡せ。"}}, {cast01::kDoctor, {"わ、わかった……ほら。"}}});
-        switch (vrkit::pick(c, vrkit::companionsBut({25}))) {
-        case 21: page(c, cast(21), {"あら、気を失ったわ。"}); break;
-        case 23: page(c, cast(23), {"ちょっと、倒れちゃったわよ。"}); break;
-        case 24: page(c, cast(24), {"お医者さん、寝ちゃった？"}); break;
-        case 26: page(c, cast(26), {"情けないわね、気絶なんて。"}); break;
-        case 27: page(c, cast(27), {"気を失われたようです。"}); break;
-        case 28: page(c, cast(28), {"脈はあるわ、ただの気絶よ。"}); break;
-        case 29: page(c, cast(29), {"なんだ、まだ殴ってないぞ。"}); break;
-        case 30: page(c, cast(30), {"拍子抜けね。"}); break;
-        case 31: page(c, cast(31), {"あれ、倒れちゃった。"}); break;
-        default: page(c, hero(), {"……気を失ったか。"}); break;
-        }
+        vrkit::pickReply(c, vrkit::companionsBut({25}),
+                         {.lines = {{21, "あら、気を失ったわ。"},
+                                    {23, "ちょっと、倒れちゃったわよ。"},
+                                    {24, "お医者さん、寝ちゃった？"},
+                                    {26, "情けないわね、気絶なんて。"},
+                                    {27, "気を失われたようです。"},
+                                    {28, "脈はあるわ、ただの気絶よ。"},
+                                    {29, "なんだ、まだ殴ってないぞ。"},
+                                    {30, "拍子抜けね。"},
+                                    {31, "あれ、倒れちゃった。"}},
+                          .otherwise = {{hero(), {"……気を失ったか。"}}}});
         playMidi(c, 108, 0);
         page(c, hero(), {"懲らしめるのは目を覚ましてからだな。"});
         switch (const int id = vrkit::pick(c, vrkit::companionsBut({24, 25}))) {
@@ -420,18 +421,17 @@ int c1scene05_29(VrScenario* c)
     playMidi(c, 108, 0);
     talk(c, {{vrkit::tavernMaster(), {"聞いたか、あの医者、町を出ていったそうだ。"}}, {hero(), {"そうか。"}}});
 
-    switch (vrkit::pick(c, vrkit::companionsBut({25}))) {
-    case 21: page(c, cast(21), {"これで一安心ね。"}); break;
-    case 23: page(c, cast(23), {"せいせいしたわ。"}); break;
-    case 24: page(c, cast(24), {"よかったね！"}); break;
-    case 26: page(c, cast(26), {"どこかでまた悪さをしないといいけど。"}); break;
-    case 27: page(c, cast(27), {"改心してくれるとよいのですが。"}); break;
-    case 28: page(c, cast(28), {"当然の結果ね。"}); break;
-    case 29: page(c, cast(29), {"逃げ足の速い野郎だ。"}); break;
-    case 30: page(c, cast(30), {"診療所、安く買えないかしら。"}); break;
-    case 31: page(c, cast(31), {"もう戻ってこないでほしいな。"}); break;
-    default: page(c, vrkit::tavernMaster(), {"この町も少しは静かになる。"}); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({25}),
+                     {.lines = {{21, "これで一安心ね。"},
+                                {23, "せいせいしたわ。"},
+                                {24, "よかったね！"},
+                                {26, "どこかでまた悪さをしないといいけど。"},
+                                {27, "改心してくれるとよいのですが。"},
+                                {28, "当然の結果ね。"},
+                                {29, "逃げ足の速い野郎だ。"},
+                                {30, "診療所、安く買えないかしら。"},
+                                {31, "もう戻ってこないでほしいな。"}},
+                      .otherwise = {{vrkit::tavernMaster(), {"この町も少しは静かになる。"}}}});
 
     const bool alone = vrkit::alone(c, vrkit::companions());
     if (alone)
@@ -449,18 +449,17 @@ int c1scene05_29(VrScenario* c)
     drawBU(c, 5, 1, 1, 1);
     talk(c, {{cast(25), {"妹のリーナです。"}}, {cast(25), {"すっかり元気になりました！"}}});
 
-    switch (vrkit::pick(c, vrkit::companionsBut({25}))) {
-    case 21: page(c, cast(21), {"実が効いたのね。"}); break;
-    case 23: page(c, cast(23), {"顔色がいいわね。"}); break;
-    case 24: page(c, cast(24), {"よかったね、リーナちゃん！"}); break;
-    case 26: page(c, cast(26), {"お姉さん思いの妹さんね。"}); break;
-    case 27: page(c, cast(27), {"神のご加護でしょう。"}); break;
-    case 28: page(c, cast(28), {"もう病の影はないわ。"}); break;
-    case 29: page(c, cast(29), {"元気そうで何よりだ。"}); break;
-    case 30: page(c, cast(30), {"報酬の話は後でいいわよ。"}); break;
-    case 31: page(c, cast(31), {"初めまして、リーナ！"}); break;
-    default: page(c, hero(), {"元気になってよかった。"}); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({25}),
+                     {.lines = {{21, "実が効いたのね。"},
+                                {23, "顔色がいいわね。"},
+                                {24, "よかったね、リーナちゃん！"},
+                                {26, "お姉さん思いの妹さんね。"},
+                                {27, "神のご加護でしょう。"},
+                                {28, "もう病の影はないわ。"},
+                                {29, "元気そうで何よりだ。"},
+                                {30, "報酬の話は後でいいわよ。"},
+                                {31, "初めまして、リーナ！"}},
+                      .otherwise = {{hero(), {"元気になってよかった。"}}}});
 
     talk(c, {{kNoelaSister, {"本当にありがとうございました。"}},
              {cast(25), {"私からもお礼を言わせてください。"}},

@@ -30,67 +30,46 @@ int c1scene05_05(VrScenario* c)
              {kDoctorByName, {"ああ、あの子のことか。"}},
              {hero(), {"どんな病気なんだ？"}},
              {kDoctorByName, {"珍しい病でね。"}}});
-    switch (pick(c, vrkit::companionsBut({21, 24, 25}))) {
-    case 23:
-        talk(c, {{cast(23), {"治らないの？"}}, {kDoctorByName, {"今の薬では進行を抑えるだけだ。"}}});
-        break;
-    case 26:
-        talk(c, {{cast(26), {"うつったりしない？"}},
-                 {cast(26), {"ちょっと心配。"}},
-                 {kDoctorByName, {"人にはうつらんよ。"}}});
-        break;
-    case 27:
-        talk(c, {{cast(27), {"原因はわかっているのですか？"}}, {kDoctorByName, {"それがまだでね。"}}});
-        break;
-    case 28:
-        talk(c, {{cast(28), {"薬代、高すぎない？"}},
-                 {kDoctorByName, {"材料が貴重なのだ。"}},
-                 {cast(28), {"ぼったくりじゃなくて？"}},
-                 {kDoctorByName, {"失礼な。"}}});
-        break;
-    case 29:
-        talk(c, {{cast(29), {"痛いの？"}}, {kDoctorByName, {"少し熱が出るくらいだよ。"}}});
-        break;
-    case 30:
-        talk(c, {{cast(30), {"名医でも治せませんの？"}}, {kDoctorByName, {"面目ない。"}}});
-        break;
-    case 31:
-        talk(c, {{cast(31), {"医者のくせに治せないのか。"}},
-                 {kDoctorByName, {"医者は万能ではない。"}},
-                 {cast(31), {"言い訳だな。"}},
-                 {kDoctorByName, {"手は尽くしている。"}},
-                 {cast(31), {"……ふん。"}},
-                 {cast(31), {"悪かった。"}},
-                 {kDoctorByName, {"いや、気持ちはわかる。"}}});
-        break;
-    default:
-        talk(c, {{hero(), {"治す方法はないのか？"}}, {kDoctorByName, {"今のところはな。"}}});
-        break;
-    }
+    vrkit::pickReply(
+        c, vrkit::companionsBut({21, 24, 25}),
+        {.lines = {{.id = 23, .text = "治らないの？", .then = {{kDoctorByName, {"今の薬では進行を抑えるだけだ。"}}}},
+                   {.id = 26,
+                    .text = "うつったりしない？",
+                    .then = {{cast(26), {"ちょっと心配。"}}, {kDoctorByName, {"人にはうつらんよ。"}}}},
+                   {.id = 27, .text = "原因はわかっているのですか？", .then = {{kDoctorByName, {"それがまだでね。"}}}},
+                   {.id = 28,
+                    .text = "薬代、高すぎない？",
+                    .then = {{kDoctorByName, {"材料が貴重なのだ。"}},
+                             {cast(28), {"ぼったくりじゃなくて？"}},
+                             {kDoctorByName, {"失礼な。"}}}},
+                   {.id = 29, .text = "痛いの？", .then = {{kDoctorByName, {"少し熱が出るくらいだよ。"}}}},
+                   {.id = 30, .text = "名医でも治せませんの？", .then = {{kDoctorByName, {"面目ない。"}}}},
+                   {.id = 31,
+                    .text = "医者のくせに治せないのか。",
+                    .then = {{kDoctorByName, {"医者は万能ではない。"}},
+                             {cast(31), {"言い訳だな。"}},
+                             {kDoctorByName, {"手は尽くしている。"}},
+                             {cast(31), {"……ふん。"}},
+                             {cast(31), {"悪かった。"}},
+                             {kDoctorByName, {"いや、気持ちはわかる。"}}}}},
+         .otherwise = {{hero(), {"治す方法はないのか？"}}, {kDoctorByName, {"今のところはな。"}}}});
     page(c, kDoctorByName, {"病が広がれば命に関わる。"});
-    switch (pick(c, {23, 27, 28, 29, 31})) {
-    case 23:
-        talk(c, {{cast(23), {"そんな……。"}}, {cast(23), {"あの子、知ってるの？"}}, {kDoctorByName, {"いや、伏せてある。"}}});
-        break;
-    case 27:
-        talk(c, {{cast(27), {"猶予はどれくらいですか？"}}, {kDoctorByName, {"長くはない。"}}});
-        break;
-    case 28:
-        talk(c, {{cast(28), {"ほんとに？"}}, {kDoctorByName, {"本当だ。"}}});
-        break;
-    case 29:
-        talk(c, {{cast(29), {"死んじゃうの？"}},
-                 {kDoctorByName, {"薬を続ければ大丈夫だ。"}},
-                 {cast(29), {"よかった……。"}},
-                 {kDoctorByName, {"続けられれば、だがね。"}}});
-        break;
-    case 31:
-        talk(c, {{cast(31), {"薬が切れたら？"}}, {cast(31), {"はっきり言え。"}}, {kDoctorByName, {"……危ない。"}}});
-        break;
-    default:
-        talk(c, {{hero(), {"そこまで悪いのか。"}}, {kDoctorByName, {"薬が切れればな。"}}});
-        break;
-    }
+    vrkit::pickReply(
+        c, {23, 27, 28, 29, 31},
+        {.lines = {{.id = 23,
+                    .text = "そんな……。",
+                    .then = {{cast(23), {"あの子、知ってるの？"}}, {kDoctorByName, {"いや、伏せてある。"}}}},
+                   {.id = 27, .text = "猶予はどれくらいですか？", .then = {{kDoctorByName, {"長くはない。"}}}},
+                   {.id = 28, .text = "ほんとに？", .then = {{kDoctorByName, {"本当だ。"}}}},
+                   {.id = 29,
+                    .text = "死んじゃうの？",
+                    .then = {{kDoctorByName, {"薬を続ければ大丈夫だ。"}},
+                             {cast(29), {"よかった……。"}},
+                             {kDoctorByName, {"続けられれば、だがね。"}}}},
+                   {.id = 31,
+                    .text = "薬が切れたら？",
+                    .then = {{cast(31), {"はっきり言え。"}}, {kDoctorByName, {"……危ない。"}}}}},
+         .otherwise = {{hero(), {"そこまで悪いのか。"}}, {kDoctorByName, {"薬が切れればな。"}}}});
     talk(c, {{kDoctorByName, {"治す手段がないわけではない。"}}, {kDoctorByName, {"神聖魔法なら、あるいは。"}}});
     switch (const int picked = pick(c, {23, 26, 29, 31})) {
     case 31:

@@ -95,117 +95,99 @@ int c1scene08_12(VrScenario* c)
             break;
         case 2:
             page(c, hero(), {"村まで運ぼう。"});
-            if (alone(c, vrkit::companions())) {
-                page(c, hero(), {"重い……いや、軽いな。"});
-            } else {
-                switch (vrkit::pick(c, vrkit::companionsBut({21, 24, 27}))) {
-                case 23: talk(c, {{cast(23), {"手伝うわ。"}}, {hero(), {"助かる。"}}}); break;
-                case 25:
-                    talk(c, {{cast(25), {"そっと運んでよ。"}},
-                             {hero(), {"分かってる。"}},
-                             {cast(25), {"揺らさないで。"}},
-                             {hero(), {"注文が多いな。"}}});
-                    break;
-                case 26:
-                    talk(c, {{cast(26), {"俺が担ごうか？"}},
-                             {cast(26), {"力仕事なら任せろ。"}},
-                             {hero(), {"いや、俺が運ぶ。"}},
-                             {hero(), {"お前は周りを見ていてくれ。"}},
-                             {cast(26), {"ちぇっ。"}},
-                             {cast(26), {"分かったよ。"}},
-                             {hero(), {"頼んだぞ。"}}});
-                    break;
-                case 28:
-                    talk(c, {{cast(28), {"大丈夫かな……。"}},
-                             {hero(), {"きっと助かる。"}},
-                             {cast(28), {"急ごう。"}},
-                             {hero(), {"ああ。"}}});
-                    break;
-                case 29:
-                    talk(c, {{cast(29), {"お姫様抱っこだ。"}},
-                             {hero(), {"茶化すな。"}},
-                             {cast(29), {"照れてる？"}},
-                             {hero(), {"照れてない。"}},
-                             {cast(29), {"ふーん。"}},
-                             {hero(), {"置いていくぞ。"}},
-                             {cast(29), {"待ってよー。"}}});
-                    break;
-                case 30: talk(c, {{cast(30), {"お気をつけて。"}}, {cast(30), {"足元が悪いですわ。"}}}); break;
-                case 31:
-                    talk(c, {{cast(31), {"私が先導する。"}},
-                             {hero(), {"頼む。"}},
-                             {cast(31), {"道はこっちだ。"}},
-                             {cast(31), {"足跡がある。"}},
-                             {cast(31), {"エルフのものだな。"}},
-                             {hero(), {"仲間が近くにいるのか。"}},
-                             {cast(31), {"おそらく。"}},
-                             {hero(), {"急ごう。"}},
-                             {cast(31), {"ああ。"}}});
-                    break;
-                default: break;
-                }
-            }
+            vrkit::aloneElsePick(
+                c,
+                {.ids = vrkit::companions(),
+                 .pickIds = vrkit::companionsBut({21, 24, 27}),
+                 .alone = {{hero(), {"重い……いや、軽いな。"}}},
+                 .replies = {
+                     .lines = {{.id = 23, .text = "手伝うわ。", .then = {{hero(), {"助かる。"}}}},
+                               {.id = 25,
+                                .text = "そっと運んでよ。",
+                                .then = {{hero(), {"分かってる。"}},
+                                         {cast(25), {"揺らさないで。"}},
+                                         {hero(), {"注文が多いな。"}}}},
+                               {.id = 26,
+                                .text = "俺が担ごうか？",
+                                .then = {{cast(26), {"力仕事なら任せろ。"}},
+                                         {hero(), {"いや、俺が運ぶ。"}},
+                                         {hero(), {"お前は周りを見ていてくれ。"}},
+                                         {cast(26), {"ちぇっ。"}},
+                                         {cast(26), {"分かったよ。"}},
+                                         {hero(), {"頼んだぞ。"}}}},
+                               {.id = 28,
+                                .text = "大丈夫かな……。",
+                                .then = {{hero(), {"きっと助かる。"}}, {cast(28), {"急ごう。"}}, {hero(), {"ああ。"}}}},
+                               {.id = 29,
+                                .text = "お姫様抱っこだ。",
+                                .then = {{hero(), {"茶化すな。"}},
+                                         {cast(29), {"照れてる？"}},
+                                         {hero(), {"照れてない。"}},
+                                         {cast(29), {"ふーん。"}},
+                                         {hero(), {"置いていくぞ。"}},
+                                         {cast(29), {"待ってよー。"}}}},
+                               {.id = 30, .text = "お気をつけて。", .then = {{cast(30), {"足元が悪いですわ。"}}}},
+                               {.id = 31,
+                                .text = "私が先導する。",
+                                .then = {{hero(), {"頼む。"}},
+                                         {cast(31), {"道はこっちだ。"}},
+                                         {cast(31), {"足跡がある。"}},
+                                         {cast(31), {"エルフのものだな。"}},
+                                         {hero(), {"仲間が近くにいるのか。"}},
+                                         {cast(31), {"おそらく。"}},
+                                         {hero(), {"急ごう。"}},
+                                         {cast(31), {"ああ。"}}}}}}});
             mapJump(c, 36, 10, 0);
             captainAndHero(c);
             break;
         case 3:
             page(c, hero(), {"眠り姫を起こすには……。"});
-            if (alone(c, vrkit::companions())) {
-                talk(c, {{hero(), {"よし……。"}},
-                         {cast01::kElfWarrior, {"貴様、何をしている！"}},
-                         {hero(), {"うわっ！"}},
-                         {cast01::kElfWarrior, {"ユーリエから離れろ！"}},
-                         {hero(), {"ご、誤解だ！"}},
-                         {cast01::kElfWarrior, {"問答無用！"}},
-                         {cast01::kElfWarrior, {"……いや、手当てが先か。"}},
-                         {hero(), {"助かった……。"}}});
-            } else {
-                switch (vrkit::pick(c, vrkit::companionsBut({21, 24, 27}))) {
-                case 23:
-                    talk(c, {{cast(23), {"何してるの？"}},
-                             {hero(), {"いや、これは……。"}},
-                             {cast(23), {"最低ね。"}},
-                             {hero(), {"冗談だって。"}},
-                             {cast(23), {"どうだか。"}}});
-                    break;
-                case 25:
-                    talk(c, {{cast(25), {"ちょっと！"}},
-                             {hero(), {"な、何だ。"}},
-                             {cast(25), {"何しようとしてたの！"}},
-                             {hero(), {"人工呼吸を……。"}},
-                             {cast(25), {"息はしてるでしょ！"}},
-                             {hero(), {"……そうだな。"}}});
-                    break;
-                case 26:
-                    talk(c, {{cast(26), {"おいおい。"}},
-                             {hero(), {"違う、これは。"}},
-                             {cast(26), {"やるじゃねえか。"}},
-                             {hero(), {"だから違うって。"}},
-                             {cast(26), {"はいはい。"}}});
-                    break;
-                case 28:
-                    talk(c, {{cast(28), {"え、え！？"}},
-                             {hero(), {"冗談だよ。"}},
-                             {cast(28), {"びっくりした……。"}},
-                             {hero(), {"悪かった。"}}});
-                    break;
-                case 29:
-                    talk(c, {{cast(29), {"わー、大胆！"}},
-                             {hero(), {"大声を出すな。"}},
-                             {cast(29), {"みんなに言っちゃおう。"}},
-                             {kInnerVoice, {"……やめておけばよかった。"}}});
-                    break;
-                case 30:
-                    talk(c, {{cast(30), {"はしたないですわ。"}},
-                             {hero(), {"すまん。"}},
-                             {cast(30), {"殿方というものは……。"}}});
-                    break;
-                case 31:
-                    talk(c, {{cast(31), {"……。"}}, {cast(31), {"斬るぞ。"}}, {hero(), {"すみませんでした。"}}});
-                    break;
-                default: break;
-                }
-            }
+            vrkit::aloneElsePick(
+                c, {.ids = vrkit::companions(),
+                    .pickIds = vrkit::companionsBut({21, 24, 27}),
+                    .alone = {{hero(), {"よし……。"}},
+                              {cast01::kElfWarrior, {"貴様、何をしている！"}},
+                              {hero(), {"うわっ！"}},
+                              {cast01::kElfWarrior, {"ユーリエから離れろ！"}},
+                              {hero(), {"ご、誤解だ！"}},
+                              {cast01::kElfWarrior, {"問答無用！"}},
+                              {cast01::kElfWarrior, {"……いや、手当てが先か。"}},
+                              {hero(), {"助かった……。"}}},
+                    .replies = {.lines = {{.id = 23,
+                                           .text = "何してるの？",
+                                           .then = {{hero(), {"いや、これは……。"}},
+                                                    {cast(23), {"最低ね。"}},
+                                                    {hero(), {"冗談だって。"}},
+                                                    {cast(23), {"どうだか。"}}}},
+                                          {.id = 25,
+                                           .text = "ちょっと！",
+                                           .then = {{hero(), {"な、何だ。"}},
+                                                    {cast(25), {"何しようとしてたの！"}},
+                                                    {hero(), {"人工呼吸を……。"}},
+                                                    {cast(25), {"息はしてるでしょ！"}},
+                                                    {hero(), {"……そうだな。"}}}},
+                                          {.id = 26,
+                                           .text = "おいおい。",
+                                           .then = {{hero(), {"違う、これは。"}},
+                                                    {cast(26), {"やるじゃねえか。"}},
+                                                    {hero(), {"だから違うって。"}},
+                                                    {cast(26), {"はいはい。"}}}},
+                                          {.id = 28,
+                                           .text = "え、え！？",
+                                           .then = {{hero(), {"冗談だよ。"}},
+                                                    {cast(28), {"びっくりした……。"}},
+                                                    {hero(), {"悪かった。"}}}},
+                                          {.id = 29,
+                                           .text = "わー、大胆！",
+                                           .then = {{hero(), {"大声を出すな。"}},
+                                                    {cast(29), {"みんなに言っちゃおう。"}},
+                                                    {kInnerVoice, {"……やめておけばよかった。"}}}},
+                                          {.id = 30,
+                                           .text = "はしたないですわ。",
+                                           .then = {{hero(), {"すまん。"}}, {cast(30), {"殿方というものは……。"}}}},
+                                          {.id = 31,
+                                           .text = "……。",
+                                           .then = {{cast(31), {"斬るぞ。"}}, {hero(), {"すみませんでした。"}}}}}}});
             mapJump(c, 36, 10, 0);
             captainAndHero(c);
             break;
@@ -248,34 +230,29 @@ int c1scene08_12(VrScenario* c)
              {kElfCaptain, {"ならぬ。"}},
              {cast01::kElfWarrior, {"長には私から話そう。"}},
              {hero(), {"俺たちも盗賊を追っている。"}}});
-    if (alone(c, vrkit::companions())) {
-        page(c, hero(), {"一緒に来るか？"});
-    } else {
-        switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
-        case 21: page(c, cast(21), {"一緒に行こうよ。"}); break;
-        case 23: page(c, cast(23), {"気持ちは分かるわ。"}); break;
-        case 24: talk(c, {{cast(24), {"無理はいけません。"}}, {hero(), {"そうだな。"}}}); break;
-        case 25: page(c, cast(25), {"頑固な人ね。"}); break;
-        case 26: page(c, cast(26), {"根性あるじゃねえか。"}); break;
-        case 28: page(c, cast(28), {"大丈夫かな……。"}); break;
-        case 29:
-            talk(c, {{cast(29), {"連れてってあげなよ。"}},
-                     {hero(), {"簡単に言うな。"}},
-                     {cast(29), {"だってかわいそうじゃん。"}},
-                     {hero(), {"まあ、そうだが。"}},
-                     {cast(29), {"決まりだね。"}}});
-            break;
-        case 30:
-            talk(c, {{cast(30), {"お気持ち、お察しします。"}},
-                     {hero(), {"ロゼッタ。"}},
-                     {cast(30), {"私も仇を討ちたいと思ったことがありますの。"}},
-                     {hero(), {"そうか……。"}},
-                     {cast(30), {"連れて行ってあげましょう。"}}});
-            break;
-        case 31: page(c, cast(31), {"戦えるなら構わん。"}); break;
-        default: break;
-        }
-    }
+    vrkit::aloneElsePick(
+        c, {.ids = vrkit::companions(),
+            .pickIds = vrkit::companionsBut({27}),
+            .alone = {{hero(), {"一緒に来るか？"}}},
+            .replies = {.lines = {{21, "一緒に行こうよ。"},
+                                  {23, "気持ちは分かるわ。"},
+                                  {.id = 24, .text = "無理はいけません。", .then = {{hero(), {"そうだな。"}}}},
+                                  {25, "頑固な人ね。"},
+                                  {26, "根性あるじゃねえか。"},
+                                  {28, "大丈夫かな……。"},
+                                  {.id = 29,
+                                   .text = "連れてってあげなよ。",
+                                   .then = {{hero(), {"簡単に言うな。"}},
+                                            {cast(29), {"だってかわいそうじゃん。"}},
+                                            {hero(), {"まあ、そうだが。"}},
+                                            {cast(29), {"決まりだね。"}}}},
+                                  {.id = 30,
+                                   .text = "お気持ち、お察しします。",
+                                   .then = {{hero(), {"ロゼッタ。"}},
+                                            {cast(30), {"私も仇を討ちたいと思ったことがありますの。"}},
+                                            {hero(), {"そうか……。"}},
+                                            {cast(30), {"連れて行ってあげましょう。"}}}},
+                                  {31, "戦えるなら構わん。"}}}});
     page(c, kElfCaptain, {vrkit::worded(c, vrkit::companions(), "人間よ、お前に任せてもよいか。",
                                                 "人間たちよ、お前たちに任せてもよいか。")});
     mapJump(c, 36, 13, 0);
@@ -331,18 +308,17 @@ int c1scene08_12(VrScenario* c)
             page(c, cast(kElf), {"ええ、あなたと二人で。"});
         } else {
             page(c, hero(), {"みんな、いいな。"});
-            switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
-            case 21: page(c, cast(21), {"もちろん！"}); break;
-            case 23: page(c, cast(23), {"いいわよ。"}); break;
-            case 24: page(c, cast(24), {"はい。"}); break;
-            case 25: page(c, cast(25), {"仕方ないわね。"}); break;
-            case 26: page(c, cast(26), {"おう。"}); break;
-            case 28: page(c, cast(28), {"うん。"}); break;
-            case 29: talk(c, {{cast(29), {"いいよー。"}}, {cast(29), {"よろしくね、ユーリエ。"}}}); break;
-            case 30: page(c, cast(30), {"異存はありませんわ。"}); break;
-            case 31: page(c, cast(31), {"構わん。"}); break;
-            default: break;
-            }
+            vrkit::pickReply(
+                c, vrkit::companionsBut({27}),
+                {.lines = {{21, "もちろん！"},
+                           {23, "いいわよ。"},
+                           {24, "はい。"},
+                           {25, "仕方ないわね。"},
+                           {26, "おう。"},
+                           {28, "うん。"},
+                           {.id = 29, .text = "いいよー。", .then = {{cast(29), {"よろしくね、ユーリエ。"}}}},
+                           {30, "異存はありませんわ。"},
+                           {31, "構わん。"}}});
             page(c, cast(kElf), {"みんな、よろしく。"});
         }
         break;

@@ -117,81 +117,70 @@ int c1scene08_06(VrScenario* c)
     mapJump(c, 36, 21, 0);
     page(c, hero(), {"これが話に聞いた木か。"});
     if (!alone(c, vrkit::companionsBut({27}))) {
-        switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
-        case 21: page(c, cast(21), {"きれいな実がなってるね。"}); break;
-        case 23: page(c, cast(23), {"ずいぶん実が減っているわね。"}); break;
-        case 24: page(c, cast(24), {"不思議な気配のする木です。"}); break;
-        case 25: page(c, cast(25), {"枝が折られてるわ。"}); break;
-        case 26: page(c, cast(26), {"さっさと取って帰ろうぜ。"}); break;
-        case 28: page(c, cast(28), {"おいしそう……。"}); break;
-        case 29: page(c, cast(29), {"高く売れそう！"}); break;
-        case 30: page(c, cast(30), {"見事な木ですわね。"}); break;
-        case 31:
-            talk(c, {{cast(31), {"誰かに荒らされた跡があるな。"}}, {hero(), {"本当だ。"}}});
-            break;
-        default: break;
-        }
+        vrkit::pickReply(
+            c, vrkit::companionsBut({27}),
+            {.lines = {{21, "きれいな実がなってるね。"},
+                       {23, "ずいぶん実が減っているわね。"},
+                       {24, "不思議な気配のする木です。"},
+                       {25, "枝が折られてるわ。"},
+                       {26, "さっさと取って帰ろうぜ。"},
+                       {28, "おいしそう……。"},
+                       {29, "高く売れそう！"},
+                       {30, "見事な木ですわね。"},
+                       {.id = 31, .text = "誰かに荒らされた跡があるな。", .then = {{hero(), {"本当だ。"}}}}}});
     }
     page(c, hero(), {"さて、いくつか頂いていくか。"});
     page(c, kElfUnnamed, {vrkit::worded(c, vrkit::companions(), "そこの人間、動くな！", "そこの人間ども、動くな！")});
     mapJump(c, 36, 1, 0);
     playMidi(c, 10, 0);
     page(c, hero(), {"エルフ！？"});
-    if (alone(c, vrkit::companions())) {
-        page(c, hero(), {"囲まれている……。"});
-    } else {
-        switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
-        case 21: page(c, cast(21), {"囲まれてるよ！"}); break;
-        case 23: page(c, cast(23), {"いつの間に……。"}); break;
-        case 24: page(c, cast(24), {"武器を下ろしてください。"}); break;
-        case 25: page(c, cast(25), {"待って、誤解よ！"}); break;
-        case 26: page(c, cast(26), {"やる気か？"}); break;
-        case 28: page(c, cast(28), {"こ、怖い……。"}); break;
-        case 29: page(c, cast(29), {"うわ、いっぱいいる！"}); break;
-        case 30: page(c, cast(30), {"物騒ですこと。"}); break;
-        case 31: page(c, cast(31), {"数が多いな。"}); break;
-        default: break;
-        }
-    }
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .pickIds = vrkit::companionsBut({27}),
+                             .alone = {{hero(), {"囲まれている……。"}}},
+                             .replies = {.lines = {{21, "囲まれてるよ！"},
+                                                   {23, "いつの間に……。"},
+                                                   {24, "武器を下ろしてください。"},
+                                                   {25, "待って、誤解よ！"},
+                                                   {26, "やる気か？"},
+                                                   {28, "こ、怖い……。"},
+                                                   {29, "うわ、いっぱいいる！"},
+                                                   {30, "物騒ですこと。"},
+                                                   {31, "数が多いな。"}}}});
     if (alone(c, vrkit::companionsBut({27}))) {
         talk(c, {{kElfUnnamed, {"貴様が実を盗んでいた者か！"}},
                  {hero(), {"違う、俺は頼まれて……。"}},
                  {hero(), {"いや、これじゃ言い訳にならないか。"}}});
     } else {
         page(c, kElfUnnamed, {"貴様らが実を盗んでいた者たちか！"});
-        switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
-        case 21: talk(c, {{cast(21), {"ち、違うよ！"}}, {hero(), {"俺たちは盗賊じゃない。"}}}); break;
-        case 23: talk(c, {{cast(23), {"人聞きの悪いことを。"}}, {hero(), {"誤解だ。"}}}); break;
-        case 24: talk(c, {{cast(24), {"私たちは盗んでいません。"}}, {hero(), {"本当だ。"}}}); break;
-        case 25: talk(c, {{cast(25), {"失礼ね！"}}, {hero(), {"落ち着け。"}}}); break;
-        case 26: talk(c, {{cast(26), {"誰が盗人だって？"}}, {hero(), {"喧嘩腰はやめろ。"}}}); break;
-        case 28: talk(c, {{cast(28), {"ち、違います……。"}}, {hero(), {"話を聞いてくれ。"}}}); break;
-        case 29: talk(c, {{cast(29), {"まだ一個も取ってないよ！"}}, {hero(), {"余計なことを言うな。"}}}); break;
-        case 30: talk(c, {{cast(30), {"心外ですわ。"}}, {hero(), {"俺たちは違う。"}}}); break;
-        case 31: talk(c, {{cast(31), {"勘違いだ。"}}, {hero(), {"そういうことだ。"}}}); break;
-        default: break;
-        }
+        vrkit::pickReply(
+            c, vrkit::companionsBut({27}),
+            {.lines = {{.id = 21, .text = "ち、違うよ！", .then = {{hero(), {"俺たちは盗賊じゃない。"}}}},
+                       {.id = 23, .text = "人聞きの悪いことを。", .then = {{hero(), {"誤解だ。"}}}},
+                       {.id = 24, .text = "私たちは盗んでいません。", .then = {{hero(), {"本当だ。"}}}},
+                       {.id = 25, .text = "失礼ね！", .then = {{hero(), {"落ち着け。"}}}},
+                       {.id = 26, .text = "誰が盗人だって？", .then = {{hero(), {"喧嘩腰はやめろ。"}}}},
+                       {.id = 28, .text = "ち、違います……。", .then = {{hero(), {"話を聞いてくれ。"}}}},
+                       {.id = 29, .text = "まだ一個も取ってないよ！", .then = {{hero(), {"余計なことを言うな。"}}}},
+                       {.id = 30, .text = "心外ですわ。", .then = {{hero(), {"俺たちは違う。"}}}},
+                       {.id = 31, .text = "勘違いだ。", .then = {{hero(), {"そういうことだ。"}}}}}});
     }
     page(c, kElfUnnamed, {"言い訳は村で聞く。"});
     mapJump(c, 36, 3, 0);
     page(c, hero(), {"おとなしく従うしかないか。"});
     if (!alone(c, vrkit::companionsBut({27}))) {
-        switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
-        case 21: page(c, cast(21), {"どうなっちゃうの？"}); break;
-        case 23: page(c, cast(23), {"仕方ないわね。"}); break;
-        case 24: page(c, cast(24), {"話せば分かってもらえます。"}); break;
-        case 25: page(c, cast(25), {"納得いかないわ。"}); break;
-        case 26: page(c, cast(26), {"ちっ。"}); break;
-        case 28: page(c, cast(28), {"縄、痛くないといいな。"}); break;
-        case 29: talk(c, {{cast(29), {"エルフの村って初めて！"}}, {cast(29), {"ちょっと楽しみかも。"}}}); break;
-        case 30: page(c, cast(30), {"従いましょう。"}); break;
-        case 31:
-            talk(c, {{cast(31), {"逃げようと思えば逃げられるが。"}},
-                     {kElfUnnamed, {"聞こえているぞ。"}},
-                     {cast(31), {"……冗談だ。"}}});
-            break;
-        default: break;
-        }
+        vrkit::pickReply(
+            c, vrkit::companionsBut({27}),
+            {.lines = {{21, "どうなっちゃうの？"},
+                       {23, "仕方ないわね。"},
+                       {24, "話せば分かってもらえます。"},
+                       {25, "納得いかないわ。"},
+                       {26, "ちっ。"},
+                       {28, "縄、痛くないといいな。"},
+                       {.id = 29, .text = "エルフの村って初めて！", .then = {{cast(29), {"ちょっと楽しみかも。"}}}},
+                       {30, "従いましょう。"},
+                       {.id = 31,
+                        .text = "逃げようと思えば逃げられるが。",
+                        .then = {{kElfUnnamed, {"聞こえているぞ。"}}, {cast(31), {"……冗談だ。"}}}}}});
     }
     page(c, kElfUnnamed, {"ついて来い。"});
     page(c, kElfUnnamed, {vrkit::worded(c, vrkit::companions(), "妙な真似はするなよ、人間。", "妙な真似はするなよ、お前たち。")});
@@ -200,53 +189,44 @@ int c1scene08_06(VrScenario* c)
         talk(c, {{cast(21), {"ねえ、モフは連れて行っていい？"}},
                  {hero(), {"今それを聞くか。"}},
                  {cast(21), {"だって心配なんだもん。"}}});
-        if (alone(c, vrkit::companionsBut({21}))) {
-            page(c, hero(), {"アイネ、離れるなよ。"});
-        } else {
-            switch (vrkit::pick(c, vrkit::companionsBut({21, 27}))) {
-            case 23: page(c, cast(23), {"のんきね。"}); break;
-            case 24: page(c, cast(24), {"一緒に行きましょう。"}); break;
-            case 25: page(c, cast(25), {"それどころじゃないでしょ。"}); break;
-            case 26: page(c, cast(26), {"はは、大物だな。"}); break;
-            case 28: page(c, cast(28), {"モフちゃんも一緒だね。"}); break;
-            case 29:
-                talk(c, {{cast(29), {"モフ、ちゃんとついて来なよ。"}},
-                         {cast(21), {"うん、大丈夫。"}},
-                         {cast(29), {"ならよし。"}},
-                         {hero(), {"緊張感がないな……。"}}});
-                break;
-            case 30:
-                talk(c, {{cast(30), {"かわいらしいですわね。"}},
-                         {hero(), {"そうか？"}},
-                         {cast(30), {"ええ、とても。"}},
-                         {hero(), {"……まあいいか。"}},
-                         {cast(30), {"さあ、参りましょう。"}}});
-                break;
-            case 31: page(c, cast(31), {"好きにしろ。"}); break;
-            default: break;
-            }
-        }
+        vrkit::aloneElsePick(c, {.ids = vrkit::companionsBut({21}),
+                                 .pickIds = vrkit::companionsBut({21, 27}),
+                                 .alone = {{hero(), {"アイネ、離れるなよ。"}}},
+                                 .replies = {.lines = {{23, "のんきね。"},
+                                                       {24, "一緒に行きましょう。"},
+                                                       {25, "それどころじゃないでしょ。"},
+                                                       {26, "はは、大物だな。"},
+                                                       {28, "モフちゃんも一緒だね。"},
+                                                       {.id = 29,
+                                                        .text = "モフ、ちゃんとついて来なよ。",
+                                                        .then = {{cast(21), {"うん、大丈夫。"}},
+                                                                 {cast(29), {"ならよし。"}},
+                                                                 {hero(), {"緊張感がないな……。"}}}},
+                                                       {.id = 30,
+                                                        .text = "かわいらしいですわね。",
+                                                        .then = {{hero(), {"そうか？"}},
+                                                                 {cast(30), {"ええ、とても。"}},
+                                                                 {hero(), {"……まあいいか。"}},
+                                                                 {cast(30), {"さあ、参りましょう。"}}}},
+                                                       {31, "好きにしろ。"}}}});
     } else {
-        if (alone(c, vrkit::companionsBut({21}))) {
-            page(c, hero(), {"行くしかないな。"});
-        } else {
-            switch (vrkit::pick(c, vrkit::companionsBut({21, 27}))) {
-            case 23: page(c, cast(23), {"行きましょう。"}); break;
-            case 24: talk(c, {{cast(24), {"大丈夫でしょうか。"}}, {hero(), {"なんとかなるさ。"}}}); break;
-            case 25: page(c, cast(25), {"さっさと誤解を解きましょう。"}); break;
-            case 26: talk(c, {{cast(26), {"暴れてもいいか？"}}, {hero(), {"だめだ。"}}}); break;
-            case 28: talk(c, {{cast(28), {"手、離さないでね。"}}, {hero(), {"ああ。"}}}); break;
-            case 29:
-                talk(c, {{cast(29), {"ねえ、エルフさん。"}},
-                         {kElfUnnamed, {"何だ。"}},
-                         {cast(29), {"村ってどんなところ？"}},
-                         {hero(), {"黙って歩け。"}}});
-                break;
-            case 30: talk(c, {{cast(30), {"森の空気は美味しいですわ。"}}, {hero(), {"余裕だな。"}}}); break;
-            case 31: talk(c, {{cast(31), {"……。"}}, {hero(), {"何か言えよ。"}}}); break;
-            default: break;
-            }
-        }
+        vrkit::aloneElsePick(
+            c,
+            {.ids = vrkit::companionsBut({21}),
+             .pickIds = vrkit::companionsBut({21, 27}),
+             .alone = {{hero(), {"行くしかないな。"}}},
+             .replies = {.lines = {{23, "行きましょう。"},
+                                   {.id = 24, .text = "大丈夫でしょうか。", .then = {{hero(), {"なんとかなるさ。"}}}},
+                                   {25, "さっさと誤解を解きましょう。"},
+                                   {.id = 26, .text = "暴れてもいいか？", .then = {{hero(), {"だめだ。"}}}},
+                                   {.id = 28, .text = "手、離さないでね。", .then = {{hero(), {"ああ。"}}}},
+                                   {.id = 29,
+                                    .text = "ねえ、エルフさん。",
+                                    .then = {{kElfUnnamed, {"何だ。"}},
+                                             {cast(29), {"村ってどんなところ？"}},
+                                             {hero(), {"黙って歩け。"}}}},
+                                   {.id = 30, .text = "森の空気は美味しいですわ。", .then = {{hero(), {"余裕だな。"}}}},
+                                   {.id = 31, .text = "……。", .then = {{hero(), {"何か言えよ。"}}}}}}});
         page(c, kElfUnnamed, {"急げ。"});
     }
     mapJump(c, 36, 2, 0);
@@ -324,38 +304,34 @@ int c1scene08_08(VrScenario* c)
                  {cast01::kElfChief, {"代わりに頼みがある。"}},
                  {cast01::kElfWarrior, {"長、人間に頼るなど。"}},
                  {cast(21), {"私たちにできることなら手伝うよ！"}}});
-        if (alone(c, vrkit::companionsBut({21, 27}))) {
-            page(c, hero(), {"アイネがそう言うなら、俺も手伝おう。"});
-        } else {
-            switch (vrkit::pick(c, vrkit::companionsBut({21, 27}))) {
-            case 23: page(c, cast(23), {"お人好しね、私たち。"}); break;
-            case 24: talk(c, {{cast(24), {"困っている人は放っておけません。"}}, {hero(), {"そうだな。"}}}); break;
-            case 25: page(c, cast(25), {"まあ、いいわ。"}); break;
-            case 26: page(c, cast(26), {"腕が鳴るぜ。"}); break;
-            case 28: page(c, cast(28), {"がんばる！"}); break;
-            case 29: page(c, cast(29), {"お礼は弾んでよね。"}); break;
-            case 30: page(c, cast(30), {"お力になりますわ。"}); break;
-            case 31: page(c, cast(31), {"引き受けよう。"}); break;
-            default: break;
-            }
-        }
+        vrkit::aloneElsePick(
+            c,
+            {.ids = vrkit::companionsBut({21, 27}),
+             .alone = {{hero(), {"アイネがそう言うなら、俺も手伝おう。"}}},
+             .replies = {
+                 .lines = {{23, "お人好しね、私たち。"},
+                           {.id = 24, .text = "困っている人は放っておけません。", .then = {{hero(), {"そうだな。"}}}},
+                           {25, "まあ、いいわ。"},
+                           {26, "腕が鳴るぜ。"},
+                           {28, "がんばる！"},
+                           {29, "お礼は弾んでよね。"},
+                           {30, "お力になりますわ。"},
+                           {31, "引き受けよう。"}}}});
     } else {
         talk(c, {{kElfUnnamed, {"長、盗人どもを捕らえました。"}},
                  {cast01::kElfChief, {"ご苦労だった、ラウル。"}},
                  {cast01::kElfWarrior, {"はっ。"}}});
         mapJump(c, 377, 2, 0);
         talk(c, {{hero(), {"俺たちは盗人じゃない。"}}, {cast01::kElfWarrior, {"黙れ。"}}});
-        switch (vrkit::pick(c, vrkit::companionsBut({21, 27}))) {
-        case 23: page(c, cast(23), {"話くらい聞きなさいよ。"}); break;
-        case 24: page(c, cast(24), {"どうか話を聞いてください。"}); break;
-        case 25: page(c, cast(25), {"頭の固いエルフね。"}); break;
-        case 26: page(c, cast(26), {"なんだと、てめえ。"}); break;
-        case 28: page(c, cast(28), {"ほ、本当に違うんです。"}); break;
-        case 29: page(c, cast(29), {"ちょっとくらい聞いてよ！"}); break;
-        case 30: page(c, cast(30), {"長殿、お話をお聞きください。"}); break;
-        case 31: page(c, cast(31), {"誤解だと言っている。"}); break;
-        default: break;
-        }
+        vrkit::pickReply(c, vrkit::companionsBut({21, 27}),
+                         {.lines = {{23, "話くらい聞きなさいよ。"},
+                                    {24, "どうか話を聞いてください。"},
+                                    {25, "頭の固いエルフね。"},
+                                    {26, "なんだと、てめえ。"},
+                                    {28, "ほ、本当に違うんです。"},
+                                    {29, "ちょっとくらい聞いてよ！"},
+                                    {30, "長殿、お話をお聞きください。"},
+                                    {31, "誤解だと言っている。"}}});
         page(c, cast01::kElfChief, {"ラウル、話を聞いてやれ。"});
         mapJump(c, 377, 21, 0);
         page(c, cast01::kElfWarrior, {"……長がそうおっしゃるなら。"});
@@ -383,22 +359,19 @@ int c1scene08_08(VrScenario* c)
              {cast01::kElfChief, {"実は好きなだけ持って行くがよい。"}},
              {hero(), {"ありがたい。"}},
              {cast01::kElfChief, {"では、ラウルと共に行ってくれ。"}}});
-    if (alone(c, vrkit::companionsBut({27}))) {
-        page(c, hero(), {"よろしくな、ラウル。"});
-    } else {
-        switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
-        case 21: page(c, cast(21), {"よろしくね、ラウル！"}); break;
-        case 23: page(c, cast(23), {"足手まといにはならないわ。"}); break;
-        case 24: talk(c, {{cast(24), {"お役に立てるよう頑張ります。"}}, {hero(), {"頼りにしてる。"}}}); break;
-        case 25: page(c, cast(25), {"盗賊なんて懲らしめてやるわ。"}); break;
-        case 26: page(c, cast(26), {"よっしゃ、暴れるぜ。"}); break;
-        case 28: page(c, cast(28), {"がんばります！"}); break;
-        case 29: page(c, cast(29), {"報酬、忘れないでね。"}); break;
-        case 30: page(c, cast(30), {"参りましょう。"}); break;
-        case 31: talk(c, {{cast(31), {"エルフと組むのは初めてだ。"}}, {hero(), {"俺もだ。"}}}); break;
-        default: break;
-        }
-    }
+    vrkit::aloneElsePick(
+        c, {.ids = vrkit::companionsBut({27}),
+            .alone = {{hero(), {"よろしくな、ラウル。"}}},
+            .replies = {
+                .lines = {{21, "よろしくね、ラウル！"},
+                          {23, "足手まといにはならないわ。"},
+                          {.id = 24, .text = "お役に立てるよう頑張ります。", .then = {{hero(), {"頼りにしてる。"}}}},
+                          {25, "盗賊なんて懲らしめてやるわ。"},
+                          {26, "よっしゃ、暴れるぜ。"},
+                          {28, "がんばります！"},
+                          {29, "報酬、忘れないでね。"},
+                          {30, "参りましょう。"},
+                          {.id = 31, .text = "エルフと組むのは初めてだ。", .then = {{hero(), {"俺もだ。"}}}}}}});
     page(c, cast01::kElfChief, {"頼んだぞ。"});
     stopMidi(c, -1);
     mapJump(c, 377, 4, 0);
@@ -415,41 +388,36 @@ int c1scene08_08(VrScenario* c)
     talk(c, {{kElfArcher, {"敵は思ったより多いようです。"}},
              {cast01::kElfChief, {"油断するでないぞ。"}},
              {cast01::kElfWarrior, {"心得ております。"}}});
-    if (alone(c, vrkit::companions())) {
-        page(c, hero(), {"一人でもやってみせる。"});
-    } else {
-        switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
-        case 21: page(c, cast(21), {"急ごう！"}); break;
-        case 23: page(c, cast(23), {"案内は任せて。"}); break;
-        case 24: talk(c, {{cast(24), {"怪我人がいるかもしれません。"}}, {hero(), {"手当ては頼む。"}}}); break;
-        case 25: page(c, cast(25), {"行くわよ！"}); break;
-        case 26: page(c, cast(26), {"まとめて相手してやる。"}); break;
-        case 28: talk(c, {{cast(28), {"こ、怖いけど……。"}}, {cast(28), {"がんばる！"}}}); break;
-        case 29: page(c, cast(29), {"盗賊ならお宝持ってるかも。"}); break;
-        case 30: talk(c, {{cast(30), {"急ぎましょう。"}}, {hero(), {"ああ。"}}}); break;
-        case 31: page(c, cast(31), {"遅れるなよ。"}); break;
-        default: break;
-        }
-    }
+    vrkit::aloneElsePick(
+        c, {.ids = vrkit::companions(),
+            .pickIds = vrkit::companionsBut({27}),
+            .alone = {{hero(), {"一人でもやってみせる。"}}},
+            .replies = {
+                .lines = {{21, "急ごう！"},
+                          {23, "案内は任せて。"},
+                          {.id = 24, .text = "怪我人がいるかもしれません。", .then = {{hero(), {"手当ては頼む。"}}}},
+                          {25, "行くわよ！"},
+                          {26, "まとめて相手してやる。"},
+                          {.id = 28, .text = "こ、怖いけど……。", .then = {{cast(28), {"がんばる！"}}}},
+                          {29, "盗賊ならお宝持ってるかも。"},
+                          {.id = 30, .text = "急ぎましょう。", .then = {{hero(), {"ああ。"}}}},
+                          {31, "遅れるなよ。"}}}});
     page(c, cast01::kElfChief, {vrkit::worded(c, vrkit::companionsBut({27}), "人間よ、そなたにも頼む。", "人間たちよ、そなたらにも頼む。")});
     talk(c, {{hero(), {"任せてくれ。"}}, {cast01::kElfChief, {"森の加護があらんことを。"}}});
     page(c, hero(), {vrkit::worded(c, vrkit::companions(), "さあ、行くぞ。", "みんな、準備はいいか。")});
-    if (alone(c, vrkit::companions())) {
-        page(c, cast01::kElfChief, {"気をつけて行くのだぞ。"});
-    } else {
-        switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
-        case 21: page(c, cast(21), {"うん！"}); break;
-        case 23: talk(c, {{cast(23), {"いつでもいいわ。"}}, {hero(), {"よし。"}}}); break;
-        case 24: page(c, cast(24), {"はい。"}); break;
-        case 25: page(c, cast(25), {"もちろんよ。"}); break;
-        case 26: page(c, cast(26), {"おう。"}); break;
-        case 28: talk(c, {{cast(28), {"うん……。"}}, {hero(), {"無理するなよ。"}}}); break;
-        case 29: talk(c, {{cast(29), {"ばっちり！"}}, {hero(), {"頼もしいな。"}}}); break;
-        case 30: talk(c, {{cast(30), {"整っておりますわ。"}}, {hero(), {"よし。"}}}); break;
-        case 31: talk(c, {{cast(31), {"ああ。"}}, {hero(), {"行こう。"}}}); break;
-        default: break;
-        }
-    }
+    vrkit::aloneElsePick(
+        c, {.ids = vrkit::companions(),
+            .pickIds = vrkit::companionsBut({27}),
+            .alone = {{cast01::kElfChief, {"気をつけて行くのだぞ。"}}},
+            .replies = {.lines = {{21, "うん！"},
+                                  {.id = 23, .text = "いつでもいいわ。", .then = {{hero(), {"よし。"}}}},
+                                  {24, "はい。"},
+                                  {25, "もちろんよ。"},
+                                  {26, "おう。"},
+                                  {.id = 28, .text = "うん……。", .then = {{hero(), {"無理するなよ。"}}}},
+                                  {.id = 29, .text = "ばっちり！", .then = {{hero(), {"頼もしいな。"}}}},
+                                  {.id = 30, .text = "整っておりますわ。", .then = {{hero(), {"よし。"}}}},
+                                  {.id = 31, .text = "ああ。", .then = {{hero(), {"行こう。"}}}}}}});
     page(c, cast01::kElfChief, {vrkit::worded(c, vrkit::companionsBut({27}), "無事に戻るのだぞ、人間よ。", "無事に戻るのだぞ、皆の者。")});
     page(c, cast01::kElfWarrior, {"遅れるな、人間。"});
     reg(c, 10804) = 1;

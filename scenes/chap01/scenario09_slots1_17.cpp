@@ -209,11 +209,9 @@ int c1scene09_04(VrScenario* c)
              {hero(), {"何か手はないのか。"}},
              {tise, {"どうか、お力を貸してください。"}}});
     for (int n = 0; n < 3; ++n) {
-        switch (vrkit::pick(c, {21, 25})) {
-        case 21: page(c, cast(21), {"助けてあげようよ！"}); break;
-        case 25: page(c, cast(25), {"報酬は出るの？"}); break;
-        default: page(c, master, {"どうする、お前さん。"}); break;
-        }
+        vrkit::pickReply(c, {21, 25},
+                         {.lines = {{21, "助けてあげようよ！"}, {25, "報酬は出るの？"}},
+                          .otherwise = {{master, {"どうする、お前さん。"}}}});
         if (n == 0)
             page(c, hero(), {"そうだな……。"});
     }

@@ -56,81 +56,76 @@ int c1scene13_02(VrScenario* c)
 
     // A companion argues with the stranger; the hero ends it.
     constexpr const char* kRun = "悪いが、これで失礼する！";
-    switch (vrkit::pick(c, vrkit::companions())) {
-    case 21:
-        talk(c, {{cast(21), {"待って、あなたから不思議な気配がするわ。"}},
-                 {kHoodedWomanByName, {"あなたにもわかるのね。"}},
-                 {cast(21), {"何を隠しているの？"}},
-                 {kHoodedWomanByName, {"今は言えないわ。"}},
-                 {cast(21), {"それでは信じられない。"}},
-                 {cast(21), {"そうでしょう？"}},
-                 {hero(), {"ああ、アイネの言う通りだ。"}},
-                 {hero(), {kRun}}});
-        break;
-    case 23:
-        talk(c, {{cast(23), {"あんた、何様のつもり？"}},
-                 {kHoodedWomanByName, {"気を悪くしたならごめんなさい。"}},
-                 {cast(23), {"謝って済むなら苦労しないわ。"}},
-                 {kHoodedWomanByName, {"でも、本当に危ないの。"}},
-                 {kHoodedWomanByName, {"信じて。"}},
-                 {hero(), {"セリカ、もういい。"}},
-                 {hero(), {kRun}}});
-        break;
-    case 24:
-        talk(c, {{cast(24), {"これはお兄ちゃんのだもん！"}}, {kHoodedWomanByName, {"困ったわね。"}}, {hero(), {"そういうことだ。"}}, {hero(), {kRun}}});
-        break;
-    case 25:
-        talk(c, {{cast(25), {"その宝玉は大事なものなんです。"}}, {kHoodedWomanByName, {"知っているわ。"}}, {hero(), {"なら、なおさらだ。"}}, {hero(), {kRun}}});
-        break;
-    case 26:
-        talk(c, {{cast(26), {"相手にしないほうがいいわ。"}}, {kHoodedWomanByName, {"冷たいのね。"}}, {hero(), {kRun}}});
-        break;
-    case 27:
-        talk(c, {{cast(27), {"あなたの目的をお聞かせください。"}},
-                 {kHoodedWomanByName, {"宝玉を守ることよ。"}},
-                 {cast(27), {"守るためなら、私たちが守ります。"}},
-                 {kHoodedWomanByName, {"あなたたちだけでは無理よ。"}},
-                 {cast(27), {"そのお言葉は聞けません。"}},
-                 {kHoodedWomanByName, {"……頑固な人たち。"}},
-                 {hero(), {kRun}}});
-        break;
-    case 28:
-        talk(c, {{cast(28), {"あなた、魔術の心得があるわね。"}},
-                 {kHoodedWomanByName, {"よくわかったわね。"}},
-                 {cast(28), {"だからこそ、渡すわけにはいかない。"}},
-                 {kHoodedWomanByName, {"残念だわ。"}},
-                 {hero(), {kRun}}});
-        break;
-    case 29:
-        talk(c, {{cast(29), {"おい、力ずくで奪う気か？"}},
-                 {hero(), {"フィオ、やめろ。"}},
-                 {cast(29), {"だってよ。"}},
-                 {hero(), {"相手は丸腰だ。"}},
-                 {cast(29), {"……ちっ。"}},
-                 {hero(), {kRun}}});
-        break;
-    case 30:
-        talk(c, {{cast(30), {"それで、いくら出すの？"}},
-                 {kHoodedWomanByName, {"お金の問題ではないの。"}},
-                 {hero(), {"ロゼッタ、売る気か。"}},
-                 {kHoodedWomanByName, {"お願い、話を聞いて。"}},
-                 {hero(), {"聞く気はない。"}},
-                 {kHoodedWomanByName, {"待って！"}},
-                 {kHoodedWomanByName, {"あなたたちのためでもあるのよ。"}},
-                 {hero(), {kRun}}});
-        break;
-    case 31:
-        talk(c, {{cast(31), {"お姉さん、悪い人？"}},
-                 {kHoodedWomanByName, {"そう見える？"}},
-                 {cast(31), {"うーん、わかんない。"}},
-                 {kHoodedWomanByName, {"正直な子ね。"}},
-                 {cast(31), {"でも宝玉はあげないよ。"}},
-                 {kHoodedWomanByName, {"そう……。"}},
-                 {cast(31), {"ごめんね。"}},
-                 {hero(), {kRun}}});
-        break;
-    default: talk(c, {{hero(), {"とにかく断る。"}}, {kHoodedWomanByName, {"……本当に危ないのに。"}}, {hero(), {kRun}}}); break;
-    }
+    vrkit::pickReply(
+        c, vrkit::companions(),
+        {.lines =
+             {{.id = 21,
+               .text = "待って、あなたから不思議な気配がするわ。",
+               .then = {{kHoodedWomanByName, {"あなたにもわかるのね。"}},
+                        {cast(21), {"何を隠しているの？"}},
+                        {kHoodedWomanByName, {"今は言えないわ。"}},
+                        {cast(21), {"それでは信じられない。"}},
+                        {cast(21), {"そうでしょう？"}},
+                        {hero(), {"ああ、アイネの言う通りだ。"}},
+                        {hero(), {kRun}}}},
+              {.id = 23,
+               .text = "あんた、何様のつもり？",
+               .then = {{kHoodedWomanByName, {"気を悪くしたならごめんなさい。"}},
+                        {cast(23), {"謝って済むなら苦労しないわ。"}},
+                        {kHoodedWomanByName, {"でも、本当に危ないの。"}},
+                        {kHoodedWomanByName, {"信じて。"}},
+                        {hero(), {"セリカ、もういい。"}},
+                        {hero(), {kRun}}}},
+              {.id = 24,
+               .text = "これはお兄ちゃんのだもん！",
+               .then = {{kHoodedWomanByName, {"困ったわね。"}}, {hero(), {"そういうことだ。"}}, {hero(), {kRun}}}},
+              {.id = 25,
+               .text = "その宝玉は大事なものなんです。",
+               .then = {{kHoodedWomanByName, {"知っているわ。"}}, {hero(), {"なら、なおさらだ。"}}, {hero(), {kRun}}}},
+              {.id = 26,
+               .text = "相手にしないほうがいいわ。",
+               .then = {{kHoodedWomanByName, {"冷たいのね。"}}, {hero(), {kRun}}}},
+              {.id = 27,
+               .text = "あなたの目的をお聞かせください。",
+               .then = {{kHoodedWomanByName, {"宝玉を守ることよ。"}},
+                        {cast(27), {"守るためなら、私たちが守ります。"}},
+                        {kHoodedWomanByName, {"あなたたちだけでは無理よ。"}},
+                        {cast(27), {"そのお言葉は聞けません。"}},
+                        {kHoodedWomanByName, {"……頑固な人たち。"}},
+                        {hero(), {kRun}}}},
+              {.id = 28,
+               .text = "あなた、魔術の心得があるわね。",
+               .then = {{kHoodedWomanByName, {"よくわかったわね。"}},
+                        {cast(28), {"だからこそ、渡すわけにはいかない。"}},
+                        {kHoodedWomanByName, {"残念だわ。"}},
+                        {hero(), {kRun}}}},
+              {.id = 29,
+               .text = "おい、力ずくで奪う気か？",
+               .then = {{hero(), {"フィオ、やめろ。"}},
+                        {cast(29), {"だってよ。"}},
+                        {hero(), {"相手は丸腰だ。"}},
+                        {cast(29), {"……ちっ。"}},
+                        {hero(), {kRun}}}},
+              {.id = 30,
+               .text = "それで、いくら出すの？",
+               .then = {{kHoodedWomanByName, {"お金の問題ではないの。"}},
+                        {hero(), {"ロゼッタ、売る気か。"}},
+                        {kHoodedWomanByName, {"お願い、話を聞いて。"}},
+                        {hero(), {"聞く気はない。"}},
+                        {kHoodedWomanByName, {"待って！"}},
+                        {kHoodedWomanByName, {"あなたたちのためでもあるのよ。"}},
+                        {hero(), {kRun}}}},
+              {.id = 31,
+               .text = "お姉さん、悪い人？",
+               .then = {{kHoodedWomanByName, {"そう見える？"}},
+                        {cast(31), {"うーん、わかんない。"}},
+                        {kHoodedWomanByName, {"正直な子ね。"}},
+                        {cast(31), {"でも宝玉はあげないよ。"}},
+                        {kHoodedWomanByName, {"そう……。"}},
+                        {cast(31), {"ごめんね。"}},
+                        {hero(), {kRun}}}}},
+         .otherwise = {
+             {hero(), {"とにかく断る。"}}, {kHoodedWomanByName, {"……本当に危ないのに。"}}, {hero(), {kRun}}}});
 
     clearCG(c, 1);
     stopMidi(c, -1);
