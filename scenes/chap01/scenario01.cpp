@@ -30,19 +30,18 @@ int c1scene01_01(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* master = cast(Role::tavernMaster);
     playMidi(c, 108, 0);
     if (vrkit::flagZero(c, 10102)) {
-        vrkit::talk(c, {{master, {"よう、仕事を探してるのか？"}},
+        vrkit::talk(c, {{vrkit::tavernMaster(), {"よう、仕事を探してるのか？"}},
                         {hero(), {"ああ、何かあるか？"}},
-                        {master, {"学院の魔術師が人を探してるらしい。"}},
+                        {vrkit::tavernMaster(), {"学院の魔術師が人を探してるらしい。"}},
                         {hero(), {"魔術師が？"}},
-                        {master, {"珍しい生き物を捕まえたいんだとさ。"}},
-                        {master, {"町外れの屋敷だ。", "行ってみな。"}}});
+                        {vrkit::tavernMaster(), {"珍しい生き物を捕まえたいんだとさ。"}},
+                        {vrkit::tavernMaster(), {"町外れの屋敷だ。", "行ってみな。"}}});
         reg(c, 10102) = 1;
         return 0;
     }
-    vrkit::page(c, master, {"魔術師の屋敷は町外れだぜ。"});
+    vrkit::page(c, vrkit::tavernMaster(), {"魔術師の屋敷は町外れだぜ。"});
     return 0;
 }
 
@@ -235,8 +234,6 @@ int c1scene01_08(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* notice = cast(Role::parameter);
-    const char* rosetta = cast(30);
     playMidi(c, 108, 0);
     reg(c, REG_PROGRESS) = 106;
 
@@ -245,16 +242,16 @@ int c1scene01_08(VrScenario* c)
                     {hero(), {"ここにいる。"}}});
     mapJump(c, 401, 1, 0);
     playMidi(c, 3, 0);
-    vrkit::talk(c, {{rosetta, {"キュ？"}},
+    vrkit::talk(c, {{cast(30), {"キュ？"}},
                     {kClient, {"素晴らしい！　傷一つない！"}},
                     {kClient, {"約束の報酬だ。受け取ってくれ。"}},
-                    {notice, {"３０００ゴールドを受け取った。"}}});
+                    {cast(Role::parameter), {"３０００ゴールドを受け取った。"}}});
     addGold(c, 3000);
     vrkit::talk(c, {{hero(), {"確かに。"}}, {kClient, {"さあ、その子をこちらへ。"}}});
 
     playMidi(c, 9, 0);
     pickLine(c, vrkit::companionsBut({30}), "本当に渡しちゃうの？", "……。");
-    vrkit::talk(c, {{rosetta, {"キュウ……。"}}, {hero(), {"嫌がってるみたいだ。"}}});
+    vrkit::talk(c, {{cast(30), {"キュウ……。"}}, {hero(), {"嫌がってるみたいだ。"}}});
 
     switch (const int id = vrkit::pick(c, vrkit::companionsBut({30}))) {
     case 29:
@@ -264,7 +261,7 @@ int c1scene01_08(VrScenario* c)
         if (vrkit::listed(vrkit::companionsBut({30}), id))
             vrkit::page(c, cast(id), {"この子、離れたくないみたい。"});
         else
-            vrkit::page(c, rosetta, {"キュ、キュウ！"});
+            vrkit::page(c, cast(30), {"キュ、キュウ！"});
         break;
     }
 
@@ -277,25 +274,23 @@ int c1scene01_08(VrScenario* c)
     vrkit::talk(c, {{kClient, {"報酬はどうするつもりだ？"}}, {hero(), {"返す。"}}});
 
     stopMidi(c, -1);
-    vrkit::page(c, notice, {"３０００ゴールドを返した。"});
+    vrkit::page(c, cast(Role::parameter), {"３０００ゴールドを返した。"});
     subGold(c, 3000);
     vrkit::page(c, hero(), {"これで文句はないだろう。"});
     playMidi(c, 3, 0);
 
     switch (const int id = vrkit::pick(c, vrkit::companionsBut({30}))) {
-    case 29:
-        vrkit::talk(c, {{cast(29), {"よかったね！"}}, {rosetta, {"キュウ！"}}});
-        break;
+    case 29: vrkit::talk(c, {{cast(29), {"よかったね！"}}, {cast(30), {"キュウ！"}}}); break;
     default:
         if (vrkit::listed(vrkit::companionsBut({30}), id))
             vrkit::page(c, cast(id), {"格好よかったわよ。"});
         else
-            vrkit::page(c, rosetta, {"キュウ〜！"});
+            vrkit::page(c, cast(30), {"キュウ〜！"});
         break;
     }
 
     vrkit::talk(c, {{kClient, {"やれやれ……。"}},
-                    {rosetta, {"キュ？"}},
+                    {cast(30), {"キュ？"}},
                     {kClient, {"その子がそんなに懐いているとはな。"}},
                     {kClient, {"森に帰してやるといい。"}},
                     {hero(), {"ああ、そうするよ。"}},

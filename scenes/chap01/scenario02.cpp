@@ -395,7 +395,6 @@ int c1scene02_10a(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* shera = cast(31);
     playMidi(c, 103, -1);
     mapJump(c, 37, 1, 0);
     vrkit::page(c, kMage, {"見事じゃ！"});
@@ -407,25 +406,25 @@ int c1scene02_10a(VrScenario* c)
                      {.lines = {{21, "シェラ、大丈夫だった？"},
                                 {.id = 29,
                                  .text = "シェラの魔法、すごかった！",
-                                 .then = {{cast(29), {"ぴかーって光ったよ！"}}, {shera, {"えへへ。"}}}}},
+                                 .then = {{cast(29), {"ぴかーって光ったよ！"}}, {cast(31), {"えへへ。"}}}}},
                       .otherwise = {{hero(), {"シェラ、怪我はないか？"}}}});
 
     vrkit::talk(c, {{hero(), {"それが魔導具か。"}}, {kMage, {"うむ、間違いない。"}}});
     mapJump(c, 37, 3, 0);
     playMidi(c, 15, 0);
-    vrkit::page(c, shera, {"この魔導具……見覚えがある。"});
+    vrkit::page(c, cast(31), {"この魔導具……見覚えがある。"});
     pickLine(c, vrkit::companionsBut({31}), "本当に？", "どういうことだ？");
-    vrkit::talk(c, {{shera, {"私の村にあったものに似てるの。"}}, {shera, {"村の宝物だった。"}}});
+    vrkit::talk(c, {{cast(31), {"私の村にあったものに似てるの。"}}, {cast(31), {"村の宝物だった。"}}});
     pickLine(c, vrkit::companionsBut({31}), "偶然かしら。", "偶然か？");
     vrkit::talk(c, {{kMage, {"ほう、お嬢ちゃんの村とな。"}},
-                    {shera, {"はい。"}},
-                    {shera, {"魔物に襲われた時になくなったの。"}},
+                    {cast(31), {"はい。"}},
+                    {cast(31), {"魔物に襲われた時になくなったの。"}},
                     {kMage, {"これはな、ある村から盗まれたものじゃ。"}},
-                    {shera, {"やっぱり……。"}},
-                    {shera, {"村のみんなに返したい。"}},
-                    {shera, {"でも、みんながどこにいるのか……。"}},
+                    {cast(31), {"やっぱり……。"}},
+                    {cast(31), {"村のみんなに返したい。"}},
+                    {cast(31), {"でも、みんながどこにいるのか……。"}},
                     {kMage, {"わしが調べてみよう。"}},
-                    {shera, {"本当ですか？"}},
+                    {cast(31), {"本当ですか？"}},
                     {hero(), {"よかったな、シェラ。"}},
                     {kMage, {"さあ、町へ戻ろう。"}}});
     reg(c, 10206) = 1;
@@ -439,22 +438,20 @@ int c1scene02_11(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* shera = cast(31);
-    const char* master = cast(Role::tavernMaster);
     playMidi(c, 108, 0);
-    vrkit::talk(c, {{shera, {"グラウスさんから手紙が来たの。"}},
+    vrkit::talk(c, {{cast(31), {"グラウスさんから手紙が来たの。"}},
                     {hero(), {"村の人たちが見つかったのか？"}},
-                    {master, {"よう、シェラちゃん宛てだ。"}},
+                    {vrkit::tavernMaster(), {"よう、シェラちゃん宛てだ。"}},
                     {hero(), {"迎えが来たらしいな。"}},
-                    {master, {"表で待ってるぜ。"}},
-                    {shera, {"みんな、無事だったんだ……！"}},
-                    {shera, {"アルト、本当にありがとう。"}},
+                    {vrkit::tavernMaster(), {"表で待ってるぜ。"}},
+                    {cast(31), {"みんな、無事だったんだ……！"}},
+                    {cast(31), {"アルト、本当にありがとう。"}},
                     {hero(), {"元気でな。"}},
-                    {master, {"寂しくなるな。"}},
+                    {vrkit::tavernMaster(), {"寂しくなるな。"}},
                     {hero(), {"ああ。"}},
-                    {master, {"また遊びに来なよ。"}},
-                    {shera, {"うん、きっと来るね！"}},
-                    {master, {"さあ、仕事の話でもするか。"}}});
+                    {vrkit::tavernMaster(), {"また遊びに来なよ。"}},
+                    {cast(31), {"うん、きっと来るね！"}},
+                    {vrkit::tavernMaster(), {"さあ、仕事の話でもするか。"}}});
     reg(c, 10201) = 1;
     removeParty(c, kMember31);
     vrkit::closeScenario(c, {.code = kScenarioCode, .progress = 299});

@@ -307,20 +307,17 @@ int c1scene04_02(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* karna = cast(26);
     drawBU(c, 6, 1, 1, 1);
-    vrkit::talk(c, {{karna, {"助けてくれてありがとう！"}}, {hero(), {"当然のことをしたまでさ。"}}});
+    vrkit::talk(c, {{cast(26), {"助けてくれてありがとう！"}}, {hero(), {"当然のことをしたまでさ。"}}});
 
     switch (vrkit::choose(c, {"困った人を助けるのは当然", "かわいい子を助けるのは当然", "動物を大事にするのは当然"})) {
-    case 1:
-        vrkit::talk(c, {{hero(), {"困ってる人は放っておけない。"}}, {karna, {"やさしいんだね！"}}});
-        break;
+    case 1: vrkit::talk(c, {{hero(), {"困ってる人は放っておけない。"}}, {cast(26), {"やさしいんだね！"}}}); break;
     case 2:
-        vrkit::talk(c, {{hero(), {"かわいい子を助けるのは当然だ。"}},
-                        {hero(), {"男として。"}},
-                        {karna, {"えっ、かわいい？"}}});
+        vrkit::talk(
+            c,
+            {{hero(), {"かわいい子を助けるのは当然だ。"}}, {hero(), {"男として。"}}, {cast(26), {"えっ、かわいい？"}}});
         drawBU(c, 6, 2, 1, 1);
-        vrkit::page(c, karna, {"えへへ……照れちゃうな。"});
+        vrkit::page(c, cast(26), {"えへへ……照れちゃうな。"});
         if (vrkit::alone(c, vrkit::companionsBut({26, 29})))
             break;
         switch (const int id = vrkit::pick(c, vrkit::companionsBut({26, 29}))) {
@@ -355,8 +352,8 @@ int c1scene04_02(VrScenario* c)
         break;
     case 3:
         drawBU(c, 6, 3, 1, 1);
-        vrkit::talk(c, {{karna, {"動物って……！"}},
-                        {karna, {"わたし、ウサギじゃないもん！"}},
+        vrkit::talk(c, {{cast(26), {"動物って……！"}},
+                        {cast(26), {"わたし、ウサギじゃないもん！"}},
                         {hero(), {"耳がそっくりだぞ。"}},
                         {hero(), {"悪い悪い。"}}});
         break;
@@ -365,15 +362,15 @@ int c1scene04_02(VrScenario* c)
     }
 
     drawBU(c, 6, 1, 1, 1);
-    vrkit::talk(c, {{karna, {"わたし、カルナっていうの。"}},
+    vrkit::talk(c, {{cast(26), {"わたし、カルナっていうの。"}},
                     {hero(), {"俺はアルトだ。"}},
-                    {karna, {"アルトは旅の人？"}},
+                    {cast(26), {"アルトは旅の人？"}},
                     {hero(), {"ああ、冒険者さ。"}},
-                    {karna, {"かっこいい！"}},
+                    {cast(26), {"かっこいい！"}},
                     {hero(), {"そうでもない。"}},
                     {hero(), {"日々の稼ぎで精一杯だ。"}}});
     drawBU(c, 6, 1, 1, 1);
-    vrkit::page(c, karna, {"それでもすごいよ！"});
+    vrkit::page(c, cast(26), {"それでもすごいよ！"});
 
     if (!vrkit::alone(c, vrkit::companions())) {
         switch (const int id = vrkit::pick(c, vrkit::companionsBut({26}))) {
@@ -400,29 +397,32 @@ int c1scene04_02(VrScenario* c)
 
     vrkit::page(c, hero(), {"ところで、その格好は？"});
     drawBU(c, 6, 1, 1, 1);
-    vrkit::talk(c, {{karna, {"これ？"}}, {karna, {"村の踊り子の衣装なの。"}}, {hero(), {"そうなのか。"}}});
+    vrkit::talk(c, {{cast(26), {"これ？"}}, {cast(26), {"村の踊り子の衣装なの。"}}, {hero(), {"そうなのか。"}}});
 
     switch (vrkit::choose(c, {"バニーガールみたいだな", "なかなか色っぽいな", "よく似合ってるな"})) {
     case 1:
         vrkit::page(c, hero(), {"バニーガールみたいだな。"});
         drawBU(c, 6, 3, 1, 1);
-        vrkit::talk(c, {{karna, {"ばにー？"}}, {karna, {"なにそれ？"}}, {hero(), {"いや、何でもない。"}}, {hero(), {"忘れてくれ。"}}});
+        vrkit::talk(c, {{cast(26), {"ばにー？"}},
+                        {cast(26), {"なにそれ？"}},
+                        {hero(), {"いや、何でもない。"}},
+                        {hero(), {"忘れてくれ。"}}});
         break;
     case 2:
         vrkit::talk(c, {{hero(), {"なかなか色っぽいな。"}},
-                        {karna, {"い、色っぽい！？"}},
+                        {cast(26), {"い、色っぽい！？"}},
                         {hero(), {"いや、変な意味じゃない。"}},
-                        {karna, {"……えっち。"}},
+                        {cast(26), {"……えっち。"}},
                         {hero(), {"誤解だ。"}},
-                        {karna, {"ふーんだ。"}}});
+                        {cast(26), {"ふーんだ。"}}});
         break;
     case 3:
         vrkit::page(c, hero(), {"よく似合ってるな。"});
         drawBU(c, 6, 2, 1, 1);
-        vrkit::talk(c, {{karna, {"本当？"}},
-                        {karna, {"うれしい！"}},
+        vrkit::talk(c, {{cast(26), {"本当？"}},
+                        {cast(26), {"うれしい！"}},
                         {hero(), {"本当さ。"}},
-                        {karna, {"えへへ。"}},
+                        {cast(26), {"えへへ。"}},
                         {hero(), {"元気な子だな。"}}});
         break;
     default:
@@ -431,36 +431,39 @@ int c1scene04_02(VrScenario* c)
 
     vrkit::page(c, hero(), {"村に帰らなくていいのか？"});
     drawBU(c, 6, 1, 1, 1);
-    vrkit::talk(c, {{karna, {"帰りたくないの。"}}, {karna, {"村に、しつこい人がいて。"}}, {hero(), {"しつこい人？"}}});
+    vrkit::talk(
+        c, {{cast(26), {"帰りたくないの。"}}, {cast(26), {"村に、しつこい人がいて。"}}, {hero(), {"しつこい人？"}}});
     drawBU(c, 6, 3, 1, 1);
-    vrkit::talk(c, {{karna, {"結婚しろって、毎日言ってくるの。"}}, {karna, {"困ってるんだ。"}}, {hero(), {"それは大変だな。"}}});
+    vrkit::talk(c, {{cast(26), {"結婚しろって、毎日言ってくるの。"}},
+                    {cast(26), {"困ってるんだ。"}},
+                    {hero(), {"それは大変だな。"}}});
 
     switch (vrkit::choose(c, {"俺と結婚するか？", "追い払ってやろう", "はっきり断ればいい"})) {
     case 1:
         vrkit::talk(c, {{hero(), {"いっそ俺と結婚するか？"}},
-                        {karna, {"ええっ！？"}},
+                        {cast(26), {"ええっ！？"}},
                         {hero(), {"冗談だ。"}},
-                        {karna, {"もう！"}},
+                        {cast(26), {"もう！"}},
                         {hero(), {"はは、悪い。"}}});
         break;
     case 2:
         vrkit::page(c, hero(), {"そいつ、俺が追い払ってやろう。"});
         drawBU(c, 6, 1, 1, 1);
-        vrkit::talk(c, {{karna, {"本当に？"}}, {hero(), {"ああ、任せろ。"}}});
+        vrkit::talk(c, {{cast(26), {"本当に？"}}, {hero(), {"ああ、任せろ。"}}});
         drawBU(c, 6, 2, 1, 1);
-        vrkit::page(c, karna, {"ありがとう、アルト！"});
+        vrkit::page(c, cast(26), {"ありがとう、アルト！"});
         break;
     case 3:
         vrkit::talk(c, {{hero(), {"はっきり断ればいいだろう。"}},
-                        {karna, {"断ったよ！"}},
+                        {cast(26), {"断ったよ！"}},
                         {hero(), {"何度も？"}},
-                        {karna, {"何度も！"}},
+                        {cast(26), {"何度も！"}},
                         {hero(), {"それでも？"}},
-                        {karna, {"それでも来るの。"}},
+                        {cast(26), {"それでも来るの。"}},
                         {hero(), {"しつこいやつだな。"}},
-                        {karna, {"でしょ？"}},
+                        {cast(26), {"でしょ？"}},
                         {hero(), {"今度は俺も一緒に断ってやる。"}},
-                        {karna, {"頼りにしてるね。"}}});
+                        {cast(26), {"頼りにしてるね。"}}});
         break;
     default:
         break;

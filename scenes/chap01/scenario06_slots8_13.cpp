@@ -385,12 +385,11 @@ int c1scene06_13(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 102, 0);
-    const char* chief = cast01::kVillageChief;
-    vrkit::page(c, chief, {"おお、戻られましたか。盗賊はどうなりました？"});
+    vrkit::page(c, cast01::kVillageChief, {"おお、戻られましたか。盗賊はどうなりました？"});
     vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "俺が片付けておいた。", "俺たちで片付けておいた。")});
-    vrkit::talk(c, {{chief, {"なんと！　ありがとうございます。"}},
+    vrkit::talk(c, {{cast01::kVillageChief, {"なんと！　ありがとうございます。"}},
                     {hero(), {"これで安心して暮らせるだろう。"}},
-                    {chief, {"このご恩は忘れません。"}}});
+                    {cast01::kVillageChief, {"このご恩は忘れません。"}}});
     reg(c, 10611) = 1;
     return 0;
 }

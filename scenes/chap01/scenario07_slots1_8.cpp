@@ -22,18 +22,17 @@ int c1scene07_01(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    const char* master = cast(Role::tavernMaster);
     if (vrkit::flagNotZero(c, 10702)) {
-        vrkit::page(c, master, {"依頼人ならまだ奥の席で待ってるぜ。"});
+        vrkit::page(c, vrkit::tavernMaster(), {"依頼人ならまだ奥の席で待ってるぜ。"});
         return 0;
     }
-    vrkit::talk(c, {{master, {"よう、仕事を探してるなら一件あるぜ。"}},
-                    {master, {"遺跡まで護衛を頼みたいって客だ。"}},
-                    {master, {"報酬もなかなかのもんだ。"}},
+    vrkit::talk(c, {{vrkit::tavernMaster(), {"よう、仕事を探してるなら一件あるぜ。"}},
+                    {vrkit::tavernMaster(), {"遺跡まで護衛を頼みたいって客だ。"}},
+                    {vrkit::tavernMaster(), {"報酬もなかなかのもんだ。"}},
                     {hero(), {"依頼人はどこに？"}},
-                    {master, {"奥の席で待ってるよ。"}}});
+                    {vrkit::tavernMaster(), {"奥の席で待ってるよ。"}}});
     vrkit::page(c, hero(), {vrkit::wordedBy(c, vrkit::flagZero(c, 10706), "どんな人なんだ？", "ああ、あの人のことか。")});
-    vrkit::page(c, master, {"会って話を聞いてやってくれ。"});
+    vrkit::page(c, vrkit::tavernMaster(), {"会って話を聞いてやってくれ。"});
     reg(c, 10702) = 1;
     return 0;
 }
@@ -164,49 +163,46 @@ int c1scene07_06(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* innkeeper = cast01::kInnkeeper;
-    const char* wife = cast01::kInnkeeperWife;
-    const char* sound = cast(Role::soundEffect);
     playMidi(c, 109, 0);
     vrkit::talk(c, {{cast(33), {"ごめんください。"}},
                     {cast(33), {"遺跡の案内人を雇いたいのだけど。"}},
-                    {innkeeper, {"へい、いらっしゃい。"}},
-                    {innkeeper, {"案内人なら、うちの娘がやってますよ。"}}});
+                    {cast01::kInnkeeper, {"へい、いらっしゃい。"}},
+                    {cast01::kInnkeeper, {"案内人なら、うちの娘がやってますよ。"}}});
     mapJump(c, 302, 2, 0);
-    vrkit::page(c, wife, {"あら、お客さん？"});
+    vrkit::page(c, cast01::kInnkeeperWife, {"あら、お客さん？"});
     mapJump(c, 302, 3, 0);
-    vrkit::talk(c, {{innkeeper, {"娘を呼んでくる。少し待っててくれ。"}}, {hero(), {"ああ、頼む。"}}});
+    vrkit::talk(c, {{cast01::kInnkeeper, {"娘を呼んでくる。少し待っててくれ。"}}, {hero(), {"ああ、頼む。"}}});
     mapJump(c, 302, 4, 0);
-    vrkit::talk(c, {{innkeeper, {"おーい！"}}, {innkeeper, {"仕事だぞー！"}}});
+    vrkit::talk(c, {{cast01::kInnkeeper, {"おーい！"}}, {cast01::kInnkeeper, {"仕事だぞー！"}}});
     mapJump(c, 302, 3, 0);
-    vrkit::talk(c, {{innkeeper, {"二階で寝てるな、ありゃ。"}}, {kGuideVoice, {"……むにゃ……。"}}});
+    vrkit::talk(c, {{cast01::kInnkeeper, {"二階で寝てるな、ありゃ。"}}, {kGuideVoice, {"……むにゃ……。"}}});
     mapJump(c, 302, 5, 0);
     stopMidi(c, 0);
     playMidi(c, 12, 0);
-    vrkit::talk(c, {{sound, {"ドンドンドン！"}},
-                    {innkeeper, {"起きろー！"}},
+    vrkit::talk(c, {{cast(Role::soundEffect), {"ドンドンドン！"}},
+                    {cast01::kInnkeeper, {"起きろー！"}},
                     {kGuideVoice, {"あと五分……。"}},
-                    {innkeeper, {"お客さんだぞ！"}},
+                    {cast01::kInnkeeper, {"お客さんだぞ！"}},
                     {kGuideVoice, {"お客さん？"}},
-                    {sound, {"ドタドタドタ！"}},
-                    {innkeeper, {"早くしろ！"}},
+                    {cast(Role::soundEffect), {"ドタドタドタ！"}},
+                    {cast01::kInnkeeper, {"早くしろ！"}},
                     {kGuideVoice, {"今行くってばー！"}},
                     {hero(), {"……賑やかだな。"}},
-                    {innkeeper, {"すまんね、いつもこうなんだ。"}},
+                    {cast01::kInnkeeper, {"すまんね、いつもこうなんだ。"}},
                     {hero(), {"大丈夫なのか？"}},
-                    {innkeeper, {"腕は確かだよ、たぶん。"}},
+                    {cast01::kInnkeeper, {"腕は確かだよ、たぶん。"}},
                     {kGuideVoice, {"きゃあっ！"}},
-                    {sound, {"ガタガタガターン！"}}});
+                    {cast(Role::soundEffect), {"ガタガタガターン！"}}});
     mapJump(c, 302, 6, 0);
     drawEV(c, 70, 1, 1);
-    vrkit::talk(c, {{sound, {"ドシーン！"}},
+    vrkit::talk(c, {{cast(Role::soundEffect), {"ドシーン！"}},
                     {kGuideUnnamed, {"いたたた……。"}},
                     {hero(), {"お、おい、大丈夫か？"}},
                     {kGuideUnnamed, {"えっ……きゃああっ！　見ないでー！"}}});
     mapJump(c, 302, 7, 1);
     clearCG(c, 1);
     mapJump(c, 302, 24, 0);
-    vrkit::page(c, wife, {"まったく、この子ったら。"});
+    vrkit::page(c, cast01::kInnkeeperWife, {"まったく、この子ったら。"});
     mapJump(c, 302, 25, 0);
     vrkit::page(c, kGuideUnnamed, {"うう……恥ずかしい……。"});
     mapJump(c, 302, 8, 0);
@@ -244,10 +240,10 @@ int c1scene07_06(VrScenario* c)
     default: break;
     }
 
-    vrkit::page(c, wife, {"ほら、お客さんにちゃんと挨拶なさい。"});
+    vrkit::page(c, cast01::kInnkeeperWife, {"ほら、お客さんにちゃんと挨拶なさい。"});
     drawBU(c, 3, 1, 1, 1);
     vrkit::talk(c, {{cast(23), {"セリカです。遺跡の案内をしています。"}},
-                    {innkeeper, {"この辺りの遺跡なら、娘が一番詳しい。"}},
+                    {cast01::kInnkeeper, {"この辺りの遺跡なら、娘が一番詳しい。"}},
                     {hero(), {"ずいぶん若いんだな。"}}});
 
     switch (vrkit::choose(c, {"若いというより子供っぽい", "その歳で働くとは偉い", "本当に頼りになるのか"})) {
@@ -276,13 +272,13 @@ int c1scene07_06(VrScenario* c)
     default: break;
     }
 
-    vrkit::talk(c, {{innkeeper, {"娘をよろしく頼むよ。"}}, {hero(), {"ああ、任せてくれ。"}}});
+    vrkit::talk(c, {{cast01::kInnkeeper, {"娘をよろしく頼むよ。"}}, {hero(), {"ああ、任せてくれ。"}}});
     drawBU(c, 3, 1, 1, 1);
-    vrkit::talk(c, {{cast(23), {"お父さん、行ってきます。"}}, {innkeeper, {"気をつけてな。"}}});
+    vrkit::talk(c, {{cast(23), {"お父さん、行ってきます。"}}, {cast01::kInnkeeper, {"気をつけてな。"}}});
     drawBU(c, 3, 3, 1, 1);
     vrkit::talk(c, {{cast(23), {"案内料はちゃんともらいますからね。"}}, {cast(33), {"ええ、もちろんよ。"}}});
     drawBU(c, 3, 1, 1, 1);
-    vrkit::talk(c, {{cast(23), {"じゃあ、準備してきます。"}}, {innkeeper, {"忘れ物するなよ。"}}});
+    vrkit::talk(c, {{cast(23), {"じゃあ、準備してきます。"}}, {cast01::kInnkeeper, {"忘れ物するなよ。"}}});
     drawBU(c, 3, 2, 1, 1);
     vrkit::page(c, cast(23), {"よろしくお願いします！"});
 
