@@ -247,26 +247,21 @@ int c1scene05_27(VrScenario* c)
     page(c, kHenchman, {"あっしは降りやす！"});
 
     // The henchman gives up.
-    switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
-    case 24:
-        talk(c, {{cast(24), {"逃げちゃった。"}}, {kHenchman, {"命あっての物種でさあ！"}}, {hero(), {"賢明だな。"}}});
-        break;
-    case 28: talk(c, {{cast(28), {"賢い選択ね。"}}, {cast(28), {"二度と顔を見せないで。"}}, {kHenchman, {"へいっ！"}}}); break;
-    case 29:
-        talk(c, {{cast(29), {"待ちな。"}},
-                 {cast(Role::soundEffect), {"ゴンッ！"}},
-                 {kHenchman, {"いてっ！"}},
-                 {cast(29), {"一発で勘弁してやる。"}},
-                 {kHenchman, {"ひ、ひいい！"}}});
-        break;
-    case 21:
-    case 23:
-    case 26:
-    case 27:
-    case 30:
-    case 31: page(c, cast(id), {"薄情な手下ね。"}); break;
-    default: page(c, hero(), {"薄情な手下だな。"}); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({25}),
+                     {.lines = {{.id = 24,
+                                 .text = "逃げちゃった。",
+                                 .then = {{kHenchman, {"命あっての物種でさあ！"}}, {hero(), {"賢明だな。"}}}},
+                                {.id = 28,
+                                 .text = "賢い選択ね。",
+                                 .then = {{cast(28), {"二度と顔を見せないで。"}}, {kHenchman, {"へいっ！"}}}},
+                                {.id = 29,
+                                 .text = "待ちな。",
+                                 .then = {{cast(Role::soundEffect), {"ゴンッ！"}},
+                                          {kHenchman, {"いてっ！"}},
+                                          {cast(29), {"一発で勘弁してやる。"}},
+                                          {kHenchman, {"ひ、ひいい！"}}}}},
+                      .line = "薄情な手下ね。",
+                      .otherwise = {{hero(), {"薄情な手下だな。"}}}});
 
     page(c, cast01::kDoctor, {"く、くそっ……。"});
     mapJump(c, 404, 9, 0);
@@ -283,27 +278,16 @@ int c1scene05_27(VrScenario* c)
     if (choice == 1) {
         // Forgiven.
         playMidi(c, 3, 0);
-        if (vrkit::alone(c, vrkit::companionsBut({25}))) {
-            talk(c, {{hero(), {"実を返せ。"}}, {hero(), {"そうすれば許してやる。"}}, {cast01::kDoctor, {"あ、ありがたい……。"}}});
-        } else {
-            switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
-            case 29:
-                talk(c, {{cast(29), {"おい、本気か？"}},
-                         {cast(29), {"こいつはノエラを傷つけたんだぞ。"}},
-                         {hero(), {"実が戻ればそれでいい。"}},
-                         {cast(29), {"……甘いな。"}}});
-                break;
-            case 21:
-            case 23:
-            case 24:
-            case 26:
-            case 27:
-            case 28:
-            case 30:
-            case 31: page(c, cast(id), {"あなたらしいわね。"}); break;
-            default: break;
-            }
-        }
+        vrkit::aloneElsePick(c, {.ids = vrkit::companionsBut({25}),
+                                 .alone = {{hero(), {"実を返せ。"}},
+                                           {hero(), {"そうすれば許してやる。"}},
+                                           {cast01::kDoctor, {"あ、ありがたい……。"}}},
+                                 .replies = {.lines = {{.id = 29,
+                                                        .text = "おい、本気か？",
+                                                        .then = {{cast(29), {"こいつはノエラを傷つけたんだぞ。"}},
+                                                                 {hero(), {"実が戻ればそれでいい。"}},
+                                                                 {cast(29), {"……甘いな。"}}}}},
+                                             .line = "あなたらしいわね。"}});
         page(c, hero(), {"二度と悪事を働くなよ。"});
         reg(c, 10538) = 1;
         addLove(c, 21, 1);

@@ -1,8 +1,6 @@
 // Scenario 6, slots 1 and 4: the birthday present taken on at the tavern,
 // and the village chief's plea to help the woman warrior against the
 // bandits.
-#include <optional>
-
 #include "cast01.h"
 #include "frame/kit.h"
 #include "scenes.h"
@@ -16,21 +14,6 @@ using vrkit::page;
 using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
-
-namespace {
-
-// Every companion of the chapter but 22; the same without 29.
-
-// Who speaks up: nobody but the hero (empty) when isAlone over `aloneList`
-// answers exactly 1, else the id chrRnd picks from `pickList`.
-std::optional<int> companion(VrScenario* c, const VrCharList& aloneList, const VrCharList& pickList)
-{
-    if (vrkit::alone(c, aloneList))
-        return std::nullopt;
-    return vrkit::pick(c, pickList);
-}
-
-} // namespace
 
 int c1scene06_01(VrScenario* c)
 {
@@ -75,15 +58,15 @@ int c1scene06_04(VrScenario* c)
 
     // Somebody remarks that the chief looks downcast.
     constexpr const char* kTrouble = "実は、村が困ったことになっておってな……。";
-    if (const auto who = companion(c, vrkit::companions(), vrkit::companionsBut({29})); !who) {
+    if (vrkit::alone(c, vrkit::companions())) {
         talk(c, {{hero(), {"何か浮かない顔ですね。"}}, {cast01::kVillageChief, {kTrouble}}});
     } else {
-        switch (*who) {
+        switch (const int id = vrkit::pick(c, vrkit::companionsBut({29}))) {
         case 21:
         case 23:
         case 25:
         case 27:
-        case 28: talk(c, {{cast(*who), {"元気がないみたいですね。"}}, {cast01::kVillageChief, {kTrouble}}}); break;
+        case 28: talk(c, {{cast(id), {"元気がないみたいですね。"}}, {cast01::kVillageChief, {kTrouble}}}); break;
         case 24:
             talk(c, {{cast(24), {"村長さん、誕生日なのに暗いね。"}},
                      {cast(24), {"どうしたの？"}},
@@ -112,26 +95,18 @@ int c1scene06_04(VrScenario* c)
     talk(c, {{hero(), {"何があったんです？"}}, {cast01::kVillageChief, {"近くに盗賊が住みついて、村を襲うのだ。"}}});
 
     // Who should deal with the bandits.
-    if (const auto who = companion(c, vrkit::companions(), vrkit::companionsBut({29})); !who) {
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"冒険者に頼んで退治してもらってはどうです？"});
     } else {
-        switch (*who) {
-        case 21:
-        case 24:
-        case 25:
-        case 26:
-        case 27:
-        case 28: page(c, cast(*who), {"ひどい話ね……。"}); break;
-        case 23: talk(c, {{cast(23), {"領主は何をしているのよ。"}}, {hero(), {"手が回らないんだろう。"}}}); break;
-        case 30:
-            talk(c, {{cast(30), {"盗賊なら、お宝を貯め込んでるわよね。"}},
-                     {hero(), {"そこか。"}},
-                     {cast(30), {"大事なところでしょ。"}},
-                     {hero(), {"……まあいい。"}}});
-            break;
-        case 31: talk(c, {{cast(31), {"許せないよ！"}}, {hero(), {"落ち着け。"}}}); break;
-        default: break;
-        }
+        vrkit::pickReply(
+            c, vrkit::companionsBut({29}),
+            {.lines =
+                 {{.id = 23, .text = "領主は何をしているのよ。", .then = {{hero(), {"手が回らないんだろう。"}}}},
+                  {.id = 30,
+                   .text = "盗賊なら、お宝を貯め込んでるわよね。",
+                   .then = {{hero(), {"そこか。"}}, {cast(30), {"大事なところでしょ。"}}, {hero(), {"……まあいい。"}}}},
+                  {.id = 31, .text = "許せないよ！", .then = {{hero(), {"落ち着け。"}}}}},
+             .line = "ひどい話ね……。"});
         page(c, hero(), {"盗賊は野放しのままなんですか？"});
     }
 
@@ -140,11 +115,10 @@ int c1scene06_04(VrScenario* c)
              {cast01::kVillageChief, {"話を聞くなり、一人で盗賊退治に向かってしまったのだ。"}},
              {hero(), {"一人で！？"}}});
 
-    if (const auto who = companion(c, vrkit::companions(), vrkit::companionsBut({29})); !who) {
-        page(c, hero(), {"無茶な人だな。"});
-    } else {
-        vrkit::standardArm(c, vrkit::companionsBut({29}), *who, "無茶な人ね。", nullptr);
-    }
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .pickIds = vrkit::companionsBut({29}),
+                             .alone = {{hero(), {"無茶な人だな。"}}},
+                             .replies = {.line = "無茶な人ね。"}});
 
     page(c, cast01::kVillageChief, {"止めたのだが、聞く耳を持たなくてな。"});
     page(c, cast01::kVillageChief, {vrkit::worded(c, vrkit::companions(), "旅の方、どうかあの娘を助けてやってはくれんか。",
@@ -155,17 +129,15 @@ int c1scene06_04(VrScenario* c)
                                                 "私にお任せください　　　　　　　　　　　　"});
     if (choice == 1) {
         page(c, hero(), {"その女戦士の腕を信じましょう。"});
-        if (const auto who = companion(c, vrkit::companionsBut({29}), vrkit::companionsBut({29})); !who) {
-            page(c, cast01::kVillageChief, {"そ、そんな……。"});
-        } else {
-            vrkit::standardArm(c, vrkit::companionsBut({29}), *who, "ちょっと、本気？", nullptr);
-        }
+        vrkit::aloneElsePick(c, {.ids = vrkit::companionsBut({29}),
+                                 .alone = {{cast01::kVillageChief, {"そ、そんな……。"}}},
+                                 .replies = {.line = "ちょっと、本気？"}});
 
         page(c, hero(), {"腕に覚えがあるから一人で行ったんだろう。"});
-        if (const auto who = companion(c, vrkit::companionsBut({29}), vrkit::companionsBut({29})); !who) {
+        if (vrkit::alone(c, vrkit::companionsBut({29}))) {
             page(c, cast01::kVillageChief, {"相手は大勢なのだぞ……。"});
         } else {
-            switch (*who) {
+            switch (const int id = vrkit::pick(c, vrkit::companionsBut({29}))) {
             case 21:
                 talk(c, {{cast(21), {"相手は盗賊団よ。"}},
                          {cast(21), {"一人でどうにかなる数じゃないわ。"}},
@@ -178,7 +150,9 @@ int c1scene06_04(VrScenario* c)
             case 26:
             case 28:
             case 30:
-                talk(c, {{cast(*who), {"見捨てるつもり？"}}, {cast(*who), {"薄情なのね。"}}, {hero(), {"そうは言ってない。"}}});
+                talk(
+                    c,
+                    {{cast(id), {"見捨てるつもり？"}}, {cast(id), {"薄情なのね。"}}, {hero(), {"そうは言ってない。"}}});
                 break;
             case 27:
                 talk(c, {{cast(27), {"困っている方を見捨てるのですか。"}},
@@ -204,11 +178,9 @@ int c1scene06_04(VrScenario* c)
                  {hero(), {"報酬はいりません。"}},
                  {cast01::kVillageChief, {"すまぬ……。"}},
                  {hero(), {"盗賊の居場所を教えてください。"}}});
-        if (const auto who = companion(c, vrkit::companionsBut({29}), vrkit::companionsBut({29})); !who) {
-            page(c, cast01::kVillageChief, {"北の洞窟だ。"});
-        } else {
-            vrkit::standardArm(c, vrkit::companionsBut({29}), *who, "そうこなくちゃ。", nullptr);
-        }
+        vrkit::aloneElsePick(c, {.ids = vrkit::companionsBut({29}),
+                                 .alone = {{cast01::kVillageChief, {"北の洞窟だ。"}}},
+                                 .replies = {.line = "そうこなくちゃ。"}});
         page(c, hero(), {"では、行ってきます。"});
         if (inParty(c, 31))
             page(c, cast(31), {"がんばろうね！"});
@@ -219,32 +191,28 @@ int c1scene06_04(VrScenario* c)
             addLove(c, id, 1);
     } else if (choice == 2) {
         talk(c, {{hero(), {"私にお任せください。"}}, {hero(), {"その女戦士も、村も守ってみせます。"}}, {cast01::kVillageChief, {"おお、頼もしい！"}}});
-        if (const auto who = companion(c, vrkit::companionsBut({29}), vrkit::companionsBut({29})); !who) {
+        if (vrkit::alone(c, vrkit::companionsBut({29}))) {
             page(c, hero(), {"一刻を争う、すぐに出発します！"});
         } else {
-            switch (*who) {
-            case 21:
-            case 23:
-            case 25:
-            case 28:
-            case 30: page(c, cast(*who), {"そう言うと思ったわ。"}); break;
-            case 24: talk(c, {{cast(24), {"かっこいい！"}}, {cast(24), {"ミルテも行く！"}}, {hero(), {"ああ、頼りにしてる。"}}}); break;
-            case 26:
-                talk(c, {{cast(26), {"また安請け合いして。"}},
-                         {hero(), {"放っておけないだろう。"}},
-                         {cast(26), {"まあ、あなたらしいけど。"}},
-                         {hero(), {"だろう？"}},
-                         {cast(26), {"褒めてないわよ。"}}});
-                break;
-            case 27:
-                talk(c, {{cast(27), {"ご立派です。"}},
-                         {hero(), {"当然のことだ。"}},
-                         {cast(27), {"私もお供いたします。"}},
-                         {hero(), {"心強い。"}}});
-                break;
-            case 31: talk(c, {{cast(31), {"さすが！"}}, {cast(31), {"私もがんばるよ！"}}, {hero(), {"よし。"}}}); break;
-            default: break;
-            }
+            vrkit::pickReply(c, vrkit::companionsBut({29}),
+                             {.lines = {{.id = 24,
+                                         .text = "かっこいい！",
+                                         .then = {{cast(24), {"ミルテも行く！"}}, {hero(), {"ああ、頼りにしてる。"}}}},
+                                        {.id = 26,
+                                         .text = "また安請け合いして。",
+                                         .then = {{hero(), {"放っておけないだろう。"}},
+                                                  {cast(26), {"まあ、あなたらしいけど。"}},
+                                                  {hero(), {"だろう？"}},
+                                                  {cast(26), {"褒めてないわよ。"}}}},
+                                        {.id = 27,
+                                         .text = "ご立派です。",
+                                         .then = {{hero(), {"当然のことだ。"}},
+                                                  {cast(27), {"私もお供いたします。"}},
+                                                  {hero(), {"心強い。"}}}},
+                                        {.id = 31,
+                                         .text = "さすが！",
+                                         .then = {{cast(31), {"私もがんばるよ！"}}, {hero(), {"よし。"}}}}},
+                              .line = "そう言うと思ったわ。"});
             page(c, hero(), {"一刻を争う、すぐに出発しよう！"});
         }
         talk(c, {{cast01::kVillageChief, {"盗賊どもは北の洞窟におる。"}},

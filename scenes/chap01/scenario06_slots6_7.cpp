@@ -23,20 +23,16 @@ int c1scene06_06(VrScenario* c)
         return 0;
     playMidi(c, 9, 0);
 
-    if (vrkit::alone(c, vrkit::companions())) {
-        vrkit::page(c, hero(), {"ん？　前の方が騒がしいな。"});
-    } else {
-        switch (const int id = chrRnd(c, vrkit::companionsBut({29}))) {
-        case 21: case 23: case 24: case 25: case 26: case 27: case 28:
-            vrkit::page(c, cast(id), {"ねえ、前の方で誰か揉めてるみたい。"});
-            break;
-        case 30: case 31:
-            vrkit::talk(c, {{cast(id), {"待って。この先に人の気配がするわ。"}},
-                            {hero(), {"ああ、行ってみよう。"}}});
-            break;
-        default: break;
-        }
-    }
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .pickIds = vrkit::companionsBut({29}),
+                             .alone = {{hero(), {"ん？ 前の方が騒がしいな。"}}},
+                             .replies = {.lines = {{.id = 30,
+                                                    .text = "待って。この先に人の気配がするわ。",
+                                                    .then = {{hero(), {"ああ、行ってみよう。"}}}},
+                                                   {.id = 31,
+                                                    .text = "待って。この先に人の気配がするわ。",
+                                                    .then = {{hero(), {"ああ、行ってみよう。"}}}}},
+                                         .line = "ねえ、前の方で誰か揉めてるみたい。"}});
 
     drawEV(c, 60, 1, 1);
     vrkit::talk(c, {{kWomanWarrior, {"くっ……離せ、この下衆ども！"}},
@@ -117,22 +113,16 @@ int c1scene06_06(VrScenario* c)
             vrkit::page(c, hero(), {"さて、どうなるかな。"});
             break;
         }
-        switch (const int id = chrRnd(c, vrkit::companionsBut({29}))) {
-        case 21: case 24: case 25: case 26: case 27: case 28: case 30: case 31:
-            vrkit::page(c, cast(id), {"あっ、あの人、危ない！"});
-            break;
-        case 23:
-            vrkit::talk(c, {{cast(23), {"あっ、剣を落としました！"}},
-                            {hero(), {"まずいな。"}},
-                            {cast(23), {"まずいな、じゃありません！"}},
-                            {hero(), {"分かってる。"}},
-                            {cast(23), {"早く！"}},
-                            {hero(), {"よし、行くぞ！"}}});
-            break;
-        default:
-            vrkit::page(c, hero(), {"まずい、そろそろ助けないと。"});
-            break;
-        }
+        vrkit::pickReply(c, vrkit::companionsBut({29}),
+                         {.lines = {{.id = 23,
+                                     .text = "あっ、剣を落としました！",
+                                     .then = {{hero(), {"まずいな。"}},
+                                              {cast(23), {"まずいな、じゃありません！"}},
+                                              {hero(), {"分かってる。"}},
+                                              {cast(23), {"早く！"}},
+                                              {hero(), {"よし、行くぞ！"}}}}},
+                          .line = "あっ、あの人、危ない！",
+                          .otherwise = {{hero(), {"まずい、そろそろ助けないと。"}}}});
         reg(c, 10616) = 1;
         // Watching while she struggled costs some goodwill (27 before 26).
         static constexpr struct { int id, love, hurt; } kWatched[] = {
@@ -219,19 +209,14 @@ int c1scene06_06(VrScenario* c)
         vrkit::page(c, hero(), {"かかってこい！"});
         vrkit::page(c, kBandit2, {"てめえ一人、すぐに片付けてやる！"});
     } else {
-        switch (const int id = chrRnd(c, vrkit::companionsBut({29}))) {
-        case 21: case 23: case 25: case 26: case 27: case 28: case 30: case 31:
-            vrkit::page(c, cast(id), {"行くわよ！"});
-            break;
-        case 24:
-            vrkit::talk(c, {{cast(24), {"ねえ、どれからやる？"}},
-                            {hero(), {"全部だ。"}},
-                            {cast(24), {"欲張り。"}},
-                            {hero(), {"文句は後で聞く。"}},
-                            {hero(), {"行くぞ！"}}});
-            break;
-        default: break;
-        }
+        vrkit::pickReply(c, vrkit::companionsBut({29}),
+                         {.lines = {{.id = 24,
+                                     .text = "ねえ、どれからやる？",
+                                     .then = {{hero(), {"全部だ。"}},
+                                              {cast(24), {"欲張り。"}},
+                                              {hero(), {"文句は後で聞く。"}},
+                                              {hero(), {"行くぞ！"}}}}},
+                          .line = "行くわよ！"});
         vrkit::page(c, kBandit2, {"てめえら全員、すぐに片付けてやる！"});
     }
 
@@ -257,21 +242,15 @@ int c1scene06_06a(VrScenario* c)
         vrkit::talk(c, {{cast(21), {"傷を見せて。手当てしてあげる。"}},
                         {kWomanWarrior, {"かたじけない。"}}});
 
-    switch (const int id = chrRnd(c, vrkit::companionsBut({29}))) {
-    case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 30:
-        vrkit::page(c, cast(id), {"本当に無事でよかった。"});
-        break;
-    case 31:
-        vrkit::talk(c, {{kWomanWarrior, {"そちらの方は……？"}},
-                        {cast(31), {"ただの旅の連れよ。"}},
-                        {kWomanWarrior, {"そうか。世話になった。"}},
-                        {cast(31), {"礼ならこの人に言って。"}},
-                        {hero(), {"いや、みんなのおかげだ。"}}});
-        break;
-    default:
-        vrkit::page(c, hero(), {"とにかく無事でよかった。"});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({29}),
+                     {.lines = {{.id = 31,
+                                 .then = {{kWomanWarrior, {"そちらの方は……？"}},
+                                          {cast(31), {"ただの旅の連れよ。"}},
+                                          {kWomanWarrior, {"そうか。世話になった。"}},
+                                          {cast(31), {"礼ならこの人に言って。"}},
+                                          {hero(), {"いや、みんなのおかげだ。"}}}}},
+                      .line = "本当に無事でよかった。",
+                      .otherwise = {{hero(), {"とにかく無事でよかった。"}}}});
 
     drawBU(c, 9, 3, 1, 1);
     vrkit::page(c, kWomanWarrior, {"不覚だった……。私としたことが。"});

@@ -151,20 +151,12 @@ int c1scene06_09(VrScenario* c)
     vrkit::page(c, kBanditFighter, {vrkit::worded(c, vrkit::companions(), "一人で乗り込むとは、いい度胸だ。", "大勢で押しかけるとは、無粋な連中だ。")});
     vrkit::page(c, hero(), {"盗賊の用心棒か。"});
 
-    switch (const int id = chrRnd(c, vrkit::companions())) {
-    case 21: case 24: case 27: case 28: case 29: case 30: case 31:
-        vrkit::page(c, cast(id), {"強そうね……。"});
-        break;
-    case 23:
-        vrkit::talk(c, {{hero(), {"下がってろ。"}}, {cast(23), {"は、はい。"}}});
-        break;
-    case 25: case 26:
-        vrkit::talk(c, {{cast(id), {"気をつけて。"}}, {hero(), {"ああ。"}}});
-        break;
-    default:
-        vrkit::page(c, hero(), {"ただ者じゃなさそうだな。"});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 23, .then = {{hero(), {"下がってろ。"}}, {cast(23), {"は、はい。"}}}},
+                                {.id = 25, .text = "気をつけて。", .then = {{hero(), {"ああ。"}}}},
+                                {.id = 26, .text = "気をつけて。", .then = {{hero(), {"ああ。"}}}}},
+                      .line = "強そうね……。",
+                      .otherwise = {{hero(), {"ただ者じゃなさそうだな。"}}}});
 
     vrkit::page(c, kNobleFighter, {vrkit::worded(c, vrkit::companions(), "俺は義賊だ。貴様こそ何の用だ。", "俺は義賊だ。貴様らこそ何の用だ。")});
     vrkit::page(c, kNobleFighter, {"金持ちから奪い、貧しい者に分け与える。", "それが俺たちの正義だ。"});
@@ -211,73 +203,61 @@ int c1scene06_10(VrScenario* c)
     vrkit::talk(c, {{cast01::kThiefBoss, {"村からの上がりを邪魔されちゃ困るんでな。"}},
                     {hero(), {"村の人たちに代わって礼をさせてもらう。"}}});
 
-    switch (const int id = chrRnd(c, vrkit::companions())) {
-    case 21:
-        vrkit::talk(c, {{cast01::kThiefBoss, {"いい女を連れてるじゃねえか。"}},
-                        {cast(21), {"冗談じゃないわ。"}},
-                        {cast01::kThiefBoss, {"気の強い女は嫌いじゃねえ。"}}});
-        break;
-    case 23:
-        vrkit::talk(c, {{cast01::kThiefBoss, {"ガキまで連れてきたのか。"}},
-                        {cast(23), {"ガキじゃありません！"}},
-                        {hero(), {"落ち着け。"}},
-                        {cast(23), {"だって……。"}},
-                        {cast01::kThiefBoss, {"へっ、威勢だけはいいな。"}}});
-        break;
-    case 24:
-        vrkit::talk(c, {{cast01::kThiefBoss, {"そっちの小娘は何だ。"}},
-                        {cast(24), {"小娘って言うな！"}},
-                        {hero(), {"言われてるぞ。"}},
-                        {cast(24), {"あんたは黙ってて。"}},
-                        {hero(), {"……はい。"}},
-                        {cast01::kThiefBoss, {"仲が良いこった。"}},
-                        {hero(), {"そう見えるか？"}},
-                        {cast01::kThiefBoss, {"どっちでもいい、まとめて片付けてやる。"}}});
-        break;
-    case 25:
-        vrkit::talk(c, {{cast01::kThiefBoss, {"おどおどした嬢ちゃんだな。"}},
-                        {cast(25), {"わ、私だって戦えます。"}},
-                        {hero(), {"ああ、頼りにしてる。"}},
-                        {cast01::kThiefBoss, {"へっ、泣かせてやるよ。"}}});
-        break;
-    case 26:
-        vrkit::talk(c, {{cast01::kThiefBoss, {"ほう、魔法使いか。"}},
-                        {cast(26), {"だったら何？"}},
-                        {cast01::kThiefBoss, {"詠唱の前に叩き斬るまでよ。"}},
-                        {cast(26), {"やってみなさい。"}},
-                        {cast01::kThiefBoss, {"生意気な女だ。"}}});
-        break;
-    case 27:
-        vrkit::talk(c, {{cast01::kThiefBoss, {"神官様のお出ましか。"}},
-                        {cast(27), {"悔い改めなさい。"}},
-                        {hero(), {"無駄だと思うぞ。"}},
-                        {cast01::kThiefBoss, {"その通りだ。"}}});
-        break;
-    case 28:
-        vrkit::talk(c, {{cast01::kThiefBoss, {"そっちの娘、いい弓を持ってるな。"}},
-                        {hero(), {"欲しけりゃ、勝ってからにしな。"}},
-                        {cast(28), {"渡すつもりはないけどね。"}},
-                        {cast01::kThiefBoss, {"言ってくれるじゃねえか。"}},
-                        {cast(28), {"本気よ。"}},
-                        {cast01::kThiefBoss, {"面白え。"}}});
-        break;
-    case 29: case 30:
-        vrkit::talk(c, {{cast(id), {"あなたの悪事もここまでよ。"}},
-                        {cast01::kThiefBoss, {"ほざけ！"}}});
-        break;
-    case 31:
-        vrkit::talk(c, {{cast01::kThiefBoss, {"おい、そこの女。"}},
-                        {cast(31), {"何かしら。"}},
-                        {cast01::kThiefBoss, {"俺の女にならねえか。"}},
-                        {cast(31), {"お断りよ。"}},
-                        {cast01::kThiefBoss, {"即答かよ。"}},
-                        {cast(31), {"当然でしょ。"}},
-                        {cast01::kThiefBoss, {"……やっちまえ！"}}});
-        break;
-    default:
-        vrkit::talk(c, {{cast01::kThiefBoss, {"覚悟はいいな。"}}, {cast01::kThiefBoss, {"野郎ども、かかれ！"}}});
-        break;
-    }
+    vrkit::pickReply(
+        c, vrkit::companions(),
+        {.lines = {{.id = 21,
+                    .then = {{cast01::kThiefBoss, {"いい女を連れてるじゃねえか。"}},
+                             {cast(21), {"冗談じゃないわ。"}},
+                             {cast01::kThiefBoss, {"気の強い女は嫌いじゃねえ。"}}}},
+                   {.id = 23,
+                    .then = {{cast01::kThiefBoss, {"ガキまで連れてきたのか。"}},
+                             {cast(23), {"ガキじゃありません！"}},
+                             {hero(), {"落ち着け。"}},
+                             {cast(23), {"だって……。"}},
+                             {cast01::kThiefBoss, {"へっ、威勢だけはいいな。"}}}},
+                   {.id = 24,
+                    .then = {{cast01::kThiefBoss, {"そっちの小娘は何だ。"}},
+                             {cast(24), {"小娘って言うな！"}},
+                             {hero(), {"言われてるぞ。"}},
+                             {cast(24), {"あんたは黙ってて。"}},
+                             {hero(), {"……はい。"}},
+                             {cast01::kThiefBoss, {"仲が良いこった。"}},
+                             {hero(), {"そう見えるか？"}},
+                             {cast01::kThiefBoss, {"どっちでもいい、まとめて片付けてやる。"}}}},
+                   {.id = 25,
+                    .then = {{cast01::kThiefBoss, {"おどおどした嬢ちゃんだな。"}},
+                             {cast(25), {"わ、私だって戦えます。"}},
+                             {hero(), {"ああ、頼りにしてる。"}},
+                             {cast01::kThiefBoss, {"へっ、泣かせてやるよ。"}}}},
+                   {.id = 26,
+                    .then = {{cast01::kThiefBoss, {"ほう、魔法使いか。"}},
+                             {cast(26), {"だったら何？"}},
+                             {cast01::kThiefBoss, {"詠唱の前に叩き斬るまでよ。"}},
+                             {cast(26), {"やってみなさい。"}},
+                             {cast01::kThiefBoss, {"生意気な女だ。"}}}},
+                   {.id = 27,
+                    .then = {{cast01::kThiefBoss, {"神官様のお出ましか。"}},
+                             {cast(27), {"悔い改めなさい。"}},
+                             {hero(), {"無駄だと思うぞ。"}},
+                             {cast01::kThiefBoss, {"その通りだ。"}}}},
+                   {.id = 28,
+                    .then = {{cast01::kThiefBoss, {"そっちの娘、いい弓を持ってるな。"}},
+                             {hero(), {"欲しけりゃ、勝ってからにしな。"}},
+                             {cast(28), {"渡すつもりはないけどね。"}},
+                             {cast01::kThiefBoss, {"言ってくれるじゃねえか。"}},
+                             {cast(28), {"本気よ。"}},
+                             {cast01::kThiefBoss, {"面白え。"}}}},
+                   {.id = 31,
+                    .then = {{cast01::kThiefBoss, {"おい、そこの女。"}},
+                             {cast(31), {"何かしら。"}},
+                             {cast01::kThiefBoss, {"俺の女にならねえか。"}},
+                             {cast(31), {"お断りよ。"}},
+                             {cast01::kThiefBoss, {"即答かよ。"}},
+                             {cast(31), {"当然でしょ。"}},
+                             {cast01::kThiefBoss, {"……やっちまえ！"}}}},
+                   {.id = 29, .text = "あなたの悪事もここまでよ。", .then = {{cast01::kThiefBoss, {"ほざけ！"}}}},
+                   {.id = 30, .text = "あなたの悪事もここまでよ。", .then = {{cast01::kThiefBoss, {"ほざけ！"}}}}},
+         .otherwise = {{cast01::kThiefBoss, {"覚悟はいいな。"}}, {cast01::kThiefBoss, {"野郎ども、かかれ！"}}}});
 
     vrkit::page(c, kBanditGang, {"おおーっ！"});
     vrkit::battleFrame(c, {.number = 1008, .jump = vrkit::MapPlace{74, 7}, .followUp = c1scene06_10a});
@@ -330,41 +310,27 @@ int c1scene06_12(VrScenario* c)
         vrkit::talk(c, {{cast(29), {"貴殿には世話になった。"}}, {hero(), {"こっちこそ助かったよ。"}}});
     } else {
         vrkit::page(c, cast(29), {"皆には世話になった。"});
-        switch (const int id = chrRnd(c, vrkit::companionsBut({29}))) {
-        case 21:
-            vrkit::talk(c, {{cast(21), {"元気でね。"}}, {cast(22), {"キュー。"}}});
-            break;
-        case 23:
-            vrkit::talk(c, {{cast(23), {"また会えますよね？"}},
-                            {cast(29), {"ああ、きっと。"}},
-                            {cast(23), {"約束ですよ。"}},
-                            {cast(29), {"約束だ。"}}});
-            break;
-        case 24: case 27:
-            vrkit::talk(c, {{cast(id), {"寂しくなるわね。"}}, {cast(29), {"また会おう。"}}});
-            break;
-        case 25: case 28:
-            vrkit::page(c, cast(id), {"お元気で。"});
-            break;
-        case 26:
-            vrkit::talk(c, {{cast(26), {"無茶はしないことね。"}},
-                            {hero(), {"お前が言うか。"}},
-                            {cast(26), {"何か言った？"}}});
-            break;
-        case 30:
-            vrkit::talk(c, {{cast(30), {"あら、もう行っちゃうの。"}},
-                            {hero(), {"引き止めるなよ。"}},
+        vrkit::pickReply(
+            c, vrkit::companionsBut({29}),
+            {.lines =
+                 {{.id = 21, .text = "元気でね。", .then = {{cast(22), {"キュー。"}}}},
+                  {.id = 23,
+                   .text = "また会えますよね？",
+                   .then = {{cast(29), {"ああ、きっと。"}}, {cast(23), {"約束ですよ。"}}, {cast(29), {"約束だ。"}}}},
+                  {.id = 26,
+                   .text = "無茶はしないことね。",
+                   .then = {{hero(), {"お前が言うか。"}}, {cast(26), {"何か言った？"}}}},
+                  {.id = 30,
+                   .text = "あら、もう行っちゃうの。",
+                   .then = {{hero(), {"引き止めるなよ。"}},
                             {cast(30), {"引き止めてないわ。"}},
-                            {hero(), {"そうか。"}}});
-            break;
-        case 31:
-            vrkit::talk(c, {{cast(31), {"剣の腕、また見せてね。"}},
-                            {hero(), {"次は捕まるなよ。"}},
-                            {cast(31), {"そうそう。"}},
-                            {cast(29), {"……善処する。"}}});
-            break;
-        default: break;
-        }
+                            {hero(), {"そうか。"}}}},
+                  {.id = 31,
+                   .text = "剣の腕、また見せてね。",
+                   .then = {{hero(), {"次は捕まるなよ。"}}, {cast(31), {"そうそう。"}}, {cast(29), {"……善処する。"}}}},
+                  {.id = 24, .text = "寂しくなるわね。", .then = {{cast(29), {"また会おう。"}}}},
+                  {.id = 27, .text = "寂しくなるわね。", .then = {{cast(29), {"また会おう。"}}}}},
+             .line = "お元気で。"});
         vrkit::page(c, hero(), {"みんな、名残惜しいってさ。"});
     }
 

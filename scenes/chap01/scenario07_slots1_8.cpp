@@ -50,23 +50,16 @@ int c1scene07_02(VrScenario* c)
         case 1:
             playMidi(c, 3, 0);
             vrkit::page(c, hero(), {"俺に用かい？　喜んで聞くよ。"});
-            switch (const int id = chrRnd(c, vrkit::companionsBut({23, 24}))) {
-            case 21:
-                vrkit::talk(c, {{cast(21), {"鼻の下、伸びてるわよ。"}},
-                                {hero(), {"伸びてない。"}},
-                                {cast(21), {"伸びてる。"}}});
-                break;
-            case 25:
-                vrkit::talk(c, {{cast(25), {"き、綺麗な人ですね……。"}},
-                                {hero(), {"そうだな。"}},
-                                {cast(25), {"……そうですか。"}},
-                                {hero(), {"な、何だよ。"}}});
-                break;
-            case 26: case 27: case 28: case 29: case 30: case 31:
-                vrkit::page(c, cast(id), {"怪しい人じゃないといいけど。"});
-                break;
-            default: break;
-            }
+            vrkit::pickReply(c, vrkit::companionsBut({23, 24}),
+                             {.lines = {{.id = 21,
+                                         .text = "鼻の下、伸びてるわよ。",
+                                         .then = {{hero(), {"伸びてない。"}}, {cast(21), {"伸びてる。"}}}},
+                                        {.id = 25,
+                                         .text = "き、綺麗な人ですね……。",
+                                         .then = {{hero(), {"そうだな。"}},
+                                                  {cast(25), {"……そうですか。"}},
+                                                  {hero(), {"な、何だよ。"}}}}},
+                              .line = "怪しい人じゃないといいけど。"});
             vrkit::page(c, kClientUnnamed, {"私はベルン。遺跡を取材する記者よ。", "護衛をお願いしたいの。"});
             c1scene07_03(c);
             break;
@@ -322,20 +315,11 @@ int c1scene07_07(VrScenario* c)
                     {cast(23), {"半日くらいです。"}},
                     {hero(), {"案内がなくても行けそうだな。"}},
                     {cast(23), {"ただの瓦礫と遺跡の見分けは、", "案内人でないと難しいですよ。"}}});
-    switch (const int id = chrRnd(c, vrkit::companionsBut({23, 24}))) {
-    case 21:
-        vrkit::talk(c, {{cast(21), {"頼りにしてるわね。"}}, {cast(23), {"はい！"}}});
-        break;
-    case 29:
-        vrkit::talk(c, {{cast(29), {"腕が鳴るな。"}}, {hero(), {"戦いに行くわけじゃないぞ。"}}});
-        break;
-    case 25: case 26: case 27: case 28: case 30: case 31:
-        vrkit::page(c, cast(id), {"楽しみね。"});
-        break;
-    default:
-        vrkit::page(c, hero(), {"よし、出発しよう。"});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({23, 24}),
+                     {.lines = {{.id = 21, .text = "頼りにしてるわね。", .then = {{cast(23), {"はい！"}}}},
+                                {.id = 29, .text = "腕が鳴るな。", .then = {{hero(), {"戦いに行くわけじゃないぞ。"}}}}},
+                      .line = "楽しみね。",
+                      .otherwise = {{hero(), {"よし、出発しよう。"}}}});
     vrkit::page(c, cast(23), {"それじゃ、出発です！"});
     reg(c, 10713) = 1;
     return 0;

@@ -145,30 +145,18 @@ int c1scene12_05(VrScenario* c)
                     {cast01::kGemShopKeeper, {"もう少々お待ちを！"}},
                     {cast01::kGemShopKeeper, {"たしか奥の棚に……。"}},
                     {cast01::kGemShopKeeper, {"ありました、ありました！"}}});
-    switch (const int id = vrkit::pick(c, vrkit::companions())) {
-    case 21: case 23: case 24: case 25: case 28: case 29: case 30: case 31:
-        vrkit::page(c, cast(id), {"ずいぶん待たせるわね。"});
-        break;
-    case 26: case 27:
-        vrkit::talk(c, {{cast(id), {"本当にあるのかしら？"}}, {hero(), {"あると信じよう。"}}});
-        break;
-    default:
-        vrkit::page(c, hero(), {"待たされるな……。"});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 26, .text = "本当にあるのかしら？", .then = {{hero(), {"あると信じよう。"}}}},
+                                {.id = 27, .text = "本当にあるのかしら？", .then = {{hero(), {"あると信じよう。"}}}}},
+                      .line = "ずいぶん待たせるわね。",
+                      .otherwise = {{hero(), {"待たされるな……。"}}}});
     mapJump(c, 341, 2, 0);
     vrkit::page(c, cast01::kGemShopKeeper, {"お待たせしました、こちらが宝玉です。"});
-    switch (const int id = vrkit::pick(c, vrkit::companions())) {
-    case 21: case 23: case 25: case 26: case 27: case 28: case 29: case 30:
-        vrkit::page(c, cast(id), {"きれいな石……。"});
-        break;
-    case 24: case 31:
-        vrkit::talk(c, {{cast(id), {"これが本物なの？"}}, {hero(), {"たぶんな。"}}});
-        break;
-    default:
-        vrkit::page(c, hero(), {"これが宝玉か……。"});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 24, .text = "これが本物なの？", .then = {{hero(), {"たぶんな。"}}}},
+                                {.id = 31, .text = "これが本物なの？", .then = {{hero(), {"たぶんな。"}}}}},
+                      .line = "きれいな石……。",
+                      .otherwise = {{hero(), {"これが宝玉か……。"}}}});
     vrkit::talk(c, {{hero(), {"いくらだい？"}},
                     {cast01::kGemShopKeeper, {"２０００ゴールドでございます。"}},
                     {hero(), {"よし、買おう。"}}});
