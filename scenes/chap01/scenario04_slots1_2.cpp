@@ -18,8 +18,6 @@ using vrkit::Role;
 
 namespace {
 
-// Every companion but character 26; every companion; list A without 29.
-
 // The deal over the count's contract; `fairness` is the list whose alone
 // test lets character 26 speak in its place, `music` whether it plays.
 void dealSequence(VrScenario* c, const VrCharList& fairness, bool music)

@@ -19,13 +19,6 @@ using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
-namespace {
-
-// Every companion but 21, 22 and 25; the same without 24; every character
-// but 22; the same without 21.
-
-} // namespace
-
 int c1scene05_14(VrScenario* c)
 {
     if (vrkit::aborted(c))

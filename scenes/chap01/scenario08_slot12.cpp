@@ -22,34 +22,6 @@ constexpr int kElf = 27;
 // Her picture before one of her pages.
 void show(VrScenario* c, int variant) { drawBU(c, 7, variant, 1, 1); }
 
-// One of the recovery items 1 to 3 can be used: asked in order, the first
-// that answers stops the asking.
-bool anyRecoveryItem(VrScenario* c)
-{
-    return cmdItem(c, 1, 1) != 0 || cmdItem(c, 2, 1) != 0 || cmdItem(c, 3, 1) != 0;
-}
-
-// Uses exactly one recovery item: the first of 1 to 3 that can be used.
-void useRecoveryItem(VrScenario* c)
-{
-    for (int item = 1; item <= 3; ++item) {
-        if (cmdItem(c, item, 1) != 0) {
-            subItem(c, item, 1);
-            return;
-        }
-    }
-}
-
-void captainAndHero(VrScenario* c)
-{
-    talk(c, {{kElfCaptain, {"ユーリエ！　無事か！"}},
-             {hero(), {"あんたは？"}},
-             {kElfCaptain, {"この者の隊の長だ。"}},
-             {hero(), {"怪我をして倒れていたんだ。"}},
-             {kElfCaptain, {"そうか、礼を言う。"}},
-             {hero(), {"気にしないでくれ。"}}});
-}
-
 } // namespace
 
 int c1scene08_12(VrScenario* c)
@@ -78,13 +50,21 @@ int c1scene08_12(VrScenario* c)
         mapJump(c, 36, 6, 0);
         mapJump(c, 36, 10, 0);
         reg(c, 10807) = 1;
-    } else if (vrkit::outOfParty(c, 24) && vrkit::outOfParty(c, 21) && anyRecoveryItem(c)) {
+    } else if (vrkit::outOfParty(c, 24) && vrkit::outOfParty(c, 21) &&
+               (cmdItem(c, 1, 1) != 0 || cmdItem(c, 2, 1) != 0 || cmdItem(c, 3, 1) != 0)) {
         talk(c, {{hero(), {"ひどい怪我だ。"}}, {hero(), {"薬を使おう。"}}});
         mapJump(c, 36, 10, 0);
-        useRecoveryItem(c);
+        // Exactly one item: the first of 1 to 3 that can be used.
+        for (int item = 1; item <= 3; ++item) {
+            if (cmdItem(c, item, 1) != 0) {
+                subItem(c, item, 1);
+                break;
+            }
+        }
     } else {
         talk(c, {{hero(), {"ひどい怪我だ。"}}, {hero(), {"薬もないし、どうすれば……。"}}});
-        switch (vrkit::chooseCounted(c, {"大声で隊長を呼ぶ", "村まで運んでいく", "とりあえずキスしてみる"})) {
+        const int choice = vrkit::chooseCounted(c, {"大声で隊長を呼ぶ", "村まで運んでいく", "とりあえずキスしてみる"});
+        switch (choice) {
         case 1:
             talk(c, {{hero(), {"誰か！　怪我人だ！"}}, {kElfCaptain, {"今行く！"}}});
             mapJump(c, 36, 10, 0);
@@ -137,8 +117,6 @@ int c1scene08_12(VrScenario* c)
                                          {cast(31), {"おそらく。"}},
                                          {hero(), {"急ごう。"}},
                                          {cast(31), {"ああ。"}}}}}}});
-            mapJump(c, 36, 10, 0);
-            captainAndHero(c);
             break;
         case 3:
             page(c, hero(), {"眠り姫を起こすには……。"});
@@ -188,10 +166,19 @@ int c1scene08_12(VrScenario* c)
                                           {.id = 31,
                                            .text = "……。",
                                            .then = {{cast(31), {"斬るぞ。"}}, {hero(), {"すみませんでした。"}}}}}}});
-            mapJump(c, 36, 10, 0);
-            captainAndHero(c);
             break;
         default: break;
+        }
+        // Carried to the village or caught at her side, the hero meets her
+        // captain.
+        if (choice == 2 || choice == 3) {
+            mapJump(c, 36, 10, 0);
+            talk(c, {{kElfCaptain, {"ユーリエ！　無事か！"}},
+                     {hero(), {"あんたは？"}},
+                     {kElfCaptain, {"この者の隊の長だ。"}},
+                     {hero(), {"怪我をして倒れていたんだ。"}},
+                     {kElfCaptain, {"そうか、礼を言う。"}},
+                     {hero(), {"気にしないでくれ。"}}});
         }
     }
     talk(c, {{cast(kElf), {"う……ここは……。"}}, {kElfCaptain, {"気がついたか、ユーリエ。"}}});

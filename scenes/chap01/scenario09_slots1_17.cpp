@@ -20,8 +20,6 @@ using vrkit::talk;
 
 namespace {
 
-// The lone test's list, and the companions' (character 28 is neither).
-
 // What each companion says to the girl's plight.
 const std::initializer_list<vrkit::Line> kOnTheOffer = {{21, "わたしも手伝うよ！"},
                                                          {23, "放っておけないわね。"},
