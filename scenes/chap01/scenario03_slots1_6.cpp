@@ -19,21 +19,15 @@ using vrkit::Role;
 namespace {
 
 // A companion's word when the hero turns the merchant down.
-void refusalRemark(VrScenario* c)
-{
-    if (vrkit::aloneAnyAnswer(c, vrkit::companionsBut({24})))
-        return;
-    vrkit::companionLine(c, vrkit::pick(c, vrkit::companionsBut({24})),
-                         {{21, "困ってる人を見捨てるの？"},
-                          {23, "賢明な判断ね。"},
-                          {25, "お仕事、しないんですか？"},
-                          {26, "ちょっともったいないかも。"},
-                          {27, "お金は大事ですよ。"},
-                          {28, "つまんないの。"},
-                          {29, "……残念です。"},
-                          {30, "あら、断っちゃうの？"},
-                          {31, "まあ、いいだろう。"}});
-}
+const std::initializer_list<vrkit::Line> kOnTheRefusal = {{21, "困ってる人を見捨てるの？"},
+                                                          {23, "賢明な判断ね。"},
+                                                          {25, "お仕事、しないんですか？"},
+                                                          {26, "ちょっともったいないかも。"},
+                                                          {27, "お金は大事ですよ。"},
+                                                          {28, "つまんないの。"},
+                                                          {29, "……残念です。"},
+                                                          {30, "あら、断っちゃうの？"},
+                                                          {31, "まあ、いいだろう。"}};
 
 // The merchant joins and the journey starts.
 int accept(VrScenario* c)
@@ -72,7 +66,6 @@ int c1scene03_02(VrScenario* c)
         return 0;
     playMidi(c, 109, 0);
     // Read where the story asks: the resident may change it meanwhile.
-    const auto heroBusy = [c] { return reg(c, REG_HERO_FREE) != -1; };
     const LONG heard = reg(c, 10302);
     const LONG asked = reg(c, 10304);
 
@@ -85,7 +78,8 @@ int c1scene03_02(VrScenario* c)
                         {kMerchantTrade, {"村まで荷を運ぶのですが、", "護衛を探しておりまして。"}},
                         {kMerchantTrade, {"引き受けていただけませんか？"}}});
         reg(c, 10304) = 1;
-        if (heroBusy()) {
+        // A hero with another job on hand (REG_HERO_FREE not -1) turns it down.
+        if (reg(c, REG_HERO_FREE) != -1) {
             vrkit::talk(c, {{hero(), {"悪いが、今は別の仕事を抱えてる。"}},
                             {kMerchantTrade, {"そうですか……残念です。"}}});
             return 0;
@@ -99,7 +93,9 @@ int c1scene03_02(VrScenario* c)
             return accept(c);
         case 2:
             vrkit::page(c, hero(), {"悪いが、他を当たってくれ。"});
-            refusalRemark(c);
+            vrkit::aloneElsePick(c, {.ids = vrkit::companionsBut({24}),
+                                     .replies = {.lines = kOnTheRefusal},
+                                     .test = vrkit::AloneTest::anyAnswer});
             vrkit::talk(c, {{kMerchantTrade, {"そうですか……。"}},
                             {kMerchantTrade, {"気が変わったら声をかけてください。"}}});
             addHurt(c, 0, 1);
@@ -117,7 +113,7 @@ int c1scene03_02(VrScenario* c)
                         {cast01::kMerchant, {"それは話が早い。"}},
                         {cast01::kMerchant, {"村まで荷を運ぶ間、", "守っていただきたいのです。"}}});
         reg(c, 10304) = 1;
-        if (heroBusy()) {
+        if (reg(c, REG_HERO_FREE) != -1) {
             vrkit::talk(c, {{hero(), {"すまない、今は手が離せないんだ。"}},
                             {cast01::kMerchant, {"それは残念です。"}}});
             return 0;
@@ -130,7 +126,9 @@ int c1scene03_02(VrScenario* c)
             return accept(c);
         case 2:
             vrkit::page(c, hero(), {"悪いが、断らせてもらう。"});
-            refusalRemark(c);
+            vrkit::aloneElsePick(c, {.ids = vrkit::companionsBut({24}),
+                                     .replies = {.lines = kOnTheRefusal},
+                                     .test = vrkit::AloneTest::anyAnswer});
             vrkit::page(c, cast01::kMerchant, {"そうですか……残念です。"});
             addHurt(c, 0, 1);
             return 0;
@@ -140,7 +138,7 @@ int c1scene03_02(VrScenario* c)
     }
 
     // The request was made before.
-    if (heroBusy()) {
+    if (reg(c, REG_HERO_FREE) != -1) {
         vrkit::talk(c, {{hero(), {"まだ別の仕事が片付いていないんだ。"}},
                         {kMerchantTrade, {"では、また今度お願いします。"}}});
         return 0;

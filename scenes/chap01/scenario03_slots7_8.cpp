@@ -17,41 +17,6 @@ namespace {
 // The scene's own mark: 0 until the first companion has greeted.
 constexpr int kGreeted = 10360;
 
-// Each companion in the party greets in a fixed order; who greets first
-// says it differently from who follows.
-void greetings(VrScenario* c)
-{
-    reg(c, kGreeted) = 0;
-    if (inParty(c, 21)) {
-        vrkit::page(c, cast(21), {"はじめまして、アイネです！"});
-        reg(c, kGreeted) = 1;
-    }
-    struct Greeting {
-        int id;
-        const char* first;
-        const char* later;
-    };
-    static constexpr Greeting kGreetings[] = {
-        {23, "セリカよ。よろしく。", "私はセリカ。よろしく。"},
-        {25, "ノエラと申します。", "ノエラです、お世話になります。"},
-        {27, "ユーリエです。はじめまして。", "ユーリエです。よろしくお願いします。"},
-        {28, "ティセだよ！よろしくね！", "ティセもいるよ！"},
-        {29, "……フィオです。", "……フィオ、です。"},
-        {30, "ロゼッタよ。よろしくね。", "ロゼッタよ、私もよろしく。"},
-        {31, "シェラだ。世話になる。", "シェラだ。私も世話になる。"},
-    };
-    for (const Greeting& g : kGreetings) {
-        if (!inParty(c, g.id))
-            continue;
-        const bool first = vrkit::flagZero(c, kGreeted);
-        vrkit::page(c, cast(g.id), {vrkit::wordedBy(c, first, g.first, g.later)});
-        if (first)
-            reg(c, kGreeted) = 1;
-    }
-    if (inParty(c, 26))
-        vrkit::page(c, cast(26), {"カルナもいるよ～。"});
-}
-
 } // namespace
 
 int c1scene03_07(VrScenario* c)
@@ -76,7 +41,37 @@ int c1scene03_07(VrScenario* c)
         vrkit::page(c, cast01::kElderSister, {"まあ、大勢でにぎやかですね。", "ようこそいらっしゃいました。"});
         mapJump(c, 245, 4, 0);
         vrkit::talk(c, {{cast01::kMerchant, {"護衛をしてくれた皆さんです。"}}, {hero(), {"アルトだ。世話になる。"}}});
-        greetings(c);
+        // Each companion in the party greets in a fixed order; who greets
+        // first says it differently from who follows.
+        reg(c, kGreeted) = 0;
+        if (inParty(c, 21)) {
+            vrkit::page(c, cast(21), {"はじめまして、アイネです！"});
+            reg(c, kGreeted) = 1;
+        }
+        struct Greeting {
+            int id;
+            const char* first;
+            const char* later;
+        };
+        static constexpr Greeting kGreetings[] = {
+            {23, "セリカよ。よろしく。", "私はセリカ。よろしく。"},
+            {25, "ノエラと申します。", "ノエラです、お世話になります。"},
+            {27, "ユーリエです。はじめまして。", "ユーリエです。よろしくお願いします。"},
+            {28, "ティセだよ！よろしくね！", "ティセもいるよ！"},
+            {29, "……フィオです。", "……フィオ、です。"},
+            {30, "ロゼッタよ。よろしくね。", "ロゼッタよ、私もよろしく。"},
+            {31, "シェラだ。世話になる。", "シェラだ。私も世話になる。"},
+        };
+        for (const Greeting& g : kGreetings) {
+            if (!inParty(c, g.id))
+                continue;
+            const bool first = vrkit::flagZero(c, kGreeted);
+            vrkit::page(c, cast(g.id), {vrkit::wordedBy(c, first, g.first, g.later)});
+            if (first)
+                reg(c, kGreeted) = 1;
+        }
+        if (inParty(c, 26))
+            vrkit::page(c, cast(26), {"カルナもいるよ～。"});
     }
 
     vrkit::talk(c, {{cast01::kElderSister, {"リーネと申します。"}}, {cast01::kElderSister, {"妹を呼んできますね。"}}});
