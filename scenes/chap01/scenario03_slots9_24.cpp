@@ -286,8 +286,8 @@ int c1scene03_22(VrScenario* c)
         vrkit::page(c, hero(), {"いいから帰るぞ。"});
         drawBU(c, 4, 2, 1, 1);
         vrkit::talk(c, {{cast(24), {"……いや。"}}, {hero(), {"わがままを言うな。"}}});
-        const bool alone = vrkit::alone(c, vrkit::companions());
-        vrkit::page(c, hero(), {alone ? "俺一人じゃ頼りないか？" : "みんなも心配してるんだ。"});
+        vrkit::page(c, hero(),
+                    {vrkit::worded(c, vrkit::companions(), "俺一人じゃ頼りないか？", "みんなも心配してるんだ。")});
         vrkit::talk(c, {{hero(), {"リーネを泣かせるな。"}}, {cast(24), {"……。"}}, {hero(), {"ほら、立て。"}}});
         drawBU(c, 4, 1, 1, 1);
         vrkit::talk(c, {{cast(24), {"……乱暴。"}},
