@@ -29,26 +29,22 @@ void dealSequence(VrScenario* c, const VrCharList& fairness, bool music)
                     {hero(), {"連れて行けなかったら？"}},
                     {cast(Role::catGirl), {"……あたしが売られるの。"}}});
 
-    switch (const int id = vrkit::pick(c, vrkit::companionsBut({26}))) {
-    case 23:
-        vrkit::talk(c, {{cast(23), {"ひどい契約ね。"}}, {cast(23), {"最初から守れない約束よ。"}}});
-        break;
-    case 24: vrkit::talk(c, {{cast(24), {"……ずるい。"}}, {hero(), {"まったくだ。"}}}); break;
-    case 25: vrkit::talk(c, {{cast(25), {"なんてひどい……。"}}, {hero(), {"伯爵の罠だな。"}}}); break;
-    case 27: vrkit::talk(c, {{cast(27), {"それは詐欺ですね。"}}, {hero(), {"ああ。"}}}); break;
-    case 29: vrkit::talk(c, {{cast(29), {"……かわいそう。"}}, {hero(), {"そうだな。"}}}); break;
-    case 30: vrkit::talk(c, {{cast(30), {"悪い貴族ね。"}}, {hero(), {"許せないな。"}}}); break;
-    case 31:
-        vrkit::talk(c, {{cast(31), {"罠だな。"}},
-                        {cast(31), {"どちらに転んでも伯爵の得だ。"}},
-                        {cast(Role::catGirl), {"そんな……。"}},
-                        {hero(), {"そういうことか。"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id, {{21, "そんなのひどいよ！"}, {28, "伯爵ってやつ、ずるい！"}},
-                             {hero(), {"伯爵の罠だな、これは。"}});
-        break;
-    }
+    vrkit::pickReply(
+        c, vrkit::companionsBut({26}),
+        {.lines = {{.id = 23, .text = "ひどい契約ね。", .then = {{cast(23), {"最初から守れない約束よ。"}}}},
+                   {.id = 24, .text = "……ずるい。", .then = {{hero(), {"まったくだ。"}}}},
+                   {.id = 25, .text = "なんてひどい……。", .then = {{hero(), {"伯爵の罠だな。"}}}},
+                   {.id = 27, .text = "それは詐欺ですね。", .then = {{hero(), {"ああ。"}}}},
+                   {.id = 29, .text = "……かわいそう。", .then = {{hero(), {"そうだな。"}}}},
+                   {.id = 30, .text = "悪い貴族ね。", .then = {{hero(), {"許せないな。"}}}},
+                   {.id = 31,
+                    .text = "罠だな。",
+                    .then = {{cast(31), {"どちらに転んでも伯爵の得だ。"}},
+                             {cast(Role::catGirl), {"そんな……。"}},
+                             {hero(), {"そういうことか。"}}}},
+                   {21, "そんなのひどいよ！"},
+                   {28, "伯爵ってやつ、ずるい！"}},
+         .otherwise = {{hero(), {"伯爵の罠だな、これは。"}}}});
 
     vrkit::talk(c, {{kRabbitGirl, {"だからって、売られるのはいや！"}},
                     {cast(Role::catGirl), {"あたしだっていやよ！"}}});
@@ -105,24 +101,18 @@ int c1scene04_01(VrScenario* c)
                     {kRabbitGirlVoice, {"いやー！来ないでー！"}},
                     {hero(), {"なんだ、今の声は？"}}});
 
-    if (vrkit::alone(c, vrkit::companionsBut({26}))) {
-        vrkit::page(c, hero(), {"女の子の声だったな。"});
-    } else {
-        switch (const int id = vrkit::pick(c, vrkit::companionsBut({26}))) {
-        case 29: vrkit::talk(c, {{cast(29), {"……だれか、泣いてる。"}}, {hero(), {"行ってみよう。"}}}); break;
-        default:
-            vrkit::companionLine(c, id,
-                                 {{21, "悲鳴だよ！"},
+    vrkit::aloneElsePick(
+        c, {.ids = vrkit::companionsBut({26}),
+            .alone = {{hero(), {"女の子の声だったな。"}}},
+            .replies = {.lines = {{.id = 29, .text = "……だれか、泣いてる。", .then = {{hero(), {"行ってみよう。"}}}},
+                                  {21, "悲鳴だよ！"},
                                   {23, "騒がしいわね。"},
                                   {24, "……あっち。"},
                                   {25, "誰か困っているようです。"},
                                   {27, "行ってみましょう。"},
                                   {28, "なになに？"},
                                   {30, "あら、事件かしら。"},
-                                  {31, "向こうだ。"}});
-            break;
-        }
-    }
+                                  {31, "向こうだ。"}}}});
 
     playMidi(c, 12, 0);
     mapJump(c, 22, 1, 0);
@@ -161,34 +151,29 @@ int c1scene04_01(VrScenario* c)
                         {cast(Role::catGirl), {"仕方ないのよ。"}},
                         {hero(), {"何か訳がありそうだな。"}},
                         {kRabbitGirl, {"訳なんて知らない！"}}});
-        if (vrkit::alone(c, vrkit::companionsBut({26}))) {
-            vrkit::page(c, hero(), {"人を売るなんて穏やかじゃないな。"});
-        } else {
-            switch (const int id = vrkit::pick(c, vrkit::companionsBut({26}))) {
-            case 21:
-                vrkit::talk(c, {{cast(21), {"人を売るなんてだめだよ！"}},
-                                {cast(Role::catGirl), {"あんたに何がわかるのよ。"}},
-                                {cast(21), {"わからないけど、だめ！"}},
-                                {cast(Role::catGirl), {"……うるさいわね。"}},
-                                {cast(21), {"だめなものはだめ！"}}});
-                break;
-            case 28:
-            case 29:
-                vrkit::talk(c, {{cast(id), {"売っちゃうの？"}},
-                                {cast(id), {"かわいそうだよ。"}},
-                                {cast(Role::catGirl), {"あたしだってやりたくないわよ。"}}});
-                break;
-            default:
-                vrkit::companionLine(c, id,
-                                     {{23, "穏やかじゃないわね。"},
+        vrkit::aloneElsePick(
+            c, {.ids = vrkit::companionsBut({26}),
+                .alone = {{hero(), {"人を売るなんて穏やかじゃないな。"}}},
+                .replies = {.lines = {{.id = 21,
+                                       .text = "人を売るなんてだめだよ！",
+                                       .then = {{cast(Role::catGirl), {"あんたに何がわかるのよ。"}},
+                                                {cast(21), {"わからないけど、だめ！"}},
+                                                {cast(Role::catGirl), {"……うるさいわね。"}},
+                                                {cast(21), {"だめなものはだめ！"}}}},
+                                      {.id = 28,
+                                       .text = "売っちゃうの？",
+                                       .then = {{cast(28), {"かわいそうだよ。"}},
+                                                {cast(Role::catGirl), {"あたしだってやりたくないわよ。"}}}},
+                                      {.id = 29,
+                                       .text = "売っちゃうの？",
+                                       .then = {{cast(29), {"かわいそうだよ。"}},
+                                                {cast(Role::catGirl), {"あたしだってやりたくないわよ。"}}}},
+                                      {23, "穏やかじゃないわね。"},
                                       {24, "……売るの、だめ。"},
                                       {25, "人を売るなんて……。"},
                                       {27, "感心しませんね。"},
                                       {30, "物騒な話ね。"},
-                                      {31, "人買いの片棒か。"}});
-                break;
-            }
-        }
+                                      {31, "人買いの片棒か。"}}}});
         vrkit::page(c, cast(Role::catGirl), {"……あたしにも事情があるのよ。"});
         reg(c, 10403) = 1;
         dealSequence(c, vrkit::companionsBut({26}), false);
@@ -250,24 +235,19 @@ int c1scene04_01(VrScenario* c)
                         {cast(Role::catGirl), {"連れて行けばお金になるの。"}},
                         {cast(Role::catGirl), {"あたしだって好きでやってるんじゃない。"}},
                         {hero(), {"人を売り買いする気か。"}}});
-        if (vrkit::alone(c, vrkit::companions())) {
-            vrkit::page(c, hero(), {"そんな取り引き、見過ごせないな。"});
-        } else {
-            switch (const int id = vrkit::pick(c, vrkit::companionsBut({26}))) {
-            case 31: vrkit::talk(c, {{cast(31), {"人身売買とはな。"}}, {hero(), {"許せないな。"}}}); break;
-            default:
-                vrkit::companionLine(c, id,
-                                     {{21, "そんなのおかしいよ！"},
+        vrkit::aloneElsePick(
+            c, {.ids = vrkit::companions(),
+                .pickIds = vrkit::companionsBut({26}),
+                .alone = {{hero(), {"そんな取り引き、見過ごせないな。"}}},
+                .replies = {.lines = {{.id = 31, .text = "人身売買とはな。", .then = {{hero(), {"許せないな。"}}}},
+                                      {21, "そんなのおかしいよ！"},
                                       {23, "下品な取り引きね。"},
                                       {24, "……売り買い、いや。"},
                                       {25, "許されないことです。"},
                                       {27, "それは犯罪ですよ。"},
                                       {28, "ひどーい！"},
                                       {29, "……こわい。"},
-                                      {30, "悪趣味な伯爵ね。"}});
-                break;
-            }
-        }
+                                      {30, "悪趣味な伯爵ね。"}}}});
         dealSequence(c, vrkit::companions(), true);
         break;
     }

@@ -205,26 +205,19 @@ int c1scene05_02(VrScenario* c)
                  {hero(), {"と、とにかく俺がオーナーだ。"}}});
         drawBU(c, 5, 3, 1, 1);
         page(c, cast(25), {"ふふ、仲がいいんですね。"});
-        if (vrkit::alone(c, vrkit::companions())) {
-            page(c, cast(Role::tavernMaster), {"腐れ縁というやつです。"});
-        } else {
-            switch (const int picked = pick(c, vrkit::companionsBut({25}))) {
-            case 21:
-                talk(c, {{cast(21), {"いつもこうなのです。"}}, {cast(22), {"ガウ。"}}});
-                break;
-            default:
-                companionLine(c, picked,
-                              {{23, "名前だけのオーナーよね。"},
-                               {24, "オーナーさん、えらいんですね。"},
-                               {26, "どっちが主人かわからないね。"},
-                               {27, "いつもの光景です。"},
-                               {28, "オーナーの威厳ゼロだね。"},
-                               {29, "マスターの方がえらいんだよ。"},
-                               {30, "情けないですわね。"},
-                               {31, "頼りないオーナーだ。"}});
-                break;
-            }
-        }
+        vrkit::aloneElsePick(
+            c, {.ids = vrkit::companions(),
+                .pickIds = vrkit::companionsBut({25}),
+                .alone = {{cast(Role::tavernMaster), {"腐れ縁というやつです。"}}},
+                .replies = {.lines = {{.id = 21, .text = "いつもこうなのです。", .then = {{cast(22), {"ガウ。"}}}},
+                                      {23, "名前だけのオーナーよね。"},
+                                      {24, "オーナーさん、えらいんですね。"},
+                                      {26, "どっちが主人かわからないね。"},
+                                      {27, "いつもの光景です。"},
+                                      {28, "オーナーの威厳ゼロだね。"},
+                                      {29, "マスターの方がえらいんだよ。"},
+                                      {30, "情けないですわね。"},
+                                      {31, "頼りないオーナーだ。"}}}});
         talk(c, {{hero(), {"とにかく、君を雇いたい。"}},
                  {hero(), {"いいだろ、マスター？"}},
                  {cast(Role::tavernMaster), {"ええ、構いませんよ。"}}});
@@ -450,22 +443,16 @@ int c1scene05_02(VrScenario* c)
         talk(c, {{cast(25), {"明日からよろしくお願いします。"}},
                  {cast(Role::tavernMaster), {"こちらこそ。"}},
                  {hero(), {"よろしくな。"}}});
-        switch (const int picked = pick(c, vrkit::companionsBut({21, 25}))) {
-        case 29:
-            page(c, cast(29), {"いい子が来てよかったですね。"});
-            break;
-        default:
-            companionLine(c, picked,
-                          {{23, "せいぜい頑張りなさい。"},
-                           {24, "仲良くしてくださいね。"},
-                           {26, "よろしくね、ノエラ。"},
-                           {27, "よろしくお願いします。"},
-                           {28, "仲良くしようね。"},
-                           {30, "よろしくてよ。"},
-                           {31, "よろしくな。"}},
-                          {cast(Role::tavernMaster), {"いい子が来てよかったですね。"}});
-            break;
-        }
+        vrkit::pickReply(c, vrkit::companionsBut({21, 25}),
+                         {.lines = {{29, "いい子が来てよかったですね。"},
+                                    {23, "せいぜい頑張りなさい。"},
+                                    {24, "仲良くしてくださいね。"},
+                                    {26, "よろしくね、ノエラ。"},
+                                    {27, "よろしくお願いします。"},
+                                    {28, "仲良くしようね。"},
+                                    {30, "よろしくてよ。"},
+                                    {31, "よろしくな。"}},
+                          .otherwise = {{cast(Role::tavernMaster), {"いい子が来てよかったですね。"}}}});
         clearCG(c, 1);
         reg(c, 10500) = 1;
         reg(c, 10504) = 1;

@@ -71,18 +71,16 @@ int c1scene05_05(VrScenario* c)
                     .then = {{cast(31), {"はっきり言え。"}}, {kDoctorByName, {"……危ない。"}}}}},
          .otherwise = {{hero(), {"そこまで悪いのか。"}}, {kDoctorByName, {"薬が切れればな。"}}}});
     talk(c, {{kDoctorByName, {"治す手段がないわけではない。"}}, {kDoctorByName, {"神聖魔法なら、あるいは。"}}});
-    switch (const int picked = pick(c, {23, 26, 29, 31})) {
-    case 31:
-        talk(c, {{cast(31), {"魔法か。"}},
-                 {kDoctorByName, {"高位の神官でなければ無理だがね。"}},
-                 {cast(31), {"当てはあるのか？"}},
-                 {kDoctorByName, {"残念ながら。"}}});
-        break;
-    default:
-        companionLine(c, picked, {{23, "魔法ねえ。"}, {26, "魔法ってすごいね。"}, {29, "まほう？"}},
-                      {hero(), {"神聖魔法か。"}});
-        break;
-    }
+    vrkit::pickReply(c, {23, 26, 29, 31},
+                     {.lines = {{.id = 31,
+                                 .text = "魔法か。",
+                                 .then = {{kDoctorByName, {"高位の神官でなければ無理だがね。"}},
+                                          {cast(31), {"当てはあるのか？"}},
+                                          {kDoctorByName, {"残念ながら。"}}}},
+                                {23, "魔法ねえ。"},
+                                {26, "魔法ってすごいね。"},
+                                {29, "まほう？"}},
+                      .otherwise = {{hero(), {"神聖魔法か。"}}}});
     talk(c, {{kDoctorByName, {"私の知る限り、この町に使い手はいない。"}},
              {kDoctorByName, {"教会で聞いてみるといい。"}},
              {kDoctorByName, {"何か知っているかもしれん。"}}});
@@ -109,44 +107,32 @@ int c1scene05_06(VrScenario* c)
         return 0;
     playMidi(c, 103, 0);
     page(c, hero(), {"さて、次はどこで聞こうか。"});
-    if (vrkit::alone(c, vrkit::companions())) {
-        page(c, hero(), {"マスターが教会で聞けと言っていたな。"});
-    } else {
-        switch (const int picked = pick(c, vrkit::companionsBut({21, 25}))) {
-        case 24:
-            talk(c, {{cast(24), {"マスターさんが教会って言ってました。"}}, {hero(), {"よく覚えてたな。"}}});
-            break;
-        case 26:
-            talk(c, {{cast(26), {"ねえ、教会はどう？"}},
-                     {cast(26), {"マスターが言ってたよ。"}},
-                     {hero(), {"そうだった。"}}});
-            break;
-        case 27:
-            talk(c, {{cast(27), {"教会を訪ねてはいかがでしょう。"}},
-                     {hero(), {"教会か。"}},
-                     {cast(27), {"マスターの助言です。"}},
-                     {hero(), {"忘れてた。"}}});
-            break;
-        case 29:
-            talk(c, {{cast(29), {"きょうかい！"}},
-                     {hero(), {"え？"}},
-                     {cast(29), {"マスターが言ってた。"}},
-                     {cast(29), {"教会に行けって。"}},
-                     {hero(), {"よく聞いてたな。"}}});
-            break;
-        case 30:
-            talk(c, {{cast(30), {"教会に決まっていますわ。"}},
-                     {cast(30), {"マスターのお話を聞いていませんでしたの？"}},
-                     {hero(), {"……聞いてなかった。"}}});
-            break;
-        case 31:
-            talk(c, {{cast(31), {"教会だろう。"}}, {hero(), {"そうだった。"}}});
-            break;
-        default:
-            companionLine(c, picked, {{23, "教会に行けって言われたでしょ。"}, {28, "教会じゃなかった？"}});
-            break;
-        }
-    }
+    vrkit::aloneElsePick(
+        c,
+        {.ids = vrkit::companions(),
+         .pickIds = vrkit::companionsBut({21, 25}),
+         .alone = {{hero(), {"マスターが教会で聞けと言っていたな。"}}},
+         .replies = {
+             .lines = {
+                 {.id = 24, .text = "マスターさんが教会って言ってました。", .then = {{hero(), {"よく覚えてたな。"}}}},
+                 {.id = 26,
+                  .text = "ねえ、教会はどう？",
+                  .then = {{cast(26), {"マスターが言ってたよ。"}}, {hero(), {"そうだった。"}}}},
+                 {.id = 27,
+                  .text = "教会を訪ねてはいかがでしょう。",
+                  .then = {{hero(), {"教会か。"}}, {cast(27), {"マスターの助言です。"}}, {hero(), {"忘れてた。"}}}},
+                 {.id = 29,
+                  .text = "きょうかい！",
+                  .then = {{hero(), {"え？"}},
+                           {cast(29), {"マスターが言ってた。"}},
+                           {cast(29), {"教会に行けって。"}},
+                           {hero(), {"よく聞いてたな。"}}}},
+                 {.id = 30,
+                  .text = "教会に決まっていますわ。",
+                  .then = {{cast(30), {"マスターのお話を聞いていませんでしたの？"}}, {hero(), {"……聞いてなかった。"}}}},
+                 {.id = 31, .text = "教会だろう。", .then = {{hero(), {"そうだった。"}}}},
+                 {23, "教会に行けって言われたでしょ。"},
+                 {28, "教会じゃなかった？"}}}});
     reg(c, 10593) = 1;
     reg(c, REG_PROGRESS) = 504;
     return 0;
@@ -332,24 +318,17 @@ int c1scene05_08(VrScenario* c)
     }
     drawBU(c, 1, 3, 1, 1);
     page(c, kPriestWarrior, {"わかりました。一緒に参りましょう。"});
-    if (vrkit::alone(c, vrkit::companions())) {
-        page(c, hero(), {"よろしく頼む。"});
-    } else {
-        switch (const int picked = pick(c, vrkit::companionsBut({21, 23, 25}))) {
-        case 24:
-            talk(c, {{cast(24), {"よろしくお願いします！"}}, {hero(), {"元気だな。"}}});
-            break;
-        default:
-            companionLine(c, picked,
-                          {{26, "よろしくね！"},
-                           {27, "心強いです。"},
-                           {28, "よろしくー。"},
-                           {29, "わーい！"},
-                           {30, "よろしくてよ。"},
-                           {31, "足を引っ張るなよ。"}});
-            break;
-        }
-    }
+    vrkit::aloneElsePick(
+        c, {.ids = vrkit::companions(),
+            .pickIds = vrkit::companionsBut({21, 23, 25}),
+            .alone = {{hero(), {"よろしく頼む。"}}},
+            .replies = {.lines = {{.id = 24, .text = "よろしくお願いします！", .then = {{hero(), {"元気だな。"}}}},
+                                  {26, "よろしくね！"},
+                                  {27, "心強いです。"},
+                                  {28, "よろしくー。"},
+                                  {29, "わーい！"},
+                                  {30, "よろしくてよ。"},
+                                  {31, "足を引っ張るなよ。"}}}});
     playMidi(c, 3, 0);
     drawBU(c, 1, 1, 1, 1);
     talk(c, {{kPriestWarrior, {"申し遅れました。"}},
