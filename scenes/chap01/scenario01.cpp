@@ -24,27 +24,24 @@ namespace {
 constexpr int kScenarioCode = 100;
 constexpr int kMember30 = 10;  // character 30 in the party
 
-const VrCharList kListA = {21, 23, 24, 25, 26, 27, 28, 29, 31};
-
 } // namespace
 
 int c1scene01_01(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* master = cast(Role::tavernMaster);
     playMidi(c, 108, 0);
-    if (reg(c, 10102) == 0) {
-        vrkit::talk(c, {{master, {"よう、仕事を探してるのか？"}},
+    if (vrkit::flagZero(c, 10102)) {
+        vrkit::talk(c, {{vrkit::tavernMaster(), {"よう、仕事を探してるのか？"}},
                         {hero(), {"ああ、何かあるか？"}},
-                        {master, {"学院の魔術師が人を探してるらしい。"}},
+                        {vrkit::tavernMaster(), {"学院の魔術師が人を探してるらしい。"}},
                         {hero(), {"魔術師が？"}},
-                        {master, {"珍しい生き物を捕まえたいんだとさ。"}},
-                        {master, {"町外れの屋敷だ。", "行ってみな。"}}});
+                        {vrkit::tavernMaster(), {"珍しい生き物を捕まえたいんだとさ。"}},
+                        {vrkit::tavernMaster(), {"町外れの屋敷だ。", "行ってみな。"}}});
         reg(c, 10102) = 1;
         return 0;
     }
-    vrkit::page(c, master, {"魔術師の屋敷は町外れだぜ。"});
+    vrkit::page(c, vrkit::tavernMaster(), {"魔術師の屋敷は町外れだぜ。"});
     return 0;
 }
 
@@ -55,7 +52,7 @@ int c1scene01_02(VrScenario* c)
     playMidi(c, 108, 0);
 
     if (reg(c, REG_HERO_FREE) != -1) {
-        if (reg(c, 10194) == 0) {
+        if (vrkit::flagZero(c, 10194)) {
             vrkit::talk(c, {{kAcademySorcerer, {"先生は留守にしておられる。"}},
                             {kHeroAlias, {"いつ戻るんだ？"}},
                             {kAcademySorcerer, {"さあな。", "用件なら私が聞いておこう。"}},
@@ -67,7 +64,7 @@ int c1scene01_02(VrScenario* c)
         return 0;
     }
 
-    const bool heardBefore = reg(c, 10103) != 0;
+    const bool heardBefore = vrkit::flagNotZero(c, 10103);
     if (heardBefore) {
         vrkit::talk(c, {{kClient, {"おお、また来てくれたか。"}},
                         {kClient, {"例の依頼、考えてくれたかね？"}}});
@@ -129,7 +126,7 @@ int c1scene01_02(VrScenario* c)
             vrkit::page(c, kClient, {"そうか……気が変わったらまた来てくれ。"});
             return 0;
         }
-        vrkit::page(c, hero(), {vrkit::worded(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31},
+        vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(),
                                               "悪いが、一人じゃ手に余る。", "悪いが、今は仲間と別の用がある。")});
         vrkit::page(c, kClient, {"残念だ。気が向いたらまた来てくれ。"});
         return 0;
@@ -165,7 +162,7 @@ int c1scene01_05a(VrScenario* c)
     mapJump(c, 55, 4, 0);
     vrkit::page(c, kCreature, {"キュキュ！"});
 
-    switch (const int id = vrkit::pick(c, kListA)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({30}))) {
     case 23:
         vrkit::talk(c, {{cast(23), {"触っても平気かしら？"}}, {kCreature, {"キュ？"}}});
         break;
@@ -181,7 +178,7 @@ int c1scene01_05a(VrScenario* c)
                         {kCreature, {"キュウ！"}}});
         break;
     default:
-        standardArm(c, kListA, id, "なついているみたいね。", "人懐っこいやつだな。");
+        standardArm(c, vrkit::companionsBut({30}), id, "なついているみたいね。", "人懐っこいやつだな。");
         break;
     }
 
@@ -189,7 +186,7 @@ int c1scene01_05a(VrScenario* c)
                     {hero(), {"腹が減ってるのか？"}},
                     {kCreature, {"キュ！"}}});
 
-    const VrCharList second = {21, 23, 25, 26, 27, 28, 29, 31};
+    const VrCharList second = vrkit::companionsBut({24, 30});
     switch (const int id = vrkit::pick(c, second)) {
     case 23:
         vrkit::talk(c, {{cast(23), {"干し肉ならあるわ。"}}, {cast(23), {"食べる？"}}});
@@ -211,8 +208,8 @@ int c1scene01_05a(VrScenario* c)
                     {hero(), {"お前、ロゼッタって呼んでいいか？"}},
                     {cast(30), {"キュウ！"}}});
 
-    if (!vrkit::alone(c, kListA))
-        pickLine(c, kListA, "よろしくね、ロゼッタ。", nullptr);
+    if (!vrkit::alone(c, vrkit::companionsBut({30})))
+        pickLine(c, vrkit::companionsBut({30}), "よろしくね、ロゼッタ。", nullptr);
     vrkit::page(c, hero(), {"さあ、依頼主のところへ戻ろう。"});
 
     reg(c, 10110) = 1;
@@ -237,8 +234,6 @@ int c1scene01_08(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* notice = cast(Role::parameter);
-    const char* rosetta = cast(30);
     playMidi(c, 108, 0);
     reg(c, REG_PROGRESS) = 106;
 
@@ -247,26 +242,26 @@ int c1scene01_08(VrScenario* c)
                     {hero(), {"ここにいる。"}}});
     mapJump(c, 401, 1, 0);
     playMidi(c, 3, 0);
-    vrkit::talk(c, {{rosetta, {"キュ？"}},
+    vrkit::talk(c, {{cast(30), {"キュ？"}},
                     {kClient, {"素晴らしい！　傷一つない！"}},
                     {kClient, {"約束の報酬だ。受け取ってくれ。"}},
-                    {notice, {"３０００ゴールドを受け取った。"}}});
+                    {cast(Role::parameter), {"３０００ゴールドを受け取った。"}}});
     addGold(c, 3000);
     vrkit::talk(c, {{hero(), {"確かに。"}}, {kClient, {"さあ、その子をこちらへ。"}}});
 
     playMidi(c, 9, 0);
-    pickLine(c, kListA, "本当に渡しちゃうの？", "……。");
-    vrkit::talk(c, {{rosetta, {"キュウ……。"}}, {hero(), {"嫌がってるみたいだ。"}}});
+    pickLine(c, vrkit::companionsBut({30}), "本当に渡しちゃうの？", "……。");
+    vrkit::talk(c, {{cast(30), {"キュウ……。"}}, {hero(), {"嫌がってるみたいだ。"}}});
 
-    switch (const int id = vrkit::pick(c, kListA)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({30}))) {
     case 29:
         vrkit::talk(c, {{cast(29), {"この子、震えてるよ。"}}, {cast(29), {"離れたくないんだよ。"}}});
         break;
     default:
-        if (vrkit::listed(kListA, id))
+        if (vrkit::listed(vrkit::companionsBut({30}), id))
             vrkit::page(c, cast(id), {"この子、離れたくないみたい。"});
         else
-            vrkit::page(c, rosetta, {"キュ、キュウ！"});
+            vrkit::page(c, cast(30), {"キュ、キュウ！"});
         break;
     }
 
@@ -275,39 +270,34 @@ int c1scene01_08(VrScenario* c)
     vrkit::talk(c, {{hero(), {"……。"}},
                     {hero(), {"やっぱり、この子は渡せない。"}},
                     {kClient, {"なんだと？"}}});
-    pickLine(c, kListA, "私も同じ気持ちよ。", "勝手な話なのは分かってる。");
+    pickLine(c, vrkit::companionsBut({30}), "私も同じ気持ちよ。", "勝手な話なのは分かってる。");
     vrkit::talk(c, {{kClient, {"報酬はどうするつもりだ？"}}, {hero(), {"返す。"}}});
 
     stopMidi(c, -1);
-    vrkit::page(c, notice, {"３０００ゴールドを返した。"});
+    vrkit::page(c, cast(Role::parameter), {"３０００ゴールドを返した。"});
     subGold(c, 3000);
     vrkit::page(c, hero(), {"これで文句はないだろう。"});
     playMidi(c, 3, 0);
 
-    switch (const int id = vrkit::pick(c, kListA)) {
-    case 29:
-        vrkit::talk(c, {{cast(29), {"よかったね！"}}, {rosetta, {"キュウ！"}}});
-        break;
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({30}))) {
+    case 29: vrkit::talk(c, {{cast(29), {"よかったね！"}}, {cast(30), {"キュウ！"}}}); break;
     default:
-        if (vrkit::listed(kListA, id))
+        if (vrkit::listed(vrkit::companionsBut({30}), id))
             vrkit::page(c, cast(id), {"格好よかったわよ。"});
         else
-            vrkit::page(c, rosetta, {"キュウ〜！"});
+            vrkit::page(c, cast(30), {"キュウ〜！"});
         break;
     }
 
     vrkit::talk(c, {{kClient, {"やれやれ……。"}},
-                    {rosetta, {"キュ？"}},
+                    {cast(30), {"キュ？"}},
                     {kClient, {"その子がそんなに懐いているとはな。"}},
                     {kClient, {"森に帰してやるといい。"}},
                     {hero(), {"ああ、そうするよ。"}},
                     {kClient, {"君のような冒険者は珍しい。"}}});
 
     removeParty(c, kMember30);
-    reg(c, 10101) = 1;
-    clearDestination(c);
-    endScenario(c, kScenarioCode);
-    reg(c, REG_PROGRESS) = 199;
+    vrkit::closeScenario(c, {.flag = 10101, .code = kScenarioCode, .progress = 199});
     addLove(c, 0, 1);
     stopMidi(c, -1);
     return 0;

@@ -22,15 +22,6 @@ namespace {
 constexpr int kScenarioCode = 200;
 constexpr int kMember31 = 11;  // character 31 in the party
 
-const VrCharList kNine = {21, 23, 24, 25, 26, 27, 28, 29, 30};
-const VrCharList kNineBut26 = {21, 23, 24, 25, 27, 28, 29, 30};
-
-// The picked companion's page, then the hero's answer.
-void companionThenHero(VrScenario* c, int id, const char* line, const char* answer)
-{
-    vrkit::talk(c, {{cast(id), {line}}, {hero(), {answer}}});
-}
-
 } // namespace
 
 int c1scene02_01(VrScenario* c)
@@ -50,17 +41,17 @@ int c1scene02_01(VrScenario* c)
     vrkit::talk(c, {{hero(), {"ちょうど探していたところだ。"}}, {kMageRole, {"それは好都合じゃ。"}}});
     const VrCharList firstPick = {21, 23, 25, 26, 27, 29};
     if (const int id = vrkit::pick(c, firstPick); id == 26)
-        companionThenHero(c, 26, "怪しいおじいさんね。", "聞こえるぞ。");
+        vrkit::talk(c, {{cast(26), {"怪しいおじいさんね。"}}, {hero(), {"聞こえるぞ。"}}});
     else
         standardArm(c, firstPick, id, "どんなお仕事ですか？", "話を聞こう。");
 
     vrkit::talk(c, {{kMageRole, {"北の廃坑に用があってな。"}},
                     {hero(), {"廃坑？"}},
                     {kMageRole, {"古い魔導具を取ってきてほしいのじゃ。"}}});
-    if (const int id = vrkit::pick(c, kNine); id == 23)
-        companionThenHero(c, 23, "魔導具……興味があるわ。", "目が輝いてるぞ。");
+    if (const int id = vrkit::pick(c, vrkit::companionsBut({31})); id == 23)
+        vrkit::talk(c, {{cast(23), {"魔導具……興味があるわ。"}}, {hero(), {"目が輝いてるぞ。"}}});
     else
-        standardArm(c, kNine, id, "危なくないのかな。", "危険は承知の上だ。");
+        standardArm(c, vrkit::companionsBut({31}), id, "危なくないのかな。", "危険は承知の上だ。");
 
     vrkit::talk(c, {{kMage, {"わしはグラウス。", "見ての通りの魔導師じゃ。"}},
                     {hero(), {"引き受けた。"}},
@@ -83,11 +74,11 @@ int c1scene02_04(VrScenario* c)
     reg(c, REG_SCENARIO_STATE) = 0;
     playMidi(c, 10, 0);
     vrkit::page(c, kMage, {"来てくれたか。"});
-    pickLine(c, kNine, "ここが廃坑……。", "薄気味悪い所だな。");
+    pickLine(c, vrkit::companionsBut({31}), "ここが廃坑……。", "薄気味悪い所だな。");
     vrkit::page(c, kMage, {"魔導具は坑道の奥にあるはずじゃ。"});
-    const VrCharList secondPick = {21, 23, 25, 27, 28, 29, 30};
+    const VrCharList secondPick = vrkit::companionsBut({24, 26, 31});
     if (const int id = vrkit::pick(c, secondPick); id == 23)
-        companionThenHero(c, 23, "灯りの魔法を使いましょうか。", "助かる。");
+        vrkit::talk(c, {{cast(23), {"灯りの魔法を使いましょうか。"}}, {hero(), {"助かる。"}}});
     else if (vrkit::listed(secondPick, id))
         vrkit::page(c, cast(id), {"足元に気をつけてね。"});
     else
@@ -104,15 +95,15 @@ int c1scene02_08(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 9, 0);
-    switch (const int id = vrkit::pick(c, kNine)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({31}))) {
     case 24:
     case 25:
     case 27:
     case 28:
-        companionThenHero(c, id, "誰かいるみたい。", "気をつけろ。");
+        vrkit::talk(c, {{cast(id), {"誰かいるみたい。"}}, {hero(), {"気をつけろ。"}}});
         break;
     default:
-        standardArm(c, kNine, id, "今、物音がしなかった？", "誰かいるのか？");
+        standardArm(c, vrkit::companionsBut({31}), id, "今、物音がしなかった？", "誰かいるのか？");
         break;
     }
 
@@ -121,7 +112,7 @@ int c1scene02_08(VrScenario* c)
     mapJump(c, 39, 6, 0);
     vrkit::page(c, hero(), {"こんな所に女の子が？"});
 
-    const int id = vrkit::pick(c, kNine);
+    const int id = vrkit::pick(c, vrkit::companionsBut({31}));
     if (id != 24)
         mapJump(c, 39, 7, 0);
     switch (id) {
@@ -147,7 +138,7 @@ int c1scene02_08(VrScenario* c)
                         {hero(), {"他に何を聞けばいいんだ。"}},
                         {cast(26), {"まずは安心させてあげなさいよ。"}},
                         {hero(), {"難しいな。"}}});
-        switch (const int inner = vrkit::pick(c, kNineBut26)) {
+        switch (const int inner = vrkit::pick(c, vrkit::companionsBut({26, 31}))) {
         case 29:
             vrkit::talk(c, {{cast(29), {"お菓子食べる？"}}, {hero(), {"それはいい考えだ。"}}});
             if (inParty(c, 25))
@@ -158,7 +149,7 @@ int c1scene02_08(VrScenario* c)
                                 {hero(), {"よかった。"}}});
             break;
         default:
-            if (vrkit::listed(kNineBut26, inner))
+            if (vrkit::listed(vrkit::companionsBut({26, 31}), inner))
                 vrkit::page(c, cast(inner), {"少し落ち着いたみたいね。"});
             else
                 vrkit::page(c, cast(26), {"……まあ、私が話すわ。"});
@@ -203,38 +194,38 @@ int c1scene02_09(VrScenario* c)
     playMidi(c, 10, 0);
     reg(c, 10209) = 1;
 
-    if (const int id = vrkit::pick(c, kNine); id == 21)
-        companionThenHero(c, 21, "あの子、また来てる。", "ついて来たのか。");
+    if (const int id = vrkit::pick(c, vrkit::companionsBut({31})); id == 21)
+        vrkit::talk(c, {{cast(21), {"あの子、また来てる。"}}, {hero(), {"ついて来たのか。"}}});
     else
-        standardArm(c, kNine, id, "あの子がいるわ。", "また会ったな。");
+        standardArm(c, vrkit::companionsBut({31}), id, "あの子がいるわ。", "また会ったな。");
     mapJump(c, 39, 5, 0);
     vrkit::page(c, kTravellingGirl, {"……あの。"});
 
-    if (const int id = vrkit::pick(c, kNine); id == 28)
-        companionThenHero(c, 28, "何か言いたそうよ。", "聞こうじゃないか。");
+    if (const int id = vrkit::pick(c, vrkit::companionsBut({31})); id == 28)
+        vrkit::talk(c, {{cast(28), {"何か言いたそうよ。"}}, {hero(), {"聞こうじゃないか。"}}});
     else
-        standardArm(c, kNine, id, "話を聞いてあげて。", "どうした？");
+        standardArm(c, vrkit::companionsBut({31}), id, "話を聞いてあげて。", "どうした？");
     mapJump(c, 39, 5, 0);
     stopMidi(c, 0);
     vrkit::page(c, kTravellingGirl, {"私、帰る場所がないの。"});
     playMidi(c, 12, 0);
     vrkit::page(c, hero(), {"帰る場所がない？"});
 
-    if (const int id = vrkit::pick(c, kNine); id == 29)
-        companionThenHero(c, 29, "お父さんやお母さんは？", "……。");
+    if (const int id = vrkit::pick(c, vrkit::companionsBut({31})); id == 29)
+        vrkit::talk(c, {{cast(29), {"お父さんやお母さんは？"}}, {hero(), {"……。"}}});
     else
-        standardArm(c, kNine, id, "家族はいないの？", "事情がありそうだな。");
+        standardArm(c, vrkit::companionsBut({31}), id, "家族はいないの？", "事情がありそうだな。");
     vrkit::talk(c, {{kTravellingGirl, {"村が魔物に襲われて……。"}}, {kTravellingGirl, {"みんな、ばらばらになったの。"}}});
 
-    switch (const int id = vrkit::pick(c, kNine)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({31}))) {
     case 26:
-        companionThenHero(c, 26, "ひどい話ね。", "ああ。");
+        vrkit::talk(c, {{cast(26), {"ひどい話ね。"}}, {hero(), {"ああ。"}}});
         break;
     case 29:
-        companionThenHero(c, 29, "かわいそう……。", "つらかったな。");
+        vrkit::talk(c, {{cast(29), {"かわいそう……。"}}, {hero(), {"つらかったな。"}}});
         break;
     default:
-        standardArm(c, kNine, id, "大変だったのね。", "そうだったのか。");
+        standardArm(c, vrkit::companionsBut({31}), id, "大変だったのね。", "そうだったのか。");
         break;
     }
 
@@ -251,10 +242,10 @@ int c1scene02_09(VrScenario* c)
                     {hero(), {"ああ。"}},
                     {kTravellingGirl, {"ありがとう。"}}});
 
-    if (const int id = vrkit::pick(c, kNine); id == 24)
-        companionThenHero(c, 24, "歓迎するわよ。", "決まりだな。");
+    if (const int id = vrkit::pick(c, vrkit::companionsBut({31})); id == 24)
+        vrkit::talk(c, {{cast(24), {"歓迎するわよ。"}}, {hero(), {"決まりだな。"}}});
     else
-        standardArm(c, kNine, id, "よろしくね。", "一緒に来るといい。");
+        standardArm(c, vrkit::companionsBut({31}), id, "よろしくね。", "一緒に来るといい。");
 
     vrkit::page(c, kTravellingGirl, {"うれしい……。"});
     playMidi(c, 15, 0);
@@ -269,12 +260,12 @@ int c1scene02_09(VrScenario* c)
                     {hero(), {"笑ったな。"}},
                     {kTravellingGirl, {"久しぶりに笑った気がする。"}}});
 
-    pickLine(c, kNine, "笑顔が一番よ。", "その方がいい。");
+    pickLine(c, vrkit::companionsBut({31}), "笑顔が一番よ。", "その方がいい。");
     vrkit::talk(c, {{kTravellingGirl, {"みんな、優しいんだね。"}}, {kTravellingGirl, {"こんな気持ち、忘れてた。"}}});
-    pickLine(c, kNineBut26, "これからは仲間よ。", "遠慮はいらない。");
+    pickLine(c, vrkit::companionsBut({26, 31}), "これからは仲間よ。", "遠慮はいらない。");
     vrkit::page(c, kTravellingGirl, {"うん！"});
 
-    switch (const int id = vrkit::pick(c, kNine)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({31}))) {
     case 26:
         vrkit::talk(c, {{cast(26), {"泣き虫は卒業ね。"}}, {kTravellingGirl, {"泣いてないもん。"}}});
         break;
@@ -282,14 +273,14 @@ int c1scene02_09(VrScenario* c)
         vrkit::talk(c, {{cast(29), {"お友達になろうね！"}}, {kTravellingGirl, {"うん、お友達！"}}});
         break;
     default:
-        standardArm(c, kNine, id, "よろしくね。", "よろしくな。");
+        standardArm(c, vrkit::companionsBut({31}), id, "よろしくね。", "よろしくな。");
         break;
     }
 
     if (inParty(c, 21))
         vrkit::talk(c, {{cast(21), {"私はアイネ。よろしくね。"}}, {kTravellingGirl, {"よろしく、アイネさん。"}}});
 
-    vrkit::page(c, kTravellingGirl, {vrkit::worded(c, kNine, "あなたはひとりで旅をしているの？",
+    vrkit::page(c, kTravellingGirl, {vrkit::worded(c, vrkit::companionsBut({31}), "あなたはひとりで旅をしているの？",
                                                    "賑やかなパーティなんだね。", vrkit::AloneTest::anyAnswer)});
 
     vrkit::talk(c, {{kTravellingGirl, {"あの、お名前を聞いてもいい？"}}, {hero(), {"アルトだ。"}}});
@@ -301,20 +292,20 @@ int c1scene02_09(VrScenario* c)
                     {hero(), {"じゃあ、どうした？"}},
                     {kTravellingGirl, {"ずっと誰にも呼ばれてなかったから。"}}});
 
-    if (vrkit::aloneAnyAnswer(c, kNine))
+    if (vrkit::aloneAnyAnswer(c, vrkit::companionsBut({31})))
         vrkit::page(c, kTravellingGirl, {"少し、恥ずかしくて。"});
     else
-        pickLine(c, kNine, "ゆっくりでいいのよ。", nullptr);
+        pickLine(c, vrkit::companionsBut({31}), "ゆっくりでいいのよ。", nullptr);
 
     playMidi(c, 12, 0);
     vrkit::talk(c, {{hero(), {"焦らなくていい。"}}, {kTravellingGirl, {"うん。"}}, {hero(), {"話せるようになったら教えてくれ。"}}});
 
-    if (vrkit::aloneAnyAnswer(c, kNine)) {
+    if (vrkit::aloneAnyAnswer(c, vrkit::companionsBut({31}))) {
         vrkit::page(c, hero(), {"待ってるから。"});
-    } else if (const int id = vrkit::pick(c, kNine); id == 25) {
-        companionThenHero(c, 25, "みんな待ってるわ。", "ああ、急がなくていい。");
+    } else if (const int id = vrkit::pick(c, vrkit::companionsBut({31})); id == 25) {
+        vrkit::talk(c, {{cast(25), {"みんな待ってるわ。"}}, {hero(), {"ああ、急がなくていい。"}}});
     } else {
-        standardArm(c, kNine, id, "みんな待ってるわ。", nullptr);
+        standardArm(c, vrkit::companionsBut({31}), id, "みんな待ってるわ。", nullptr);
     }
 
     vrkit::talk(c, {{kTravellingGirl, {"……ありがとう。"}},
@@ -336,10 +327,10 @@ int c1scene02_09(VrScenario* c)
 
     vrkit::talk(c, {{hero(), {"ああ、聞かせてくれ。"}}, {kTravellingGirl, {"私の名前はシェラ。"}}, {hero(), {"よろしくな、シェラ。"}}});
 
-    if (vrkit::aloneAnyAnswer(c, kNine)) {
+    if (vrkit::aloneAnyAnswer(c, vrkit::companionsBut({31}))) {
         vrkit::page(c, cast(31), {"よろしくね、アルト！"});
     } else {
-        switch (const int id = vrkit::pick(c, kNine)) {
+        switch (const int id = vrkit::pick(c, vrkit::companionsBut({31}))) {
         case 26:
         case 27:
         case 29:
@@ -347,7 +338,7 @@ int c1scene02_09(VrScenario* c)
             vrkit::talk(c, {{cast(id), {"よろしく、シェラ。"}}, {cast(31), {"うん、よろしくね！"}}});
             break;
         default:
-            standardArm(c, kNine, id, "よろしく、シェラ。", nullptr);
+            standardArm(c, vrkit::companionsBut({31}), id, "よろしく、シェラ。", nullptr);
             break;
         }
     }
@@ -369,7 +360,7 @@ int c1scene02_10(VrScenario* c)
     mapJump(c, 37, 83, 0);
     vrkit::talk(c, {{kMage, {"ここが坑道の最奥じゃ。"}}, {kMage, {"魔導具はあの祭壇の上にある。"}}});
 
-    switch (const int id = vrkit::pick(c, kNine)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({31}))) {
     case 27:
         vrkit::talk(c, {{cast(27), {"何か嫌な気配がします。"}}, {cast(27), {"気をつけてください。"}}});
         break;
@@ -377,14 +368,14 @@ int c1scene02_10(VrScenario* c)
         vrkit::talk(c, {{cast(28), {"静かすぎるわ。"}}, {cast(28), {"何か潜んでいるかも。"}}});
         break;
     default:
-        standardArm(c, kNine, id, "あれが魔導具？", "あれか。");
+        standardArm(c, vrkit::companionsBut({31}), id, "あれが魔導具？", "あれか。");
         break;
     }
 
     vrkit::talk(c, {{kMage, {"番人がおるやもしれん。"}}, {kMage, {"油断するでないぞ。"}}});
-    pickLine(c, kNine, "任せて。", "分かってる。");
+    pickLine(c, vrkit::companionsBut({31}), "任せて。", "分かってる。");
 
-    if (vrkit::aloneAnyAnswer(c, kNine))
+    if (vrkit::aloneAnyAnswer(c, vrkit::companionsBut({31})))
         vrkit::talk(c, {{kMage, {"お主ひとりで大丈夫か？"}},
                         {hero(), {"なんとかするさ。"}},
                         {kMage, {"頼もしいのう。"}},
@@ -404,44 +395,36 @@ int c1scene02_10a(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* shera = cast(31);
     playMidi(c, 103, -1);
     mapJump(c, 37, 1, 0);
     vrkit::page(c, kMage, {"見事じゃ！"});
     // Only an answer of 1 is alone here; slots 9 and 10 take any answer but 0.
-    vrkit::page(c, hero(), {vrkit::worded(c, kNine, "ひとりじゃ危なかった。", "みんなのおかげだ。")});
+    vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companionsBut({31}), "ひとりじゃ危なかった。", "みんなのおかげだ。")});
     vrkit::page(c, kMage, {"さて、魔導具を回収するとしよう。"});
 
-    switch (chrRnd(c, {21, 29})) {
-    case 21:
-        vrkit::page(c, cast(21), {"シェラ、大丈夫だった？"});
-        break;
-    case 29:
-        vrkit::talk(c, {{cast(29), {"シェラの魔法、すごかった！"}},
-                        {cast(29), {"ぴかーって光ったよ！"}},
-                        {shera, {"えへへ。"}}});
-        break;
-    default:
-        vrkit::page(c, hero(), {"シェラ、怪我はないか？"});
-        break;
-    }
+    vrkit::pickReply(c, {21, 29},
+                     {.lines = {{21, "シェラ、大丈夫だった？"},
+                                {.id = 29,
+                                 .text = "シェラの魔法、すごかった！",
+                                 .then = {{cast(29), {"ぴかーって光ったよ！"}}, {cast(31), {"えへへ。"}}}}},
+                      .otherwise = {{hero(), {"シェラ、怪我はないか？"}}}});
 
     vrkit::talk(c, {{hero(), {"それが魔導具か。"}}, {kMage, {"うむ、間違いない。"}}});
     mapJump(c, 37, 3, 0);
     playMidi(c, 15, 0);
-    vrkit::page(c, shera, {"この魔導具……見覚えがある。"});
-    pickLine(c, kNine, "本当に？", "どういうことだ？");
-    vrkit::talk(c, {{shera, {"私の村にあったものに似てるの。"}}, {shera, {"村の宝物だった。"}}});
-    pickLine(c, kNine, "偶然かしら。", "偶然か？");
+    vrkit::page(c, cast(31), {"この魔導具……見覚えがある。"});
+    pickLine(c, vrkit::companionsBut({31}), "本当に？", "どういうことだ？");
+    vrkit::talk(c, {{cast(31), {"私の村にあったものに似てるの。"}}, {cast(31), {"村の宝物だった。"}}});
+    pickLine(c, vrkit::companionsBut({31}), "偶然かしら。", "偶然か？");
     vrkit::talk(c, {{kMage, {"ほう、お嬢ちゃんの村とな。"}},
-                    {shera, {"はい。"}},
-                    {shera, {"魔物に襲われた時になくなったの。"}},
+                    {cast(31), {"はい。"}},
+                    {cast(31), {"魔物に襲われた時になくなったの。"}},
                     {kMage, {"これはな、ある村から盗まれたものじゃ。"}},
-                    {shera, {"やっぱり……。"}},
-                    {shera, {"村のみんなに返したい。"}},
-                    {shera, {"でも、みんながどこにいるのか……。"}},
+                    {cast(31), {"やっぱり……。"}},
+                    {cast(31), {"村のみんなに返したい。"}},
+                    {cast(31), {"でも、みんながどこにいるのか……。"}},
                     {kMage, {"わしが調べてみよう。"}},
-                    {shera, {"本当ですか？"}},
+                    {cast(31), {"本当ですか？"}},
                     {hero(), {"よかったな、シェラ。"}},
                     {kMage, {"さあ、町へ戻ろう。"}}});
     reg(c, 10206) = 1;
@@ -455,27 +438,23 @@ int c1scene02_11(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* shera = cast(31);
-    const char* master = cast(Role::tavernMaster);
     playMidi(c, 108, 0);
-    vrkit::talk(c, {{shera, {"グラウスさんから手紙が来たの。"}},
+    vrkit::talk(c, {{cast(31), {"グラウスさんから手紙が来たの。"}},
                     {hero(), {"村の人たちが見つかったのか？"}},
-                    {master, {"よう、シェラちゃん宛てだ。"}},
+                    {vrkit::tavernMaster(), {"よう、シェラちゃん宛てだ。"}},
                     {hero(), {"迎えが来たらしいな。"}},
-                    {master, {"表で待ってるぜ。"}},
-                    {shera, {"みんな、無事だったんだ……！"}},
-                    {shera, {"アルト、本当にありがとう。"}},
+                    {vrkit::tavernMaster(), {"表で待ってるぜ。"}},
+                    {cast(31), {"みんな、無事だったんだ……！"}},
+                    {cast(31), {"アルト、本当にありがとう。"}},
                     {hero(), {"元気でな。"}},
-                    {master, {"寂しくなるな。"}},
+                    {vrkit::tavernMaster(), {"寂しくなるな。"}},
                     {hero(), {"ああ。"}},
-                    {master, {"また遊びに来なよ。"}},
-                    {shera, {"うん、きっと来るね！"}},
-                    {master, {"さあ、仕事の話でもするか。"}}});
+                    {vrkit::tavernMaster(), {"また遊びに来なよ。"}},
+                    {cast(31), {"うん、きっと来るね！"}},
+                    {vrkit::tavernMaster(), {"さあ、仕事の話でもするか。"}}});
     reg(c, 10201) = 1;
     removeParty(c, kMember31);
-    clearDestination(c);
-    endScenario(c, kScenarioCode);
-    reg(c, REG_PROGRESS) = 299;
+    vrkit::closeScenario(c, {.code = kScenarioCode, .progress = 299});
     mapJump(c, 38, 76, 0);
     return 0;
 }

@@ -18,33 +18,23 @@ using vrkit::Role;
 
 namespace {
 
-const VrCharList kCompanions{21, 23, 25, 26, 27, 28, 29, 30, 31};
-
-const char* merchant() { return cast01::kMerchant; }
-
 // A companion's word when the hero turns the merchant down.
-void refusalRemark(VrScenario* c)
-{
-    if (vrkit::aloneAnyAnswer(c, kCompanions))
-        return;
-    vrkit::companionLine(c, vrkit::pick(c, kCompanions),
-                         {{21, "困ってる人を見捨てるの？"},
-                          {23, "賢明な判断ね。"},
-                          {25, "お仕事、しないんですか？"},
-                          {26, "ちょっともったいないかも。"},
-                          {27, "お金は大事ですよ。"},
-                          {28, "つまんないの。"},
-                          {29, "……残念です。"},
-                          {30, "あら、断っちゃうの？"},
-                          {31, "まあ、いいだろう。"}});
-}
+const std::initializer_list<vrkit::Line> kOnTheRefusal = {{21, "困ってる人を見捨てるの？"},
+                                                          {23, "賢明な判断ね。"},
+                                                          {25, "お仕事、しないんですか？"},
+                                                          {26, "ちょっともったいないかも。"},
+                                                          {27, "お金は大事ですよ。"},
+                                                          {28, "つまんないの。"},
+                                                          {29, "……残念です。"},
+                                                          {30, "あら、断っちゃうの？"},
+                                                          {31, "まあ、いいだろう。"}};
 
 // The merchant joins and the journey starts.
 int accept(VrScenario* c)
 {
     mapJump(c, 411, 1, 0);
     vrkit::talk(c, {{cast(Role::partyParameter), {"ボルドが仲間に加わった。"}},
-                    {merchant(), {"では、よろしくお願いしますよ。"}}});
+                    {cast01::kMerchant, {"では、よろしくお願いしますよ。"}}});
     addParty(c, 12);
     reg(c, 10300) = 1;
     startScenario(c, 300);
@@ -59,7 +49,7 @@ int c1scene03_01(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, -1);
-    if (reg(c, 10302) == 0) {
+    if (vrkit::flagZero(c, 10302)) {
         vrkit::talk(c, {{cast(Role::tavernMaster), {"仕事を探してるのかい？"}},
                         {cast(Role::tavernMaster), {"村まで護衛を頼みたいって", "商人が来てるんだ。"}},
                         {cast(Role::tavernMaster), {"奥の席にいるから、", "話を聞いてやってくれ。"}}});
@@ -76,7 +66,6 @@ int c1scene03_02(VrScenario* c)
         return 0;
     playMidi(c, 109, 0);
     // Read where the story asks: the resident may change it meanwhile.
-    const auto heroBusy = [c] { return reg(c, REG_HERO_FREE) != -1; };
     const LONG heard = reg(c, 10302);
     const LONG asked = reg(c, 10304);
 
@@ -89,7 +78,8 @@ int c1scene03_02(VrScenario* c)
                         {kMerchantTrade, {"村まで荷を運ぶのですが、", "護衛を探しておりまして。"}},
                         {kMerchantTrade, {"引き受けていただけませんか？"}}});
         reg(c, 10304) = 1;
-        if (heroBusy()) {
+        // A hero with another job on hand (REG_HERO_FREE not -1) turns it down.
+        if (reg(c, REG_HERO_FREE) != -1) {
             vrkit::talk(c, {{hero(), {"悪いが、今は別の仕事を抱えてる。"}},
                             {kMerchantTrade, {"そうですか……残念です。"}}});
             return 0;
@@ -99,11 +89,13 @@ int c1scene03_02(VrScenario* c)
             vrkit::talk(c, {{hero(), {"いいだろう、引き受けた。"}},
                             {kMerchantTrade, {"ありがとうございます！"}},
                             {kMerchantTrade, {"申し遅れました。"}},
-                            {merchant(), {"私はボルドと申します。"}}});
+                            {cast01::kMerchant, {"私はボルドと申します。"}}});
             return accept(c);
         case 2:
             vrkit::page(c, hero(), {"悪いが、他を当たってくれ。"});
-            refusalRemark(c);
+            vrkit::aloneElsePick(c, {.ids = vrkit::companionsBut({24}),
+                                     .replies = {.lines = kOnTheRefusal},
+                                     .test = vrkit::AloneTest::anyAnswer});
             vrkit::talk(c, {{kMerchantTrade, {"そうですか……。"}},
                             {kMerchantTrade, {"気が変わったら声をかけてください。"}}});
             addHurt(c, 0, 1);
@@ -116,26 +108,28 @@ int c1scene03_02(VrScenario* c)
     if (heard == 1 && asked == 0) {
         // The hero comes on the tavern master's word.
         vrkit::talk(c, {{hero(), {"護衛を探してるのはあんたか？"}},
-                        {merchant(), {"ええ、ボルドと申します。"}},
+                        {cast01::kMerchant, {"ええ、ボルドと申します。"}},
                         {hero(), {"酒場の親父に聞いてきた。"}},
-                        {merchant(), {"それは話が早い。"}},
-                        {merchant(), {"村まで荷を運ぶ間、", "守っていただきたいのです。"}}});
+                        {cast01::kMerchant, {"それは話が早い。"}},
+                        {cast01::kMerchant, {"村まで荷を運ぶ間、", "守っていただきたいのです。"}}});
         reg(c, 10304) = 1;
-        if (heroBusy()) {
+        if (reg(c, REG_HERO_FREE) != -1) {
             vrkit::talk(c, {{hero(), {"すまない、今は手が離せないんだ。"}},
-                            {merchant(), {"それは残念です。"}}});
+                            {cast01::kMerchant, {"それは残念です。"}}});
             return 0;
         }
         switch (vrkit::choose(c, {"ボルドの護衛を引き受ける", "ボルドの頼みを断る"})) {
         case 1:
             vrkit::talk(c, {{hero(), {"わかった、引き受けよう。"}},
-                            {merchant(), {"助かります！"}},
-                            {merchant(), {"では、さっそく出発しましょう。"}}});
+                            {cast01::kMerchant, {"助かります！"}},
+                            {cast01::kMerchant, {"では、さっそく出発しましょう。"}}});
             return accept(c);
         case 2:
             vrkit::page(c, hero(), {"悪いが、断らせてもらう。"});
-            refusalRemark(c);
-            vrkit::page(c, merchant(), {"そうですか……残念です。"});
+            vrkit::aloneElsePick(c, {.ids = vrkit::companionsBut({24}),
+                                     .replies = {.lines = kOnTheRefusal},
+                                     .test = vrkit::AloneTest::anyAnswer});
+            vrkit::page(c, cast01::kMerchant, {"そうですか……残念です。"});
             addHurt(c, 0, 1);
             return 0;
         default:
@@ -144,22 +138,22 @@ int c1scene03_02(VrScenario* c)
     }
 
     // The request was made before.
-    if (heroBusy()) {
+    if (reg(c, REG_HERO_FREE) != -1) {
         vrkit::talk(c, {{hero(), {"まだ別の仕事が片付いていないんだ。"}},
                         {kMerchantTrade, {"では、また今度お願いします。"}}});
         return 0;
     }
     if (!flag(c, 10304))
         return 0;
-    vrkit::page(c, merchant(), {"護衛の件、考えていただけましたか？"});
+    vrkit::page(c, cast01::kMerchant, {"護衛の件、考えていただけましたか？"});
     switch (vrkit::choose(c, {"ボルドの護衛を引き受ける", "ボルドの頼みを断る"})) {
     case 1:
         vrkit::talk(c, {{hero(), {"ああ、引き受けよう。"}},
-                        {merchant(), {"ありがとうございます！"}},
+                        {cast01::kMerchant, {"ありがとうございます！"}},
                         {hero(), {"出発はいつだ？"}},
-                        {merchant(), {"今すぐにでも。"}}});
-        if (!vrkit::aloneAnyAnswer(c, kCompanions))
-            vrkit::companionLine(c, vrkit::pick(c, kCompanions),
+                        {cast01::kMerchant, {"今すぐにでも。"}}});
+        if (!vrkit::aloneAnyAnswer(c, vrkit::companionsBut({24})))
+            vrkit::companionLine(c, vrkit::pick(c, vrkit::companionsBut({24})),
                                  {{21, "やっと決めたのね。"},
                                   {23, "最初から受ければいいのに。"},
                                   {25, "護衛、がんばりましょう！"},
@@ -171,7 +165,7 @@ int c1scene03_02(VrScenario* c)
                                   {31, "油断はするなよ。"}});
         return accept(c);
     case 2:
-        vrkit::talk(c, {{hero(), {"やはり、やめておく。"}}, {merchant(), {"そうですか……。"}}});
+        vrkit::talk(c, {{hero(), {"やはり、やめておく。"}}, {cast01::kMerchant, {"そうですか……。"}}});
         return 0;
     default:
         return 0;
@@ -184,29 +178,29 @@ int c1scene03_05(VrScenario* c)
         return 0;
     mapJump(c, 45, 1, 0);
     playMidi(c, 102, 0);
-    vrkit::talk(c, {{merchant(), {"無事に村に着きました。"}},
-                    {merchant(), {"これはお約束の報酬です。"}},
+    vrkit::talk(c, {{cast01::kMerchant, {"無事に村に着きました。"}},
+                    {cast01::kMerchant, {"これはお約束の報酬です。"}},
                     {cast(Role::parameter), {"３００ゴールドを受け取った。"}}});
     reg(c, 10305) = 1;
     addGold(c, 300);
-    vrkit::page(c, merchant(), {vrkit::worded(c, kCompanions, "あなたのおかげで助かりました。",
+    vrkit::page(c, cast01::kMerchant, {vrkit::worded(c, vrkit::companionsBut({24}), "あなたのおかげで助かりました。",
                                                               "皆さんのおかげで助かりました。", vrkit::AloneTest::anyAnswer)});
     vrkit::talk(c, {{hero(), {"こちらこそ、いい仕事だった。"}},
-                    {merchant(), {"今夜は村の教会に泊まっていきませんか？"}},
-                    {merchant(), {"知り合いの姉妹がいるんです。"}}});
+                    {cast01::kMerchant, {"今夜は村の教会に泊まっていきませんか？"}},
+                    {cast01::kMerchant, {"知り合いの姉妹がいるんです。"}}});
     if (inParty(c, 21))
         vrkit::page(c, cast(21), {"教会に泊めてもらえるの？"});
 
     switch (vrkit::choose(c, {"教会に泊めてもらう", "教会には行かない"})) {
     case 1:
         vrkit::talk(c, {{hero(), {"それじゃあ、お言葉に甘えよう。"}},
-                        {merchant(), {"では、ご案内しましょう。"}}});
+                        {cast01::kMerchant, {"では、ご案内しましょう。"}}});
         reg(c, 10306) = 1;
         break;
     case 2:
         vrkit::talk(c, {{hero(), {"いや、俺たちは宿を探すよ。"}},
-                        {merchant(), {"この村に宿はありませんよ？"}}});
-        switch (const int id = vrkit::pick(c, kCompanions)) {
+                        {cast01::kMerchant, {"この村に宿はありませんよ？"}}});
+        switch (const int id = vrkit::pick(c, vrkit::companionsBut({24}))) {
         case 21:
             vrkit::talk(c, {{cast(21), {"野宿はいやよ！"}},
                             {hero(), {"……そうだな。"}},
@@ -214,8 +208,8 @@ int c1scene03_05(VrScenario* c)
             break;
         case 23:
             vrkit::talk(c, {{cast(23), {"宿がないなら仕方ないわ。"}},
-                            {merchant(), {"教会なら屋根もあります。"}},
-                            {merchant(), {"食事も出ますよ。"}},
+                            {cast01::kMerchant, {"教会なら屋根もあります。"}},
+                            {cast01::kMerchant, {"食事も出ますよ。"}},
                             {cast(23), {"……なら行くわ。"}}});
             break;
         case 25:
@@ -233,15 +227,15 @@ int c1scene03_05(VrScenario* c)
             break;
         case 30:
             vrkit::talk(c, {{cast(30), {"せっかくのお誘いなのに。"}},
-                            {merchant(), {"ぜひいらしてください。"}}});
+                            {cast01::kMerchant, {"ぜひいらしてください。"}}});
             if (inParty(c, 31))
                 vrkit::talk(c, {{cast(31), {"断る理由もないだろう。"}},
-                                {merchant(), {"そうですとも。"}},
+                                {cast01::kMerchant, {"そうですとも。"}},
                                 {cast(31), {"決まりだな。"}}});
             break;
         case 31:
             vrkit::talk(c, {{cast(31), {"野宿は体に障る。"}},
-                            {merchant(), {"教会なら安心です。"}},
+                            {cast01::kMerchant, {"教会なら安心です。"}},
                             {cast(31), {"世話になろう。"}}});
             break;
         default:
@@ -250,14 +244,14 @@ int c1scene03_05(VrScenario* c)
                                        {28, "屋根がある方がいいな。"},
                                        {29, "……教会、行きたいです。"}}))
                 vrkit::talk(c, {{hero(), {"野宿には慣れている。"}},
-                                {merchant(), {"それはいけません。"}},
-                                {merchant(), {"夜は冷えますよ。"}},
+                                {cast01::kMerchant, {"それはいけません。"}},
+                                {cast01::kMerchant, {"夜は冷えますよ。"}},
                                 {hero(), {"……わかった。"}}});
             break;
         }
-        vrkit::talk(c, {{merchant(), {"では、教会へご案内します。"}},
+        vrkit::talk(c, {{cast01::kMerchant, {"では、教会へご案内します。"}},
                         {hero(), {"世話になるよ。"}},
-                        {merchant(), {"いえいえ。"}}});
+                        {cast01::kMerchant, {"いえいえ。"}}});
         reg(c, 10306) = 1;
         break;
     default:

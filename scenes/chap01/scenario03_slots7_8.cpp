@@ -14,57 +14,8 @@ using vrkit::reg;
 
 namespace {
 
-const VrCharList kCompanions{21, 23, 25, 26, 27, 28, 29, 30, 31};
-
 // The scene's own mark: 0 until the first companion has greeted.
 constexpr int kGreeted = 10360;
-
-const char* merchant() { return cast01::kMerchant; }
-const char* sister() { return cast01::kElderSister; }
-
-// Each companion in the party greets in a fixed order; who greets first
-// says it differently from who follows.
-void greetings(VrScenario* c)
-{
-    reg(c, kGreeted) = 0;
-    if (inParty(c, 21)) {
-        vrkit::page(c, cast(21), {"はじめまして、アイネです！"});
-        reg(c, kGreeted) = 1;
-    }
-    struct Greeting {
-        int id;
-        const char* first;
-        const char* later;
-    };
-    static constexpr Greeting kGreetings[] = {
-        {23, "セリカよ。よろしく。", "私はセリカ。よろしく。"},
-        {25, "ノエラと申します。", "ノエラです、お世話になります。"},
-        {27, "ユーリエです。はじめまして。", "ユーリエです。よろしくお願いします。"},
-        {28, "ティセだよ！よろしくね！", "ティセもいるよ！"},
-        {29, "……フィオです。", "……フィオ、です。"},
-        {30, "ロゼッタよ。よろしくね。", "ロゼッタよ、私もよろしく。"},
-        {31, "シェラだ。世話になる。", "シェラだ。私も世話になる。"},
-    };
-    for (const Greeting& g : kGreetings) {
-        if (!inParty(c, g.id))
-            continue;
-        if (reg(c, kGreeted) == 0) {
-            vrkit::page(c, cast(g.id), {g.first});
-            reg(c, kGreeted) = 1;
-        } else {
-            vrkit::page(c, cast(g.id), {g.later});
-        }
-    }
-    if (inParty(c, 26))
-        vrkit::page(c, cast(26), {"カルナもいるよ～。"});
-}
-
-// A companion's word at the table; the hero speaks when nobody does.
-void tableRemark(VrScenario* c, const char* heroLine, std::initializer_list<vrkit::Line> lines)
-{
-    if (!vrkit::companionLine(c, vrkit::pick(c, kCompanions), lines))
-        vrkit::page(c, hero(), {heroLine});
-}
 
 } // namespace
 
@@ -76,24 +27,54 @@ int c1scene03_07(VrScenario* c)
     mapJump(c, 245, 1, 0);
     removeParty(c, 12);
 
-    vrkit::page(c, merchant(), {"ここが村の教会です。"});
+    vrkit::page(c, cast01::kMerchant, {"ここが村の教会です。"});
     mapJump(c, 245, 2, 0);
-    vrkit::page(c, sister(), {"あら、ボルドさん。お久しぶりです。"});
+    vrkit::page(c, cast01::kElderSister, {"あら、ボルドさん。お久しぶりです。"});
     mapJump(c, 245, 3, 0);
-    vrkit::page(c, merchant(), {"今夜、この方々を泊めてほしいのです。"});
+    vrkit::page(c, cast01::kMerchant, {"今夜、この方々を泊めてほしいのです。"});
 
-    if (vrkit::aloneAnyAnswer(c, kCompanions)) {
-        vrkit::page(c, sister(), {"まあ、旅のお方ですね。", "ようこそいらっしゃいました。"});
+    if (vrkit::aloneAnyAnswer(c, vrkit::companionsBut({24}))) {
+        vrkit::page(c, cast01::kElderSister, {"まあ、旅のお方ですね。", "ようこそいらっしゃいました。"});
         mapJump(c, 245, 4, 0);
-        vrkit::talk(c, {{merchant(), {"護衛をしてくれた方です。"}}, {hero(), {"アルトだ。世話になる。"}}});
+        vrkit::talk(c, {{cast01::kMerchant, {"護衛をしてくれた方です。"}}, {hero(), {"アルトだ。世話になる。"}}});
     } else {
-        vrkit::page(c, sister(), {"まあ、大勢でにぎやかですね。", "ようこそいらっしゃいました。"});
+        vrkit::page(c, cast01::kElderSister, {"まあ、大勢でにぎやかですね。", "ようこそいらっしゃいました。"});
         mapJump(c, 245, 4, 0);
-        vrkit::talk(c, {{merchant(), {"護衛をしてくれた皆さんです。"}}, {hero(), {"アルトだ。世話になる。"}}});
-        greetings(c);
+        vrkit::talk(c, {{cast01::kMerchant, {"護衛をしてくれた皆さんです。"}}, {hero(), {"アルトだ。世話になる。"}}});
+        // Each companion in the party greets in a fixed order; who greets
+        // first says it differently from who follows.
+        reg(c, kGreeted) = 0;
+        if (inParty(c, 21)) {
+            vrkit::page(c, cast(21), {"はじめまして、アイネです！"});
+            reg(c, kGreeted) = 1;
+        }
+        struct Greeting {
+            int id;
+            const char* first;
+            const char* later;
+        };
+        static constexpr Greeting kGreetings[] = {
+            {23, "セリカよ。よろしく。", "私はセリカ。よろしく。"},
+            {25, "ノエラと申します。", "ノエラです、お世話になります。"},
+            {27, "ユーリエです。はじめまして。", "ユーリエです。よろしくお願いします。"},
+            {28, "ティセだよ！よろしくね！", "ティセもいるよ！"},
+            {29, "……フィオです。", "……フィオ、です。"},
+            {30, "ロゼッタよ。よろしくね。", "ロゼッタよ、私もよろしく。"},
+            {31, "シェラだ。世話になる。", "シェラだ。私も世話になる。"},
+        };
+        for (const Greeting& g : kGreetings) {
+            if (!inParty(c, g.id))
+                continue;
+            const bool first = vrkit::flagZero(c, kGreeted);
+            vrkit::page(c, cast(g.id), {vrkit::wordedBy(c, first, g.first, g.later)});
+            if (first)
+                reg(c, kGreeted) = 1;
+        }
+        if (inParty(c, 26))
+            vrkit::page(c, cast(26), {"カルナもいるよ～。"});
     }
 
-    vrkit::talk(c, {{sister(), {"リーネと申します。"}}, {sister(), {"妹を呼んできますね。"}}});
+    vrkit::talk(c, {{cast01::kElderSister, {"リーネと申します。"}}, {cast01::kElderSister, {"妹を呼んできますね。"}}});
     playMidi(c, 3, 0);
     mapJump(c, 245, 5, 0);
     vrkit::talk(c, {{cast(24), {"……ミルテです。"}},
@@ -120,11 +101,11 @@ int c1scene03_07(VrScenario* c)
     }
 
     clearCG(c, 1);
-    vrkit::talk(c, {{sister(), {"ごめんなさい、人見知りなんです。"}},
+    vrkit::talk(c, {{cast01::kElderSister, {"ごめんなさい、人見知りなんです。"}},
                     {cast(24), {"……姉さん。"}},
-                    {sister(), {"さあ、夕食にしましょう。"}},
+                    {cast01::kElderSister, {"さあ、夕食にしましょう。"}},
                     {hero(), {"ありがたい。"}},
-                    {merchant(), {"リーネさんの料理は絶品ですよ。"}},
+                    {cast01::kMerchant, {"リーネさんの料理は絶品ですよ。"}},
                     {hero(), {"それは楽しみだ。"}},
                     {cast(24), {"……手伝う。"}},
                     {hero(), {"偉いな。"}}});
@@ -155,7 +136,7 @@ int c1scene03_07(VrScenario* c)
                         {hero(), {"顔に書いてある。"}},
                         {cast(24), {"……してない。"}},
                         {hero(), {"冗談だよ。"}}});
-        switch (const int id = vrkit::pick(c, kCompanions)) {
+        switch (const int id = vrkit::pick(c, vrkit::companionsBut({24}))) {
         case 21:
             vrkit::talk(c, {{cast(21), {"いじわるしちゃだめ！"}},
                             {cast(21), {"ミルテちゃん、かわいそう。"}},
@@ -174,7 +155,7 @@ int c1scene03_07(VrScenario* c)
                             {cast(25), {"そうです。"}},
                             {hero(), {"すまん。"}},
                             {cast(25), {"ミルテさんに謝ってください。"}}});
-            const VrCharList others{21, 23, 26, 27, 28, 29, 30, 31};
+            const VrCharList others = vrkit::companionsBut({24, 25});
             vrkit::companionLine(c, vrkit::pick(c, others),
                                  {{21, "謝りなさい！"},
                                   {23, "自業自得ね。"},
@@ -210,7 +191,7 @@ int c1scene03_07(VrScenario* c)
             break;
         default:
             vrkit::companionLine(c, id, {{26, "カルナもつまみ食いする～！"}, {27, "お行儀が悪いですよ。"}},
-                                 {merchant(), {"はは、仲がよろしいですな。"}});
+                                 {cast01::kMerchant, {"はは、仲がよろしいですな。"}});
             break;
         }
         break;
@@ -218,97 +199,94 @@ int c1scene03_07(VrScenario* c)
         break;
     }
 
-    if (vrkit::aloneWording(c, kCompanions, vrkit::AloneTest::anyAnswer))
-        vrkit::page(c, sister(), {"ボルドさんもアルトさんも、", "たくさん召し上がってくださいね。"});
+    if (vrkit::aloneWording(c, vrkit::companionsBut({24}), vrkit::AloneTest::anyAnswer))
+        vrkit::page(c, cast01::kElderSister, {"ボルドさんもアルトさんも、", "たくさん召し上がってくださいね。"});
     else
-        vrkit::page(c, sister(), {"皆さん、たくさん召し上がってくださいね。"});
-    vrkit::talk(c, {{sister(), {"おかわりもありますから。"}},
+        vrkit::page(c, cast01::kElderSister, {"皆さん、たくさん召し上がってくださいね。"});
+    vrkit::talk(c, {{cast01::kElderSister, {"おかわりもありますから。"}},
                     {hero(), {"ありがとう。"}},
-                    {sister(), {"旅のお話を聞かせてください。"}},
-                    {merchant(), {"それなら、道中の話を。"}},
+                    {cast01::kElderSister, {"旅のお話を聞かせてください。"}},
+                    {cast01::kMerchant, {"それなら、道中の話を。"}},
                     {hero(), {"何事もなくてよかったよ。"}}});
 
     if (inParty(c, 25))
-        vrkit::talk(c, {{cast(25), {"神様のおかげですね。"}}, {hero(), {"そうかもな。"}}, {merchant(), {"違いありません。"}}});
+        vrkit::talk(c, {{cast(25), {"神様のおかげですね。"}}, {hero(), {"そうかもな。"}}, {cast01::kMerchant, {"違いありません。"}}});
     else
-        vrkit::talk(c, {{merchant(), {"魔物も出ませんでしたし。"}}, {merchant(), {"運がよかった。"}}});
+        vrkit::talk(c, {{cast01::kMerchant, {"魔物も出ませんでしたし。"}}, {cast01::kMerchant, {"運がよかった。"}}});
 
-    vrkit::talk(c, {{sister(), {"この辺りも物騒になりましたから。"}}, {merchant(), {"まったくです。"}}});
-    tableRemark(c, "気を付けないとな。",
-                {{21, "怖いね……。"},
-                 {23, "物騒なのはどこも同じね。"},
-                 {25, "心配です。"},
-                 {26, "こわいこわい。"},
-                 {27, "用心しないといけませんね。"},
-                 {28, "ティセがやっつけるよ！"},
-                 {29, "……こわい。"},
-                 {30, "あら、怖いわね。"},
-                 {31, "警戒は怠れないな。"}});
+    vrkit::talk(c, {{cast01::kElderSister, {"この辺りも物騒になりましたから。"}}, {cast01::kMerchant, {"まったくです。"}}});
+    vrkit::pickReply(c, vrkit::companionsBut({24}),
+                     {.lines = {{21, "怖いね……。"},
+                                {23, "物騒なのはどこも同じね。"},
+                                {25, "心配です。"},
+                                {26, "こわいこわい。"},
+                                {27, "用心しないといけませんね。"},
+                                {28, "ティセがやっつけるよ！"},
+                                {29, "……こわい。"},
+                                {30, "あら、怖いわね。"},
+                                {31, "警戒は怠れないな。"}},
+                      .otherwise = {{hero(), {"気を付けないとな。"}}}});
 
     mapJump(c, 245, 8, 0);
     playMidi(c, 2, 0);
-    vrkit::talk(c, {{merchant(), {"さて、夜も更けてきました。"}}, {merchant(), {"そろそろ休みましょうか。"}}});
-    switch (const int id = vrkit::pick(c, kCompanions)) {
-    case 26:
-        vrkit::talk(c, {{cast(26), {"まだ眠くないよ～。"}},
-                        {hero(), {"子供は寝る時間だ。"}},
-                        {cast(26), {"子供じゃないもん！"}},
-                        {hero(), {"はいはい。"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id,
-                             {{21, "もう眠い……。"},
-                              {23, "少し疲れたわ。"},
-                              {25, "おやすみなさい。"},
-                              {27, "今日はよく歩きましたね。"},
-                              {28, "ふわぁ……。"},
-                              {29, "……おやすみ。"},
-                              {30, "ゆっくり休めそうね。"},
-                              {31, "見張りは要らないか。"}},
-                             {hero(), {"ああ、休もう。"}});
-        break;
-    }
+    vrkit::talk(c, {{cast01::kMerchant, {"さて、夜も更けてきました。"}}, {cast01::kMerchant, {"そろそろ休みましょうか。"}}});
+    vrkit::pickReply(c, vrkit::companionsBut({24}),
+                     {.lines = {{.id = 26,
+                                 .text = "まだ眠くないよ～。",
+                                 .then = {{hero(), {"子供は寝る時間だ。"}},
+                                          {cast(26), {"子供じゃないもん！"}},
+                                          {hero(), {"はいはい。"}}}},
+                                {21, "もう眠い……。"},
+                                {23, "少し疲れたわ。"},
+                                {25, "おやすみなさい。"},
+                                {27, "今日はよく歩きましたね。"},
+                                {28, "ふわぁ……。"},
+                                {29, "……おやすみ。"},
+                                {30, "ゆっくり休めそうね。"},
+                                {31, "見張りは要らないか。"}},
+                      .otherwise = {{hero(), {"ああ、休もう。"}}}});
 
-    vrkit::talk(c, {{sister(), {"お部屋を用意してあります。"}},
-                    {merchant(), {"私は明日の朝、発ちます。"}},
-                    {sister(), {"お気をつけて。"}}});
-    tableRemark(c, "ボルドも元気でな。",
-                {{21, "ボルドさん、またね。"},
-                 {23, "商売がんばって。"},
-                 {25, "道中ご無事で。"},
-                 {26, "またね～。"},
-                 {27, "お元気で。"},
-                 {28, "またお仕事ちょうだいね！"},
-                 {29, "……さよなら。"},
-                 {30, "またどこかで。"},
-                 {31, "達者でな。"}});
+    vrkit::talk(c, {{cast01::kElderSister, {"お部屋を用意してあります。"}},
+                    {cast01::kMerchant, {"私は明日の朝、発ちます。"}},
+                    {cast01::kElderSister, {"お気をつけて。"}}});
+    vrkit::pickReply(c, vrkit::companionsBut({24}),
+                     {.lines = {{21, "ボルドさん、またね。"},
+                                {23, "商売がんばって。"},
+                                {25, "道中ご無事で。"},
+                                {26, "またね～。"},
+                                {27, "お元気で。"},
+                                {28, "またお仕事ちょうだいね！"},
+                                {29, "……さよなら。"},
+                                {30, "またどこかで。"},
+                                {31, "達者でな。"}},
+                      .otherwise = {{hero(), {"ボルドも元気でな。"}}}});
 
-    vrkit::talk(c, {{merchant(), {"皆さん、お世話になりました。"}},
+    vrkit::talk(c, {{cast01::kMerchant, {"皆さん、お世話になりました。"}},
                     {cast(24), {"……おやすみなさい。"}},
-                    {sister(), {"ミルテ、もう寝なさい。"}},
-                    {merchant(), {"ミルテちゃんも大きくなった。"}},
-                    {sister(), {"ええ、もう十六ですから。"}},
+                    {cast01::kElderSister, {"ミルテ、もう寝なさい。"}},
+                    {cast01::kMerchant, {"ミルテちゃんも大きくなった。"}},
+                    {cast01::kElderSister, {"ええ、もう十六ですから。"}},
                     {cast(24), {"……子供扱い、しないで。"}},
-                    {sister(), {"はいはい。"}},
-                    {merchant(), {"はっはっは。"}},
+                    {cast01::kElderSister, {"はいはい。"}},
+                    {cast01::kMerchant, {"はっはっは。"}},
                     {hero(), {"仲のいい姉妹だな。"}},
                     {cast(24), {"……おやすみ。"}}});
     mapJump(c, 245, 9, 0);
-    vrkit::page(c, sister(), {"それでは、ごゆっくり。"});
+    vrkit::page(c, cast01::kElderSister, {"それでは、ごゆっくり。"});
 
     if (inParty(c, 25)) {
         mapJump(c, 245, 10, 0);
         vrkit::talk(c, {{cast(25), {"リーネさん、お祈りをご一緒しても？"}},
-                        {sister(), {"ええ、もちろん。"}},
+                        {cast01::kElderSister, {"ええ、もちろん。"}},
                         {cast(25), {"ありがとうございます。"}},
-                        {sister(), {"信心深いのですね。"}},
+                        {cast01::kElderSister, {"信心深いのですね。"}},
                         {cast(25), {"習慣なんです。"}},
-                        {merchant(), {"感心ですな。"}},
+                        {cast01::kMerchant, {"感心ですな。"}},
                         {hero(), {"俺は先に寝るよ。"}}});
         mapJump(c, 245, 11, 0);
         vrkit::page(c, cast(25), {"おやすみなさい。"});
     } else {
-        vrkit::page(c, merchant(), {"では、おやすみなさい。"});
+        vrkit::page(c, cast01::kMerchant, {"では、おやすみなさい。"});
     }
 
     stopMidi(c, -1);

@@ -20,9 +20,6 @@ namespace {
 // character 24; the merchant (member 12) is gone by then.
 constexpr std::initializer_list<vrkit::Member> kLeftBehind = {{21}, {22}, {23}, {25}, {26}, {27}, {28}, {29}, {30}, {31}};
 
-const char* sister() { return cast01::kElderSister; }
-const char* mirte() { return cast(24); }
-
 // One spot on the search path: the hero's remark, its flag, the spot's event.
 int spotOnPath(VrScenario* c, std::initializer_list<vrkit::Page> remarks, int seenFlag, int event)
 {
@@ -46,26 +43,26 @@ int c1scene03_09(VrScenario* c)
                     {hero(), {"こんな夜更けに……。"}},
                     {hero(), {"様子を見てこよう。"}}});
     mapJump(c, 245, 13, 0);
-    vrkit::page(c, sister(), {"アルトさん！ミルテが、ミルテがいないんです！"});
+    vrkit::page(c, cast01::kElderSister, {"アルトさん！ミルテが、ミルテがいないんです！"});
     mapJump(c, 245, 14, 0);
     vrkit::page(c, hero(), {"落ち着いて。何があった？"});
     mapJump(c, 245, 15, 0);
     vrkit::talk(c, {{hero(), {"いつからいないんだ？"}},
-                    {sister(), {"さっき部屋をのぞいたら、もう……。"}},
+                    {cast01::kElderSister, {"さっき部屋をのぞいたら、もう……。"}},
                     {hero(), {"行き先に心当たりは？"}},
-                    {sister(), {"わかりません……。"}}});
+                    {cast01::kElderSister, {"わかりません……。"}}});
     playMidi(c, 10, 0);
-    vrkit::talk(c, {{hero(), {"夜の森は危ない。"}}, {sister(), {"お願いです、あの子を……。"}}});
+    vrkit::talk(c, {{hero(), {"夜の森は危ない。"}}, {cast01::kElderSister, {"お願いです、あの子を……。"}}});
 
     if (vrkit::choose(c, {"ミルテを探しに行く", "朝まで待つ"}) == 1) {
-        vrkit::talk(c, {{hero(), {"俺が探してくる。"}}, {sister(), {"ありがとうございます！"}}});
+        vrkit::talk(c, {{hero(), {"俺が探してくる。"}}, {cast01::kElderSister, {"ありがとうございます！"}}});
         reg(c, 10307) = 1;
     } else {
         vrkit::talk(c, {{hero(), {"朝まで待った方がいい。"}},
-                        {sister(), {"そんな……！"}},
-                        {sister(), {"あの子に何かあったら……。"}},
+                        {cast01::kElderSister, {"そんな……！"}},
+                        {cast01::kElderSister, {"あの子に何かあったら……。"}},
                         {hero(), {"……わかった、行ってくる。"}},
-                        {sister(), {"お願いします。"}}});
+                        {cast01::kElderSister, {"お願いします。"}}});
         reg(c, 10307) = 1;
         subLove(c, 0, 1);
         addHurt(c, 0, 1);
@@ -170,24 +167,24 @@ int c1scene03_22(VrScenario* c)
     mapJump(c, 47, 3, 0);
     playMidi(c, 5, 0);
     drawBU(c, 4, 1, 1, 1);
-    vrkit::page(c, mirte(), {"……どうして来たの。"});
+    vrkit::page(c, cast(24), {"……どうして来たの。"});
     mapJump(c, 47, 4, 0);
     vrkit::page(c, hero(), {"お姉さんが心配してる。"});
     mapJump(c, 47, 5, 0);
-    vrkit::talk(c, {{mirte(), {"……帰らない。"}}, {hero(), {"どうしてだ？"}}});
+    vrkit::talk(c, {{cast(24), {"……帰らない。"}}, {hero(), {"どうしてだ？"}}});
     mapJump(c, 47, 6, 0);
-    vrkit::talk(c, {{mirte(), {"……言っても、わからない。"}}, {hero(), {"言ってみなきゃわからないさ。"}}});
+    vrkit::talk(c, {{cast(24), {"……言っても、わからない。"}}, {hero(), {"言ってみなきゃわからないさ。"}}});
 
     switch (vrkit::choose(c, {"リーネとけんかしたのか？", "ボルドに何か言われたのか？", "一人になりたかったのか？"})) {
     case 1:
         vrkit::page(c, hero(), {"リーネとけんかでもしたのか？"});
         mapJump(c, 47, 7, 0);
-        vrkit::talk(c, {{mirte(), {"……違う。"}}, {hero(), {"そうか。"}}});
+        vrkit::talk(c, {{cast(24), {"……違う。"}}, {hero(), {"そうか。"}}});
         break;
     case 2:
         vrkit::page(c, hero(), {"ボルドに何か言われたのか？"});
         mapJump(c, 47, 7, 0);
-        vrkit::talk(c, {{mirte(), {"……違う。"}}, {mirte(), {"ボルドさんは、いい人。"}}, {hero(), {"そうだよな。"}}});
+        vrkit::talk(c, {{cast(24), {"……違う。"}}, {cast(24), {"ボルドさんは、いい人。"}}, {hero(), {"そうだよな。"}}});
         break;
     case 3:
         vrkit::page(c, hero(), {"一人になりたかったのか？"});
@@ -199,114 +196,114 @@ int c1scene03_22(VrScenario* c)
     }
 
     drawBU(c, 4, 3, 1, 1);
-    vrkit::talk(c, {{mirte(), {"……わたし、姉さんの", "お荷物だから。"}},
-                    {mirte(), {"いない方が、いい。"}},
+    vrkit::talk(c, {{cast(24), {"……わたし、姉さんの", "お荷物だから。"}},
+                    {cast(24), {"いない方が、いい。"}},
                     {hero(), {"そんなことはない。"}},
                     {hero(), {"リーネは泣いてたぞ。"}}});
     drawBU(c, 4, 1, 1, 1);
-    vrkit::talk(c, {{mirte(), {"……姉さんが？"}},
+    vrkit::talk(c, {{cast(24), {"……姉さんが？"}},
                     {hero(), {"ああ。"}},
                     {hero(), {"必死に探してた。"}},
-                    {mirte(), {"……。"}},
+                    {cast(24), {"……。"}},
                     {hero(), {"帰ろう。"}},
-                    {mirte(), {"……でも。"}}});
+                    {cast(24), {"……でも。"}}});
 
     switch (vrkit::choose(c, {"手を差し伸べる", "静かに話を聞く", "無理にでも連れ帰る"})) {
     case 1:
         mapJump(c, 47, 8, 0);
         drawEV(c, 40, 1, 1);
-        vrkit::talk(c, {{mirte(), {"……手？"}},
+        vrkit::talk(c, {{cast(24), {"……手？"}},
                         {hero(), {"一緒に帰ろう。"}},
-                        {mirte(), {"……あったかい。"}},
+                        {cast(24), {"……あったかい。"}},
                         {hero(), {"リーネはお前のことを"}},
                         {hero(), {"荷物だなんて思ってない。"}},
-                        {mirte(), {"……本当に？"}},
-                        {mirte(), {"……わたしがいて、いいの？"}},
+                        {cast(24), {"……本当に？"}},
+                        {cast(24), {"……わたしがいて、いいの？"}},
                         {hero(), {"当たり前だ。"}},
-                        {mirte(), {"……どうしてわかるの？"}}});
+                        {cast(24), {"……どうしてわかるの？"}}});
         switch (vrkit::choose(c, {"家族だからだ", "俺もそう思うからだ", "なんとなくだ"})) {
         case 1:
-            vrkit::talk(c, {{hero(), {"家族だからだ。"}}, {mirte(), {"……家族。"}}, {mirte(), {"……うん。"}}});
+            vrkit::talk(c, {{hero(), {"家族だからだ。"}}, {cast(24), {"……家族。"}}, {cast(24), {"……うん。"}}});
             addLove(c, 24, 10);
             break;
         case 2:
             vrkit::talk(c, {{hero(), {"俺もそう思うからだ。"}},
-                            {mirte(), {"……アルトも？"}},
-                            {mirte(), {"……そっか。"}},
+                            {cast(24), {"……アルトも？"}},
+                            {cast(24), {"……そっか。"}},
                             {hero(), {"ああ。"}}});
             addLove(c, 24, 6);
             break;
         case 3:
-            vrkit::talk(c, {{hero(), {"なんとなく、だな。"}}, {mirte(), {"……変なの。"}}, {hero(), {"はは。"}}});
+            vrkit::talk(c, {{hero(), {"なんとなく、だな。"}}, {cast(24), {"……変なの。"}}, {hero(), {"はは。"}}});
             break;
         default:
             break;
         }
         clearCG(c, 1);
         drawBU(c, 4, 1, 1, 1);
-        vrkit::talk(c, {{mirte(), {"……帰る。"}},
+        vrkit::talk(c, {{cast(24), {"……帰る。"}},
                         {hero(), {"よし。"}},
-                        {mirte(), {"……ありがとう。"}},
+                        {cast(24), {"……ありがとう。"}},
                         {hero(), {"礼ならリーネに言え。"}},
                         {hero(), {"きっと待ってる。"}},
-                        {mirte(), {"……うん。"}},
+                        {cast(24), {"……うん。"}},
                         {hero(), {"暗いから気をつけろよ。"}},
-                        {mirte(), {"……平気。"}},
+                        {cast(24), {"……平気。"}},
                         {hero(), {"転ぶなよ。"}},
-                        {mirte(), {"……転ばない。"}},
+                        {cast(24), {"……転ばない。"}},
                         {hero(), {"そうか。"}},
-                        {mirte(), {"……アルト。"}},
-                        {mirte(), {"……手、離さないで。"}},
+                        {cast(24), {"……アルト。"}},
+                        {cast(24), {"……手、離さないで。"}},
                         {hero(), {"ああ。"}},
-                        {mirte(), {"……行こう。"}}});
+                        {cast(24), {"……行こう。"}}});
         clearCG(c, 1);
         mapJump(c, 47, 9, 0);
-        vrkit::talk(c, {{hero(), {"帰ろう、ミルテ。"}}, {mirte(), {"……うん。"}}});
+        vrkit::talk(c, {{hero(), {"帰ろう、ミルテ。"}}, {cast(24), {"……うん。"}}});
         addLove(c, 24, 10);
         break;
     case 2:
         vrkit::talk(c, {{hero(), {"……。"}},
                         {hero(), {"話してくれないか。"}},
                         {hero(), {"聞くだけなら、できる。"}},
-                        {mirte(), {"……わたし、何もできない。"}},
+                        {cast(24), {"……わたし、何もできない。"}},
                         {hero(), {"そうか。"}},
-                        {mirte(), {"……姉さんは、何でもできる。"}},
+                        {cast(24), {"……姉さんは、何でもできる。"}},
                         {hero(), {"うん。"}},
                         {hero(), {"それで？"}},
-                        {mirte(), {"……だから、つらい。"}},
+                        {cast(24), {"……だから、つらい。"}},
                         {hero(), {"そうだったのか。"}},
-                        {mirte(), {"……でも、逃げても同じ。"}},
+                        {cast(24), {"……でも、逃げても同じ。"}},
                         {hero(), {"そうかもな。"}},
-                        {mirte(), {"……帰る。"}},
+                        {cast(24), {"……帰る。"}},
                         {hero(), {"送っていくよ。"}},
-                        {mirte(), {"……うん。"}},
+                        {cast(24), {"……うん。"}},
                         {hero(), {"ありがとうな、話してくれて。"}},
-                        {mirte(), {"……ううん。"}},
+                        {cast(24), {"……ううん。"}},
                         {hero(), {"さあ、行こう。"}}});
         addLove(c, 24, 4);
         break;
     case 3: {
         vrkit::page(c, hero(), {"いいから帰るぞ。"});
         drawBU(c, 4, 2, 1, 1);
-        vrkit::talk(c, {{mirte(), {"……いや。"}}, {hero(), {"わがままを言うな。"}}});
-        const bool alone = vrkit::alone(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31});
-        vrkit::page(c, hero(), {alone ? "俺一人じゃ頼りないか？" : "みんなも心配してるんだ。"});
-        vrkit::talk(c, {{hero(), {"リーネを泣かせるな。"}}, {mirte(), {"……。"}}, {hero(), {"ほら、立て。"}}});
+        vrkit::talk(c, {{cast(24), {"……いや。"}}, {hero(), {"わがままを言うな。"}}});
+        vrkit::page(c, hero(),
+                    {vrkit::worded(c, vrkit::companions(), "俺一人じゃ頼りないか？", "みんなも心配してるんだ。")});
+        vrkit::talk(c, {{hero(), {"リーネを泣かせるな。"}}, {cast(24), {"……。"}}, {hero(), {"ほら、立て。"}}});
         drawBU(c, 4, 1, 1, 1);
-        vrkit::talk(c, {{mirte(), {"……乱暴。"}},
+        vrkit::talk(c, {{cast(24), {"……乱暴。"}},
                         {hero(), {"悪かったな。"}},
                         {hero(), {"でも放っておけない。"}},
                         {hero(), {"夜の森は危ないんだ。"}},
                         {hero(), {"わかるだろう？"}},
-                        {mirte(), {"……わかる。"}},
+                        {cast(24), {"……わかる。"}},
                         {hero(), {"なら帰ろう。"}},
-                        {mirte(), {"……うん。"}},
+                        {cast(24), {"……うん。"}},
                         {hero(), {"よし。"}},
-                        {mirte(), {"……でも、乱暴。"}},
+                        {cast(24), {"……でも、乱暴。"}},
                         {hero(), {"しつこいな。"}},
-                        {mirte(), {"……ふふ。"}},
+                        {cast(24), {"……ふふ。"}},
                         {hero(), {"笑ったな。"}},
-                        {mirte(), {"……笑ってない。"}},
+                        {cast(24), {"……笑ってない。"}},
                         {hero(), {"はいはい。"}},
                         {hero(), {"行くぞ。"}}});
         break;
@@ -330,40 +327,40 @@ int c1scene03_24(VrScenario* c)
     vrkit::bringBack(c, kLeftBehind, vrkit::AwayOrder::partyFirst);
     playMidi(c, 2, 0);
     mapJump(c, 245, 17, 0);
-    vrkit::page(c, mirte(), {"……ただいま。"});
+    vrkit::page(c, cast(24), {"……ただいま。"});
     mapJump(c, 245, 18, 0);
-    vrkit::talk(c, {{sister(), {"ミルテ！"}}, {cast01::kMerchant, {"よかった、無事だったか。"}}});
+    vrkit::talk(c, {{cast01::kElderSister, {"ミルテ！"}}, {cast01::kMerchant, {"よかった、無事だったか。"}}});
 
     drawBU(c, 4, 1, 1, 1);
-    vrkit::talk(c, {{mirte(), {"……ごめんなさい。"}},
-                    {sister(), {"心配したのよ。"}},
+    vrkit::talk(c, {{cast(24), {"……ごめんなさい。"}},
+                    {cast01::kElderSister, {"心配したのよ。"}},
                     {hero(), {"森の小屋にいたよ。"}},
-                    {mirte(), {"……姉さん。"}},
-                    {sister(), {"もういいの。"}},
+                    {cast(24), {"……姉さん。"}},
+                    {cast01::kElderSister, {"もういいの。"}},
                     {hero(), {"よかったな。"}}});
     drawBU(c, 4, 3, 1, 1);
-    vrkit::talk(c, {{mirte(), {"……わたし、旅に出たい。"}},
-                    {sister(), {"ミルテ？"}},
-                    {mirte(), {"……自分に何ができるか、"}},
-                    {mirte(), {"……知りたい。"}},
-                    {mirte(), {"……アルトと一緒に。"}},
-                    {sister(), {"……アルトさん。"}},
+    vrkit::talk(c, {{cast(24), {"……わたし、旅に出たい。"}},
+                    {cast01::kElderSister, {"ミルテ？"}},
+                    {cast(24), {"……自分に何ができるか、"}},
+                    {cast(24), {"……知りたい。"}},
+                    {cast(24), {"……アルトと一緒に。"}},
+                    {cast01::kElderSister, {"……アルトさん。"}},
                     {hero(), {"俺は構わない。"}},
                     {hero(), {"本人が望むならな。"}}});
     drawBU(c, 4, 1, 1, 1);
-    vrkit::talk(c, {{mirte(), {"……お願い。"}}, {cast01::kMerchant, {"いい顔になりましたな。"}}});
+    vrkit::talk(c, {{cast(24), {"……お願い。"}}, {cast01::kMerchant, {"いい顔になりましたな。"}}});
     drawBU(c, 4, 3, 1, 1);
-    vrkit::talk(c, {{mirte(), {"……姉さん、いい？"}}, {sister(), {"あなたが決めたなら。"}}, {mirte(), {"……ありがとう。"}}});
+    vrkit::talk(c, {{cast(24), {"……姉さん、いい？"}}, {cast01::kElderSister, {"あなたが決めたなら。"}}, {cast(24), {"……ありがとう。"}}});
     clearCG(c, 1);
-    vrkit::talk(c, {{sister(), {"妹をよろしくお願いします。"}}, {hero(), {"ああ、任せてくれ。"}}});
+    vrkit::talk(c, {{cast01::kElderSister, {"妹をよろしくお願いします。"}}, {hero(), {"ああ、任せてくれ。"}}});
 
     if (inParty(c, 21))
         vrkit::talk(c, {{cast(21), {"ミルテちゃん、よろしくね！"}},
-                        {sister(), {"にぎやかな旅になりそうね。"}},
+                        {cast01::kElderSister, {"にぎやかな旅になりそうね。"}},
                         {hero(), {"まったくだ。"}},
                         {cast(21), {"えへへ。"}}});
     else
-        vrkit::page(c, sister(), {"どうか、お気をつけて。"});
+        vrkit::page(c, cast01::kElderSister, {"どうか、お気をつけて。"});
 
     if (getEpty(c) > 0) {
         mapJump(c, 245, 19, 0);
@@ -371,13 +368,10 @@ int c1scene03_24(VrScenario* c)
         addParty(c, 4);
         reg(c, 10390) = 1;
     } else {
-        vrkit::talk(c, {{hero(), {"すまない、今は連れていけないんだ。"}}, {mirte(), {"……待ってる。"}}});
+        vrkit::talk(c, {{hero(), {"すまない、今は連れていけないんだ。"}}, {cast(24), {"……待ってる。"}}});
     }
 
-    reg(c, 10301) = 1;
-    clearDestination(c);
-    endScenario(c, 300);
-    reg(c, REG_PROGRESS) = 399;
+    vrkit::closeScenario(c, {.flag = 10301, .code = 300, .progress = 399});
     reg(c, REG_SCENARIO_STATE) = 0;
     mapJump(c, 245, 20, 0);
     return 0;

@@ -18,52 +18,41 @@ using vrkit::Role;
 
 namespace {
 
-// Every companion but character 26; every companion; list A without 29.
-const VrCharList kListA{21, 23, 24, 25, 27, 28, 29, 30, 31};
-const VrCharList kListB{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kListC{21, 23, 24, 25, 27, 28, 30, 31};
-
-const char* catGirl() { return cast(Role::catGirl); }
-
 // The deal over the count's contract; `fairness` is the list whose alone
 // test lets character 26 speak in its place, `music` whether it plays.
 void dealSequence(VrScenario* c, const VrCharList& fairness, bool music)
 {
     vrkit::talk(c, {{hero(), {"どうしてそこまでこの子を追う？"}},
-                    {catGirl(), {"伯爵様との契約なのよ。"}},
+                    {cast(Role::catGirl), {"伯爵様との契約なのよ。"}},
                     {hero(), {"契約？"}},
-                    {catGirl(), {"ウサ耳の娘を連れてくれば、", "借金を帳消しにするって。"}},
+                    {cast(Role::catGirl), {"ウサ耳の娘を連れてくれば、", "借金を帳消しにするって。"}},
                     {hero(), {"連れて行けなかったら？"}},
-                    {catGirl(), {"……あたしが売られるの。"}}});
+                    {cast(Role::catGirl), {"……あたしが売られるの。"}}});
 
-    switch (const int id = vrkit::pick(c, kListA)) {
-    case 23:
-        vrkit::talk(c, {{cast(23), {"ひどい契約ね。"}}, {cast(23), {"最初から守れない約束よ。"}}});
-        break;
-    case 24: vrkit::talk(c, {{cast(24), {"……ずるい。"}}, {hero(), {"まったくだ。"}}}); break;
-    case 25: vrkit::talk(c, {{cast(25), {"なんてひどい……。"}}, {hero(), {"伯爵の罠だな。"}}}); break;
-    case 27: vrkit::talk(c, {{cast(27), {"それは詐欺ですね。"}}, {hero(), {"ああ。"}}}); break;
-    case 29: vrkit::talk(c, {{cast(29), {"……かわいそう。"}}, {hero(), {"そうだな。"}}}); break;
-    case 30: vrkit::talk(c, {{cast(30), {"悪い貴族ね。"}}, {hero(), {"許せないな。"}}}); break;
-    case 31:
-        vrkit::talk(c, {{cast(31), {"罠だな。"}},
-                        {cast(31), {"どちらに転んでも伯爵の得だ。"}},
-                        {catGirl(), {"そんな……。"}},
-                        {hero(), {"そういうことか。"}}});
-        break;
-    default:
-        vrkit::companionLine(c, id, {{21, "そんなのひどいよ！"}, {28, "伯爵ってやつ、ずるい！"}},
-                             {hero(), {"伯爵の罠だな、これは。"}});
-        break;
-    }
+    vrkit::pickReply(
+        c, vrkit::companionsBut({26}),
+        {.lines = {{.id = 23, .text = "ひどい契約ね。", .then = {{cast(23), {"最初から守れない約束よ。"}}}},
+                   {.id = 24, .text = "……ずるい。", .then = {{hero(), {"まったくだ。"}}}},
+                   {.id = 25, .text = "なんてひどい……。", .then = {{hero(), {"伯爵の罠だな。"}}}},
+                   {.id = 27, .text = "それは詐欺ですね。", .then = {{hero(), {"ああ。"}}}},
+                   {.id = 29, .text = "……かわいそう。", .then = {{hero(), {"そうだな。"}}}},
+                   {.id = 30, .text = "悪い貴族ね。", .then = {{hero(), {"許せないな。"}}}},
+                   {.id = 31,
+                    .text = "罠だな。",
+                    .then = {{cast(31), {"どちらに転んでも伯爵の得だ。"}},
+                             {cast(Role::catGirl), {"そんな……。"}},
+                             {hero(), {"そういうことか。"}}}},
+                   {21, "そんなのひどいよ！"},
+                   {28, "伯爵ってやつ、ずるい！"}},
+         .otherwise = {{hero(), {"伯爵の罠だな、これは。"}}}});
 
     vrkit::talk(c, {{kRabbitGirl, {"だからって、売られるのはいや！"}},
-                    {catGirl(), {"あたしだっていやよ！"}}});
+                    {cast(Role::catGirl), {"あたしだっていやよ！"}}});
 
     if (vrkit::alone(c, fairness))
         vrkit::page(c, kRabbitGirl, {"どっちも助かる方法はないの？"});
     else
-        vrkit::companionLine(c, vrkit::pick(c, kListA),
+        vrkit::companionLine(c, vrkit::pick(c, vrkit::companionsBut({26})),
                              {{21, "どっちも助けてあげようよ。"},
                               {23, "片方だけ助けるのは不公平ね。"},
                               {24, "……二人とも、助けたい。"},
@@ -75,10 +64,10 @@ void dealSequence(VrScenario* c, const VrCharList& fairness, bool music)
                               {31, "悪いのは伯爵だ。"}});
 
     vrkit::page(c, hero(), {"わかった。"});
-    vrkit::page(c, hero(), {vrkit::worded(c, kListB, "俺が伯爵と話をつけてやる。", "俺たちが伯爵と話をつけてやる。")});
-    vrkit::talk(c, {{catGirl(), {"本当に？"}}, {catGirl(), {"……約束よ。"}}});
+    vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "俺が伯爵と話をつけてやる。", "俺たちが伯爵と話をつけてやる。")});
+    vrkit::talk(c, {{cast(Role::catGirl), {"本当に？"}}, {cast(Role::catGirl), {"……約束よ。"}}});
 
-    vrkit::companionLine(c, vrkit::pick(c, kListA),
+    vrkit::companionLine(c, vrkit::pick(c, vrkit::companionsBut({26})),
                          {{21, "任せてよ！"},
                           {23, "仕方ないわね。"},
                           {24, "……がんばる。"},
@@ -93,11 +82,11 @@ void dealSequence(VrScenario* c, const VrCharList& fairness, bool music)
     if (music)
         playMidi(c, 3, 0);
     vrkit::talk(c, {{hero(), {"伯爵の屋敷はどこだ？"}},
-                    {catGirl(), {"この先の丘の上よ。"}},
+                    {cast(Role::catGirl), {"この先の丘の上よ。"}},
                     {hero(), {"案内してくれるか？"}},
-                    {catGirl(), {"いいわ。"}},
+                    {cast(Role::catGirl), {"いいわ。"}},
                     {hero(), {"その子も一緒だ。"}},
-                    {catGirl(), {"……わかったわよ。"}},
+                    {cast(Role::catGirl), {"……わかったわよ。"}},
                     {hero(), {"よし、行こう。"}}});
 }
 
@@ -108,48 +97,42 @@ int c1scene04_01(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     stopMidi(c, 0);
-    vrkit::talk(c, {{catGirl(), {"待ちなさい！"}},
+    vrkit::talk(c, {{cast(Role::catGirl), {"待ちなさい！"}},
                     {kRabbitGirlVoice, {"いやー！来ないでー！"}},
                     {hero(), {"なんだ、今の声は？"}}});
 
-    if (vrkit::alone(c, kListA)) {
-        vrkit::page(c, hero(), {"女の子の声だったな。"});
-    } else {
-        switch (const int id = vrkit::pick(c, kListA)) {
-        case 29: vrkit::talk(c, {{cast(29), {"……だれか、泣いてる。"}}, {hero(), {"行ってみよう。"}}}); break;
-        default:
-            vrkit::companionLine(c, id,
-                                 {{21, "悲鳴だよ！"},
+    vrkit::aloneElsePick(
+        c, {.ids = vrkit::companionsBut({26}),
+            .alone = {{hero(), {"女の子の声だったな。"}}},
+            .replies = {.lines = {{.id = 29, .text = "……だれか、泣いてる。", .then = {{hero(), {"行ってみよう。"}}}},
+                                  {21, "悲鳴だよ！"},
                                   {23, "騒がしいわね。"},
                                   {24, "……あっち。"},
                                   {25, "誰か困っているようです。"},
                                   {27, "行ってみましょう。"},
                                   {28, "なになに？"},
                                   {30, "あら、事件かしら。"},
-                                  {31, "向こうだ。"}});
-            break;
-        }
-    }
+                                  {31, "向こうだ。"}}}});
 
     playMidi(c, 12, 0);
     mapJump(c, 22, 1, 0);
     drawEV(c, 50, 1, 1);
-    vrkit::talk(c, {{catGirl(), {"観念しなさい！"}},
+    vrkit::talk(c, {{cast(Role::catGirl), {"観念しなさい！"}},
                     {kRabbitGirl, {"いやだってば！"}},
-                    {catGirl(), {"おとなしく捕まりなさい！"}},
+                    {cast(Role::catGirl), {"おとなしく捕まりなさい！"}},
                     {kRabbitGirl, {"なんでわたしなの！"}},
-                    {catGirl(), {"伯爵様がお望みなのよ！"}},
+                    {cast(Role::catGirl), {"伯爵様がお望みなのよ！"}},
                     {kRabbitGirl, {"知らないよそんなの！"}},
-                    {catGirl(), {"ウサ耳は高く売れるの！"}},
+                    {cast(Role::catGirl), {"ウサ耳は高く売れるの！"}},
                     {kRabbitGirl, {"売られるなんていや！"}},
-                    {catGirl(), {"いいから来なさい！"}},
+                    {cast(Role::catGirl), {"いいから来なさい！"}},
                     {kRabbitGirl, {"誰か助けてー！"}}});
     clearCG(c, 1);
     vrkit::page(c, hero(), {"おい、何をしてる！"});
     mapJump(c, 22, 2, 0);
-    vrkit::talk(c, {{catGirl(), {"邪魔しないで！"}},
+    vrkit::talk(c, {{cast(Role::catGirl), {"邪魔しないで！"}},
                     {kRabbitGirl, {"助けて！"}},
-                    {catGirl(), {"この子はあたしの獲物よ！"}}});
+                    {cast(Role::catGirl), {"この子はあたしの獲物よ！"}}});
 
     // Either side ends in the deal, the talk with character 26 and both
     // girls joining; any other answer goes straight to the scenario's start.
@@ -162,120 +145,110 @@ int c1scene04_01(VrScenario* c)
                         {kRabbitGirl, {"ひどいよ！"}},
                         {hero(), {"まあ落ち着け。"}}});
         mapJump(c, 22, 4, 0);
-        vrkit::talk(c, {{catGirl(), {"話がわかるじゃない。"}},
-                        {catGirl(), {"この子を伯爵様に届けるの。"}},
+        vrkit::talk(c, {{cast(Role::catGirl), {"話がわかるじゃない。"}},
+                        {cast(Role::catGirl), {"この子を伯爵様に届けるの。"}},
                         {hero(), {"売るのか？"}},
-                        {catGirl(), {"仕方ないのよ。"}},
+                        {cast(Role::catGirl), {"仕方ないのよ。"}},
                         {hero(), {"何か訳がありそうだな。"}},
                         {kRabbitGirl, {"訳なんて知らない！"}}});
-        if (vrkit::alone(c, kListA)) {
-            vrkit::page(c, hero(), {"人を売るなんて穏やかじゃないな。"});
-        } else {
-            switch (const int id = vrkit::pick(c, kListA)) {
-            case 21:
-                vrkit::talk(c, {{cast(21), {"人を売るなんてだめだよ！"}},
-                                {catGirl(), {"あんたに何がわかるのよ。"}},
-                                {cast(21), {"わからないけど、だめ！"}},
-                                {catGirl(), {"……うるさいわね。"}},
-                                {cast(21), {"だめなものはだめ！"}}});
-                break;
-            case 28:
-            case 29:
-                vrkit::talk(c, {{cast(id), {"売っちゃうの？"}},
-                                {cast(id), {"かわいそうだよ。"}},
-                                {catGirl(), {"あたしだってやりたくないわよ。"}}});
-                break;
-            default:
-                vrkit::companionLine(c, id,
-                                     {{23, "穏やかじゃないわね。"},
+        vrkit::aloneElsePick(
+            c, {.ids = vrkit::companionsBut({26}),
+                .alone = {{hero(), {"人を売るなんて穏やかじゃないな。"}}},
+                .replies = {.lines = {{.id = 21,
+                                       .text = "人を売るなんてだめだよ！",
+                                       .then = {{cast(Role::catGirl), {"あんたに何がわかるのよ。"}},
+                                                {cast(21), {"わからないけど、だめ！"}},
+                                                {cast(Role::catGirl), {"……うるさいわね。"}},
+                                                {cast(21), {"だめなものはだめ！"}}}},
+                                      {.id = 28,
+                                       .text = "売っちゃうの？",
+                                       .then = {{cast(28), {"かわいそうだよ。"}},
+                                                {cast(Role::catGirl), {"あたしだってやりたくないわよ。"}}}},
+                                      {.id = 29,
+                                       .text = "売っちゃうの？",
+                                       .then = {{cast(29), {"かわいそうだよ。"}},
+                                                {cast(Role::catGirl), {"あたしだってやりたくないわよ。"}}}},
+                                      {23, "穏やかじゃないわね。"},
                                       {24, "……売るの、だめ。"},
                                       {25, "人を売るなんて……。"},
                                       {27, "感心しませんね。"},
                                       {30, "物騒な話ね。"},
-                                      {31, "人買いの片棒か。"}});
-                break;
-            }
-        }
-        vrkit::page(c, catGirl(), {"……あたしにも事情があるのよ。"});
+                                      {31, "人買いの片棒か。"}}}});
+        vrkit::page(c, cast(Role::catGirl), {"……あたしにも事情があるのよ。"});
         reg(c, 10403) = 1;
-        dealSequence(c, kListA, false);
+        dealSequence(c, vrkit::companionsBut({26}), false);
         break;
     case 1: {
-        if (vrkit::alone(c, kListA)) {
+        if (vrkit::alone(c, vrkit::companionsBut({26}))) {
             vrkit::talk(c, {{hero(), {"その子を放してやれ。"}},
-                            {catGirl(), {"なによ、あんた。"}},
-                            {catGirl(), {"邪魔する気？"}}});
+                            {cast(Role::catGirl), {"なによ、あんた。"}},
+                            {cast(Role::catGirl), {"邪魔する気？"}}});
         } else {
-            switch (const int id = vrkit::pick(c, kListA)) {
+            switch (const int id = vrkit::pick(c, vrkit::companionsBut({26}))) {
             case 21:
             case 23:
             case 27:
             case 28:
                 vrkit::talk(c, {{cast(id), {"その子を放しなさい！"}},
-                                {catGirl(), {"なによ、あんたたち。"}},
+                                {cast(Role::catGirl), {"なによ、あんたたち。"}},
                                 {hero(), {"弱い者いじめは感心しないな。"}}});
                 break;
             case 24:
                 vrkit::talk(c, {{cast(24), {"……いじめ、だめ。"}},
                                 {kRabbitGirl, {"助けてくれるの？"}},
-                                {catGirl(), {"邪魔しないで！"}},
+                                {cast(Role::catGirl), {"邪魔しないで！"}},
                                 {hero(), {"そうはいかない。"}}});
                 break;
             case 25:
                 vrkit::talk(c, {{cast(25), {"乱暴はいけません。"}},
-                                {catGirl(), {"うるさいわね。"}},
-                                {catGirl(), {"あんたには関係ないでしょ。"}},
+                                {cast(Role::catGirl), {"うるさいわね。"}},
+                                {cast(Role::catGirl), {"あんたには関係ないでしょ。"}},
                                 {hero(), {"関係なくはないさ。"}}});
                 break;
             case 29:
                 vrkit::talk(c, {{cast(29), {"……いじめないで。"}},
                                 {cast(29), {"……こわがってる。"}},
-                                {catGirl(), {"いじめてなんかないわよ。"}},
+                                {cast(Role::catGirl), {"いじめてなんかないわよ。"}},
                                 {hero(), {"どう見てもいじめだ。"}}});
                 break;
             case 30:
                 vrkit::talk(c, {{cast(30), {"あらあら、物騒ね。"}},
                                 {cast(30), {"その子、嫌がってるわよ。"}},
-                                {catGirl(), {"関係ないでしょ！"}},
-                                {catGirl(), {"引っ込んでて！"}},
+                                {cast(Role::catGirl), {"関係ないでしょ！"}},
+                                {cast(Role::catGirl), {"引っ込んでて！"}},
                                 {kRabbitGirl, {"助けて～！"}}});
                 break;
             case 31:
-                vrkit::talk(c, {{cast(31), {"手を放せ。"}}, {catGirl(), {"……っ。"}}});
+                vrkit::talk(c, {{cast(31), {"手を放せ。"}}, {cast(Role::catGirl), {"……っ。"}}});
                 break;
             default:
                 break;
             }
         }
         if (inParty(c, 31))
-            vrkit::talk(c, {{cast(31), {"事情を話してみろ。"}}, {catGirl(), {"……わかったわよ。"}}});
+            vrkit::talk(c, {{cast(31), {"事情を話してみろ。"}}, {cast(Role::catGirl), {"……わかったわよ。"}}});
         else
-            vrkit::talk(c, {{hero(), {"訳を話してみろ。"}}, {catGirl(), {"……わかったわよ。"}}});
+            vrkit::talk(c, {{hero(), {"訳を話してみろ。"}}, {cast(Role::catGirl), {"……わかったわよ。"}}});
         vrkit::talk(c, {{kRabbitGirl, {"わたし、何もしてないよ！"}},
                         {kRabbitGirl, {"いきなり追いかけてきたの！"}},
-                        {catGirl(), {"伯爵様がウサ耳の娘をご所望なのよ。"}},
-                        {catGirl(), {"連れて行けばお金になるの。"}},
-                        {catGirl(), {"あたしだって好きでやってるんじゃない。"}},
+                        {cast(Role::catGirl), {"伯爵様がウサ耳の娘をご所望なのよ。"}},
+                        {cast(Role::catGirl), {"連れて行けばお金になるの。"}},
+                        {cast(Role::catGirl), {"あたしだって好きでやってるんじゃない。"}},
                         {hero(), {"人を売り買いする気か。"}}});
-        if (vrkit::alone(c, kListB)) {
-            vrkit::page(c, hero(), {"そんな取り引き、見過ごせないな。"});
-        } else {
-            switch (const int id = vrkit::pick(c, kListA)) {
-            case 31: vrkit::talk(c, {{cast(31), {"人身売買とはな。"}}, {hero(), {"許せないな。"}}}); break;
-            default:
-                vrkit::companionLine(c, id,
-                                     {{21, "そんなのおかしいよ！"},
+        vrkit::aloneElsePick(
+            c, {.ids = vrkit::companions(),
+                .pickIds = vrkit::companionsBut({26}),
+                .alone = {{hero(), {"そんな取り引き、見過ごせないな。"}}},
+                .replies = {.lines = {{.id = 31, .text = "人身売買とはな。", .then = {{hero(), {"許せないな。"}}}},
+                                      {21, "そんなのおかしいよ！"},
                                       {23, "下品な取り引きね。"},
                                       {24, "……売り買い、いや。"},
                                       {25, "許されないことです。"},
                                       {27, "それは犯罪ですよ。"},
                                       {28, "ひどーい！"},
                                       {29, "……こわい。"},
-                                      {30, "悪趣味な伯爵ね。"}});
-                break;
-            }
-        }
-        dealSequence(c, kListB, true);
+                                      {30, "悪趣味な伯爵ね。"}}}});
+        dealSequence(c, vrkit::companions(), true);
         break;
     }
     default:
@@ -312,23 +285,20 @@ int c1scene04_02(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* karna = cast(26);
     drawBU(c, 6, 1, 1, 1);
-    vrkit::talk(c, {{karna, {"助けてくれてありがとう！"}}, {hero(), {"当然のことをしたまでさ。"}}});
+    vrkit::talk(c, {{cast(26), {"助けてくれてありがとう！"}}, {hero(), {"当然のことをしたまでさ。"}}});
 
     switch (vrkit::choose(c, {"困った人を助けるのは当然", "かわいい子を助けるのは当然", "動物を大事にするのは当然"})) {
-    case 1:
-        vrkit::talk(c, {{hero(), {"困ってる人は放っておけない。"}}, {karna, {"やさしいんだね！"}}});
-        break;
+    case 1: vrkit::talk(c, {{hero(), {"困ってる人は放っておけない。"}}, {cast(26), {"やさしいんだね！"}}}); break;
     case 2:
-        vrkit::talk(c, {{hero(), {"かわいい子を助けるのは当然だ。"}},
-                        {hero(), {"男として。"}},
-                        {karna, {"えっ、かわいい？"}}});
+        vrkit::talk(
+            c,
+            {{hero(), {"かわいい子を助けるのは当然だ。"}}, {hero(), {"男として。"}}, {cast(26), {"えっ、かわいい？"}}});
         drawBU(c, 6, 2, 1, 1);
-        vrkit::page(c, karna, {"えへへ……照れちゃうな。"});
-        if (vrkit::alone(c, kListC))
+        vrkit::page(c, cast(26), {"えへへ……照れちゃうな。"});
+        if (vrkit::alone(c, vrkit::companionsBut({26, 29})))
             break;
-        switch (const int id = vrkit::pick(c, kListC)) {
+        switch (const int id = vrkit::pick(c, vrkit::companionsBut({26, 29}))) {
         case 21:
         case 24:
             vrkit::talk(c, {{cast(id), {"……ふーん。"}}, {cast(id), {"かわいい子、ねえ。"}}, {hero(), {"な、何だよ。"}}});
@@ -360,8 +330,8 @@ int c1scene04_02(VrScenario* c)
         break;
     case 3:
         drawBU(c, 6, 3, 1, 1);
-        vrkit::talk(c, {{karna, {"動物って……！"}},
-                        {karna, {"わたし、ウサギじゃないもん！"}},
+        vrkit::talk(c, {{cast(26), {"動物って……！"}},
+                        {cast(26), {"わたし、ウサギじゃないもん！"}},
                         {hero(), {"耳がそっくりだぞ。"}},
                         {hero(), {"悪い悪い。"}}});
         break;
@@ -370,18 +340,18 @@ int c1scene04_02(VrScenario* c)
     }
 
     drawBU(c, 6, 1, 1, 1);
-    vrkit::talk(c, {{karna, {"わたし、カルナっていうの。"}},
+    vrkit::talk(c, {{cast(26), {"わたし、カルナっていうの。"}},
                     {hero(), {"俺はアルトだ。"}},
-                    {karna, {"アルトは旅の人？"}},
+                    {cast(26), {"アルトは旅の人？"}},
                     {hero(), {"ああ、冒険者さ。"}},
-                    {karna, {"かっこいい！"}},
+                    {cast(26), {"かっこいい！"}},
                     {hero(), {"そうでもない。"}},
                     {hero(), {"日々の稼ぎで精一杯だ。"}}});
     drawBU(c, 6, 1, 1, 1);
-    vrkit::page(c, karna, {"それでもすごいよ！"});
+    vrkit::page(c, cast(26), {"それでもすごいよ！"});
 
-    if (!vrkit::alone(c, kListB)) {
-        switch (const int id = vrkit::pick(c, kListA)) {
+    if (!vrkit::alone(c, vrkit::companions())) {
+        switch (const int id = vrkit::pick(c, vrkit::companionsBut({26}))) {
         case 24:
             vrkit::talk(c, {{cast(24), {"……アルト、すごい？"}}, {cast(24), {"……そうかも。"}}, {cast(24), {"……少しだけ。"}}});
             break;
@@ -405,29 +375,32 @@ int c1scene04_02(VrScenario* c)
 
     vrkit::page(c, hero(), {"ところで、その格好は？"});
     drawBU(c, 6, 1, 1, 1);
-    vrkit::talk(c, {{karna, {"これ？"}}, {karna, {"村の踊り子の衣装なの。"}}, {hero(), {"そうなのか。"}}});
+    vrkit::talk(c, {{cast(26), {"これ？"}}, {cast(26), {"村の踊り子の衣装なの。"}}, {hero(), {"そうなのか。"}}});
 
     switch (vrkit::choose(c, {"バニーガールみたいだな", "なかなか色っぽいな", "よく似合ってるな"})) {
     case 1:
         vrkit::page(c, hero(), {"バニーガールみたいだな。"});
         drawBU(c, 6, 3, 1, 1);
-        vrkit::talk(c, {{karna, {"ばにー？"}}, {karna, {"なにそれ？"}}, {hero(), {"いや、何でもない。"}}, {hero(), {"忘れてくれ。"}}});
+        vrkit::talk(c, {{cast(26), {"ばにー？"}},
+                        {cast(26), {"なにそれ？"}},
+                        {hero(), {"いや、何でもない。"}},
+                        {hero(), {"忘れてくれ。"}}});
         break;
     case 2:
         vrkit::talk(c, {{hero(), {"なかなか色っぽいな。"}},
-                        {karna, {"い、色っぽい！？"}},
+                        {cast(26), {"い、色っぽい！？"}},
                         {hero(), {"いや、変な意味じゃない。"}},
-                        {karna, {"……えっち。"}},
+                        {cast(26), {"……えっち。"}},
                         {hero(), {"誤解だ。"}},
-                        {karna, {"ふーんだ。"}}});
+                        {cast(26), {"ふーんだ。"}}});
         break;
     case 3:
         vrkit::page(c, hero(), {"よく似合ってるな。"});
         drawBU(c, 6, 2, 1, 1);
-        vrkit::talk(c, {{karna, {"本当？"}},
-                        {karna, {"うれしい！"}},
+        vrkit::talk(c, {{cast(26), {"本当？"}},
+                        {cast(26), {"うれしい！"}},
                         {hero(), {"本当さ。"}},
-                        {karna, {"えへへ。"}},
+                        {cast(26), {"えへへ。"}},
                         {hero(), {"元気な子だな。"}}});
         break;
     default:
@@ -436,43 +409,46 @@ int c1scene04_02(VrScenario* c)
 
     vrkit::page(c, hero(), {"村に帰らなくていいのか？"});
     drawBU(c, 6, 1, 1, 1);
-    vrkit::talk(c, {{karna, {"帰りたくないの。"}}, {karna, {"村に、しつこい人がいて。"}}, {hero(), {"しつこい人？"}}});
+    vrkit::talk(
+        c, {{cast(26), {"帰りたくないの。"}}, {cast(26), {"村に、しつこい人がいて。"}}, {hero(), {"しつこい人？"}}});
     drawBU(c, 6, 3, 1, 1);
-    vrkit::talk(c, {{karna, {"結婚しろって、毎日言ってくるの。"}}, {karna, {"困ってるんだ。"}}, {hero(), {"それは大変だな。"}}});
+    vrkit::talk(c, {{cast(26), {"結婚しろって、毎日言ってくるの。"}},
+                    {cast(26), {"困ってるんだ。"}},
+                    {hero(), {"それは大変だな。"}}});
 
     switch (vrkit::choose(c, {"俺と結婚するか？", "追い払ってやろう", "はっきり断ればいい"})) {
     case 1:
         vrkit::talk(c, {{hero(), {"いっそ俺と結婚するか？"}},
-                        {karna, {"ええっ！？"}},
+                        {cast(26), {"ええっ！？"}},
                         {hero(), {"冗談だ。"}},
-                        {karna, {"もう！"}},
+                        {cast(26), {"もう！"}},
                         {hero(), {"はは、悪い。"}}});
         break;
     case 2:
         vrkit::page(c, hero(), {"そいつ、俺が追い払ってやろう。"});
         drawBU(c, 6, 1, 1, 1);
-        vrkit::talk(c, {{karna, {"本当に？"}}, {hero(), {"ああ、任せろ。"}}});
+        vrkit::talk(c, {{cast(26), {"本当に？"}}, {hero(), {"ああ、任せろ。"}}});
         drawBU(c, 6, 2, 1, 1);
-        vrkit::page(c, karna, {"ありがとう、アルト！"});
+        vrkit::page(c, cast(26), {"ありがとう、アルト！"});
         break;
     case 3:
         vrkit::talk(c, {{hero(), {"はっきり断ればいいだろう。"}},
-                        {karna, {"断ったよ！"}},
+                        {cast(26), {"断ったよ！"}},
                         {hero(), {"何度も？"}},
-                        {karna, {"何度も！"}},
+                        {cast(26), {"何度も！"}},
                         {hero(), {"それでも？"}},
-                        {karna, {"それでも来るの。"}},
+                        {cast(26), {"それでも来るの。"}},
                         {hero(), {"しつこいやつだな。"}},
-                        {karna, {"でしょ？"}},
+                        {cast(26), {"でしょ？"}},
                         {hero(), {"今度は俺も一緒に断ってやる。"}},
-                        {karna, {"頼りにしてるね。"}}});
+                        {cast(26), {"頼りにしてるね。"}}});
         break;
     default:
         break;
     }
 
     clearCG(c, 1);
-    vrkit::page(c, catGirl(), {"ちょっと、いつまで話してるのよ。"});
+    vrkit::page(c, cast(Role::catGirl), {"ちょっと、いつまで話してるのよ。"});
     if (inParty(c, 29))
         vrkit::page(c, cast(29), {"……行こう。"});
     return destinationScene10100(c);

@@ -21,16 +21,10 @@ using vrkit::talk;
 
 namespace {
 
-// Every companion but character 26, and every companion.
-const VrCharList kListA{21, 23, 24, 25, 27, 28, 29, 30, 31};
-const VrCharList kListB{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-// Character 26 takes part in the talk while register 10404 is 0.
-bool rabbitTakesPart(VrScenario* c) { return reg(c, 10404) == 0; }
-
-// The party holds none of list A (isAlone answers exactly 1) and
-// character 26 keeps silent: the companions' remarks are left out.
-bool heroOnHisOwn(VrScenario* c) { return vrkit::alone(c, kListA) && !rabbitTakesPart(c); }
+// The party holds none of list A (isAlone answers exactly 1) and register
+// 10404 holds 1, so character 26 keeps silent: the companions' remarks are
+// left out. While 10404 is 0 she speaks the fallback page of the picks.
+bool heroOnHisOwn(VrScenario* c) { return vrkit::alone(c, vrkit::companionsBut({26})) && vrkit::flag(c, 10404); }
 
 } // namespace
 
@@ -51,7 +45,7 @@ int c1scene04_05(VrScenario* c)
              {cast(Role::parameter), {"５０００ゴールドを受け取った。"}}});
     addGold(c, 5000);
     playMidi(c, 12, 0);
-    companionLine(c, pick(c, kListA),
+    companionLine(c, pick(c, vrkit::companionsBut({26})),
                   {{21, "お金で人を買うなんて……。"},
                    {23, "ずいぶん気前がいいのね。"},
                    {24, "こんな大金、見たことないです。"},
@@ -64,48 +58,34 @@ int c1scene04_05(VrScenario* c)
                   {hero(), {"押しつけられてしまった……。"}});
     mapJump(c, 276, 8, 0);
     page(c, cast(Role::catGirl), {"そのお金、半分はわたしのものよね？"});
-    switch (pick(c, kListA)) {
-    case 21:
-        page(c, cast(21), {"自分を売ったお金を欲しがるのですか？"});
-        page(c, cast(Role::catGirl), {"神官様にはわからないわよ。"});
-        break;
-    case 23:
-        page(c, cast(23), {"図々しいにもほどがあるわね。"});
-        page(c, cast(Role::catGirl), {"あら、当然の取り分よ。"});
-        break;
-    case 24:
-        page(c, cast(24), {"え、えっと、そうなんですか？"});
-        page(c, cast(Role::catGirl), {"そうなのよ、お嬢ちゃん。"});
-        break;
-    case 25:
-        page(c, cast(25), {"それはちょっと違うと思います。"});
-        page(c, cast(Role::catGirl), {"眼鏡さんは黙っててくれる？"});
-        break;
-    case 27:
-        page(c, cast(27), {"筋の通らない話ですね。"});
-        page(c, cast(Role::catGirl), {"筋なんてどうでもいいの。"});
-        break;
-    case 28:
-        page(c, cast(28), {"分け前の話なら、わたしも混ぜて。"});
-        page(c, cast(Role::catGirl), {"あなたの分はないわよ。"});
-        break;
-    case 29:
-        page(c, cast(29), {"ずるーい！"});
-        page(c, cast(Role::catGirl), {"ずるくないもん。"});
-        break;
-    case 30:
-        page(c, cast(30), {"品のない方ですわね。"});
-        page(c, cast(Role::catGirl), {"品でお腹はふくれないわ。"});
-        break;
-    case 31:
-        page(c, cast(31), {"欲の皮が突っ張ってるな。"});
-        page(c, cast(Role::catGirl), {"ネコは欲張りなのよ。"});
-        break;
-    default:
-        page(c, hero(), {"君の取り分なんてないぞ。"});
-        page(c, cast(Role::catGirl), {"ケチな男ねぇ。"});
-        break;
-    }
+    vrkit::pickReply(
+        c, vrkit::companionsBut({26}),
+        {.lines = {{.id = 21,
+                    .text = "自分を売ったお金を欲しがるのですか？",
+                    .then = {{cast(Role::catGirl), {"神官様にはわからないわよ。"}}}},
+                   {.id = 23,
+                    .text = "図々しいにもほどがあるわね。",
+                    .then = {{cast(Role::catGirl), {"あら、当然の取り分よ。"}}}},
+                   {.id = 24,
+                    .text = "え、えっと、そうなんですか？",
+                    .then = {{cast(Role::catGirl), {"そうなのよ、お嬢ちゃん。"}}}},
+                   {.id = 25,
+                    .text = "それはちょっと違うと思います。",
+                    .then = {{cast(Role::catGirl), {"眼鏡さんは黙っててくれる？"}}}},
+                   {.id = 27,
+                    .text = "筋の通らない話ですね。",
+                    .then = {{cast(Role::catGirl), {"筋なんてどうでもいいの。"}}}},
+                   {.id = 28,
+                    .text = "分け前の話なら、わたしも混ぜて。",
+                    .then = {{cast(Role::catGirl), {"あなたの分はないわよ。"}}}},
+                   {.id = 29, .text = "ずるーい！", .then = {{cast(Role::catGirl), {"ずるくないもん。"}}}},
+                   {.id = 30,
+                    .text = "品のない方ですわね。",
+                    .then = {{cast(Role::catGirl), {"品でお腹はふくれないわ。"}}}},
+                   {.id = 31,
+                    .text = "欲の皮が突っ張ってるな。",
+                    .then = {{cast(Role::catGirl), {"ネコは欲張りなのよ。"}}}}},
+         .otherwise = {{hero(), {"君の取り分なんてないぞ。"}}, {cast(Role::catGirl), {"ケチな男ねぇ。"}}}});
     talk(c, {{hero(), {"とにかく、この金は受け取れない。"}},
              {kCount, {"一度渡したものは返させんよ。"}},
              {hero(), {"……勝手な人だ。"}}});
@@ -144,12 +124,12 @@ int c1scene04_06(VrScenario* c)
         page(c, hero(), {"放っておけない。助けに行こう。"});
         drawBU(c, 6, 1, 1, 1);
         page(c, cast(26), {"本当に？　ありがとう！"});
-        if (vrkit::alone(c, kListA)) {
+        if (vrkit::alone(c, vrkit::companionsBut({26}))) {
             talk(c, {{hero(), {"一人でもやるさ。"}}, {cast(26), {"わたしもついていくね。"}}});
             clearCG(c, 1);
         } else {
             clearCG(c, 1);
-            companionLine(c, pick(c, kListA),
+            companionLine(c, pick(c, vrkit::companionsBut({26})),
                           {{21, "それでこそです。"},
                            {23, "仕方ないわね、付き合うわ。"},
                            {24, "わたしも頑張ります！"},
@@ -180,10 +160,10 @@ int c1scene04_06(VrScenario* c)
     case 2:
         playMidi(c, 5, 0);
         talk(c, {{hero(), {"自分で選んだ道だ。いい気味だよ。"}}, {cast(26), {"……ひどい。"}}});
-        if (vrkit::alone(c, kListA)) {
+        if (vrkit::alone(c, vrkit::companionsBut({26}))) {
             page(c, hero(), {"一人で言っても、むなしいだけか。"});
         } else {
-            companionLine(c, pick(c, kListA),
+            companionLine(c, pick(c, vrkit::companionsBut({26})),
                           {{21, "見損ないました。"},
                            {23, "最低ね。"},
                            {24, "そんな……。"},
@@ -219,7 +199,7 @@ int c1scene04_08(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 110, 0);
-    switch (const int picked = pick(c, kListA)) {
+    switch (const int picked = pick(c, vrkit::companionsBut({26}))) {
     case 31:
         talk(c, {{cast(31), {"鍵がかかってるな。"}},
                  {cast(31), {"蹴破るか？"}},
@@ -235,7 +215,7 @@ int c1scene04_08(VrScenario* c)
                             {28, "こういうのはわたしの出番かな。"},
                             {29, "開かないよー。"},
                             {30, "厳重ですわね。"}})) {
-            if (rabbitTakesPart(c))
+            if (vrkit::flagZero(c, 10404))
                 page(c, cast(26), {"この奥に伯爵の部屋があるの。"});
             else
                 page(c, hero(), {"鍵がかかっている……。"});
@@ -257,7 +237,7 @@ int c1scene04_08(VrScenario* c)
              {kCount, {"ふはははは！"}},
              {hero(), {"ああもう、焦れったい！"}}});
     if (!heroOnHisOwn(c)) {
-        if (!companionLine(c, pick(c, kListA),
+        if (!companionLine(c, pick(c, vrkit::companionsBut({26})),
                            {{21, "落ち着いてください。"},
                             {23, "早くしなさいよ！"},
                             {24, "頑張って！"},
@@ -267,7 +247,7 @@ int c1scene04_08(VrScenario* c)
                             {29, "まだー？"},
                             {30, "急いでくださいまし。"},
                             {31, "まどろっこしい！"}}) &&
-            rabbitTakesPart(c))
+            vrkit::flagZero(c, 10404))
             page(c, cast(26), {"早く、早く！"});
     }
     talk(c, {{cast(Role::soundEffect), {"ビリッ！"}},
@@ -285,7 +265,7 @@ int c1scene04_08(VrScenario* c)
     page(c, hero(), {"扉を蹴破ってやったぜ。"});
     if (heroOnHisOwn(c))
         return 0;
-    switch (const int picked = pick(c, kListA)) {
+    switch (const int picked = pick(c, vrkit::companionsBut({26}))) {
     case 30:
         talk(c, {{cast(30), {"最初からそうすればよかったのでは？"}}, {hero(), {"……言うな。"}}});
         break;
@@ -299,7 +279,7 @@ int c1scene04_08(VrScenario* c)
                             {28, "鍵開けの意味なかったね。"},
                             {29, "かっこいい！"},
                             {31, "それでいい。"}}) &&
-            rabbitTakesPart(c))
+            vrkit::flagZero(c, 10404))
             page(c, cast(26), {"行こう！"});
         break;
     }
@@ -313,8 +293,8 @@ int c1scene04_09(VrScenario* c)
     playMidi(c, 12, 0);
     reg(c, REG_SCENARIO_STATE) = 0;
     mapJump(c, 276, 4, 0);
-    page(c, kCount, {vrkit::worded(c, kListB, "貴様、一人で乗り込んでくるとはな。", "貴様ら、揃いも揃って無礼な。")});
-    switch (const int picked = pick(c, kListA)) {
+    page(c, kCount, {vrkit::worded(c, vrkit::companions(), "貴様、一人で乗り込んでくるとはな。", "貴様ら、揃いも揃って無礼な。")});
+    switch (const int picked = pick(c, vrkit::companionsBut({26}))) {
     case 23:
         talk(c, {{cast(23), {"無礼なのはどっちよ。"}},
                  {hero(), {"その通りだ。"}},
@@ -351,37 +331,28 @@ int c1scene04_09(VrScenario* c)
         break;
     }
     page(c, kCount, {"ネコ耳どもなど、いくらでも代わりはいる。"});
-    switch (const int picked = pick(c, kListA)) {
-    case 29:
-        talk(c, {{cast(29), {"ネコ耳だって人間だよ！"}}, {hero(), {"そうだ。"}}});
-        break;
-    case 30:
-        talk(c, {{cast(30), {"聞き捨てなりませんわ。"}},
-                 {cast(30), {"訂正なさい。"}},
-                 {kCount, {"断る。"}}});
-        break;
-    case 31:
-        talk(c, {{cast(31), {"いい度胸だ。"}},
-                 {cast(31), {"その口、二度ときけなくしてやる。"}},
-                 {cast(31), {"覚悟しな。"}},
-                 {kCount, {"野蛮な女だ。"}},
-                 {hero(), {"同感だ。"}}});
-        break;
-    default:
-        companionLine(c, picked,
-                      {{21, "なんという言い草でしょう。"},
-                       {23, "許せないわね。"},
-                       {24, "ひどいです……。"},
-                       {25, "命に代わりなんてありません。"},
-                       {27, "見下げ果てた方です。"},
-                       {28, "むかつくー。"}},
-                      {cast(26), {"そんな言い方、ひどい！"}});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({26}),
+                     {.lines = {{.id = 29, .text = "ネコ耳だって人間だよ！", .then = {{hero(), {"そうだ。"}}}},
+                                {.id = 30,
+                                 .text = "聞き捨てなりませんわ。",
+                                 .then = {{cast(30), {"訂正なさい。"}}, {kCount, {"断る。"}}}},
+                                {.id = 31,
+                                 .text = "いい度胸だ。",
+                                 .then = {{cast(31), {"その口、二度ときけなくしてやる。"}},
+                                          {cast(31), {"覚悟しな。"}},
+                                          {kCount, {"野蛮な女だ。"}},
+                                          {hero(), {"同感だ。"}}}},
+                                {21, "なんという言い草でしょう。"},
+                                {23, "許せないわね。"},
+                                {24, "ひどいです……。"},
+                                {25, "命に代わりなんてありません。"},
+                                {27, "見下げ果てた方です。"},
+                                {28, "むかつくー。"}},
+                      .otherwise = {{cast(26), {"そんな言い方、ひどい！"}}}});
     page(c, kCount, {"ええい、者ども、出あえ！"});
     mapJump(c, 276, 5, 0);
     page(c, kCount, {"この者たちを叩き出せ！"});
-    switch (const int picked = pick(c, kListA)) {
+    switch (const int picked = pick(c, vrkit::companionsBut({26}))) {
     case 24:
         talk(c, {{cast(24), {"いっぱい来ました！"}},
                  {cast(24), {"ど、どうしましょう。"}},
@@ -399,7 +370,7 @@ int c1scene04_09(VrScenario* c)
                             {28, "やるしかないね。"},
                             {29, "負けないぞー！"},
                             {30, "お覚悟なさい。"}})) {
-            if (rabbitTakesPart(c))
+            if (vrkit::flagZero(c, 10404))
                 page(c, cast(26), {"気をつけて！"});
             else
                 page(c, hero(), {"かかってこい！"});
@@ -422,7 +393,7 @@ int c1scene04_09a(VrScenario* c)
     page(c, hero(), {"伯爵の奴、逃げやがった。"});
     if (heroOnHisOwn(c)) {
         page(c, hero(), {"まあいい。今はあの子だ。"});
-    } else if (!companionLine(c, pick(c, kListA),
+    } else if (!companionLine(c, pick(c, vrkit::companionsBut({26})),
                               {{21, "逃げ足の速い方ですね。"},
                                {23, "逃がしたわね。"},
                                {24, "いなくなっちゃいました。"},
@@ -432,7 +403,7 @@ int c1scene04_09a(VrScenario* c)
                                {29, "逃げたー！"},
                                {30, "卑怯者ですわ。"},
                                {31, "ちっ、逃げたか。"}}) &&
-               rabbitTakesPart(c)) {
+               vrkit::flagZero(c, 10404)) {
         page(c, cast(26), {"それより、あの子は？"});
     }
     page(c, cast(Role::catGirl), {"……助けに来てくれたの？"});
@@ -441,7 +412,7 @@ int c1scene04_09a(VrScenario* c)
     if (heroOnHisOwn(c)) {
         talk(c, {{cast(Role::catGirl), {"うん……ありがとう。"}}, {hero(), {"もう大丈夫だ。"}}});
     } else {
-        switch (const int picked = pick(c, kListA)) {
+        switch (const int picked = pick(c, vrkit::companionsBut({26}))) {
         case 29:
             talk(c, {{cast(29), {"よかったー！"}},
                      {cast(29), {"ぎゅーってしてあげる。"}},
@@ -457,7 +428,7 @@ int c1scene04_09a(VrScenario* c)
                                 {28, "一件落着、かな。"},
                                 {30, "災難でしたわね。"},
                                 {31, "無事ならいい。"}}) &&
-                rabbitTakesPart(c))
+                vrkit::flagZero(c, 10404))
                 talk(c, {{cast(26), {"もう、心配したんだから。"}}, {hero(), {"二人とも無事でよかった。"}}});
             break;
         }
@@ -477,11 +448,11 @@ int c1scene04_11(VrScenario* c)
     reg(c, REG_SCENARIO_STATE) = 0;
     if (!flag(c, 10409))
         return 0;
-    if (reg(c, 10404) != 0)
+    if (vrkit::flagNotZero(c, 10404))
         return 0;
     playMidi(c, 3, 0);
     page(c, cast(Role::catGirl), {"わたし、村に帰ることにする。"});
-    companionLine(c, pick(c, kListA),
+    companionLine(c, pick(c, vrkit::companionsBut({26})),
                   {{21, "それがいいと思います。"},
                    {23, "せいせいするわ。"},
                    {24, "寂しくなります。"},
@@ -502,30 +473,24 @@ int c1scene04_11(VrScenario* c)
     page(c, hero(), {"さて、君はどうする？"});
     mapJump(c, 52, 2, 0);
     page(c, cast(26), {"わたしも、そろそろ帰らなきゃ。"});
-    switch (const int picked = pick(c, kListA)) {
-    case 29:
-        talk(c, {{cast(29), {"カルナも行っちゃうの？"}},
-                 {cast(29), {"つまんないなー。"}},
-                 {hero(), {"また会えるさ。"}}});
-        break;
-    default:
-        companionLine(c, picked,
-                      {{21, "お別れですね。"},
-                       {23, "ふうん、そう。"},
-                       {24, "また遊びに来てください。"},
-                       {25, "お世話になりました。"},
-                       {27, "どうかお元気で。"},
-                       {28, "寂しくなるね。"},
-                       {30, "またお会いしましょう。"},
-                       {31, "元気でな。"}},
-                      {hero(), {"寂しくなるな。"}});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({26}),
+                     {.lines = {{.id = 29,
+                                 .text = "カルナも行っちゃうの？",
+                                 .then = {{cast(29), {"つまんないなー。"}}, {hero(), {"また会えるさ。"}}}},
+                                {21, "お別れですね。"},
+                                {23, "ふうん、そう。"},
+                                {24, "また遊びに来てください。"},
+                                {25, "お世話になりました。"},
+                                {27, "どうかお元気で。"},
+                                {28, "寂しくなるね。"},
+                                {30, "またお会いしましょう。"},
+                                {31, "元気でな。"}},
+                      .otherwise = {{hero(), {"寂しくなるな。"}}}});
     talk(c, {{cast(26), {"助けてくれて、本当にありがとう。"}},
              {hero(), {"大したことはしてないさ。"}},
              {cast(26), {"ううん、すごく嬉しかった。"}},
              {hero(), {"元気でな。"}}});
-    if (reg(c, 10417) == 0) {
+    if (vrkit::flagZero(c, 10417)) {
         page(c, hero(), {"そういえば、君の家はどこなんだ？"});
         if (inParty(c, 27))
             page(c, cast(27), {"野暮なことを聞くものではありません。"});
@@ -535,9 +500,6 @@ int c1scene04_11(VrScenario* c)
     page(c, cast(26), {"またね！"});
     removeParty(c, 6);
     mapJump(c, 52, 3, 0);
-    reg(c, 10401) = 1;
-    clearDestination(c);
-    endScenario(c, 400);
-    reg(c, REG_PROGRESS) = 499;
+    vrkit::closeScenario(c, {.flag = 10401, .code = 400, .progress = 499});
     return 0;
 }

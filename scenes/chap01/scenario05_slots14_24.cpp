@@ -19,17 +19,6 @@ using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
-namespace {
-
-// Every companion but 21, 22 and 25; the same without 24; every character
-// but 22; the same without 21.
-const VrCharList kListP{23, 24, 26, 27, 28, 29, 30, 31};
-const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
-const VrCharList kListR{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kListS{23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-} // namespace
-
 int c1scene05_14(VrScenario* c)
 {
     if (vrkit::aborted(c))
@@ -53,47 +42,33 @@ int c1scene05_14(VrScenario* c)
              {cast(21), {"よろしくって言ってるわ。"}}});
 
     // Meeting the dragon.
-    switch (vrkit::pick(c, kListP)) {
-    case 23:
-        talk(c, {{cast(23), {"ふうん、これが竜の子供？"}}, {cast(22), {"キュウ？"}}});
-        break;
-    case 24:
-        talk(c, {{cast(24), {"わあ、かわいい！", "触ってもいい？"}},
-                 {cast(22), {"キュッ！"}},
-                 {cast(24), {"あっ、逃げられちゃった……。"}},
-                 {cast(21), {"少し人見知りなのよ。"}},
-                 {cast(22), {"キュルル……。"}}});
-        break;
-    case 26:
-        talk(c, {{cast(26), {"竜を連れた旅人なんて初めて見たわ。"}}, {cast(22), {"キュイッ！"}}});
-        break;
-    case 27:
-        talk(c, {{cast(27), {"竜……本物の竜ですか。"}}, {cast(27), {"書物でしか見たことがありませんでした。"}}});
-        break;
-    case 28:
-        page(c, cast(28), {"小さくても竜は竜ね。"});
-        break;
-    case 29:
-        talk(c, {{cast(29), {"こいつ、火は吐くのか？"}}, {cast(21), {"まだ小さいから無理よ。"}}});
-        break;
-    case 30:
-        talk(c, {{cast(30), {"あら、おいしそう……じゃなくて、かわいいわね。"}},
-                 {cast(22), {"キュッ！？"}},
-                 {cast(30), {"冗談よ、冗談。"}},
-                 {cast(22), {"キュルル……。"}},
-                 {cast(30), {"そんなに睨まなくてもいいじゃない。"}},
-                 {hero(), {"お前が悪い。"}},
-                 {cast(30), {"はいはい、悪かったわよ。"}},
-                 {hero(), {"まったく……。"}},
-                 {cast(22), {"キュイ！"}}});
-        break;
-    case 31:
-        talk(c, {{cast(31), {"よろしくね、おチビさん。"}}, {cast(22), {"キュウ！"}}});
-        break;
-    default:
-        talk(c, {{hero(), {"竜を見るのは初めてだ。"}}, {cast(21), {"すぐに慣れるわ。"}}});
-        break;
-    }
+    vrkit::pickReply(
+        c, vrkit::companionsBut({21, 25}),
+        {.lines = {{.id = 23, .text = "ふうん、これが竜の子供？", .then = {{cast(22), {"キュウ？"}}}},
+                   {.id = 24,
+                    .then = {{cast(24), {"わあ、かわいい！", "触ってもいい？"}},
+                             {cast(22), {"キュッ！"}},
+                             {cast(24), {"あっ、逃げられちゃった……。"}},
+                             {cast(21), {"少し人見知りなのよ。"}},
+                             {cast(22), {"キュルル……。"}}}},
+                   {.id = 26, .text = "竜を連れた旅人なんて初めて見たわ。", .then = {{cast(22), {"キュイッ！"}}}},
+                   {.id = 27,
+                    .text = "竜……本物の竜ですか。",
+                    .then = {{cast(27), {"書物でしか見たことがありませんでした。"}}}},
+                   {28, "小さくても竜は竜ね。"},
+                   {.id = 29, .text = "こいつ、火は吐くのか？", .then = {{cast(21), {"まだ小さいから無理よ。"}}}},
+                   {.id = 30,
+                    .text = "あら、おいしそう……じゃなくて、かわいいわね。",
+                    .then = {{cast(22), {"キュッ！？"}},
+                             {cast(30), {"冗談よ、冗談。"}},
+                             {cast(22), {"キュルル……。"}},
+                             {cast(30), {"そんなに睨まなくてもいいじゃない。"}},
+                             {hero(), {"お前が悪い。"}},
+                             {cast(30), {"はいはい、悪かったわよ。"}},
+                             {hero(), {"まったく……。"}},
+                             {cast(22), {"キュイ！"}}}},
+                   {.id = 31, .text = "よろしくね、おチビさん。", .then = {{cast(22), {"キュウ！"}}}}},
+         .otherwise = {{hero(), {"竜を見るのは初めてだ。"}}, {cast(21), {"すぐに慣れるわ。"}}}});
 
     talk(c, {{hero(), {"それで、実はどこにあるんだ？"}}, {cast(21), {"まずは町の外へ。", "案内するわ。"}}});
 
@@ -101,7 +76,7 @@ int c1scene05_14(VrScenario* c)
         talk(c, {{cast(23), {"この町ともしばらくお別れね。"}},
                  {cast(21), {"すぐに戻ってこられるわ。"}},
                  {cast(23), {"だといいけど。"}}});
-    else if (flag(c, 10701) && reg(c, inPartyRegister(23)) == 0)
+    else if (flag(c, 10701) && vrkit::outOfParty(c, 23))
         page(c, hero(), {"町のことは気がかりだが、今は実が先だ。"});
 
     talk(c, {{hero(), {"その場所は遠いのか？"}},
@@ -125,17 +100,17 @@ int c1scene05_16(VrScenario* c)
     mapJump(c, 75, 1, 0);
 
     // Arrival at the rocks.
-    switch (vrkit::pick(c, kListP)) {
-    case 27: talk(c, {{cast(27), {"岩ばかりですね。"}}, {cast(27), {"実のなる木など見当たりませんが。"}}}); break;
-    case 23: page(c, cast(23), {"何もないじゃない。"}); break;
-    case 24: page(c, cast(24), {"ごつごつした岩ばっかり……。"}); break;
-    case 26: page(c, cast(26), {"ここに本当に木があるの？"}); break;
-    case 28: page(c, cast(28), {"草一本生えていないわね。"}); break;
-    case 29: page(c, cast(29), {"殺風景なところだな。"}); break;
-    case 30: page(c, cast(30), {"こんなところで何を探すのよ。"}); break;
-    case 31: page(c, cast(31), {"風が冷たいね。"}); break;
-    default: page(c, hero(), {"ただの岩場にしか見えないが……。"}); break;
-    }
+    vrkit::pickReply(
+        c, vrkit::companionsBut({21, 25}),
+        {.lines = {{.id = 27, .text = "岩ばかりですね。", .then = {{cast(27), {"実のなる木など見当たりませんが。"}}}},
+                   {23, "何もないじゃない。"},
+                   {24, "ごつごつした岩ばっかり……。"},
+                   {26, "ここに本当に木があるの？"},
+                   {28, "草一本生えていないわね。"},
+                   {29, "殺風景なところだな。"},
+                   {30, "こんなところで何を探すのよ。"},
+                   {31, "風が冷たいね。"}},
+         .otherwise = {{hero(), {"ただの岩場にしか見えないが……。"}}}});
 
     mapJump(c, 75, 2, 0);
     page(c, cast(21), {"少し待っていて。"});
@@ -145,10 +120,10 @@ int c1scene05_16(VrScenario* c)
 
     // Aine walks through the rock.
     constexpr const char* kVanished = "なっ！？　岩の中に消えた！？";
-    if (vrkit::alone(c, kListR)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {kVanished});
     } else {
-        switch (const int id = vrkit::pick(c, kListP)) {
+        switch (const int id = vrkit::pick(c, vrkit::companionsBut({21, 25}))) {
         case 23:
         case 24:
         case 26:
@@ -175,39 +150,34 @@ int c1scene05_16(VrScenario* c)
              {hero(), {"これが……。"}},
              {cast(21), {"大事に持っていてね。"}}});
     addItem(c, 101, 1);
-    if (vrkit::aloneWording(c, kListS))
+    if (vrkit::aloneWording(c, vrkit::companionsBut({21})))
         page(c, cast(21), {"あなたの分も採ってきたわ。", "食べてみて。"});
     else
         page(c, cast(21), {"みんなの分も採ってきたわ。", "食べてみて。"});
     page(c, hero(), {"じゃあ、いただくとするか。"});
 
     // Eating the fruit.
-    switch (vrkit::pick(c, kListP)) {
-    case 23: page(c, cast(23), {"甘い！　疲れが吹き飛ぶわ。"}); break;
-    case 24: page(c, cast(24), {"おいしーい！"}); break;
-    case 27: page(c, cast(27), {"体の奥から力が湧いてきます。"}); break;
-    case 29: page(c, cast(29), {"うまいな、これ。"}); break;
-    case 26:
-        talk(c, {{cast(26), {"もう一つもらえないかしら。"}},
-                 {hero(), {"欲張るなよ。"}},
-                 {cast(26), {"冗談よ。"}}});
-        break;
-    case 28: talk(c, {{cast(28), {"傷がみるみる治っていく……。"}}, {hero(), {"すごい効き目だな。"}}}); break;
-    case 30:
-        talk(c, {{cast(30), {"これ、売ったらいくらになるのかしら。"}},
-                 {hero(), {"売るなよ。"}},
-                 {cast(30), {"言ってみただけよ。"}}});
-        break;
-    case 31:
-        talk(c, {{cast(31), {"いただきまーす。"}},
-                 {hero(), {"おい、皮ごといくのか。"}},
-                 {cast(31), {"だってもったいないもん。"}},
-                 {cast(Role::soundEffect), {"ガリッ！"}},
-                 {hero(), {"……硬かったろう。"}},
-                 {cast(31), {"……うん。"}}});
-        break;
-    default: page(c, hero(), {"うまい！　体が軽くなった。"}); break;
-    }
+    vrkit::pickReply(
+        c, vrkit::companionsBut({21, 25}),
+        {.lines = {{23, "甘い！ 疲れが吹き飛ぶわ。"},
+                   {24, "おいしーい！"},
+                   {27, "体の奥から力が湧いてきます。"},
+                   {29, "うまいな、これ。"},
+                   {.id = 26,
+                    .text = "もう一つもらえないかしら。",
+                    .then = {{hero(), {"欲張るなよ。"}}, {cast(26), {"冗談よ。"}}}},
+                   {.id = 28, .text = "傷がみるみる治っていく……。", .then = {{hero(), {"すごい効き目だな。"}}}},
+                   {.id = 30,
+                    .text = "これ、売ったらいくらになるのかしら。",
+                    .then = {{hero(), {"売るなよ。"}}, {cast(30), {"言ってみただけよ。"}}}},
+                   {.id = 31,
+                    .text = "いただきまーす。",
+                    .then = {{hero(), {"おい、皮ごといくのか。"}},
+                             {cast(31), {"だってもったいないもん。"}},
+                             {cast(Role::soundEffect), {"ガリッ！"}},
+                             {hero(), {"……硬かったろう。"}},
+                             {cast(31), {"……うん。"}}}}},
+         .otherwise = {{hero(), {"うまい！ 体が軽くなった。"}}}});
 
     recoveryAll(c);
     talk(c, {{hero(), {"不思議な場所だな。"}},
@@ -219,38 +189,34 @@ int c1scene05_16(VrScenario* c)
 
     // The seal.
     constexpr const char* kSeal = "なるほど、それで誰も見つけられなかったわけだ。";
-    switch (const int id = vrkit::pick(c, kListP)) {
-    case 23:
-    case 27:
-    case 30: page(c, cast(id), {kSeal}); break;
-    case 24: page(c, cast(24), {"ミルテも入ってみたかったなあ。"}); break;
-    case 26: page(c, cast(26), {"便利な力ね。"}); break;
-    case 28: page(c, cast(28), {"魔法の結界かしら。"}); break;
-    case 29: page(c, cast(29), {"盗賊が知ったら大喜びだな。"}); break;
-    case 31: page(c, cast(31), {"なんだか怖いね。"}); break;
-    default: page(c, hero(), {kSeal}); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({21, 25}),
+                     {.lines = {{24, "ミルテも入ってみたかったなあ。"},
+                                {26, "便利な力ね。"},
+                                {28, "魔法の結界かしら。"},
+                                {29, "盗賊が知ったら大喜びだな。"},
+                                {31, "なんだか怖いね。"}},
+                      .line = kSeal,
+                      .otherwise = {{hero(), {kSeal}}}});
 
     page(c, cast(21), {"だから、この場所のことは秘密にしてほしいの。"});
     constexpr const char* kPromise = "ああ、誰にも言わないと約束する。";
-    if (reg(c, inPartyRegister(29)) == 0)
+    if (vrkit::outOfParty(c, 29))
         page(c, hero(), {kPromise});
     else
         page(c, cast(29), {kPromise});
     talk(c, {{cast(21), {"ありがとう。"}}, {hero(), {"モフはここで生まれたのか？"}}, {cast(21), {"ええ、そうよ。"}}});
 
     // The dragon's birthplace.
-    switch (vrkit::pick(c, kListP)) {
-    case 23: page(c, cast(23), {"ここがモフの故郷なのね。"}); break;
-    case 24: page(c, cast(24), {"モフのおうちなんだ！"}); break;
-    case 26: page(c, cast(26), {"道理で懐かしそうにしているわけね。"}); break;
-    case 27: page(c, cast(27), {"竜の生まれる地……興味深いです。"}); break;
-    case 28: page(c, cast(28), {"里帰りというわけね。"}); break;
-    case 29: page(c, cast(29), {"へえ、こいつの生まれ故郷か。"}); break;
-    case 30: page(c, cast(30), {"竜の卵、まだ残ってないかしら。"}); break;
-    case 31: page(c, cast(31), {"よかったね、モフ。"}); break;
-    default: page(c, hero(), {"ここがモフの故郷か。"}); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({21, 25}),
+                     {.lines = {{23, "ここがモフの故郷なのね。"},
+                                {24, "モフのおうちなんだ！"},
+                                {26, "道理で懐かしそうにしているわけね。"},
+                                {27, "竜の生まれる地……興味深いです。"},
+                                {28, "里帰りというわけね。"},
+                                {29, "へえ、こいつの生まれ故郷か。"},
+                                {30, "竜の卵、まだ残ってないかしら。"},
+                                {31, "よかったね、モフ。"}},
+                      .otherwise = {{hero(), {"ここがモフの故郷か。"}}}});
 
     talk(c, {{cast(22), {"キュルルー！"}},
              {cast(21), {"さあ、そろそろ戻りましょう。"}},
@@ -281,17 +247,16 @@ int c1scene05_19(VrScenario* c)
     playMidi(c, 9, 0);
     page(c, kRuffianA, {"おっと、そこまでだ。"});
 
-    switch (vrkit::pick(c, kListP)) {
-    case 23: page(c, cast(23), {"何よ、あんたたち。"}); break;
-    case 24: page(c, cast(24), {"こ、怖い人たち……。"}); break;
-    case 26: page(c, cast(26), {"道を塞がないでくれる？"}); break;
-    case 27: page(c, cast(27), {"何のご用でしょう。"}); break;
-    case 28: page(c, cast(28), {"物騒な顔ぶれね。"}); break;
-    case 29: page(c, cast(29), {"なんだ、てめえら。"}); break;
-    case 30: page(c, cast(30), {"あら、お出迎えかしら。"}); break;
-    case 31: page(c, cast(31), {"えっ、なになに？"}); break;
-    default: page(c, cast(21), {"何かご用？"}); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({21, 25}),
+                     {.lines = {{23, "何よ、あんたたち。"},
+                                {24, "こ、怖い人たち……。"},
+                                {26, "道を塞がないでくれる？"},
+                                {27, "何のご用でしょう。"},
+                                {28, "物騒な顔ぶれね。"},
+                                {29, "なんだ、てめえら。"},
+                                {30, "あら、お出迎えかしら。"},
+                                {31, "えっ、なになに？"}},
+                      .otherwise = {{cast(21), {"何かご用？"}}}});
 
     talk(c, {{kRuffianB, {"その実を置いていってもらおうか。"}},
              {hero(), {"なぜ実のことを知っている？"}},
@@ -302,34 +267,31 @@ int c1scene05_19(VrScenario* c)
              {cast(21), {"答えなさい。"}},
              {kRuffianA, {"答える義理はねえな。"}}});
 
-    switch (vrkit::pick(c, kListP)) {
-    case 23: page(c, cast(23), {"雇われ者ってわけね。"}); break;
-    case 24: page(c, cast(24), {"悪い人たちだ！"}); break;
-    case 26: page(c, cast(26), {"話しても無駄みたいね。"}); break;
-    case 27: page(c, cast(27), {"穏やかではありませんね。"}); break;
-    case 28: page(c, cast(28), {"裏に誰かいるわね。"}); break;
-    case 29: page(c, cast(29), {"上等だ。"}); break;
-    case 30: page(c, cast(30), {"お金で動く人たちの顔ね。"}); break;
-    case 31: page(c, cast(31), {"やる気みたいだよ。"}); break;
-    default: page(c, hero(), {"誰かに雇われたな。"}); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({21, 25}),
+                     {.lines = {{23, "雇われ者ってわけね。"},
+                                {24, "悪い人たちだ！"},
+                                {26, "話しても無駄みたいね。"},
+                                {27, "穏やかではありませんね。"},
+                                {28, "裏に誰かいるわね。"},
+                                {29, "上等だ。"},
+                                {30, "お金で動く人たちの顔ね。"},
+                                {31, "やる気みたいだよ。"}},
+                      .otherwise = {{hero(), {"誰かに雇われたな。"}}}});
 
     page(c, kRuffianA, {"さあ、おとなしく渡しな。"});
 
     // The refusal.
-    switch (vrkit::pick(c, kListP)) {
-    case 23: talk(c, {{cast(23), {"誰が渡すもんですか！"}}, {hero(), {"そういうことだ。"}}}); break;
-    case 24: talk(c, {{cast(24), {"だめー！"}}, {hero(), {"聞いての通りだ。"}}}); break;
-    case 26: page(c, cast(26), {"お断りよ。"}); break;
-    case 27: page(c, cast(27), {"お渡しできません。"}); break;
-    case 28: page(c, cast(28), {"力ずくで来なさい。"}); break;
-    case 29: page(c, cast(29), {"欲しけりゃ奪ってみな。"}); break;
-    case 30: page(c, cast(30), {"タダでは渡せないわね。"}); break;
-    case 31:
-        talk(c, {{cast(31), {"べーっだ！"}}, {hero(), {"……挑発するな。"}}, {cast(31), {"えへへ。"}}});
-        break;
-    default: page(c, hero(), {"断ると言ったはずだ。"}); break;
-    }
+    vrkit::pickReply(
+        c, vrkit::companionsBut({21, 25}),
+        {.lines = {{.id = 23, .text = "誰が渡すもんですか！", .then = {{hero(), {"そういうことだ。"}}}},
+                   {.id = 24, .text = "だめー！", .then = {{hero(), {"聞いての通りだ。"}}}},
+                   {26, "お断りよ。"},
+                   {27, "お渡しできません。"},
+                   {28, "力ずくで来なさい。"},
+                   {29, "欲しけりゃ奪ってみな。"},
+                   {30, "タダでは渡せないわね。"},
+                   {.id = 31, .text = "べーっだ！", .then = {{hero(), {"……挑発するな。"}}, {cast(31), {"えへへ。"}}}}},
+         .otherwise = {{hero(), {"断ると言ったはずだ。"}}}});
 
     talk(c, {{kRuffianB, {"なら仕方ねえ。"}}, {kRuffianA, {"やっちまえ！"}}});
     vrkit::battleFrame(c, {.number = 1004,
@@ -346,19 +308,18 @@ int c1scene05_19a(VrScenario* c)
     mapJump(c, 37, 4, 0);
     page(c, kRuffianA, {"お、覚えてやがれ！"});
 
-    switch (vrkit::pick(c, kListP)) {
-    case 24:
-        talk(c, {{cast(24), {"もう来ないでねー！"}}, {hero(), {"逃げ足だけは速いな。"}}, {cast(24), {"ほんとだね。"}}});
-        break;
-    case 27: talk(c, {{cast(27), {"お怪我はありませんか？"}}, {hero(), {"ああ、大丈夫だ。"}}}); break;
-    case 31: talk(c, {{cast(31), {"へへん、楽勝！"}}, {hero(), {"油断するなよ。"}}}); break;
-    case 23: page(c, cast(23), {"口ほどにもないわね。"}); break;
-    case 26: page(c, cast(26), {"やれやれね。"}); break;
-    case 28: page(c, cast(28), {"片付いたわ。"}); break;
-    case 29: page(c, cast(29), {"歯ごたえのない連中だ。"}); break;
-    case 30: page(c, cast(30), {"財布くらい置いていけばいいのに。"}); break;
-    default: page(c, cast(21), {"実は無事よ。"}); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({21, 25}),
+                     {.lines = {{.id = 24,
+                                 .text = "もう来ないでねー！",
+                                 .then = {{hero(), {"逃げ足だけは速いな。"}}, {cast(24), {"ほんとだね。"}}}},
+                                {.id = 27, .text = "お怪我はありませんか？", .then = {{hero(), {"ああ、大丈夫だ。"}}}},
+                                {.id = 31, .text = "へへん、楽勝！", .then = {{hero(), {"油断するなよ。"}}}},
+                                {23, "口ほどにもないわね。"},
+                                {26, "やれやれね。"},
+                                {28, "片付いたわ。"},
+                                {29, "歯ごたえのない連中だ。"},
+                                {30, "財布くらい置いていけばいいのに。"}},
+                      .otherwise = {{cast(21), {"実は無事よ。"}}}});
 
     reg(c, 10530) = 1;
     // Who was in the party when the thugs were beaten.
@@ -413,7 +374,7 @@ int c1scene05_21(VrScenario* c)
              {cast(Role::tavernMaster), {"何だと？"}}});
 
     // Asking the master.
-    switch (vrkit::pick(c, kListQ)) {
+    switch (vrkit::pick(c, vrkit::companionsBut({21, 24, 25}))) {
     case 23: page(c, cast(23), {"狙われたのは実だったわよね。"}); break;
     case 26: page(c, cast(26), {"実を持っているのは、もうあの子よ。"}); break;
     case 27: page(c, cast(27), {"ノエラさんが危ないかもしれません。"}); break;
@@ -424,12 +385,9 @@ int c1scene05_21(VrScenario* c)
     default: {
         bool nobodyAtTheFight = true;
         for (int n = 10543; n <= 10551; ++n)
-            if (reg(c, n) != 0)
+            if (vrkit::flagNotZero(c, n))
                 nobodyAtTheFight = false;
-        if (nobodyAtTheFight)
-            page(c, hero(), {"俺が襲われたということは……。"});
-        else
-            page(c, hero(), {"俺たちが襲われたということは……。"});
+        page(c, hero(), {vrkit::wordedBy(c, nobodyAtTheFight, "俺が襲われたということは……。", "俺たちが襲われたということは……。")});
         break;
     }
     }
@@ -439,16 +397,15 @@ int c1scene05_21(VrScenario* c)
              {cast(Role::tavernMaster), {"あの子の家は町の外れだ。"}},
              {hero(), {"すぐに追いかける！"}}});
 
-    switch (vrkit::pick(c, kListQ)) {
-    case 23: page(c, cast(23), {"急ぎましょう！"}); break;
-    case 26: page(c, cast(26), {"間に合えばいいけど。"}); break;
-    case 27: page(c, cast(27), {"参りましょう！"}); break;
-    case 28: page(c, cast(28), {"走るわよ！"}); break;
-    case 29: page(c, cast(29), {"行くぞ！"}); break;
-    case 30: page(c, cast(30), {"もう、世話が焼けるわね！"}); break;
-    case 31: page(c, cast(31), {"待っててね、ノエラ！"}); break;
-    default: page(c, hero(), {"頼む、無事でいてくれ！"}); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({21, 24, 25}),
+                     {.lines = {{23, "急ぎましょう！"},
+                                {26, "間に合えばいいけど。"},
+                                {27, "参りましょう！"},
+                                {28, "走るわよ！"},
+                                {29, "行くぞ！"},
+                                {30, "もう、世話が焼けるわね！"},
+                                {31, "待っててね、ノエラ！"}},
+                      .otherwise = {{hero(), {"頼む、無事でいてくれ！"}}}});
 
     stopMidi(c, -1);
     playMidi(c, 9, 0);
@@ -469,7 +426,7 @@ int c1scene05_23(VrScenario* c)
     playMidi(c, 9, 0);
     talk(c, {{hero(), {"ノエラ！　しっかりしろ！"}}, {cast(25), {"う……実を……取られて……。"}}});
 
-    switch (const int id = vrkit::pick(c, kListP)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({21, 25}))) {
     case 23:
     case 24:
     case 26:

@@ -19,22 +19,19 @@ using vrkit::talk;
 
 namespace {
 
-const VrCharList kListP{23, 24, 26, 27, 28, 29, 30, 31};
-const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
-const VrCharList kListR{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kListV{21, 23, 24, 26, 27, 28, 29, 30, 31};
 const VrCharList kFive{23, 26, 27, 28, 29};
 const VrCharList kNobody{-1};
 
-// Who was there when the hero made his offer: each witness flag follows
-// its source, and is only ever set. The last one follows the scenario-2
-// story flag, not character 31's place in the party.
+// Who was there when the hero made his offer: the witness flag of each
+// companion in the party, only ever set. Character 31's (10571) follows the
+// scenario-2 story flag instead, and comes last.
 constexpr struct {
-    int source;
+    int id;
     int witness;
 } kWitnesses[] = {
-    {inPartyRegister(23), 10563}, {inPartyRegister(24), 10564}, {inPartyRegister(26), 10566}, {inPartyRegister(27), 10567},
-    {inPartyRegister(28), 10568}, {inPartyRegister(29), 10569}, {inPartyRegister(30), 10570}, {10206, 10571},
+    {.id = 23, .witness = 10563}, {.id = 24, .witness = 10564}, {.id = 26, .witness = 10566},
+    {.id = 27, .witness = 10567}, {.id = 28, .witness = 10568}, {.id = 29, .witness = 10569},
+    {.id = 30, .witness = 10570},
 };
 
 } // namespace
@@ -49,57 +46,45 @@ int c1scene05_02(VrScenario* c)
              {hero(), {"人手が足りないのか。"}},
              {cast(Role::tavernMaster), {"ええ、このところ忙しくて。"}},
              {cast(Role::tavernMaster), {"誰か来てくれるといいんですがね。"}}});
-    switch (pick(c, kListP)) {
-    case 23:
-        talk(c, {{cast(23), {"わたしが手伝ってあげましょうか？"}},
-                 {cast(23), {"もちろん有料でね。"}},
-                 {cast(Role::tavernMaster), {"それは遠慮しておきます。"}}});
-        break;
-    case 24:
-        talk(c, {{cast(24), {"わたし、お手伝いします！"}},
-                 {cast(Role::tavernMaster), {"お気持ちだけで。"}},
-                 {cast(Role::tavernMaster), {"お皿を割られても困りますし。"}},
-                 {hero(), {"正直だな。"}}});
-        break;
-    case 26:
-        talk(c, {{cast(26), {"にんじん料理なら任せて！"}},
-                 {cast(26), {"にんじん尽くしのメニューとか。"}},
-                 {cast(Role::tavernMaster), {"お客が逃げますよ。"}}});
-        break;
-    case 27:
-        talk(c, {{cast(27), {"給仕の心得ならあります。"}},
-                 {cast(27), {"ですが、旅の途中ですので。"}},
-                 {hero(), {"残念だな。"}},
-                 {cast(Role::tavernMaster), {"まったくです。"}}});
-        break;
-    case 28:
-        talk(c, {{cast(28), {"レジ係ならやってもいいよ。"}},
-                 {cast(28), {"売上はちょっと減るかもだけど。"}},
-                 {cast(Role::tavernMaster), {"絶対にお断りです。"}}});
-        break;
-    case 29:
-        talk(c, {{cast(29), {"フィオもやるー！"}},
-                 {hero(), {"つまみ食いする気だろ。"}},
-                 {cast(29), {"ぎくっ。"}},
-                 {hero(), {"やっぱりな。"}}});
-        break;
-    case 30:
-        talk(c, {{cast(30), {"わたくしが給仕など、ありえませんわ。"}},
-                 {cast(Role::tavernMaster), {"誰も頼んでませんよ。"}}});
-        break;
-    case 31:
-        talk(c, {{cast(31), {"酒場の仕事か。"}},
-                 {cast(31), {"酔っ払いを叩き出す役ならやるぞ。"}},
-                 {cast(Role::tavernMaster), {"用心棒ならもういますよ。"}},
-                 {cast(31), {"誰だ？"}},
-                 {cast(31), {"まさか、こいつか？"}},
-                 {cast(Role::tavernMaster), {"ええ、一応オーナーですから。"}},
-                 {cast(31), {"頼りない用心棒だな。"}},
-                 {cast(31), {"まあいい、やめておく。"}}});
-        break;
-    default:
-        break;
-    }
+    vrkit::pickReply(
+        c, vrkit::companionsBut({21, 25}),
+        {.lines = {
+             {.id = 23,
+              .text = "わたしが手伝ってあげましょうか？",
+              .then = {{cast(23), {"もちろん有料でね。"}}, {cast(Role::tavernMaster), {"それは遠慮しておきます。"}}}},
+             {.id = 24,
+              .text = "わたし、お手伝いします！",
+              .then = {{cast(Role::tavernMaster), {"お気持ちだけで。"}},
+                       {cast(Role::tavernMaster), {"お皿を割られても困りますし。"}},
+                       {hero(), {"正直だな。"}}}},
+             {.id = 26,
+              .text = "にんじん料理なら任せて！",
+              .then = {{cast(26), {"にんじん尽くしのメニューとか。"}},
+                       {cast(Role::tavernMaster), {"お客が逃げますよ。"}}}},
+             {.id = 27,
+              .text = "給仕の心得ならあります。",
+              .then = {{cast(27), {"ですが、旅の途中ですので。"}},
+                       {hero(), {"残念だな。"}},
+                       {cast(Role::tavernMaster), {"まったくです。"}}}},
+             {.id = 28,
+              .text = "レジ係ならやってもいいよ。",
+              .then = {{cast(28), {"売上はちょっと減るかもだけど。"}},
+                       {cast(Role::tavernMaster), {"絶対にお断りです。"}}}},
+             {.id = 29,
+              .text = "フィオもやるー！",
+              .then = {{hero(), {"つまみ食いする気だろ。"}}, {cast(29), {"ぎくっ。"}}, {hero(), {"やっぱりな。"}}}},
+             {.id = 30,
+              .text = "わたくしが給仕など、ありえませんわ。",
+              .then = {{cast(Role::tavernMaster), {"誰も頼んでませんよ。"}}}},
+             {.id = 31,
+              .text = "酒場の仕事か。",
+              .then = {{cast(31), {"酔っ払いを叩き出す役ならやるぞ。"}},
+                       {cast(Role::tavernMaster), {"用心棒ならもういますよ。"}},
+                       {cast(31), {"誰だ？"}},
+                       {cast(31), {"まさか、こいつか？"}},
+                       {cast(Role::tavernMaster), {"ええ、一応オーナーですから。"}},
+                       {cast(31), {"頼りない用心棒だな。"}},
+                       {cast(31), {"まあいい、やめておく。"}}}}}});
     talk(c, {{hero(), {"可愛い子が来るといいな。"}},
              {cast(Role::tavernMaster), {"顔で選ぶつもりですか。"}},
              {hero(), {"大事なことだろう。"}},
@@ -220,26 +205,19 @@ int c1scene05_02(VrScenario* c)
                  {hero(), {"と、とにかく俺がオーナーだ。"}}});
         drawBU(c, 5, 3, 1, 1);
         page(c, cast(25), {"ふふ、仲がいいんですね。"});
-        if (vrkit::alone(c, kListR)) {
-            page(c, cast(Role::tavernMaster), {"腐れ縁というやつです。"});
-        } else {
-            switch (const int picked = pick(c, kListV)) {
-            case 21:
-                talk(c, {{cast(21), {"いつもこうなのです。"}}, {cast(22), {"ガウ。"}}});
-                break;
-            default:
-                companionLine(c, picked,
-                              {{23, "名前だけのオーナーよね。"},
-                               {24, "オーナーさん、えらいんですね。"},
-                               {26, "どっちが主人かわからないね。"},
-                               {27, "いつもの光景です。"},
-                               {28, "オーナーの威厳ゼロだね。"},
-                               {29, "マスターの方がえらいんだよ。"},
-                               {30, "情けないですわね。"},
-                               {31, "頼りないオーナーだ。"}});
-                break;
-            }
-        }
+        vrkit::aloneElsePick(
+            c, {.ids = vrkit::companions(),
+                .pickIds = vrkit::companionsBut({25}),
+                .alone = {{cast(Role::tavernMaster), {"腐れ縁というやつです。"}}},
+                .replies = {.lines = {{.id = 21, .text = "いつもこうなのです。", .then = {{cast(22), {"ガウ。"}}}},
+                                      {23, "名前だけのオーナーよね。"},
+                                      {24, "オーナーさん、えらいんですね。"},
+                                      {26, "どっちが主人かわからないね。"},
+                                      {27, "いつもの光景です。"},
+                                      {28, "オーナーの威厳ゼロだね。"},
+                                      {29, "マスターの方がえらいんだよ。"},
+                                      {30, "情けないですわね。"},
+                                      {31, "頼りないオーナーだ。"}}}});
         talk(c, {{hero(), {"とにかく、君を雇いたい。"}},
                  {hero(), {"いいだろ、マスター？"}},
                  {cast(Role::tavernMaster), {"ええ、構いませんよ。"}}});
@@ -294,7 +272,7 @@ int c1scene05_02(VrScenario* c)
              {hero(), {"そうか……。"}},
              {hero(), {"よく頑張ってきたな。"}},
              {cast(Role::tavernMaster), {"他に何か事情がありそうですね。"}}});
-    companionLine(c, pick(c, kListQ),
+    companionLine(c, pick(c, vrkit::companionsBut({21, 24, 25})),
                   {{23, "隠してないで話しなさいよ。"},
                    {26, "言っちゃいなよ。"},
                    {27, "力になれるかもしれません。"},
@@ -311,7 +289,7 @@ int c1scene05_02(VrScenario* c)
              {cast(Role::tavernMaster), {"そうでしたか。"}},
              {cast(25), {"どうか、お願いします。"}},
              {cast(25), {"何でもしますから。"}}});
-    companionLine(c, pick(c, kListP),
+    companionLine(c, pick(c, vrkit::companionsBut({21, 25})),
                   {{23, "かわいそうに。"},
                    {24, "妹さん、心配ですね。"},
                    {26, "なんとかしてあげようよ。"},
@@ -346,7 +324,7 @@ int c1scene05_02(VrScenario* c)
         talk(c, {{hero(), {"さて、どうやって稼ぐかな。"}}, {cast(Role::tavernMaster), {"冒険者なんですから、仕事はありますよ。"}}});
         mapJump(c, 38, 79, 0);
         page(c, hero(), {"やるしかないか。"});
-        if (!companionLine(c, pick(c, kListQ),
+        if (!companionLine(c, pick(c, vrkit::companionsBut({21, 24, 25})),
                            {{23, "見直したわ。"},
                             {26, "かっこいいよ！"},
                             {27, "ご立派です。"},
@@ -366,7 +344,7 @@ int c1scene05_02(VrScenario* c)
         mapJump(c, 38, 48, 0);
         page(c, hero(), {"月５０００ゴールド出そう。その代わり、俺の愛人に……。"});
         if (vrkit::alone(c, kNobody))
-            companionLine(c, pick(c, kListP),
+            companionLine(c, pick(c, vrkit::companionsBut({21, 25})),
                           {{23, "は？"},
                            {24, "あいじん？"},
                            {26, "えっ。"},
@@ -381,9 +359,11 @@ int c1scene05_02(VrScenario* c)
         drawBU(c, 5, 3, 1, 1);
         talk(c, {{cast(25), {"そ、それは……。"}}, {cast(25), {"妹のためなら……。"}}, {hero(), {"えっ、本気にした？"}}});
         for (const auto& w : kWitnesses)
-            if (flag(c, w.source))
+            if (vrkit::inParty(c, w.id))
                 reg(c, w.witness) = 1;
-        companionLine(c, pick(c, kListP),
+        if (flag(c, 10206))
+            reg(c, 10571) = 1;
+        companionLine(c, pick(c, vrkit::companionsBut({21, 25})),
                       {{23, "最低！"},
                        {24, "ひどいです！"},
                        {26, "見損なったよ！"},
@@ -401,7 +381,7 @@ int c1scene05_02(VrScenario* c)
                  {cast(Role::tavernMaster), {"まったく。"}},
                  {hero(), {"場を和ませようと思って。"}},
                  {cast(Role::tavernMaster), {"和んでいません。"}}});
-        companionLine(c, pick(c, kListQ),
+        companionLine(c, pick(c, vrkit::companionsBut({21, 24, 25})),
                       {{23, "苦しい言い訳ね。"},
                        {26, "うそつき。"},
                        {27, "信じられません。"},
@@ -411,7 +391,7 @@ int c1scene05_02(VrScenario* c)
                        {31, "言い訳するな。"}},
                       {cast(Role::tavernMaster), {"言い訳は見苦しいですよ。"}});
         page(c, hero(), {"悪かったよ。"});
-        companionLine(c, pick(c, kListQ),
+        companionLine(c, pick(c, vrkit::companionsBut({21, 24, 25})),
                       {{23, "わかればいいのよ。"},
                        {26, "反省してね。"},
                        {27, "二度となさらないように。"},
@@ -428,7 +408,7 @@ int c1scene05_02(VrScenario* c)
         talk(c, {{cast(25), {"でも、お金は本当に必要なんです。"}},
                  {cast(25), {"どうしたらいいか……。"}},
                  {cast(Role::tavernMaster), {"私が前貸ししましょう。"}}});
-        companionLine(c, pick(c, kListQ),
+        companionLine(c, pick(c, vrkit::companionsBut({21, 24, 25})),
                       {{23, "さすがマスターね。"},
                        {26, "マスター、優しい！"},
                        {27, "立派な方です。"},
@@ -443,7 +423,7 @@ int c1scene05_02(VrScenario* c)
         talk(c, {{cast(25), {"ありがとうございます！"}},
                  {cast(Role::tavernMaster), {"時給も上げておきます。"}},
                  {hero(), {"勝手に決めるなよ。"}}});
-        companionLine(c, pick(c, kListP),
+        companionLine(c, pick(c, vrkit::companionsBut({21, 25})),
                       {{23, "自業自得よ。"},
                        {24, "仕方ないですね。"},
                        {26, "しょうがないよ。"},
@@ -463,22 +443,16 @@ int c1scene05_02(VrScenario* c)
         talk(c, {{cast(25), {"明日からよろしくお願いします。"}},
                  {cast(Role::tavernMaster), {"こちらこそ。"}},
                  {hero(), {"よろしくな。"}}});
-        switch (const int picked = pick(c, kListP)) {
-        case 29:
-            page(c, cast(29), {"いい子が来てよかったですね。"});
-            break;
-        default:
-            companionLine(c, picked,
-                          {{23, "せいぜい頑張りなさい。"},
-                           {24, "仲良くしてくださいね。"},
-                           {26, "よろしくね、ノエラ。"},
-                           {27, "よろしくお願いします。"},
-                           {28, "仲良くしようね。"},
-                           {30, "よろしくてよ。"},
-                           {31, "よろしくな。"}},
-                          {cast(Role::tavernMaster), {"いい子が来てよかったですね。"}});
-            break;
-        }
+        vrkit::pickReply(c, vrkit::companionsBut({21, 25}),
+                         {.lines = {{29, "いい子が来てよかったですね。"},
+                                    {23, "せいぜい頑張りなさい。"},
+                                    {24, "仲良くしてくださいね。"},
+                                    {26, "よろしくね、ノエラ。"},
+                                    {27, "よろしくお願いします。"},
+                                    {28, "仲良くしようね。"},
+                                    {30, "よろしくてよ。"},
+                                    {31, "よろしくな。"}},
+                          .otherwise = {{cast(Role::tavernMaster), {"いい子が来てよかったですね。"}}}});
         clearCG(c, 1);
         reg(c, 10500) = 1;
         reg(c, 10504) = 1;

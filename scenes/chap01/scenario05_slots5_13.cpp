@@ -20,98 +20,67 @@ using vrkit::pick;
 using vrkit::reg;
 using vrkit::talk;
 
-namespace {
-
-const VrCharList kListP{23, 24, 26, 27, 28, 29, 30, 31};
-const VrCharList kListQ{23, 26, 27, 28, 29, 30, 31};
-const VrCharList kListR{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-} // namespace
-
 int c1scene05_05(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    page(c, cast01::kDoctor, {vrkit::worded(c, kListR, "おや、君一人かね。", "おや、皆さんお揃いで。")});
+    page(c, cast01::kDoctor, {vrkit::worded(c, vrkit::companions(), "おや、君一人かね。", "おや、皆さんお揃いで。")});
     talk(c, {{hero(), {"ノエラの妹さんの病気について聞きたい。"}},
              {kDoctorByName, {"ああ、あの子のことか。"}},
              {hero(), {"どんな病気なんだ？"}},
              {kDoctorByName, {"珍しい病でね。"}}});
-    switch (pick(c, kListQ)) {
-    case 23:
-        talk(c, {{cast(23), {"治らないの？"}}, {kDoctorByName, {"今の薬では進行を抑えるだけだ。"}}});
-        break;
-    case 26:
-        talk(c, {{cast(26), {"うつったりしない？"}},
-                 {cast(26), {"ちょっと心配。"}},
-                 {kDoctorByName, {"人にはうつらんよ。"}}});
-        break;
-    case 27:
-        talk(c, {{cast(27), {"原因はわかっているのですか？"}}, {kDoctorByName, {"それがまだでね。"}}});
-        break;
-    case 28:
-        talk(c, {{cast(28), {"薬代、高すぎない？"}},
-                 {kDoctorByName, {"材料が貴重なのだ。"}},
-                 {cast(28), {"ぼったくりじゃなくて？"}},
-                 {kDoctorByName, {"失礼な。"}}});
-        break;
-    case 29:
-        talk(c, {{cast(29), {"痛いの？"}}, {kDoctorByName, {"少し熱が出るくらいだよ。"}}});
-        break;
-    case 30:
-        talk(c, {{cast(30), {"名医でも治せませんの？"}}, {kDoctorByName, {"面目ない。"}}});
-        break;
-    case 31:
-        talk(c, {{cast(31), {"医者のくせに治せないのか。"}},
-                 {kDoctorByName, {"医者は万能ではない。"}},
-                 {cast(31), {"言い訳だな。"}},
-                 {kDoctorByName, {"手は尽くしている。"}},
-                 {cast(31), {"……ふん。"}},
-                 {cast(31), {"悪かった。"}},
-                 {kDoctorByName, {"いや、気持ちはわかる。"}}});
-        break;
-    default:
-        talk(c, {{hero(), {"治す方法はないのか？"}}, {kDoctorByName, {"今のところはな。"}}});
-        break;
-    }
+    vrkit::pickReply(
+        c, vrkit::companionsBut({21, 24, 25}),
+        {.lines = {{.id = 23, .text = "治らないの？", .then = {{kDoctorByName, {"今の薬では進行を抑えるだけだ。"}}}},
+                   {.id = 26,
+                    .text = "うつったりしない？",
+                    .then = {{cast(26), {"ちょっと心配。"}}, {kDoctorByName, {"人にはうつらんよ。"}}}},
+                   {.id = 27, .text = "原因はわかっているのですか？", .then = {{kDoctorByName, {"それがまだでね。"}}}},
+                   {.id = 28,
+                    .text = "薬代、高すぎない？",
+                    .then = {{kDoctorByName, {"材料が貴重なのだ。"}},
+                             {cast(28), {"ぼったくりじゃなくて？"}},
+                             {kDoctorByName, {"失礼な。"}}}},
+                   {.id = 29, .text = "痛いの？", .then = {{kDoctorByName, {"少し熱が出るくらいだよ。"}}}},
+                   {.id = 30, .text = "名医でも治せませんの？", .then = {{kDoctorByName, {"面目ない。"}}}},
+                   {.id = 31,
+                    .text = "医者のくせに治せないのか。",
+                    .then = {{kDoctorByName, {"医者は万能ではない。"}},
+                             {cast(31), {"言い訳だな。"}},
+                             {kDoctorByName, {"手は尽くしている。"}},
+                             {cast(31), {"……ふん。"}},
+                             {cast(31), {"悪かった。"}},
+                             {kDoctorByName, {"いや、気持ちはわかる。"}}}}},
+         .otherwise = {{hero(), {"治す方法はないのか？"}}, {kDoctorByName, {"今のところはな。"}}}});
     page(c, kDoctorByName, {"病が広がれば命に関わる。"});
-    switch (pick(c, {23, 27, 28, 29, 31})) {
-    case 23:
-        talk(c, {{cast(23), {"そんな……。"}}, {cast(23), {"あの子、知ってるの？"}}, {kDoctorByName, {"いや、伏せてある。"}}});
-        break;
-    case 27:
-        talk(c, {{cast(27), {"猶予はどれくらいですか？"}}, {kDoctorByName, {"長くはない。"}}});
-        break;
-    case 28:
-        talk(c, {{cast(28), {"ほんとに？"}}, {kDoctorByName, {"本当だ。"}}});
-        break;
-    case 29:
-        talk(c, {{cast(29), {"死んじゃうの？"}},
-                 {kDoctorByName, {"薬を続ければ大丈夫だ。"}},
-                 {cast(29), {"よかった……。"}},
-                 {kDoctorByName, {"続けられれば、だがね。"}}});
-        break;
-    case 31:
-        talk(c, {{cast(31), {"薬が切れたら？"}}, {cast(31), {"はっきり言え。"}}, {kDoctorByName, {"……危ない。"}}});
-        break;
-    default:
-        talk(c, {{hero(), {"そこまで悪いのか。"}}, {kDoctorByName, {"薬が切れればな。"}}});
-        break;
-    }
+    vrkit::pickReply(
+        c, {23, 27, 28, 29, 31},
+        {.lines = {{.id = 23,
+                    .text = "そんな……。",
+                    .then = {{cast(23), {"あの子、知ってるの？"}}, {kDoctorByName, {"いや、伏せてある。"}}}},
+                   {.id = 27, .text = "猶予はどれくらいですか？", .then = {{kDoctorByName, {"長くはない。"}}}},
+                   {.id = 28, .text = "ほんとに？", .then = {{kDoctorByName, {"本当だ。"}}}},
+                   {.id = 29,
+                    .text = "死んじゃうの？",
+                    .then = {{kDoctorByName, {"薬を続ければ大丈夫だ。"}},
+                             {cast(29), {"よかった……。"}},
+                             {kDoctorByName, {"続けられれば、だがね。"}}}},
+                   {.id = 31,
+                    .text = "薬が切れたら？",
+                    .then = {{cast(31), {"はっきり言え。"}}, {kDoctorByName, {"……危ない。"}}}}},
+         .otherwise = {{hero(), {"そこまで悪いのか。"}}, {kDoctorByName, {"薬が切れればな。"}}}});
     talk(c, {{kDoctorByName, {"治す手段がないわけではない。"}}, {kDoctorByName, {"神聖魔法なら、あるいは。"}}});
-    switch (const int picked = pick(c, {23, 26, 29, 31})) {
-    case 31:
-        talk(c, {{cast(31), {"魔法か。"}},
-                 {kDoctorByName, {"高位の神官でなければ無理だがね。"}},
-                 {cast(31), {"当てはあるのか？"}},
-                 {kDoctorByName, {"残念ながら。"}}});
-        break;
-    default:
-        companionLine(c, picked, {{23, "魔法ねえ。"}, {26, "魔法ってすごいね。"}, {29, "まほう？"}},
-                      {hero(), {"神聖魔法か。"}});
-        break;
-    }
+    vrkit::pickReply(c, {23, 26, 29, 31},
+                     {.lines = {{.id = 31,
+                                 .text = "魔法か。",
+                                 .then = {{kDoctorByName, {"高位の神官でなければ無理だがね。"}},
+                                          {cast(31), {"当てはあるのか？"}},
+                                          {kDoctorByName, {"残念ながら。"}}}},
+                                {23, "魔法ねえ。"},
+                                {26, "魔法ってすごいね。"},
+                                {29, "まほう？"}},
+                      .otherwise = {{hero(), {"神聖魔法か。"}}}});
     talk(c, {{kDoctorByName, {"私の知る限り、この町に使い手はいない。"}},
              {kDoctorByName, {"教会で聞いてみるといい。"}},
              {kDoctorByName, {"何か知っているかもしれん。"}}});
@@ -138,44 +107,32 @@ int c1scene05_06(VrScenario* c)
         return 0;
     playMidi(c, 103, 0);
     page(c, hero(), {"さて、次はどこで聞こうか。"});
-    if (vrkit::alone(c, kListR)) {
-        page(c, hero(), {"マスターが教会で聞けと言っていたな。"});
-    } else {
-        switch (const int picked = pick(c, kListP)) {
-        case 24:
-            talk(c, {{cast(24), {"マスターさんが教会って言ってました。"}}, {hero(), {"よく覚えてたな。"}}});
-            break;
-        case 26:
-            talk(c, {{cast(26), {"ねえ、教会はどう？"}},
-                     {cast(26), {"マスターが言ってたよ。"}},
-                     {hero(), {"そうだった。"}}});
-            break;
-        case 27:
-            talk(c, {{cast(27), {"教会を訪ねてはいかがでしょう。"}},
-                     {hero(), {"教会か。"}},
-                     {cast(27), {"マスターの助言です。"}},
-                     {hero(), {"忘れてた。"}}});
-            break;
-        case 29:
-            talk(c, {{cast(29), {"きょうかい！"}},
-                     {hero(), {"え？"}},
-                     {cast(29), {"マスターが言ってた。"}},
-                     {cast(29), {"教会に行けって。"}},
-                     {hero(), {"よく聞いてたな。"}}});
-            break;
-        case 30:
-            talk(c, {{cast(30), {"教会に決まっていますわ。"}},
-                     {cast(30), {"マスターのお話を聞いていませんでしたの？"}},
-                     {hero(), {"……聞いてなかった。"}}});
-            break;
-        case 31:
-            talk(c, {{cast(31), {"教会だろう。"}}, {hero(), {"そうだった。"}}});
-            break;
-        default:
-            companionLine(c, picked, {{23, "教会に行けって言われたでしょ。"}, {28, "教会じゃなかった？"}});
-            break;
-        }
-    }
+    vrkit::aloneElsePick(
+        c,
+        {.ids = vrkit::companions(),
+         .pickIds = vrkit::companionsBut({21, 25}),
+         .alone = {{hero(), {"マスターが教会で聞けと言っていたな。"}}},
+         .replies = {
+             .lines = {
+                 {.id = 24, .text = "マスターさんが教会って言ってました。", .then = {{hero(), {"よく覚えてたな。"}}}},
+                 {.id = 26,
+                  .text = "ねえ、教会はどう？",
+                  .then = {{cast(26), {"マスターが言ってたよ。"}}, {hero(), {"そうだった。"}}}},
+                 {.id = 27,
+                  .text = "教会を訪ねてはいかがでしょう。",
+                  .then = {{hero(), {"教会か。"}}, {cast(27), {"マスターの助言です。"}}, {hero(), {"忘れてた。"}}}},
+                 {.id = 29,
+                  .text = "きょうかい！",
+                  .then = {{hero(), {"え？"}},
+                           {cast(29), {"マスターが言ってた。"}},
+                           {cast(29), {"教会に行けって。"}},
+                           {hero(), {"よく聞いてたな。"}}}},
+                 {.id = 30,
+                  .text = "教会に決まっていますわ。",
+                  .then = {{cast(30), {"マスターのお話を聞いていませんでしたの？"}}, {hero(), {"……聞いてなかった。"}}}},
+                 {.id = 31, .text = "教会だろう。", .then = {{hero(), {"そうだった。"}}}},
+                 {23, "教会に行けって言われたでしょ。"},
+                 {28, "教会じゃなかった？"}}}});
     reg(c, 10593) = 1;
     reg(c, REG_PROGRESS) = 504;
     return 0;
@@ -189,7 +146,7 @@ int c1scene05_07(VrScenario* c)
     talk(c, {{kPriest, {"神聖魔法で病を治す、ですか。"}},
              {kPriest, {"残念ですが、私にはその力はありません。"}},
              {hero(), {"そうか……。"}}});
-    companionLine(c, pick(c, kListP),
+    companionLine(c, pick(c, vrkit::companionsBut({21, 25})),
                   {{23, "困ったわね。"},
                    {24, "どうしましょう。"},
                    {26, "がっかり。"},
@@ -214,7 +171,7 @@ int c1scene05_08(VrScenario* c)
     playMidi(c, 106, 0);
     drawBU(c, 1, 2, 1, 1);
     page(c, kPriestWarrior, {"私に何かご用ですか？"});
-    companionLine(c, pick(c, kListP),
+    companionLine(c, pick(c, vrkit::companionsBut({21, 25})),
                   {{23, "あなたが神官戦士？"},
                    {24, "きれいな人……。"},
                    {26, "強そう！"},
@@ -268,7 +225,7 @@ int c1scene05_08(VrScenario* c)
     }
     playMidi(c, 2, 0);
     page(c, kPriestWarrior, {"どんな病も治す木の実があります。"});
-    companionLine(c, pick(c, kListQ),
+    companionLine(c, pick(c, vrkit::companionsBut({21, 24, 25})),
                   {{23, "そんなものがあるの？"},
                    {26, "すごい！"},
                    {27, "伝説の実ですね。"},
@@ -285,10 +242,10 @@ int c1scene05_08(VrScenario* c)
              {hero(), {"どうして？"}},
              {kPriestWarrior, {"場所は誰にも教えられません。"}},
              {hero(), {"そんな……。"}}});
-    if (vrkit::alone(c, kListR))
+    if (vrkit::alone(c, vrkit::companions()))
         page(c, hero(), {"一人で行くつもりか。"});
     else
-        companionLine(c, pick(c, kListP),
+        companionLine(c, pick(c, vrkit::companionsBut({21, 25})),
                       {{23, "ケチね。"},
                        {24, "秘密なんですね。"},
                        {26, "教えてよー。"},
@@ -301,7 +258,7 @@ int c1scene05_08(VrScenario* c)
     talk(c, {{kPriestWarrior, {"実は必ずお届けします。"}},
              {kPriestWarrior, {"ご安心を。"}},
              {hero(), {"でも……。"}}});
-    page(c, hero(), {vrkit::worded(c, kListR, "俺は待ってるだけなんて嫌だ。", "俺たちは待ってるだけなんて嫌だ。")});
+    page(c, hero(), {vrkit::worded(c, vrkit::companions(), "俺は待ってるだけなんて嫌だ。", "俺たちは待ってるだけなんて嫌だ。")});
     playMidi(c, 10, 0);
     drawBU(c, 1, 2, 1, 1);
     talk(c, {{kPriestWarrior, {"道中は危険です。"}},
@@ -312,7 +269,7 @@ int c1scene05_08(VrScenario* c)
     page(c, kPriestWarrior, {"どうしても、と言うのですか？"});
     switch (vrkit::choose(c, {"人任せになんかできない　　　　　　　", "一人で行くなんて危ない", "実を独り占めする気か？"})) {
     case 1:
-        page(c, hero(), {vrkit::worded(c, kListR, "俺が言い出したことだ。", "俺たちが言い出したことだ。"), "人任せになんかできない。"});
+        page(c, hero(), {vrkit::worded(c, vrkit::companions(), "俺が言い出したことだ。", "俺たちが言い出したことだ。"), "人任せになんかできない。"});
         talk(c, {{hero(), {"頼む。"}},
                  {hero(), {"足手まといにはならない。"}},
                  {hero(), {"約束する。"}},
@@ -353,7 +310,7 @@ int c1scene05_08(VrScenario* c)
                  {kPriestWarrior, {"わかりました。"}}});
         drawBU(c, 1, 3, 1, 1);
         page(c, kPriestWarrior, {"では、ご一緒しましょう。"});
-        page(c, hero(), {vrkit::worded(c, kListR, "よし、決まりだ。", "よし、みんなで行こう。")});
+        page(c, hero(), {vrkit::worded(c, vrkit::companions(), "よし、決まりだ。", "よし、みんなで行こう。")});
         page(c, kPriestWarrior, {"ただし、約束は守ってくださいね。"});
         break;
     default:
@@ -361,24 +318,17 @@ int c1scene05_08(VrScenario* c)
     }
     drawBU(c, 1, 3, 1, 1);
     page(c, kPriestWarrior, {"わかりました。一緒に参りましょう。"});
-    if (vrkit::alone(c, kListR)) {
-        page(c, hero(), {"よろしく頼む。"});
-    } else {
-        switch (const int picked = pick(c, {24, 26, 27, 28, 29, 30, 31})) {
-        case 24:
-            talk(c, {{cast(24), {"よろしくお願いします！"}}, {hero(), {"元気だな。"}}});
-            break;
-        default:
-            companionLine(c, picked,
-                          {{26, "よろしくね！"},
-                           {27, "心強いです。"},
-                           {28, "よろしくー。"},
-                           {29, "わーい！"},
-                           {30, "よろしくてよ。"},
-                           {31, "足を引っ張るなよ。"}});
-            break;
-        }
-    }
+    vrkit::aloneElsePick(
+        c, {.ids = vrkit::companions(),
+            .pickIds = vrkit::companionsBut({21, 23, 25}),
+            .alone = {{hero(), {"よろしく頼む。"}}},
+            .replies = {.lines = {{.id = 24, .text = "よろしくお願いします！", .then = {{hero(), {"元気だな。"}}}},
+                                  {26, "よろしくね！"},
+                                  {27, "心強いです。"},
+                                  {28, "よろしくー。"},
+                                  {29, "わーい！"},
+                                  {30, "よろしくてよ。"},
+                                  {31, "足を引っ張るなよ。"}}}});
     playMidi(c, 3, 0);
     drawBU(c, 1, 1, 1, 1);
     talk(c, {{kPriestWarrior, {"申し遅れました。"}},
@@ -387,7 +337,7 @@ int c1scene05_08(VrScenario* c)
              {hero(), {"よろしく、アイネ。"}}});
     // Any value but 0 in character 30's party register shows her here,
     // while the introductions need exactly 1.
-    if (reg(c, inPartyRegister(30)) == 0)
+    if (vrkit::outOfParty(c, 30))
         page(c, hero(), {"こっちは俺の仲間たちだ。"});
     else
         talk(c, {{hero(), {"こっちは俺の仲間たちだ。"}}, {cast(30), {"ロゼッタですわ。"}}});
@@ -405,7 +355,7 @@ int c1scene05_08(VrScenario* c)
         talk(c, {{cast(29), {"フィオだよ！"}}, {hero(), {"元気すぎるのが玉にきずだ。"}}});
     if (inParty(c, 24))
         page(c, cast(24), {"ミルテです。"});
-    page(c, cast(21), {vrkit::worded(c, kListR, "よろしくお願いします。", "皆さん、よろしくお願いします。")});
+    page(c, cast(21), {vrkit::worded(c, vrkit::companions(), "よろしくお願いします。", "皆さん、よろしくお願いします。")});
     talk(c, {{cast(21), {"出発は明日にしましょう。"}}, {cast(21), {"今日は準備を。"}}});
     clearCG(c, 1);
     reg(c, 10508) = 1;
@@ -418,7 +368,7 @@ int c1scene05_10(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     mapJump(c, 38, 261, 0);
-    if (reg(c, 10519) == 0) {
+    if (vrkit::flagZero(c, 10519)) {
         playMidi(c, 3, 0);
         page(c, hero(), {"ノエラ、いい知らせがある。"});
         drawBU(c, 5, 1, 1, 1);
@@ -431,7 +381,7 @@ int c1scene05_10(VrScenario* c)
                  {cast(25), {"ありがとうございます！"}}});
         clearCG(c, 1);
         reg(c, 10509) = 1;
-        if (reg(c, 10518) == 0)
+        if (vrkit::flagZero(c, 10518))
             reg(c, 10511) = 1;
         reg(c, REG_PROGRESS) = 508;
         mapShowScene78_0_3_2_0(c);

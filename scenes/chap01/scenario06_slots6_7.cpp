@@ -17,34 +17,22 @@ using vrkit::inParty;
 using vrkit::reg;
 using vrkit::Role;
 
-namespace {
-
-const VrCharList kFull{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kShort{21, 23, 24, 25, 26, 27, 28, 30, 31};
-const VrCharList kSeven{21, 23, 24, 25, 26, 27, 28};
-
-} // namespace
-
 int c1scene06_06(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 9, 0);
 
-    if (vrkit::alone(c, kFull)) {
-        vrkit::page(c, hero(), {"ん？　前の方が騒がしいな。"});
-    } else {
-        switch (const int id = chrRnd(c, kShort)) {
-        case 21: case 23: case 24: case 25: case 26: case 27: case 28:
-            vrkit::page(c, cast(id), {"ねえ、前の方で誰か揉めてるみたい。"});
-            break;
-        case 30: case 31:
-            vrkit::talk(c, {{cast(id), {"待って。この先に人の気配がするわ。"}},
-                            {hero(), {"ああ、行ってみよう。"}}});
-            break;
-        default: break;
-        }
-    }
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .pickIds = vrkit::companionsBut({29}),
+                             .alone = {{hero(), {"ん？ 前の方が騒がしいな。"}}},
+                             .replies = {.lines = {{.id = 30,
+                                                    .text = "待って。この先に人の気配がするわ。",
+                                                    .then = {{hero(), {"ああ、行ってみよう。"}}}},
+                                                   {.id = 31,
+                                                    .text = "待って。この先に人の気配がするわ。",
+                                                    .then = {{hero(), {"ああ、行ってみよう。"}}}}},
+                                         .line = "ねえ、前の方で誰か揉めてるみたい。"}});
 
     drawEV(c, 60, 1, 1);
     vrkit::talk(c, {{kWomanWarrior, {"くっ……離せ、この下衆ども！"}},
@@ -56,7 +44,7 @@ int c1scene06_06(VrScenario* c)
     clearCG(c, 1);
     vrkit::page(c, hero(), {"女の子が盗賊に捕まってるぞ……。"});
 
-    vrkit::pickLine(c, kShort, "助けてあげなきゃ！", nullptr);
+    vrkit::pickLine(c, vrkit::companionsBut({29}), "助けてあげなきゃ！", nullptr);
 
     reg(c, 10602) = 1;
     switch (vrkit::chooseCounted(c, {"しばらく様子を見る", "問答無用で悪党どもを叩きのめす",
@@ -64,7 +52,7 @@ int c1scene06_06(VrScenario* c)
     case 1: {
         vrkit::talk(c, {{hero(), {"まあ待て、もう少し様子を見よう。"}},
                         {hero(), {"あの娘の腕前も見てみたいしな。"}}});
-        switch (const int id = chrRnd(c, kShort)) {
+        switch (const int id = chrRnd(c, vrkit::companionsBut({29}))) {
         case 21:
             vrkit::talk(c, {{cast(21), {"ちょっと、何のんきなこと言ってるの！"}},
                             {hero(), {"のんきじゃない、作戦だ。"}},
@@ -125,22 +113,16 @@ int c1scene06_06(VrScenario* c)
             vrkit::page(c, hero(), {"さて、どうなるかな。"});
             break;
         }
-        switch (const int id = chrRnd(c, kShort)) {
-        case 21: case 24: case 25: case 26: case 27: case 28: case 30: case 31:
-            vrkit::page(c, cast(id), {"あっ、あの人、危ない！"});
-            break;
-        case 23:
-            vrkit::talk(c, {{cast(23), {"あっ、剣を落としました！"}},
-                            {hero(), {"まずいな。"}},
-                            {cast(23), {"まずいな、じゃありません！"}},
-                            {hero(), {"分かってる。"}},
-                            {cast(23), {"早く！"}},
-                            {hero(), {"よし、行くぞ！"}}});
-            break;
-        default:
-            vrkit::page(c, hero(), {"まずい、そろそろ助けないと。"});
-            break;
-        }
+        vrkit::pickReply(c, vrkit::companionsBut({29}),
+                         {.lines = {{.id = 23,
+                                     .text = "あっ、剣を落としました！",
+                                     .then = {{hero(), {"まずいな。"}},
+                                              {cast(23), {"まずいな、じゃありません！"}},
+                                              {hero(), {"分かってる。"}},
+                                              {cast(23), {"早く！"}},
+                                              {hero(), {"よし、行くぞ！"}}}}},
+                          .line = "あっ、あの人、危ない！",
+                          .otherwise = {{hero(), {"まずい、そろそろ助けないと。"}}}});
         reg(c, 10616) = 1;
         // Watching while she struggled costs some goodwill (27 before 26).
         static constexpr struct { int id, love, hurt; } kWatched[] = {
@@ -157,7 +139,7 @@ int c1scene06_06(VrScenario* c)
     case 3: {
         playMidi(c, 12, 0);
         vrkit::page(c, hero(), {"おーい、楽しそうだな。俺も混ぜてくれよ。"});
-        switch (const int id = chrRnd(c, kShort)) {
+        switch (const int id = chrRnd(c, vrkit::companionsBut({29}))) {
         case 21: case 25: case 26: case 28:
             vrkit::talk(c, {{cast(id), {"ちょっと！　何言ってるの！"}},
                             {hero(), {"冗談だよ、冗談。"}},
@@ -190,7 +172,7 @@ int c1scene06_06(VrScenario* c)
             vrkit::page(c, hero(), {"……あれ、受けなかったか。"});
             break;
         }
-        vrkit::pickLine(c, kShort, "もう、さっさと助けてあげて！", "さて、冗談はここまでだ。");
+        vrkit::pickLine(c, vrkit::companionsBut({29}), "もう、さっさと助けてあげて！", "さて、冗談はここまでだ。");
         reg(c, 10618) = 1;
         // The joke is not forgiven lightly.
         static constexpr struct { int id, hurt; } kJoked[] = {
@@ -208,7 +190,7 @@ int c1scene06_06(VrScenario* c)
     vrkit::talk(c, {{kWomanWarrior, {"だ、誰だ！"}}, {hero(), {"通りすがりの者だ。その娘を放してもらおうか。"}}});
     mapJump(c, 4, 3, 0);
 
-    if (vrkit::alone(c, kSeven)) {
+    if (vrkit::alone(c, vrkit::companionsBut({29, 30, 31}))) {
         vrkit::talk(c, {{kBandit1, {"なんだぁ？　一人でのこのこと。"}},
                         {kBandit2, {"兄ちゃん一人で何ができるってんだ。"}},
                         {kBandit3, {"ついでに身ぐるみ剥いでやるか。"}},
@@ -217,29 +199,24 @@ int c1scene06_06(VrScenario* c)
         vrkit::talk(c, {{kBandit1, {"なんだぁ？　ぞろぞろと。"}},
                         {kBandit2, {"雁首揃えて何の用だ。"}},
                         {kBandit3, {"まとめて身ぐるみ剥いでやるか。"}}});
-        vrkit::pickLine(c, kSeven, "やれるものならやってみなさい！", nullptr);
+        vrkit::pickLine(c, vrkit::companionsBut({29, 30, 31}), "やれるものならやってみなさい！", nullptr);
     }
 
     vrkit::talk(c, {{kBandit1, {"俺たちに逆らうと後悔するぜ。"}},
                     {kBandit3, {"やっちまえ！"}}});
 
-    if (vrkit::alone(c, kFull)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         vrkit::page(c, hero(), {"かかってこい！"});
         vrkit::page(c, kBandit2, {"てめえ一人、すぐに片付けてやる！"});
     } else {
-        switch (const int id = chrRnd(c, kShort)) {
-        case 21: case 23: case 25: case 26: case 27: case 28: case 30: case 31:
-            vrkit::page(c, cast(id), {"行くわよ！"});
-            break;
-        case 24:
-            vrkit::talk(c, {{cast(24), {"ねえ、どれからやる？"}},
-                            {hero(), {"全部だ。"}},
-                            {cast(24), {"欲張り。"}},
-                            {hero(), {"文句は後で聞く。"}},
-                            {hero(), {"行くぞ！"}}});
-            break;
-        default: break;
-        }
+        vrkit::pickReply(c, vrkit::companionsBut({29}),
+                         {.lines = {{.id = 24,
+                                     .text = "ねえ、どれからやる？",
+                                     .then = {{hero(), {"全部だ。"}},
+                                              {cast(24), {"欲張り。"}},
+                                              {hero(), {"文句は後で聞く。"}},
+                                              {hero(), {"行くぞ！"}}}}},
+                          .line = "行くわよ！"});
         vrkit::page(c, kBandit2, {"てめえら全員、すぐに片付けてやる！"});
     }
 
@@ -257,7 +234,7 @@ int c1scene06_06a(VrScenario* c)
     vrkit::page(c, hero(), {"怪我はないか？"});
     drawBU(c, 9, 1, 1, 1);
     vrkit::talk(c, {{kWomanWarrior, {"……助かった。礼を言う。"}}, {hero(), {"無事で何よりだ。"}}});
-    vrkit::page(c, kWomanWarrior, {vrkit::worded(c, kShort, "貴殿がいなければ、どうなっていたことか。",
+    vrkit::page(c, kWomanWarrior, {vrkit::worded(c, vrkit::companionsBut({29}), "貴殿がいなければ、どうなっていたことか。",
                                                        "貴殿らがいなければ、どうなっていたことか。")});
     vrkit::page(c, hero(), {"一人で盗賊に挑むなんて無茶だぞ。"});
 
@@ -265,21 +242,15 @@ int c1scene06_06a(VrScenario* c)
         vrkit::talk(c, {{cast(21), {"傷を見せて。手当てしてあげる。"}},
                         {kWomanWarrior, {"かたじけない。"}}});
 
-    switch (const int id = chrRnd(c, kShort)) {
-    case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 30:
-        vrkit::page(c, cast(id), {"本当に無事でよかった。"});
-        break;
-    case 31:
-        vrkit::talk(c, {{kWomanWarrior, {"そちらの方は……？"}},
-                        {cast(31), {"ただの旅の連れよ。"}},
-                        {kWomanWarrior, {"そうか。世話になった。"}},
-                        {cast(31), {"礼ならこの人に言って。"}},
-                        {hero(), {"いや、みんなのおかげだ。"}}});
-        break;
-    default:
-        vrkit::page(c, hero(), {"とにかく無事でよかった。"});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({29}),
+                     {.lines = {{.id = 31,
+                                 .then = {{kWomanWarrior, {"そちらの方は……？"}},
+                                          {cast(31), {"ただの旅の連れよ。"}},
+                                          {kWomanWarrior, {"そうか。世話になった。"}},
+                                          {cast(31), {"礼ならこの人に言って。"}},
+                                          {hero(), {"いや、みんなのおかげだ。"}}}}},
+                      .line = "本当に無事でよかった。",
+                      .otherwise = {{hero(), {"とにかく無事でよかった。"}}}});
 
     drawBU(c, 9, 3, 1, 1);
     vrkit::page(c, kWomanWarrior, {"不覚だった……。私としたことが。"});
@@ -289,7 +260,7 @@ int c1scene06_06a(VrScenario* c)
         vrkit::talk(c, {{hero(), {"今日は運が悪かっただけさ。"}},
                         {kWomanWarrior, {"慰めは無用だ。"}},
                         {kWomanWarrior, {"負けは負けだからな。"}}});
-        vrkit::page(c, hero(), {vrkit::worded(c, kFull, "俺が来たのも運のうちだろ。",
+        vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "俺が来たのも運のうちだろ。",
                                                         "俺たちが来たのも運のうちだろ。")});
         drawBU(c, 9, 1, 1, 1);
         vrkit::talk(c, {{kWomanWarrior, {"……ふっ、そうかもしれないな。"}}, {hero(), {"だろ？"}}});
@@ -363,7 +334,7 @@ int c1scene06_06a(VrScenario* c)
     case 1:
         vrkit::talk(c, {{hero(), {"まだまだ戦士としては未熟だってことさ。"}},
                         {kWomanWarrior, {"未熟……だと？"}}});
-        vrkit::page(c, hero(), {vrkit::worded(c, kFull, "俺に助けられたのが何よりの証拠だ。",
+        vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "俺に助けられたのが何よりの証拠だ。",
                                                         "俺たちに助けられたのが何よりの証拠だ。")});
         vrkit::talk(c, {{kWomanWarrior, {"……確かにそうだ。"}},
                         {kWomanWarrior, {"ならば、貴殿の腕を間近で見て学ばせてもらう。"}},
@@ -376,7 +347,7 @@ int c1scene06_06a(VrScenario* c)
         vrkit::talk(c, {{hero(), {"女は男に守られていればいいんだよ。"}},
                         {hero(), {"無理に剣なんか握るな。"}},
                         {kWomanWarrior, {"聞き捨てならないな。"}}});
-        vrkit::page(c, hero(), {vrkit::worded(c, kFull, "だから、アジトには俺が行く。",
+        vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "だから、アジトには俺が行く。",
                                                         "だから、アジトには俺たちが行く。")});
         vrkit::talk(c, {{hero(), {"危ないから、あんたは村へ帰れ。"}},
                         {kWomanWarrior, {"断る。ならば私も行く。"}},
@@ -399,7 +370,7 @@ int c1scene06_06a(VrScenario* c)
                         {hero(), {"笑ってないさ。"}},
                         {kWomanWarrior, {"とにかく、奴らに借りを返す。"}},
                         {hero(), {"一人でか？"}}});
-        vrkit::page(c, kWomanWarrior, {vrkit::worded(c, kFull, "いや、貴殿についていく。", "いや、貴殿らについていく。")});
+        vrkit::page(c, kWomanWarrior, {vrkit::worded(c, vrkit::companions(), "いや、貴殿についていく。", "いや、貴殿らについていく。")});
         vrkit::talk(c, {{kWomanWarrior, {"足手まといにはならない。"}},
                         {kWomanWarrior, {"約束する。"}},
                         {hero(), {"……本気か。"}}});

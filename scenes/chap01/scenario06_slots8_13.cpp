@@ -19,23 +19,6 @@ using vrkit::cast;
 using vrkit::hero;
 using vrkit::reg;
 
-namespace {
-
-const VrCharList kFull{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kShort{21, 23, 24, 25, 26, 27, 28, 30, 31};
-const VrCharList kEight{21, 23, 24, 25, 26, 27, 28, 29};
-
-const char* boss() { return cast01::kThiefBoss; }
-
-// One page in the wording for the hero alone (isAlone over `ids` is
-// exactly 1) or for the group.
-void aloneOrNot(VrScenario* c, const char* label, const VrCharList& ids, const char* alone, const char* group)
-{
-    vrkit::page(c, label, {vrkit::worded(c, ids, alone, group)});
-}
-
-} // namespace
-
 int c1scene06_08(VrScenario* c)
 {
     if (vrkit::aborted(c))
@@ -43,7 +26,7 @@ int c1scene06_08(VrScenario* c)
     playMidi(c, 115, 0);
     vrkit::talk(c, {{hero(), {"ここが盗賊どものアジトか。"}}, {hero(), {"入口に見張りがいるな。"}}});
 
-    switch (const int id = chrRnd(c, kFull)) {
+    switch (const int id = chrRnd(c, vrkit::companions())) {
     case 21: case 24: case 26: case 30:
         vrkit::talk(c, {{cast(id), {"どうやって入るの？"}}, {hero(), {"正面から行くしかないな。"}}});
         break;
@@ -64,14 +47,14 @@ int c1scene06_08(VrScenario* c)
     playMidi(c, 10, 0);
     mapJump(c, 74, 2, 0);
 
-    if (vrkit::alone(c, kEight)) {
+    if (vrkit::alone(c, vrkit::companionsBut({30, 31}))) {
         vrkit::page(c, kBanditB, {"何だ、たった一人じゃねえか。"});
     } else {
         vrkit::talk(c, {{kBanditB, {"何だ、ぞろぞろと来やがって。"}},
                         {kBanditC, {"まとめて片付けてやる。"}}});
     }
 
-    switch (const int id = chrRnd(c, kFull)) {
+    switch (const int id = chrRnd(c, vrkit::companions())) {
     case 21:
         vrkit::talk(c, {{hero(), {"見つかったか。"}}, {cast(21), {"あんな大声出されたらね。"}}});
         break;
@@ -94,12 +77,12 @@ int c1scene06_08(VrScenario* c)
         break;
     }
 
-    aloneOrNot(c, hero(), kFull, "悪いが、一人でも手加減はしないぞ。", "みんな、行くぞ！");
+    vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "悪いが、一人でも手加減はしないぞ。", "みんな、行くぞ！")});
     vrkit::talk(c, {{kBanditC, {"ここを通すわけにはいかねえ。"}},
                     {kBanditB, {"お頭に知らせるまでもねえ。"}}});
-    aloneOrNot(c, kBanditC, kEight, "一人で来たことを後悔させてやる。", "全員、ここで叩きのめしてやる。");
+    vrkit::page(c, kBanditC, {vrkit::worded(c, vrkit::companionsBut({30, 31}), "一人で来たことを後悔させてやる。", "全員、ここで叩きのめしてやる。")});
 
-    switch (const int id = chrRnd(c, kFull)) {
+    switch (const int id = chrRnd(c, vrkit::companions())) {
     case 21: case 23: case 25: case 30:
         vrkit::page(c, cast(id), {"やれるものならやってみなさい。"});
         break;
@@ -128,7 +111,7 @@ int c1scene06_08a(VrScenario* c)
     playMidi(c, 115, 0);
     vrkit::page(c, hero(), {"入口の連中は片付いたな。"});
 
-    switch (const int id = chrRnd(c, kFull)) {
+    switch (const int id = chrRnd(c, vrkit::companions())) {
     case 21: case 24: case 25: case 26: case 27: case 28: case 31:
         vrkit::talk(c, {{cast(id), {"奥にもまだいそうね。"}}, {hero(), {"ああ、気を抜くな。"}}});
         break;
@@ -161,32 +144,24 @@ int c1scene06_09(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 12, 0);
-    if (reg(c, 10608) != 0)
+    if (vrkit::flagNotZero(c, 10608))
         return 0;
 
     vrkit::page(c, kBanditFighter, {"待て。ここから先へは通さん。"});
-    aloneOrNot(c, kBanditFighter, kFull, "一人で乗り込むとは、いい度胸だ。", "大勢で押しかけるとは、無粋な連中だ。");
+    vrkit::page(c, kBanditFighter, {vrkit::worded(c, vrkit::companions(), "一人で乗り込むとは、いい度胸だ。", "大勢で押しかけるとは、無粋な連中だ。")});
     vrkit::page(c, hero(), {"盗賊の用心棒か。"});
 
-    switch (const int id = chrRnd(c, kFull)) {
-    case 21: case 24: case 27: case 28: case 29: case 30: case 31:
-        vrkit::page(c, cast(id), {"強そうね……。"});
-        break;
-    case 23:
-        vrkit::talk(c, {{hero(), {"下がってろ。"}}, {cast(23), {"は、はい。"}}});
-        break;
-    case 25: case 26:
-        vrkit::talk(c, {{cast(id), {"気をつけて。"}}, {hero(), {"ああ。"}}});
-        break;
-    default:
-        vrkit::page(c, hero(), {"ただ者じゃなさそうだな。"});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 23, .then = {{hero(), {"下がってろ。"}}, {cast(23), {"は、はい。"}}}},
+                                {.id = 25, .text = "気をつけて。", .then = {{hero(), {"ああ。"}}}},
+                                {.id = 26, .text = "気をつけて。", .then = {{hero(), {"ああ。"}}}}},
+                      .line = "強そうね……。",
+                      .otherwise = {{hero(), {"ただ者じゃなさそうだな。"}}}});
 
-    aloneOrNot(c, kNobleFighter, kFull, "俺は義賊だ。貴様こそ何の用だ。", "俺は義賊だ。貴様らこそ何の用だ。");
+    vrkit::page(c, kNobleFighter, {vrkit::worded(c, vrkit::companions(), "俺は義賊だ。貴様こそ何の用だ。", "俺は義賊だ。貴様らこそ何の用だ。")});
     vrkit::page(c, kNobleFighter, {"金持ちから奪い、貧しい者に分け与える。", "それが俺たちの正義だ。"});
 
-    vrkit::pickLine(c, kFull, "村を襲っておいて、何が正義よ。", "村を襲っておいて、何が正義だ。");
+    vrkit::pickLine(c, vrkit::companions(), "村を襲っておいて、何が正義よ。", "村を襲っておいて、何が正義だ。");
 
     vrkit::talk(c, {{kNobleFighter, {"問答無用。剣で語れ。"}}, {hero(), {"望むところだ。"}}});
     vrkit::battleFrame(c, {.number = 1007, .jump = vrkit::MapPlace{74, 13}, .followUp = c1scene06_09a});
@@ -210,91 +185,79 @@ int c1scene06_10(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    if (reg(c, 10609) != 0)
+    if (vrkit::flagNotZero(c, 10609))
         return 0;
 
     mapJump(c, 74, 11, 0);
-    vrkit::page(c, boss(), {"ほう、ここまで来るとはな。"});
-    vrkit::pickLine(c, kFull, "あれが親玉ね。", "あれが親玉か。");
+    vrkit::page(c, cast01::kThiefBoss, {"ほう、ここまで来るとはな。"});
+    vrkit::pickLine(c, vrkit::companions(), "あれが親玉ね。", "あれが親玉か。");
     vrkit::page(c, hero(), {"お前が盗賊の頭か。"});
-    aloneOrNot(c, boss(), kFull, "一人で来るとは、命知らずな野郎だ。", "雁首揃えて、命知らずな連中だ。");
+    vrkit::page(c, cast01::kThiefBoss, {vrkit::worded(c, vrkit::companions(), "一人で来るとは、命知らずな野郎だ。", "雁首揃えて、命知らずな連中だ。")});
 
     mapJump(c, 74, 4, 0);
     vrkit::page(c, kSmallFry, {"お頭、やっちまいましょう！"});
     mapJump(c, 74, 5, 0);
     vrkit::page(c, hero(), {"子分もまだいたのか。"});
     mapJump(c, 74, 6, 0);
-    aloneOrNot(c, boss(), kFull, "てめえ一人、ここで始末してやる。", "てめえら全員、ここで始末してやる。");
-    vrkit::talk(c, {{boss(), {"村からの上がりを邪魔されちゃ困るんでな。"}},
+    vrkit::page(c, cast01::kThiefBoss, {vrkit::worded(c, vrkit::companions(), "てめえ一人、ここで始末してやる。", "てめえら全員、ここで始末してやる。")});
+    vrkit::talk(c, {{cast01::kThiefBoss, {"村からの上がりを邪魔されちゃ困るんでな。"}},
                     {hero(), {"村の人たちに代わって礼をさせてもらう。"}}});
 
-    switch (const int id = chrRnd(c, kFull)) {
-    case 21:
-        vrkit::talk(c, {{boss(), {"いい女を連れてるじゃねえか。"}},
-                        {cast(21), {"冗談じゃないわ。"}},
-                        {boss(), {"気の強い女は嫌いじゃねえ。"}}});
-        break;
-    case 23:
-        vrkit::talk(c, {{boss(), {"ガキまで連れてきたのか。"}},
-                        {cast(23), {"ガキじゃありません！"}},
-                        {hero(), {"落ち着け。"}},
-                        {cast(23), {"だって……。"}},
-                        {boss(), {"へっ、威勢だけはいいな。"}}});
-        break;
-    case 24:
-        vrkit::talk(c, {{boss(), {"そっちの小娘は何だ。"}},
-                        {cast(24), {"小娘って言うな！"}},
-                        {hero(), {"言われてるぞ。"}},
-                        {cast(24), {"あんたは黙ってて。"}},
-                        {hero(), {"……はい。"}},
-                        {boss(), {"仲が良いこった。"}},
-                        {hero(), {"そう見えるか？"}},
-                        {boss(), {"どっちでもいい、まとめて片付けてやる。"}}});
-        break;
-    case 25:
-        vrkit::talk(c, {{boss(), {"おどおどした嬢ちゃんだな。"}},
-                        {cast(25), {"わ、私だって戦えます。"}},
-                        {hero(), {"ああ、頼りにしてる。"}},
-                        {boss(), {"へっ、泣かせてやるよ。"}}});
-        break;
-    case 26:
-        vrkit::talk(c, {{boss(), {"ほう、魔法使いか。"}},
-                        {cast(26), {"だったら何？"}},
-                        {boss(), {"詠唱の前に叩き斬るまでよ。"}},
-                        {cast(26), {"やってみなさい。"}},
-                        {boss(), {"生意気な女だ。"}}});
-        break;
-    case 27:
-        vrkit::talk(c, {{boss(), {"神官様のお出ましか。"}},
-                        {cast(27), {"悔い改めなさい。"}},
-                        {hero(), {"無駄だと思うぞ。"}},
-                        {boss(), {"その通りだ。"}}});
-        break;
-    case 28:
-        vrkit::talk(c, {{boss(), {"そっちの娘、いい弓を持ってるな。"}},
-                        {hero(), {"欲しけりゃ、勝ってからにしな。"}},
-                        {cast(28), {"渡すつもりはないけどね。"}},
-                        {boss(), {"言ってくれるじゃねえか。"}},
-                        {cast(28), {"本気よ。"}},
-                        {boss(), {"面白え。"}}});
-        break;
-    case 29: case 30:
-        vrkit::talk(c, {{cast(id), {"あなたの悪事もここまでよ。"}},
-                        {boss(), {"ほざけ！"}}});
-        break;
-    case 31:
-        vrkit::talk(c, {{boss(), {"おい、そこの女。"}},
-                        {cast(31), {"何かしら。"}},
-                        {boss(), {"俺の女にならねえか。"}},
-                        {cast(31), {"お断りよ。"}},
-                        {boss(), {"即答かよ。"}},
-                        {cast(31), {"当然でしょ。"}},
-                        {boss(), {"……やっちまえ！"}}});
-        break;
-    default:
-        vrkit::talk(c, {{boss(), {"覚悟はいいな。"}}, {boss(), {"野郎ども、かかれ！"}}});
-        break;
-    }
+    vrkit::pickReply(
+        c, vrkit::companions(),
+        {.lines = {{.id = 21,
+                    .then = {{cast01::kThiefBoss, {"いい女を連れてるじゃねえか。"}},
+                             {cast(21), {"冗談じゃないわ。"}},
+                             {cast01::kThiefBoss, {"気の強い女は嫌いじゃねえ。"}}}},
+                   {.id = 23,
+                    .then = {{cast01::kThiefBoss, {"ガキまで連れてきたのか。"}},
+                             {cast(23), {"ガキじゃありません！"}},
+                             {hero(), {"落ち着け。"}},
+                             {cast(23), {"だって……。"}},
+                             {cast01::kThiefBoss, {"へっ、威勢だけはいいな。"}}}},
+                   {.id = 24,
+                    .then = {{cast01::kThiefBoss, {"そっちの小娘は何だ。"}},
+                             {cast(24), {"小娘って言うな！"}},
+                             {hero(), {"言われてるぞ。"}},
+                             {cast(24), {"あんたは黙ってて。"}},
+                             {hero(), {"……はい。"}},
+                             {cast01::kThiefBoss, {"仲が良いこった。"}},
+                             {hero(), {"そう見えるか？"}},
+                             {cast01::kThiefBoss, {"どっちでもいい、まとめて片付けてやる。"}}}},
+                   {.id = 25,
+                    .then = {{cast01::kThiefBoss, {"おどおどした嬢ちゃんだな。"}},
+                             {cast(25), {"わ、私だって戦えます。"}},
+                             {hero(), {"ああ、頼りにしてる。"}},
+                             {cast01::kThiefBoss, {"へっ、泣かせてやるよ。"}}}},
+                   {.id = 26,
+                    .then = {{cast01::kThiefBoss, {"ほう、魔法使いか。"}},
+                             {cast(26), {"だったら何？"}},
+                             {cast01::kThiefBoss, {"詠唱の前に叩き斬るまでよ。"}},
+                             {cast(26), {"やってみなさい。"}},
+                             {cast01::kThiefBoss, {"生意気な女だ。"}}}},
+                   {.id = 27,
+                    .then = {{cast01::kThiefBoss, {"神官様のお出ましか。"}},
+                             {cast(27), {"悔い改めなさい。"}},
+                             {hero(), {"無駄だと思うぞ。"}},
+                             {cast01::kThiefBoss, {"その通りだ。"}}}},
+                   {.id = 28,
+                    .then = {{cast01::kThiefBoss, {"そっちの娘、いい弓を持ってるな。"}},
+                             {hero(), {"欲しけりゃ、勝ってからにしな。"}},
+                             {cast(28), {"渡すつもりはないけどね。"}},
+                             {cast01::kThiefBoss, {"言ってくれるじゃねえか。"}},
+                             {cast(28), {"本気よ。"}},
+                             {cast01::kThiefBoss, {"面白え。"}}}},
+                   {.id = 31,
+                    .then = {{cast01::kThiefBoss, {"おい、そこの女。"}},
+                             {cast(31), {"何かしら。"}},
+                             {cast01::kThiefBoss, {"俺の女にならねえか。"}},
+                             {cast(31), {"お断りよ。"}},
+                             {cast01::kThiefBoss, {"即答かよ。"}},
+                             {cast(31), {"当然でしょ。"}},
+                             {cast01::kThiefBoss, {"……やっちまえ！"}}}},
+                   {.id = 29, .text = "あなたの悪事もここまでよ。", .then = {{cast01::kThiefBoss, {"ほざけ！"}}}},
+                   {.id = 30, .text = "あなたの悪事もここまでよ。", .then = {{cast01::kThiefBoss, {"ほざけ！"}}}}},
+         .otherwise = {{cast01::kThiefBoss, {"覚悟はいいな。"}}, {cast01::kThiefBoss, {"野郎ども、かかれ！"}}}});
 
     vrkit::page(c, kBanditGang, {"おおーっ！"});
     vrkit::battleFrame(c, {.number = 1008, .jump = vrkit::MapPlace{74, 7}, .followUp = c1scene06_10a});
@@ -306,10 +269,10 @@ int c1scene06_10a(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     reg(c, 10609) = 1;
-    aloneOrNot(c, boss(), kEight, "ち、ちくしょう……たった一人に……。", "ち、ちくしょう……こんな奴らに……。");
+    vrkit::page(c, cast01::kThiefBoss, {vrkit::worded(c, vrkit::companionsBut({30, 31}), "ち、ちくしょう……たった一人に……。", "ち、ちくしょう……こんな奴らに……。")});
     vrkit::page(c, hero(), {"これに懲りたら、二度と村に手を出すな。"});
 
-    switch (const int id = chrRnd(c, kFull)) {
+    switch (const int id = chrRnd(c, vrkit::companions())) {
     case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30:
         vrkit::talk(c, {{cast(id), {"これで村も安心ね。"}}, {hero(), {"ああ。"}}});
         break;
@@ -323,11 +286,11 @@ int c1scene06_10a(VrScenario* c)
         break;
     }
 
-    if (vrkit::alone(c, kFull)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         vrkit::page(c, hero(), {"さて、村長に報告しに戻るか。"});
     } else {
         vrkit::page(c, hero(), {"みんな、よくやってくれた。"});
-        vrkit::pickLine(c, kFull, "お疲れさま。", nullptr);
+        vrkit::pickLine(c, vrkit::companions(), "お疲れさま。", nullptr);
     }
 
     reg(c, 10610) = 1;
@@ -343,45 +306,31 @@ int c1scene06_12(VrScenario* c)
     mapJump(c, 4, 6, 0);
     vrkit::page(c, cast(29), {"ここでお別れだ。"});
 
-    if (vrkit::alone(c, kShort)) {
+    if (vrkit::alone(c, vrkit::companionsBut({29}))) {
         vrkit::talk(c, {{cast(29), {"貴殿には世話になった。"}}, {hero(), {"こっちこそ助かったよ。"}}});
     } else {
         vrkit::page(c, cast(29), {"皆には世話になった。"});
-        switch (const int id = chrRnd(c, kShort)) {
-        case 21:
-            vrkit::talk(c, {{cast(21), {"元気でね。"}}, {cast(22), {"キュー。"}}});
-            break;
-        case 23:
-            vrkit::talk(c, {{cast(23), {"また会えますよね？"}},
-                            {cast(29), {"ああ、きっと。"}},
-                            {cast(23), {"約束ですよ。"}},
-                            {cast(29), {"約束だ。"}}});
-            break;
-        case 24: case 27:
-            vrkit::talk(c, {{cast(id), {"寂しくなるわね。"}}, {cast(29), {"また会おう。"}}});
-            break;
-        case 25: case 28:
-            vrkit::page(c, cast(id), {"お元気で。"});
-            break;
-        case 26:
-            vrkit::talk(c, {{cast(26), {"無茶はしないことね。"}},
-                            {hero(), {"お前が言うか。"}},
-                            {cast(26), {"何か言った？"}}});
-            break;
-        case 30:
-            vrkit::talk(c, {{cast(30), {"あら、もう行っちゃうの。"}},
-                            {hero(), {"引き止めるなよ。"}},
+        vrkit::pickReply(
+            c, vrkit::companionsBut({29}),
+            {.lines =
+                 {{.id = 21, .text = "元気でね。", .then = {{cast(22), {"キュー。"}}}},
+                  {.id = 23,
+                   .text = "また会えますよね？",
+                   .then = {{cast(29), {"ああ、きっと。"}}, {cast(23), {"約束ですよ。"}}, {cast(29), {"約束だ。"}}}},
+                  {.id = 26,
+                   .text = "無茶はしないことね。",
+                   .then = {{hero(), {"お前が言うか。"}}, {cast(26), {"何か言った？"}}}},
+                  {.id = 30,
+                   .text = "あら、もう行っちゃうの。",
+                   .then = {{hero(), {"引き止めるなよ。"}},
                             {cast(30), {"引き止めてないわ。"}},
-                            {hero(), {"そうか。"}}});
-            break;
-        case 31:
-            vrkit::talk(c, {{cast(31), {"剣の腕、また見せてね。"}},
-                            {hero(), {"次は捕まるなよ。"}},
-                            {cast(31), {"そうそう。"}},
-                            {cast(29), {"……善処する。"}}});
-            break;
-        default: break;
-        }
+                            {hero(), {"そうか。"}}}},
+                  {.id = 31,
+                   .text = "剣の腕、また見せてね。",
+                   .then = {{hero(), {"次は捕まるなよ。"}}, {cast(31), {"そうそう。"}}, {cast(29), {"……善処する。"}}}},
+                  {.id = 24, .text = "寂しくなるわね。", .then = {{cast(29), {"また会おう。"}}}},
+                  {.id = 27, .text = "寂しくなるわね。", .then = {{cast(29), {"また会おう。"}}}}},
+             .line = "お元気で。"});
         vrkit::page(c, hero(), {"みんな、名残惜しいってさ。"});
     }
 
@@ -393,10 +342,7 @@ int c1scene06_12(VrScenario* c)
                     {cast(29), {"さらばだ。"}}});
     removeParty(c, 9);
     mapJump(c, 4, 1, 0);
-    reg(c, 10601) = 1;
-    clearDestination(c);
-    endScenario(c, 600);
-    reg(c, REG_PROGRESS) = 699;
+    vrkit::closeScenario(c, {.flag = 10601, .code = 600, .progress = 699});
     return 0;
 }
 
@@ -405,12 +351,11 @@ int c1scene06_13(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 102, 0);
-    const char* chief = cast01::kVillageChief;
-    vrkit::page(c, chief, {"おお、戻られましたか。盗賊はどうなりました？"});
-    aloneOrNot(c, hero(), kFull, "俺が片付けておいた。", "俺たちで片付けておいた。");
-    vrkit::talk(c, {{chief, {"なんと！　ありがとうございます。"}},
+    vrkit::page(c, cast01::kVillageChief, {"おお、戻られましたか。盗賊はどうなりました？"});
+    vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "俺が片付けておいた。", "俺たちで片付けておいた。")});
+    vrkit::talk(c, {{cast01::kVillageChief, {"なんと！　ありがとうございます。"}},
                     {hero(), {"これで安心して暮らせるだろう。"}},
-                    {chief, {"このご恩は忘れません。"}}});
+                    {cast01::kVillageChief, {"このご恩は忘れません。"}}});
     reg(c, 10611) = 1;
     return 0;
 }

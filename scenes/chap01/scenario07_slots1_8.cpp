@@ -17,36 +17,22 @@ using vrkit::inParty;
 using vrkit::reg;
 using vrkit::Role;
 
-namespace {
-
-const VrCharList kFull{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kEightFrom21{21, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kNineFrom21{21, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* client() { return cast(33); }
-
-} // namespace
-
 int c1scene07_01(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    const char* master = cast(Role::tavernMaster);
-    if (reg(c, 10702) != 0) {
-        vrkit::page(c, master, {"依頼人ならまだ奥の席で待ってるぜ。"});
+    if (vrkit::flagNotZero(c, 10702)) {
+        vrkit::page(c, vrkit::tavernMaster(), {"依頼人ならまだ奥の席で待ってるぜ。"});
         return 0;
     }
-    vrkit::talk(c, {{master, {"よう、仕事を探してるなら一件あるぜ。"}},
-                    {master, {"遺跡まで護衛を頼みたいって客だ。"}},
-                    {master, {"報酬もなかなかのもんだ。"}},
+    vrkit::talk(c, {{vrkit::tavernMaster(), {"よう、仕事を探してるなら一件あるぜ。"}},
+                    {vrkit::tavernMaster(), {"遺跡まで護衛を頼みたいって客だ。"}},
+                    {vrkit::tavernMaster(), {"報酬もなかなかのもんだ。"}},
                     {hero(), {"依頼人はどこに？"}},
-                    {master, {"奥の席で待ってるよ。"}}});
-    if (reg(c, 10706) == 0)
-        vrkit::page(c, hero(), {"どんな人なんだ？"});
-    else
-        vrkit::page(c, hero(), {"ああ、あの人のことか。"});
-    vrkit::page(c, master, {"会って話を聞いてやってくれ。"});
+                    {vrkit::tavernMaster(), {"奥の席で待ってるよ。"}}});
+    vrkit::page(c, hero(), {vrkit::wordedBy(c, vrkit::flagZero(c, 10706), "どんな人なんだ？", "ああ、あの人のことか。")});
+    vrkit::page(c, vrkit::tavernMaster(), {"会って話を聞いてやってくれ。"});
     reg(c, 10702) = 1;
     return 0;
 }
@@ -58,29 +44,22 @@ int c1scene07_02(VrScenario* c)
     playMidi(c, 109, 0);
     const int heard = reg(c, 10702);
     if (heard == 0) {
-        vrkit::page(c, kClientUnnamed, {vrkit::worded(c, kFull, "ねえ、そこのあなた。腕が立ちそうね。",
+        vrkit::page(c, kClientUnnamed, {vrkit::worded(c, vrkit::companions(), "ねえ、そこのあなた。腕が立ちそうね。",
                                                            "ねえ、そこの皆さん。腕が立ちそうね。")});
         switch (vrkit::choose(c, {"喜んで話を聞く", "用心しつつ話を聞く", "話を聞かない"})) {
         case 1:
             playMidi(c, 3, 0);
             vrkit::page(c, hero(), {"俺に用かい？　喜んで聞くよ。"});
-            switch (const int id = chrRnd(c, kEightFrom21)) {
-            case 21:
-                vrkit::talk(c, {{cast(21), {"鼻の下、伸びてるわよ。"}},
-                                {hero(), {"伸びてない。"}},
-                                {cast(21), {"伸びてる。"}}});
-                break;
-            case 25:
-                vrkit::talk(c, {{cast(25), {"き、綺麗な人ですね……。"}},
-                                {hero(), {"そうだな。"}},
-                                {cast(25), {"……そうですか。"}},
-                                {hero(), {"な、何だよ。"}}});
-                break;
-            case 26: case 27: case 28: case 29: case 30: case 31:
-                vrkit::page(c, cast(id), {"怪しい人じゃないといいけど。"});
-                break;
-            default: break;
-            }
+            vrkit::pickReply(c, vrkit::companionsBut({23, 24}),
+                             {.lines = {{.id = 21,
+                                         .text = "鼻の下、伸びてるわよ。",
+                                         .then = {{hero(), {"伸びてない。"}}, {cast(21), {"伸びてる。"}}}},
+                                        {.id = 25,
+                                         .text = "き、綺麗な人ですね……。",
+                                         .then = {{hero(), {"そうだな。"}},
+                                                  {cast(25), {"……そうですか。"}},
+                                                  {hero(), {"な、何だよ。"}}}}},
+                              .line = "怪しい人じゃないといいけど。"});
             vrkit::page(c, kClientUnnamed, {"私はベルン。遺跡を取材する記者よ。", "護衛をお願いしたいの。"});
             c1scene07_03(c);
             break;
@@ -103,12 +82,12 @@ int c1scene07_02(VrScenario* c)
         playMidi(c, 3, 0);
         vrkit::talk(c, {{hero(), {"酒場の主人から聞いてきた。"}},
                         {hero(), {"護衛を探してるそうだな。"}},
-                        {client(), {"ええ、私はベルン。遺跡を取材する記者よ。"}}});
-        vrkit::page(c, client(), {vrkit::worded(c, kFull, "あなたが引き受けてくれるのね。",
+                        {cast(33), {"ええ、私はベルン。遺跡を取材する記者よ。"}}});
+        vrkit::page(c, cast(33), {vrkit::worded(c, vrkit::companions(), "あなたが引き受けてくれるのね。",
                                                           "あなたたちが引き受けてくれるのね。")});
         vrkit::talk(c, {{hero(), {"まずは話を聞かせてくれ。"}},
-                        {client(), {"もちろんよ。"}},
-                        {client(), {"座って。"}}});
+                        {cast(33), {"もちろんよ。"}},
+                        {cast(33), {"座って。"}}});
         reg(c, 10705) = 1;
         c1scene07_03(c);
     }
@@ -120,29 +99,29 @@ int c1scene07_03(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     vrkit::talk(c, {{hero(), {"遺跡の記者ってのは、何をするんだ？"}},
-                    {client(), {"古い遺跡を調べて、記事にするのよ。"}},
+                    {cast(33), {"古い遺跡を調べて、記事にするのよ。"}},
                     {hero(), {"それで、今度の遺跡は？"}},
-                    {client(), {"荒野の先にある王宮の跡よ。"}},
-                    {client(), {"報酬ははずむわ。"}}});
+                    {cast(33), {"荒野の先にある王宮の跡よ。"}},
+                    {cast(33), {"報酬ははずむわ。"}}});
     reg(c, 10706) = 1;
     const int answer = vrkit::chooseCounted(c, {"依頼を引き受ける", "依頼を断る"});
     if (answer == 2) {
-        vrkit::talk(c, {{hero(), {"少し考えさせてくれ。"}}, {client(), {"いいわ、ここで待ってる。"}}});
+        vrkit::talk(c, {{hero(), {"少し考えさせてくれ。"}}, {cast(33), {"いいわ、ここで待ってる。"}}});
         return 0;
     }
     if (answer != 1)
         return 0;
 
-    vrkit::page(c, hero(), {vrkit::worded(c, kFull, "分かった、俺が引き受けよう。",
+    vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "分かった、俺が引き受けよう。",
                                                     "分かった、俺たちが引き受けよう。")});
-    vrkit::page(c, client(), {"ありがとう、よろしくね。"});
+    vrkit::page(c, cast(33), {"ありがとう、よろしくね。"});
     mapJump(c, 408, 2, 0);
     vrkit::page(c, cast(Role::partyParameter), {"ベルンが仲間に加わった。"});
     addParty(c, 13);
     if (inParty(c, 21))
         vrkit::page(c, cast(21), {"荒野なら知ってる。", "まずは荒野の端の町を目指しましょ。"});
     else
-        vrkit::page(c, client(), {"まずは荒野の端の町へ向かってちょうだい。"});
+        vrkit::page(c, cast(33), {"まずは荒野の端の町へ向かってちょうだい。"});
     reg(c, 10700) = 1;
     startScenario(c, 700);
     reg(c, REG_PROGRESS) = 700;
@@ -154,21 +133,21 @@ int c1scene07_05(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    vrkit::talk(c, {{client(), {"着いたわね。"}},
-                    {client(), {"でも、遺跡がどこにあるのか分からないの。"}},
+    vrkit::talk(c, {{cast(33), {"着いたわね。"}},
+                    {cast(33), {"でも、遺跡がどこにあるのか分からないの。"}},
                     {hero(), {"おいおい……。"}}});
-    switch (const int id = chrRnd(c, kNineFrom21)) {
+    switch (const int id = chrRnd(c, vrkit::companionsBut({23}))) {
     case 21: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
         vrkit::page(c, cast(id), {"それじゃ探しようがないじゃない。"});
         break;
     default:
-        vrkit::page(c, hero(), {vrkit::worded(c, kFull, "それじゃ俺一人じゃ探しようがないぞ。",
+        vrkit::page(c, hero(), {vrkit::worded(c, vrkit::companions(), "それじゃ俺一人じゃ探しようがないぞ。",
                                                         "それじゃ探しようがないぞ。")});
         break;
     }
-    vrkit::page(c, client(), {"この町の宿屋で、案内人を雇えるそうよ。"});
-    vrkit::pickLine(c, kEightFrom21, "なら、その宿屋に行ってみましょう。", "なら、その宿屋に行ってみるか。");
-    vrkit::talk(c, {{client(), {"宿屋は町の奥よ。"}}, {hero(), {"よし、行こう。"}}});
+    vrkit::page(c, cast(33), {"この町の宿屋で、案内人を雇えるそうよ。"});
+    vrkit::pickLine(c, vrkit::companionsBut({23, 24}), "なら、その宿屋に行ってみましょう。", "なら、その宿屋に行ってみるか。");
+    vrkit::talk(c, {{cast(33), {"宿屋は町の奥よ。"}}, {hero(), {"よし、行こう。"}}});
     reg(c, 10707) = 1;
     return 0;
 }
@@ -177,49 +156,46 @@ int c1scene07_06(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* innkeeper = cast01::kInnkeeper;
-    const char* wife = cast01::kInnkeeperWife;
-    const char* sound = cast(Role::soundEffect);
     playMidi(c, 109, 0);
-    vrkit::talk(c, {{client(), {"ごめんください。"}},
-                    {client(), {"遺跡の案内人を雇いたいのだけど。"}},
-                    {innkeeper, {"へい、いらっしゃい。"}},
-                    {innkeeper, {"案内人なら、うちの娘がやってますよ。"}}});
+    vrkit::talk(c, {{cast(33), {"ごめんください。"}},
+                    {cast(33), {"遺跡の案内人を雇いたいのだけど。"}},
+                    {cast01::kInnkeeper, {"へい、いらっしゃい。"}},
+                    {cast01::kInnkeeper, {"案内人なら、うちの娘がやってますよ。"}}});
     mapJump(c, 302, 2, 0);
-    vrkit::page(c, wife, {"あら、お客さん？"});
+    vrkit::page(c, cast01::kInnkeeperWife, {"あら、お客さん？"});
     mapJump(c, 302, 3, 0);
-    vrkit::talk(c, {{innkeeper, {"娘を呼んでくる。少し待っててくれ。"}}, {hero(), {"ああ、頼む。"}}});
+    vrkit::talk(c, {{cast01::kInnkeeper, {"娘を呼んでくる。少し待っててくれ。"}}, {hero(), {"ああ、頼む。"}}});
     mapJump(c, 302, 4, 0);
-    vrkit::talk(c, {{innkeeper, {"おーい！"}}, {innkeeper, {"仕事だぞー！"}}});
+    vrkit::talk(c, {{cast01::kInnkeeper, {"おーい！"}}, {cast01::kInnkeeper, {"仕事だぞー！"}}});
     mapJump(c, 302, 3, 0);
-    vrkit::talk(c, {{innkeeper, {"二階で寝てるな、ありゃ。"}}, {kGuideVoice, {"……むにゃ……。"}}});
+    vrkit::talk(c, {{cast01::kInnkeeper, {"二階で寝てるな、ありゃ。"}}, {kGuideVoice, {"……むにゃ……。"}}});
     mapJump(c, 302, 5, 0);
     stopMidi(c, 0);
     playMidi(c, 12, 0);
-    vrkit::talk(c, {{sound, {"ドンドンドン！"}},
-                    {innkeeper, {"起きろー！"}},
+    vrkit::talk(c, {{cast(Role::soundEffect), {"ドンドンドン！"}},
+                    {cast01::kInnkeeper, {"起きろー！"}},
                     {kGuideVoice, {"あと五分……。"}},
-                    {innkeeper, {"お客さんだぞ！"}},
+                    {cast01::kInnkeeper, {"お客さんだぞ！"}},
                     {kGuideVoice, {"お客さん？"}},
-                    {sound, {"ドタドタドタ！"}},
-                    {innkeeper, {"早くしろ！"}},
+                    {cast(Role::soundEffect), {"ドタドタドタ！"}},
+                    {cast01::kInnkeeper, {"早くしろ！"}},
                     {kGuideVoice, {"今行くってばー！"}},
                     {hero(), {"……賑やかだな。"}},
-                    {innkeeper, {"すまんね、いつもこうなんだ。"}},
+                    {cast01::kInnkeeper, {"すまんね、いつもこうなんだ。"}},
                     {hero(), {"大丈夫なのか？"}},
-                    {innkeeper, {"腕は確かだよ、たぶん。"}},
+                    {cast01::kInnkeeper, {"腕は確かだよ、たぶん。"}},
                     {kGuideVoice, {"きゃあっ！"}},
-                    {sound, {"ガタガタガターン！"}}});
+                    {cast(Role::soundEffect), {"ガタガタガターン！"}}});
     mapJump(c, 302, 6, 0);
     drawEV(c, 70, 1, 1);
-    vrkit::talk(c, {{sound, {"ドシーン！"}},
+    vrkit::talk(c, {{cast(Role::soundEffect), {"ドシーン！"}},
                     {kGuideUnnamed, {"いたたた……。"}},
                     {hero(), {"お、おい、大丈夫か？"}},
                     {kGuideUnnamed, {"えっ……きゃああっ！　見ないでー！"}}});
     mapJump(c, 302, 7, 1);
     clearCG(c, 1);
     mapJump(c, 302, 24, 0);
-    vrkit::page(c, wife, {"まったく、この子ったら。"});
+    vrkit::page(c, cast01::kInnkeeperWife, {"まったく、この子ったら。"});
     mapJump(c, 302, 25, 0);
     vrkit::page(c, kGuideUnnamed, {"うう……恥ずかしい……。"});
     mapJump(c, 302, 8, 0);
@@ -257,10 +233,10 @@ int c1scene07_06(VrScenario* c)
     default: break;
     }
 
-    vrkit::page(c, wife, {"ほら、お客さんにちゃんと挨拶なさい。"});
+    vrkit::page(c, cast01::kInnkeeperWife, {"ほら、お客さんにちゃんと挨拶なさい。"});
     drawBU(c, 3, 1, 1, 1);
     vrkit::talk(c, {{cast(23), {"セリカです。遺跡の案内をしています。"}},
-                    {innkeeper, {"この辺りの遺跡なら、娘が一番詳しい。"}},
+                    {cast01::kInnkeeper, {"この辺りの遺跡なら、娘が一番詳しい。"}},
                     {hero(), {"ずいぶん若いんだな。"}}});
 
     switch (vrkit::choose(c, {"若いというより子供っぽい", "その歳で働くとは偉い", "本当に頼りになるのか"})) {
@@ -289,13 +265,13 @@ int c1scene07_06(VrScenario* c)
     default: break;
     }
 
-    vrkit::talk(c, {{innkeeper, {"娘をよろしく頼むよ。"}}, {hero(), {"ああ、任せてくれ。"}}});
+    vrkit::talk(c, {{cast01::kInnkeeper, {"娘をよろしく頼むよ。"}}, {hero(), {"ああ、任せてくれ。"}}});
     drawBU(c, 3, 1, 1, 1);
-    vrkit::talk(c, {{cast(23), {"お父さん、行ってきます。"}}, {innkeeper, {"気をつけてな。"}}});
+    vrkit::talk(c, {{cast(23), {"お父さん、行ってきます。"}}, {cast01::kInnkeeper, {"気をつけてな。"}}});
     drawBU(c, 3, 3, 1, 1);
-    vrkit::talk(c, {{cast(23), {"案内料はちゃんともらいますからね。"}}, {client(), {"ええ、もちろんよ。"}}});
+    vrkit::talk(c, {{cast(23), {"案内料はちゃんともらいますからね。"}}, {cast(33), {"ええ、もちろんよ。"}}});
     drawBU(c, 3, 1, 1, 1);
-    vrkit::talk(c, {{cast(23), {"じゃあ、準備してきます。"}}, {innkeeper, {"忘れ物するなよ。"}}});
+    vrkit::talk(c, {{cast(23), {"じゃあ、準備してきます。"}}, {cast01::kInnkeeper, {"忘れ物するなよ。"}}});
     drawBU(c, 3, 2, 1, 1);
     vrkit::page(c, cast(23), {"よろしくお願いします！"});
 
@@ -315,7 +291,7 @@ int c1scene07_06(VrScenario* c)
                         {cast(23), {"むしろ、そっちこそ！"}},
                         {hero(), {"言うじゃないか。"}},
                         {cast(23), {"ふんっ。"}},
-                        {client(), {"仲良くしてちょうだいね。"}}});
+                        {cast(33), {"仲良くしてちょうだいね。"}}});
         break;
     default: break;
     }
@@ -339,20 +315,11 @@ int c1scene07_07(VrScenario* c)
                     {cast(23), {"半日くらいです。"}},
                     {hero(), {"案内がなくても行けそうだな。"}},
                     {cast(23), {"ただの瓦礫と遺跡の見分けは、", "案内人でないと難しいですよ。"}}});
-    switch (const int id = chrRnd(c, kEightFrom21)) {
-    case 21:
-        vrkit::talk(c, {{cast(21), {"頼りにしてるわね。"}}, {cast(23), {"はい！"}}});
-        break;
-    case 29:
-        vrkit::talk(c, {{cast(29), {"腕が鳴るな。"}}, {hero(), {"戦いに行くわけじゃないぞ。"}}});
-        break;
-    case 25: case 26: case 27: case 28: case 30: case 31:
-        vrkit::page(c, cast(id), {"楽しみね。"});
-        break;
-    default:
-        vrkit::page(c, hero(), {"よし、出発しよう。"});
-        break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({23, 24}),
+                     {.lines = {{.id = 21, .text = "頼りにしてるわね。", .then = {{cast(23), {"はい！"}}}},
+                                {.id = 29, .text = "腕が鳴るな。", .then = {{hero(), {"戦いに行くわけじゃないぞ。"}}}}},
+                      .line = "楽しみね。",
+                      .otherwise = {{hero(), {"よし、出発しよう。"}}}});
     vrkit::page(c, cast(23), {"それじゃ、出発です！"});
     reg(c, 10713) = 1;
     return 0;

@@ -30,46 +30,35 @@ int c1scene07_09(VrScenario* c)
     mapJump(c, 76, 3, 0);
     mapJump(c, 76, 1, 0);
     page(c, cast(kGuide), {"この先の広間には入れないわ。"});
-    switch (vrkit::pick(c, {21, 25, 26, 27, 28, 29, 30, 31})) {
-    case 21: page(c, cast(21), {"どうして入れないの？"}); break;
-    case 25: page(c, cast(25), {"何か理由があるの？"}); break;
-    case 26: page(c, cast(26), {"なんでだよ？"}); break;
-    case 27: page(c, cast(27), {"入れない訳を聞かせて。"}); break;
-    case 28: page(c, cast(28), {"え、どうして？"}); break;
-    case 29: page(c, cast(29), {"ふーん、なんで？"}); break;
-    case 30: page(c, cast(30), {"理由をお聞かせ願えますか。"}); break;
-    case 31: page(c, cast(31), {"なぜだ。"}); break;
-    default: page(c, hero(), {"どうしてだ？"}); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({23, 24}),
+                     {.lines = {{21, "どうして入れないの？"},
+                                {25, "何か理由があるの？"},
+                                {26, "なんでだよ？"},
+                                {27, "入れない訳を聞かせて。"},
+                                {28, "え、どうして？"},
+                                {29, "ふーん、なんで？"},
+                                {30, "理由をお聞かせ願えますか。"},
+                                {31, "なぜだ。"}},
+                      .otherwise = {{hero(), {"どうしてだ？"}}}});
     talk(c, {{cast(kGuide), {"大きな封印が扉を閉ざしているの。"}},
              {hero(), {"封印か……。"}}});
     mapJump(c, 76, 2, 0);
-    switch (vrkit::pick(c, {21, 24, 25, 26, 27, 28, 29, 30, 31})) {
-    case 21: page(c, cast(21), {"すごい模様……。"}); break;
-    case 24: page(c, cast(24), {"古い魔法の匂いがします。"}); break;
-    case 25: page(c, cast(25), {"触らない方がよさそうね。"}); break;
-    case 26:
-        talk(c, {{cast(26), {"壊しちまえばいいんじゃねえか？"}},
-                 {hero(), {"乱暴なことを言うな。"}}});
-        break;
-    case 27: page(c, cast(27), {"強い力を感じる。"}); break;
-    case 28: page(c, cast(28), {"なんだか怖い……。"}); break;
-    case 29:
-        talk(c, {{cast(29), {"中にお宝があったりして。"}},
-                 {hero(), {"期待するなよ。"}}});
-        break;
-    case 30:
-        talk(c, {{cast(30), {"これほどの封印は初めて見ます。"}},
-                 {hero(), {"詳しいのか？"}},
-                 {cast(30), {"書物で読んだだけですわ。"}}});
-        break;
-    case 31:
-        talk(c, {{cast(31), {"この封印、普通ではない。"}},
-                 {hero(), {"分かるのか？"}},
-                 {cast(31), {"勘だ。"}}});
-        break;
-    default: page(c, cast(kClient), {"これが噂の封印ね……。"}); break;
-    }
+    vrkit::pickReply(
+        c, vrkit::companionsBut({23}),
+        {.lines = {{21, "すごい模様……。"},
+                   {24, "古い魔法の匂いがします。"},
+                   {25, "触らない方がよさそうね。"},
+                   {.id = 26, .text = "壊しちまえばいいんじゃねえか？", .then = {{hero(), {"乱暴なことを言うな。"}}}},
+                   {27, "強い力を感じる。"},
+                   {28, "なんだか怖い……。"},
+                   {.id = 29, .text = "中にお宝があったりして。", .then = {{hero(), {"期待するなよ。"}}}},
+                   {.id = 30,
+                    .text = "これほどの封印は初めて見ます。",
+                    .then = {{hero(), {"詳しいのか？"}}, {cast(30), {"書物で読んだだけですわ。"}}}},
+                   {.id = 31,
+                    .text = "この封印、普通ではない。",
+                    .then = {{hero(), {"分かるのか？"}}, {cast(31), {"勘だ。"}}}}},
+         .otherwise = {{cast(kClient), {"これが噂の封印ね……。"}}}});
     talk(c, {{cast(kGuide), {"奥には危険な力が眠っていると聞くわ。"}},
              {cast(kClient), {"ええ、知っているわ。"}},
              {cast(kGuide), {"え……？"}},
@@ -90,17 +79,16 @@ int c1scene07_09(VrScenario* c)
              {cast(kGuide), {"あの力は人の手に負えないわ！"}},
              {cast(kClient), {"それはどうかしら。"}},
              {cast(kClient), {"見ていなさい。"}}});
-    switch (vrkit::pick(c, {21, 25, 26, 27, 28, 29, 30, 31})) {
-    case 21: page(c, cast(21), {"やめて！"}); break;
-    case 25: page(c, cast(25), {"正気なの！？"}); break;
-    case 26: page(c, cast(26), {"ふざけるな！"}); break;
-    case 27: page(c, cast(27), {"愚かなことを。"}); break;
-    case 28: page(c, cast(28), {"そんな……。"}); break;
-    case 29: page(c, cast(29), {"最初から怪しいと思ってたんだ！"}); break;
-    case 30: page(c, cast(30), {"お止めなさい！"}); break;
-    case 31: page(c, cast(31), {"させるか。"}); break;
-    default: page(c, hero(), {"待て！"}); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({23, 24}),
+                     {.lines = {{21, "やめて！"},
+                                {25, "正気なの！？"},
+                                {26, "ふざけるな！"},
+                                {27, "愚かなことを。"},
+                                {28, "そんな……。"},
+                                {29, "最初から怪しいと思ってたんだ！"},
+                                {30, "お止めなさい！"},
+                                {31, "させるか。"}},
+                      .otherwise = {{hero(), {"待て！"}}}});
     page(c, cast(kClient), {"もう遅いわ。"});
     mapJump(c, 76, 5, 0);
     page(c, cast(kGuide), {"封印が……！"});
@@ -150,18 +138,17 @@ int c1scene07_12(VrScenario* c)
     talk(c, {{hero(), {"おい、しっかりしろ！"}},
              {cast(kGuide), {"……。"}},
              {hero(), {"気を失っているだけか。"}}});
-    switch (vrkit::pick(c, {21, 24, 25, 26, 27, 28, 29, 30, 31})) {
-    case 21: page(c, cast(21), {"早く休ませてあげよう。"}); break;
-    case 24: page(c, cast(24), {"力を使い果たしたようです。"}); break;
-    case 25: page(c, cast(25), {"無理をしたのね。"}); break;
-    case 26: page(c, cast(26), {"よく頑張ったな。"}); break;
-    case 27: page(c, cast(27), {"息はある。大丈夫。"}); break;
-    case 28: page(c, cast(28), {"セリカさん……。"}); break;
-    case 29: page(c, cast(29), {"運んであげなきゃ。"}); break;
-    case 30: page(c, cast(30), {"手当てが必要ですわ。"}); break;
-    case 31: page(c, cast(31), {"私が背負おう。"}); break;
-    default: page(c, hero(), {"俺が運ぶしかないな。"}); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({23}),
+                     {.lines = {{21, "早く休ませてあげよう。"},
+                                {24, "力を使い果たしたようです。"},
+                                {25, "無理をしたのね。"},
+                                {26, "よく頑張ったな。"},
+                                {27, "息はある。大丈夫。"},
+                                {28, "セリカさん……。"},
+                                {29, "運んであげなきゃ。"},
+                                {30, "手当てが必要ですわ。"},
+                                {31, "私が背負おう。"}},
+                      .otherwise = {{hero(), {"俺が運ぶしかないな。"}}}});
     page(c, hero(), {"荒野の町へ戻ろう。"});
     stopMidi(c, -1);
     reg(c, 10721) = 1;
@@ -178,65 +165,57 @@ int c1scene07_14(VrScenario* c)
     reg(c, REG_SCENARIO_STATE) = 0;
     talk(c, {{cast01::kInnkeeper, {"娘を連れて帰ってくれたのか。"}},
              {cast01::kInnkeeper, {"本当にありがとう。"}}});
-    switch (vrkit::pick(c, {25, 26, 27, 28})) {
-    case 25: page(c, cast(25), {"助けられたのは私たちの方です。"}); break;
-    case 26: page(c, cast(26), {"あいつがいなきゃ危なかったぜ。"}); break;
-    case 27: page(c, cast(27), {"彼女の力に救われた。"}); break;
-    case 28: page(c, cast(28), {"セリカさんのおかげなんです。"}); break;
-    default: page(c, hero(), {"礼を言うのはこっちの方です。"}); break;
-    }
+    vrkit::pickReply(c, {25, 26, 27, 28},
+                     {.lines = {{25, "助けられたのは私たちの方です。"},
+                                {26, "あいつがいなきゃ危なかったぜ。"},
+                                {27, "彼女の力に救われた。"},
+                                {28, "セリカさんのおかげなんです。"}},
+                      .otherwise = {{hero(), {"礼を言うのはこっちの方です。"}}}});
     page(c, cast01::kInnkeeper, {"そうか……あの子が。"});
     mapJump(c, 302, 10, 0);
-    switch (vrkit::pick(c, {21, 25, 27, 30, 31})) {
-    case 21: page(c, cast(21), {"セリカ、大丈夫かな。"}); break;
-    case 25: page(c, cast(25), {"ゆっくり休ませてあげて。"}); break;
-    case 27: page(c, cast(27), {"じきに目を覚ますはず。"}); break;
-    case 30: page(c, cast(30), {"あの方の力、只者ではありませんわ。"}); break;
-    case 31: page(c, cast(31), {"あの力は何だったのだ。"}); break;
-    default: page(c, hero(), {"彼女は何者なんです？"}); break;
-    }
+    vrkit::pickReply(c, {21, 25, 27, 30, 31},
+                     {.lines = {{21, "セリカ、大丈夫かな。"},
+                                {25, "ゆっくり休ませてあげて。"},
+                                {27, "じきに目を覚ますはず。"},
+                                {30, "あの方の力、只者ではありませんわ。"},
+                                {31, "あの力は何だったのだ。"}},
+                      .otherwise = {{hero(), {"彼女は何者なんです？"}}}});
     mapJump(c, 302, 11, 0);
     page(c, cast01::kInnkeeper, {"あの力を封じたのは、昔の私と妻なんだ。"});
-    switch (vrkit::pick(c, {21, 24, 26, 27, 29})) {
-    case 21: page(c, cast(21), {"ええっ、そうだったの！？"}); break;
-    case 24: page(c, cast(24), {"まさか、あの封印を……。"}); break;
-    case 26:
-        talk(c, {{cast(26), {"おっさんが！？"}},
-                 {cast(26), {"人は見かけによらねえな。"}},
-                 {hero(), {"失礼だぞ。"}},
-                 {cast01::kInnkeeper, {"はは、構わんよ。"}}});
-        break;
-    case 27: page(c, cast(27), {"それで封印が強かったのか。"}); break;
-    case 29:
-        talk(c, {{cast(29), {"すごい！　昔は冒険者だったの？"}},
-                 {hero(), {"驚いたな。"}}});
-        break;
-    default: page(c, hero(), {"本当ですか！？"}); break;
-    }
+    vrkit::pickReply(
+        c, {21, 24, 26, 27, 29},
+        {.lines = {{21, "ええっ、そうだったの！？"},
+                   {24, "まさか、あの封印を……。"},
+                   {.id = 26,
+                    .text = "おっさんが！？",
+                    .then = {{cast(26), {"人は見かけによらねえな。"}},
+                             {hero(), {"失礼だぞ。"}},
+                             {cast01::kInnkeeper, {"はは、構わんよ。"}}}},
+                   {27, "それで封印が強かったのか。"},
+                   {.id = 29, .text = "すごい！ 昔は冒険者だったの？", .then = {{hero(), {"驚いたな。"}}}}},
+         .otherwise = {{hero(), {"本当ですか！？"}}}});
     talk(c, {{cast01::kInnkeeper, {"若い頃の話だ。"}},
              {cast01::kInnkeeper, {"もう封印を守る力は残っていない。"}}});
-    switch (vrkit::pick(c, {21, 25, 26, 30})) {
-    case 21: page(c, cast(21), {"だからセリカが……。"}); break;
-    case 25: page(c, cast(25), {"そうだったんですね。"}); break;
-    case 26: page(c, cast(26), {"なるほどな。"}); break;
-    case 30: page(c, cast(30), {"腑に落ちましたわ。"}); break;
-    default: page(c, hero(), {"そうでしたか。"}); break;
-    }
+    vrkit::pickReply(c, {21, 25, 26, 30},
+                     {.lines = {{21, "だからセリカが……。"},
+                                {25, "そうだったんですね。"},
+                                {26, "なるほどな。"},
+                                {30, "腑に落ちましたわ。"}},
+                      .otherwise = {{hero(), {"そうでしたか。"}}}});
     mapJump(c, 302, 12, 0);
     talk(c, {{cast01::kInnkeeperWife, {"あの子には生まれつき不思議な力があるの。"}},
              {hero(), {"だから封印の力を抑えられたのか。"}},
              {cast01::kInnkeeper, {"我々の力を受け継いだのだろう。"}}});
-    switch (vrkit::pick(c, {21, 24, 25, 27, 28, 29, 30, 31})) {
-    case 21: page(c, cast(21), {"すごいなあ。"}); break;
-    case 24: page(c, cast(24), {"素晴らしい才能です。"}); break;
-    case 25: page(c, cast(25), {"頼もしいわね。"}); break;
-    case 27: page(c, cast(27), {"得がたい力だ。"}); break;
-    case 28: page(c, cast(28), {"かっこいい……。"}); break;
-    case 29: page(c, cast(29), {"いいなあ。"}); break;
-    case 30: page(c, cast(30), {"血筋というものですわね。"}); break;
-    case 31: page(c, cast(31), {"なるほど。"}); break;
-    default: page(c, hero(), {"大した娘さんだ。"}); break;
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({23, 26}),
+                     {.lines = {{21, "すごいなあ。"},
+                                {24, "素晴らしい才能です。"},
+                                {25, "頼もしいわね。"},
+                                {27, "得がたい力だ。"},
+                                {28, "かっこいい……。"},
+                                {29, "いいなあ。"},
+                                {30, "血筋というものですわね。"},
+                                {31, "なるほど。"}},
+                      .otherwise = {{hero(), {"大した娘さんだ。"}}}});
     page(c, cast(kGuide), {"ん……ここは……？"});
     mapJump(c, 302, 13, 0);
     talk(c, {{cast01::kInnkeeperWife, {"気がついたのね。"}},
@@ -264,27 +243,23 @@ int c1scene07_14(VrScenario* c)
             mapJump(c, 302, 16, 0);
             talk(c, {{hero(), {"娘さんをお預かりします。"}},
                      {cast01::kInnkeeper, {"よろしく頼む。"}}});
-            switch (vrkit::pick(c, {21, 24, 25, 26, 27, 28, 29, 30, 31})) {
-            case 21: page(c, cast(21), {"よろしくね、セリカ！"}); break;
-            case 24: page(c, cast(24), {"心強いです。"}); break;
-            case 25: page(c, cast(25), {"歓迎するわ。"}); break;
-            case 26: page(c, cast(26), {"よろしくな。"}); break;
-            case 27: page(c, cast(27), {"共に行こう。"}); break;
-            case 28: page(c, cast(28), {"仲間が増えて嬉しい！"}); break;
-            case 29:
-                talk(c, {{cast(29), {"今度一緒に宝探ししようね！"}},
-                         {cast(kGuide), {"ええ、喜んで。"}}});
-                break;
-            case 30: page(c, cast(30), {"よろしくお願いしますわ。"}); break;
-            case 31: page(c, cast(31), {"頼りにしている。"}); break;
-            default:
-                talk(c, {{cast(kGuide), {"ありがとう！"}},
-                         {cast(kGuide), {"精一杯がんばるわ。"}},
-                         {cast01::kInnkeeper, {"無茶はするなよ。"}}});
-                break;
-            }
+            vrkit::pickReply(c, vrkit::companionsBut({23}),
+                             {.lines = {{21, "よろしくね、セリカ！"},
+                                        {24, "心強いです。"},
+                                        {25, "歓迎するわ。"},
+                                        {26, "よろしくな。"},
+                                        {27, "共に行こう。"},
+                                        {28, "仲間が増えて嬉しい！"},
+                                        {.id = 29,
+                                         .text = "今度一緒に宝探ししようね！",
+                                         .then = {{cast(kGuide), {"ええ、喜んで。"}}}},
+                                        {30, "よろしくお願いしますわ。"},
+                                        {31, "頼りにしている。"}},
+                              .otherwise = {{cast(kGuide), {"ありがとう！"}},
+                                            {cast(kGuide), {"精一杯がんばるわ。"}},
+                                            {cast01::kInnkeeper, {"無茶はするなよ。"}}}});
             mapJump(c, 302, 17, 0);
-            page(c, cast(kGuide), {vrkit::worded(c, {21, 24, 25, 26, 27, 28, 29, 30, 31}, "あなたと一緒なら、どこへでも。",
+            page(c, cast(kGuide), {vrkit::worded(c, vrkit::companionsBut({23}), "あなたと一緒なら、どこへでも。",
                                                                                           "みんな、これからよろしくね。", vrkit::AloneTest::anyAnswer)});
             mapJump(c, 302, 18, 0);
             page(c, cast(Role::partyParameter), {"セリカが仲間に加わった。"});
@@ -301,10 +276,7 @@ int c1scene07_14(VrScenario* c)
                  {cast(kGuide), {"……分かったわ。"}},
                  {cast(kGuide), {"でも、気が変わるまで待ってるから。"}}});
     }
-    reg(c, 10701) = 1;
-    clearDestination(c);
-    endScenario(c, 700);
-    reg(c, REG_PROGRESS) = 799;
+    vrkit::closeScenario(c, {.flag = 10701, .code = 700, .progress = 799});
     mapJump(c, 302, 19, 0);
     return 0;
 }

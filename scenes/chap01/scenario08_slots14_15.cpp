@@ -24,9 +24,6 @@ namespace {
 constexpr int kElf = 27;
 
 // The nine companions besides character 27.
-const VrCharList kCompanions{21, 23, 24, 25, 26, 28, 29, 30, 31};
-
-const char* boss() { return cast01::kThiefBoss; }
 
 } // namespace
 
@@ -35,24 +32,24 @@ int c1scene08_14(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 114, 0);
-    if (!flag(c, 10806) || reg(c, 10811) != 0)
+    if (!flag(c, 10806) || vrkit::flagNotZero(c, 10811))
         return 0;
     talk(c, {{kThiefA, {"この木の実、まだまだ採れるぜ。"}},
              {kThiefB, {"全部持って帰りましょうや。"}},
-             {boss(), {"急げ、エルフどもに見つかる前にな。"}},
-             {boss(), {"売ればひと財産だ。"}},
+             {cast01::kThiefBoss, {"急げ、エルフどもに見つかる前にな。"}},
+             {cast01::kThiefBoss, {"売ればひと財産だ。"}},
              {kThiefC, {"お頭、誰か来ます！"}},
-             {boss(), {"何だと？"}},
-             {boss(), {"ちっ、面倒な奴らだ。"}},
+             {cast01::kThiefBoss, {"何だと？"}},
+             {cast01::kThiefBoss, {"ちっ、面倒な奴らだ。"}},
              {kThiefC, {"どうします？"}}});
     mapJump(c, 36, 15, 0);
     page(c, hero(), {"そこまでだ、泥棒ども！"});
     mapJump(c, 36, 16, 0);
-    talk(c, {{boss(), {"見られたからには仕方ねえ。"}},
+    talk(c, {{cast01::kThiefBoss, {"見られたからには仕方ねえ。"}},
              {cast(kElf), {"村の木を荒らしたのはお前たちか！"}},
              {kThiefB, {"お頭、こいつらやっちまいましょう。"}},
-             {boss(), {"お前らに任せる。"}},
-             {boss(), {"俺は先に戻ってるぜ。"}}});
+             {cast01::kThiefBoss, {"お前らに任せる。"}},
+             {cast01::kThiefBoss, {"俺は先に戻ってるぜ。"}}});
     mapJump(c, 36, 17, 0);
     vrkit::battleFrame(c, {.number = 1010, .jump = vrkit::MapPlace{36, 18}, .followUp = c1scene08_14a});
     return 0;
@@ -68,22 +65,17 @@ int c1scene08_14a(VrScenario* c)
              {hero(), {"実をどこへやった？"}},
              {cast(kElf), {"正直に言いなさい。"}},
              {cast(kElf), {"さもないと容赦しない。"}}});
-    if (alone(c, kCompanions)) {
-        page(c, hero(), {"さて、どうしてくれようか。"});
-    } else {
-        switch (vrkit::pick(c, kCompanions)) {
-        case 21: page(c, cast(21), {"もう悪いことしちゃだめだよ。"}); break;
-        case 23: page(c, cast(23), {"観念なさい。"}); break;
-        case 24: page(c, cast(24), {"怪我はありませんか？"}); break;
-        case 25: page(c, cast(25), {"さっさと白状しなさい。"}); break;
-        case 26: page(c, cast(26), {"手間かけさせやがって。"}); break;
-        case 28: page(c, cast(28), {"怖かった……。"}); break;
-        case 29: page(c, cast(29), {"へへ、ざまあみろ。"}); break;
-        case 30: page(c, cast(30), {"見苦しいですわね。"}); break;
-        case 31: page(c, cast(31), {"逃げられると思うな。"}); break;
-        default: break;
-        }
-    }
+    vrkit::aloneElsePick(c, {.ids = vrkit::companionsBut({27}),
+                             .alone = {{hero(), {"さて、どうしてくれようか。"}}},
+                             .replies = {.lines = {{21, "もう悪いことしちゃだめだよ。"},
+                                                   {23, "観念なさい。"},
+                                                   {24, "怪我はありませんか？"},
+                                                   {25, "さっさと白状しなさい。"},
+                                                   {26, "手間かけさせやがって。"},
+                                                   {28, "怖かった……。"},
+                                                   {29, "へへ、ざまあみろ。"},
+                                                   {30, "見苦しいですわね。"},
+                                                   {31, "逃げられると思うな。"}}}});
     talk(c, {{hero(), {"こいつら、どうする？"}}, {kThiefA, {"か、勘弁してくれ！"}}});
     switch (vrkit::chooseCounted(c, {"盗賊たちを見逃す", "優しく問いただす", "恐ろしく尋問して吐かせる"})) {
     case 1:
@@ -97,8 +89,8 @@ int c1scene08_14a(VrScenario* c)
                  {hero(), {"なら仕方ないな。"}},
                  {kThiefA, {"ま、待ってくれ！"}},
                  {hero(), {"話す気になったか。"}}});
-        if (!alone(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31})) {
-            switch (vrkit::pick(c, kCompanions)) {
+        if (!alone(c, vrkit::companions())) {
+            switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
             case 21:
                 talk(c, {{cast(21), {"優しいんだね。"}},
                          {hero(), {"甘いかな。"}},
@@ -155,28 +147,23 @@ int c1scene08_14a(VrScenario* c)
                  {cast(kElf), {"嘘ではないでしょうね。"}},
                  {kThiefA, {"本当だって！"}},
                  {hero(), {"信じよう。"}}});
-        if (alone(c, kCompanions)) {
-            page(c, cast(kElf), {"あなた、甘いのね。"});
-        } else {
-            switch (vrkit::pick(c, kCompanions)) {
-            case 21: page(c, cast(21), {"信じてあげよう。"}); break;
-            case 23: page(c, cast(23), {"嘘ならただじゃおかないわ。"}); break;
-            case 24:
-                talk(c, {{cast(24), {"嘘はついていないようです。"}}, {cast(kElf), {"そうだといいけれど。"}}});
-                break;
-            case 25: page(c, cast(25), {"まあ、信じるしかないわね。"}); break;
-            case 26: page(c, cast(26), {"洞窟か。行ってやろうじゃねえか。"}); break;
-            case 28: page(c, cast(28), {"洞窟……暗そう。"}); break;
-            case 29: page(c, cast(29), {"お宝もあるかな。"}); break;
-            case 30: page(c, cast(30), {"急ぎましょう。"}); break;
-            case 31:
-                talk(c, {{cast(31), {"罠かもしれんぞ。"}},
-                         {hero(), {"その時は俺が先頭に立つ。"}},
-                         {cast(kElf), {"私も行くわ。"}}});
-                break;
-            default: break;
-            }
-        }
+        vrkit::aloneElsePick(
+            c,
+            {.ids = vrkit::companionsBut({27}),
+             .alone = {{cast(kElf), {"あなた、甘いのね。"}}},
+             .replies = {
+                 .lines = {
+                     {21, "信じてあげよう。"},
+                     {23, "嘘ならただじゃおかないわ。"},
+                     {.id = 24, .text = "嘘はついていないようです。", .then = {{cast(kElf), {"そうだといいけれど。"}}}},
+                     {25, "まあ、信じるしかないわね。"},
+                     {26, "洞窟か。行ってやろうじゃねえか。"},
+                     {28, "洞窟……暗そう。"},
+                     {29, "お宝もあるかな。"},
+                     {30, "急ぎましょう。"},
+                     {.id = 31,
+                      .text = "罠かもしれんぞ。",
+                      .then = {{hero(), {"その時は俺が先頭に立つ。"}}, {cast(kElf), {"私も行くわ。"}}}}}}});
         page(c, hero(), {"さあ、行け。"});
         subLove(c, 0, 1);
         page(c, cast(kElf), {"……本当に逃がすなんて。"});
@@ -187,39 +174,33 @@ int c1scene08_14a(VrScenario* c)
                  {hero(), {"ああ、約束する。"}},
                  {kThiefA, {"実は……。"}},
                  {hero(), {"ゆっくりでいい。"}}});
-        if (alone(c, kCompanions)) {
-            page(c, hero(), {"焦らなくていいぞ。"});
-        } else {
-            switch (vrkit::pick(c, kCompanions)) {
-            case 21:
-                talk(c, {{cast(21), {"モフも怒ってないよ。"}},
-                         {cast(22), {"グルル……。"}},
-                         {hero(), {"いや、唸ってるぞ。"}},
-                         {cast(21), {"あれ？"}}});
-                break;
-            case 23:
-                talk(c, {{cast(23), {"優しいのね。"}}, {hero(), {"時と場合によるさ。"}}, {cast(23), {"ふふ。"}}});
-                break;
-            case 24: talk(c, {{cast(24), {"落ち着いて話してください。"}}, {hero(), {"そういうことだ。"}}}); break;
-            case 25:
-                talk(c, {{cast(25), {"早く言いなさいよ。"}},
-                         {kThiefC, {"ひいっ。"}},
-                         {hero(), {"脅かすなって。"}},
-                         {cast(25), {"だって遅いんだもの。"}}});
-                break;
-            case 26: page(c, cast(26), {"まどろっこしいな。"}); break;
-            case 28: page(c, cast(28), {"大丈夫、怖くないよ。"}); break;
-            case 29: page(c, cast(29), {"早くしゃべっちゃいなよ。"}); break;
-            case 30: talk(c, {{cast(30), {"礼儀正しく伺いますわ。"}}, {hero(), {"頼む。"}}}); break;
-            case 31:
-                talk(c, {{cast(31), {"……。"}},
-                         {kThiefC, {"に、睨まないでくれ。"}},
-                         {kThiefB, {"話す、話すから！"}},
-                         {cast(31), {"最初からそうしろ。"}}});
-                break;
-            default: break;
-            }
-        }
+        vrkit::aloneElsePick(
+            c,
+            {.ids = vrkit::companionsBut({27}),
+             .alone = {{hero(), {"焦らなくていいぞ。"}}},
+             .replies = {
+                 .lines = {
+                     {.id = 21,
+                      .text = "モフも怒ってないよ。",
+                      .then = {{cast(22), {"グルル……。"}}, {hero(), {"いや、唸ってるぞ。"}}, {cast(21), {"あれ？"}}}},
+                     {.id = 23,
+                      .text = "優しいのね。",
+                      .then = {{hero(), {"時と場合によるさ。"}}, {cast(23), {"ふふ。"}}}},
+                     {.id = 24, .text = "落ち着いて話してください。", .then = {{hero(), {"そういうことだ。"}}}},
+                     {.id = 25,
+                      .text = "早く言いなさいよ。",
+                      .then = {{kThiefC, {"ひいっ。"}},
+                               {hero(), {"脅かすなって。"}},
+                               {cast(25), {"だって遅いんだもの。"}}}},
+                     {26, "まどろっこしいな。"},
+                     {28, "大丈夫、怖くないよ。"},
+                     {29, "早くしゃべっちゃいなよ。"},
+                     {.id = 30, .text = "礼儀正しく伺いますわ。", .then = {{hero(), {"頼む。"}}}},
+                     {.id = 31,
+                      .text = "……。",
+                      .then = {{kThiefC, {"に、睨まないでくれ。"}},
+                               {kThiefB, {"話す、話すから！"}},
+                               {cast(31), {"最初からそうしろ。"}}}}}}});
         page(c, kThiefA, {"実はお頭が森の奥の隠れ家に運んだんだ。"});
         break;
     case 3:
@@ -238,10 +219,10 @@ int c1scene08_14a(VrScenario* c)
                  {hero(), {"休みたいって？"}},
                  {kThiefA, {"な、何でも話します！"}},
                  {hero(), {"最初からそう言え。"}}});
-        if (alone(c, kCompanions)) {
+        if (alone(c, vrkit::companionsBut({27}))) {
             page(c, cast(kElf), {"あなた、怖い人ね……。"});
         } else {
-            switch (vrkit::pick(c, kCompanions)) {
+            switch (vrkit::pick(c, vrkit::companionsBut({27}))) {
             case 21:
                 talk(c, {{cast(21), {"や、やりすぎだよ！"}},
                          {hero(), {"仕方ないだろ。"}},
@@ -275,22 +256,17 @@ int c1scene08_14a(VrScenario* c)
             }
         }
         talk(c, {{kThiefA, {"実は森の奥の隠れ家に……。"}}, {hero(), {"よし、吐いたな。"}}});
-        if (alone(c, kCompanions)) {
-            page(c, cast(kElf), {"……やりすぎよ。"});
-        } else {
-            switch (vrkit::pick(c, kCompanions)) {
-            case 21: page(c, cast(21), {"かわいそう……。"}); break;
-            case 23: page(c, cast(23), {"手っ取り早かったわね。"}); break;
-            case 24: page(c, cast(24), {"後で手当てしてあげます。"}); break;
-            case 25: page(c, cast(25), {"これで分かったわね。"}); break;
-            case 26: page(c, cast(26), {"すっきりしたぜ。"}); break;
-            case 28: page(c, cast(28), {"もう終わった？"}); break;
-            case 29: page(c, cast(29), {"もう終わり？"}); break;
-            case 30: page(c, cast(30), {"やれやれですわ。"}); break;
-            case 31: page(c, cast(31), {"行くぞ。"}); break;
-            default: break;
-            }
-        }
+        vrkit::aloneElsePick(c, {.ids = vrkit::companionsBut({27}),
+                                 .alone = {{cast(kElf), {"……やりすぎよ。"}}},
+                                 .replies = {.lines = {{21, "かわいそう……。"},
+                                                       {23, "手っ取り早かったわね。"},
+                                                       {24, "後で手当てしてあげます。"},
+                                                       {25, "これで分かったわね。"},
+                                                       {26, "すっきりしたぜ。"},
+                                                       {28, "もう終わった？"},
+                                                       {29, "もう終わり？"},
+                                                       {30, "やれやれですわ。"},
+                                                       {31, "行くぞ。"}}}});
         break;
     default: break;
     }
@@ -309,29 +285,24 @@ int c1scene08_14a(VrScenario* c)
              {kThiefB, {"ひえっ。"}},
              {kThiefC, {"とほほ……。"}}});
     mapJump(c, 36, 20, 0);
-    if (alone(c, kCompanions)) {
-        page(c, hero(), {"隠れ家へ急ごう。"});
-    } else {
-        switch (vrkit::pick(c, kCompanions)) {
-        case 21: page(c, cast(21), {"実を取り返そうね！"}); break;
-        case 23: page(c, cast(23), {"洞窟ね、行きましょう。"}); break;
-        case 24: page(c, cast(24), {"気をつけて進みましょう。"}); break;
-        case 25: page(c, cast(25), {"盗賊の頭、逃がさないわ。"}); break;
-        case 26: page(c, cast(26), {"親玉をぶっ飛ばしに行くか。"}); break;
-        case 28:
-            talk(c, {{cast(28), {"洞窟って暗いよね……。"}},
-                     {cast(28), {"手、つないでもいい？"}},
-                     {hero(), {"ああ、いいぞ。"}},
-                     {cast(28), {"えへへ。"}}});
-            break;
-        case 29: page(c, cast(29), {"隠れ家にはお宝もありそう！"}); break;
-        case 30: page(c, cast(30), {"急ぎましょう。"}); break;
-        case 31:
-            talk(c, {{cast(31), {"頭は手強いぞ。"}}, {hero(), {"分かってる。"}}, {cast(31), {"なら、いい。"}}});
-            break;
-        default: break;
-        }
-    }
+    vrkit::aloneElsePick(
+        c, {.ids = vrkit::companionsBut({27}),
+            .alone = {{hero(), {"隠れ家へ急ごう。"}}},
+            .replies = {.lines = {{21, "実を取り返そうね！"},
+                                  {23, "洞窟ね、行きましょう。"},
+                                  {24, "気をつけて進みましょう。"},
+                                  {25, "盗賊の頭、逃がさないわ。"},
+                                  {26, "親玉をぶっ飛ばしに行くか。"},
+                                  {.id = 28,
+                                   .text = "洞窟って暗いよね……。",
+                                   .then = {{cast(28), {"手、つないでもいい？"}},
+                                            {hero(), {"ああ、いいぞ。"}},
+                                            {cast(28), {"えへへ。"}}}},
+                                  {29, "隠れ家にはお宝もありそう！"},
+                                  {30, "急ぎましょう。"},
+                                  {.id = 31,
+                                   .text = "頭は手強いぞ。",
+                                   .then = {{hero(), {"分かってる。"}}, {cast(31), {"なら、いい。"}}}}}}});
     page(c, cast(kElf), {"行きましょう。村の実を取り返すのよ。"});
     reg(c, 10811) = 1;
     evtSet(c, 44, 1);

@@ -18,58 +18,36 @@ using vrkit::talk;
 
 namespace {
 
-const VrCharList kFullList{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kCompanionList{21, 23, 24, 25, 26, 27, 29, 30, 31};
-
 // A companion's word on the ambush.
-const char* ambushLine(int id)
-{
-    switch (id) {
-    case 23: return "待ち伏せとは卑怯ね。";
-    case 24: return "皆さん、下がって！";
-    case 25: return "囲まれてるよ！";
-    case 26: return "私が前に出る。";
-    case 27: return "弓の準備はできています。";
-    case 29: return "やっつけちゃおう！";
-    case 30: return "無粋な方たちですこと。";
-    case 31: return "……数が多い。";
-    default: return "来るぞ！";
-    }
-}
+const std::initializer_list<vrkit::Line> kOnTheAmbush = {{23, "待ち伏せとは卑怯ね。"},
+                                                          {24, "皆さん、下がって！"},
+                                                          {25, "囲まれてるよ！"},
+                                                          {26, "私が前に出る。"},
+                                                          {27, "弓の準備はできています。"},
+                                                          {29, "やっつけちゃおう！"},
+                                                          {30, "無粋な方たちですこと。"},
+                                                          {31, "……数が多い。"}};
 
 // A companion's word after the arrest.
-const char* arrestLine(int id)
-{
-    switch (id) {
-    case 21: return "これで一安心だね！";
-    case 23: return "自業自得よ。";
-    case 24: return "終わりましたね。";
-    case 25: return "いい気味！";
-    case 26: return "片付いたな。";
-    case 27: return "ティセさん、よかったですね。";
-    case 29: return "ざまあみろー！";
-    case 30: return "見苦しい最後ですわ。";
-    case 31: return "……これでいい。";
-    default: return "……。";
-    }
-}
+const std::initializer_list<vrkit::Line> kOnTheArrest = {{21, "これで一安心だね！"},
+                                                          {23, "自業自得よ。"},
+                                                          {24, "終わりましたね。"},
+                                                          {25, "いい気味！"},
+                                                          {26, "片付いたな。"},
+                                                          {27, "ティセさん、よかったですね。"},
+                                                          {29, "ざまあみろー！"},
+                                                          {30, "見苦しい最後ですわ。"},
+                                                          {31, "……これでいい。"}};
 
 // A companion's word in the tavern at the close.
-const char* tavernLine(int id)
-{
-    switch (id) {
-    case 21: return "ティセの歌、また聴きたいな。";
-    case 23: return "まあ、悪くない結末ね。";
-    case 24: return "本当によかったです。";
-    case 25: return "お祝いしよう！";
-    case 26: return "いい仕事だった。";
-    case 27: return "素敵な人でしたね。";
-    case 29: return "ティセ、すごかったね！";
-    case 30: return "少しは認めてさしあげますわ。";
-    case 31: return "……よかった。";
-    default: return "……。";
-    }
-}
+const std::initializer_list<vrkit::Line> kAtTheTavern = {{21, "ティセの歌、また聴きたいな。"},
+                                                          {23, "まあ、悪くない結末ね。"},
+                                                          {25, "お祝いしよう！"},
+                                                          {26, "いい仕事だった。"},
+                                                          {27, "素敵な人でしたね。"},
+                                                          {29, "ティセ、すごかったね！"},
+                                                          {30, "少しは認めてさしあげますわ。"},
+                                                          {31, "……よかった。"}};
 
 } // namespace
 
@@ -77,46 +55,45 @@ int c1scene09_18(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* guard = cast(Role::guard);
-    const char* countess = cast01::kCountess;
-    const char* tise = cast(28);
-    const char* master = cast(Role::tavernMaster);
-    page(c, guard, {"いたぞ、こっちだ！"});
+    page(c, cast(Role::guard), {"いたぞ、こっちだ！"});
     mapJump(c, 41, 4, 0);
-    talk(c, {{guard, {"逃がすな！"}}, {hero(), {"しつこいな！"}}});
+    talk(c, {{cast(Role::guard), {"逃がすな！"}}, {hero(), {"しつこいな！"}}});
     reg(c, 10990) = 1;
     mapJump(c, 41, 5, 0);
-    talk(c, {{guard, {"裏口を固めろ！"}}, {guard, {"塀の上だ！"}}, {hero(), {"くそっ、囲まれた。"}}});
+    talk(c, {{cast(Role::guard), {"裏口を固めろ！"}},
+             {cast(Role::guard), {"塀の上だ！"}},
+             {hero(), {"くそっ、囲まれた。"}}});
     reg(c, 10991) = 1;
     mapJump(c, 41, 6, 0);
-    talk(c, {{guard, {"観念しろ！"}}, {guard, {"武器を捨てろ！"}}, {hero(), {"ここまでか……。"}}});
+    talk(c,
+         {{cast(Role::guard), {"観念しろ！"}}, {cast(Role::guard), {"武器を捨てろ！"}}, {hero(), {"ここまでか……。"}}});
     mapJump(c, 41, 7, 0);
-    talk(c, {{countess, {"ようやく捕まえたわね。"}},
+    talk(c, {{cast01::kCountess, {"ようやく捕まえたわね。"}},
              {hero(), {"その竪琴は盗品だろう。"}},
-             {countess, {"何のことかしら。"}},
+             {cast01::kCountess, {"何のことかしら。"}},
              {hero(), {"とぼけるな。"}},
-             {countess, {"泥棒の言うことなど誰が信じて？"}},
+             {cast01::kCountess, {"泥棒の言うことなど誰が信じて？"}},
              {hero(), {"くっ……。"}},
-             {countess, {"衛兵に突き出してあげる。"}},
+             {cast01::kCountess, {"衛兵に突き出してあげる。"}},
              {hero(), {"待て、話を聞け！"}},
-             {countess, {"問答無用よ。"}},
+             {cast01::kCountess, {"問答無用よ。"}},
              {hero(), {"（どうする……）"}},
              {kMasterVoice, {"その辺にしてもらおうか。"}}});
     mapJump(c, 41, 9, 0);
     page(c, hero(), {"この声は……！"});
     mapJump(c, 41, 8, 0);
-    talk(c, {{tise, {"こっちです、早く！"}}, {hero(), {"ティセ！？"}}});
+    talk(c, {{cast(28), {"こっちです、早く！"}}, {hero(), {"ティセ！？"}}});
     mapJump(c, 41, 10, 0);
-    talk(c, {{hero(), {"助かった！"}}, {countess, {"お待ちなさい！"}}, {tise, {"走って！"}}});
+    talk(c, {{hero(), {"助かった！"}}, {cast01::kCountess, {"お待ちなさい！"}}, {cast(28), {"走って！"}}});
     stopMidi(c, -1);
     reg(c, REG_SCENARIO_STATE) = 0;
     mapJump(c, 41, 11, 0);
     mapJump(c, 41, 12, 0);
-    talk(c, {{master, {"まったく、無茶をしやがる。"}},
-             {tise, {"ご無事でよかった……。"}},
-             {master, {"この娘が知らせに来たんだ。"}},
-             {tise, {"心配で見に行ったんです。"}},
-             {master, {"まあ、まずは休め。"}}});
+    talk(c, {{vrkit::tavernMaster(), {"まったく、無茶をしやがる。"}},
+             {cast(28), {"ご無事でよかった……。"}},
+             {vrkit::tavernMaster(), {"この娘が知らせに来たんだ。"}},
+             {cast(28), {"心配で見に行ったんです。"}},
+             {vrkit::tavernMaster(), {"まあ、まずは休め。"}}});
     reg(c, 10907) = 1;
     mapJump(c, 41, 13, 0);
     reg(c, REG_PROGRESS) = 916;
@@ -128,39 +105,39 @@ int c1scene09_20(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* tise = cast(28);
-    const char* master = cast(Role::tavernMaster);
     playMidi(c, 108, 0);
-    talk(c, {{tise, {"目が覚めましたか？"}},
+    talk(c, {{cast(28), {"目が覚めましたか？"}},
              {hero(), {"ここは……酒場か。"}},
-             {tise, {"一晩中眠っていたんですよ。"}},
+             {cast(28), {"一晩中眠っていたんですよ。"}},
              {hero(), {"竪琴は？"}},
-             {tise, {"ここに。本当にありがとうございます。"}}});
+             {cast(28), {"ここに。本当にありがとうございます。"}}});
     mapJump(c, 38, 164, 0);
     talk(c, {{hero(), {"取り返せてよかった。"}},
-             {tise, {"なんとお礼を言えばいいか。"}},
+             {cast(28), {"なんとお礼を言えばいいか。"}},
              {hero(), {"礼なら祭りで優勝してくれ。"}},
-             {tise, {"はい、必ず！"}},
+             {cast(28), {"はい、必ず！"}},
              {hero(), {"その意気だ。"}}});
     mapJump(c, 38, 165, 0);
-    page(c, master, {"起きたか、寝坊助。"});
+    page(c, vrkit::tavernMaster(), {"起きたか、寝坊助。"});
     mapJump(c, 38, 166, 0);
-    talk(c, {{hero(), {"親父さん、世話をかけた。"}}, {master, {"まったくだ。"}}, {tise, {"私からもお礼を。"}}});
+    talk(c, {{hero(), {"親父さん、世話をかけた。"}},
+             {vrkit::tavernMaster(), {"まったくだ。"}},
+             {cast(28), {"私からもお礼を。"}}});
     mapJump(c, 38, 56, 0);
     page(c, hero(), {"それで、伯爵夫人は？"});
     mapJump(c, 38, 167, 0);
-    talk(c, {{master, {"あの女は黙っちゃいないだろうな。"}},
+    talk(c, {{vrkit::tavernMaster(), {"あの女は黙っちゃいないだろうな。"}},
              {hero(), {"祭りの邪魔をしてくるか。"}},
-             {tise, {"怖いです……。"}},
-             {master, {"会場までは護衛が要るな。"}},
+             {cast(28), {"怖いです……。"}},
+             {vrkit::tavernMaster(), {"会場までは護衛が要るな。"}},
              {hero(), {"俺が付き添おう。"}},
-             {tise, {"いいんですか？"}},
-             {master, {"仲間も呼び戻しておいた。"}},
+             {cast(28), {"いいんですか？"}},
+             {vrkit::tavernMaster(), {"仲間も呼び戻しておいた。"}},
              {hero(), {"さすが親父さんだ。"}},
-             {tise, {"私も一緒に戦います。"}},
-             {master, {"頼もしい嬢ちゃんだ。"}}});
+             {cast(28), {"私も一緒に戦います。"}},
+             {vrkit::tavernMaster(), {"頼もしい嬢ちゃんだ。"}}});
     mapJump(c, 38, 166, 0);
-    page(c, master, {"ほら、皆が戻ってきたぞ。"});
+    page(c, vrkit::tavernMaster(), {"ほら、皆が戻ってきたぞ。"});
     c1scene09_21(c);
     reg(c, 10908) = 1;
     mapJump(c, 38, 168, 0);
@@ -195,56 +172,54 @@ int c1scene09_24(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* tise = cast(28);
-    const char* countess = cast01::kCountess;
     playMidi(c, 103, 0);
     mapJump(c, 41, 67, 0);
-    talk(c, {{countess, {"あら、奇遇ね。"}},
-             {tise, {"伯爵夫人……！"}},
+    talk(c, {{cast01::kCountess, {"あら、奇遇ね。"}},
+             {cast(28), {"伯爵夫人……！"}},
              {hero(), {"待ち伏せか。"}},
-             {countess, {"その竪琴、返してもらうわ。"}},
-             {tise, {"これは私の物です！"}},
-             {countess, {"いいえ、私の物よ。"}},
+             {cast01::kCountess, {"その竪琴、返してもらうわ。"}},
+             {cast(28), {"これは私の物です！"}},
+             {cast01::kCountess, {"いいえ、私の物よ。"}},
              {hero(), {"盗んでおいてよく言う。"}},
-             {countess, {"祭りに出られなければ同じことね。"}},
-             {tise, {"そんな……。"}},
+             {cast01::kCountess, {"祭りに出られなければ同じことね。"}},
+             {cast(28), {"そんな……。"}},
              {hero(), {"させるものか。"}},
-             {countess, {"お黙りなさい。"}},
-             {tise, {"負けません。"}}});
+             {cast01::kCountess, {"お黙りなさい。"}},
+             {cast(28), {"負けません。"}}});
     playMidi(c, 3, 0);
     drawEV(c, 90, 1, 1);
-    talk(c, {{tise, {"私はこの竪琴で歌います。"}},
-             {tise, {"母に誓ったんです。"}},
+    talk(c, {{cast(28), {"私はこの竪琴で歌います。"}},
+             {cast(28), {"母に誓ったんです。"}},
              {hero(), {"ティセ……。"}},
-             {tise, {"だから、ここは通してもらいます。"}},
-             {countess, {"生意気な娘ね。"}},
-             {tise, {"皆さん、力を貸してください。"}},
+             {cast(28), {"だから、ここは通してもらいます。"}},
+             {cast01::kCountess, {"生意気な娘ね。"}},
+             {cast(28), {"皆さん、力を貸してください。"}},
              {hero(), {"もちろんだ。"}}});
     clearCG(c, 1);
     {
-        const int id = vrkit::pick(c, {21, 23, 24, 26, 27, 29, 31});
+        const int id = vrkit::pick(c, vrkit::companionsBut({25, 28, 30}));
         if (id == 21)
             talk(c, {{cast(21), {"モフ、行くよ！"}}, {cast(22), {"ガウッ！"}}});
         else if (vrkit::listed({23, 24, 26, 27, 29, 31}, id))
-            page(c, cast(id), {ambushLine(id)});
+            vrkit::companionLine(c, id, kOnTheAmbush);
         else
             page(c, hero(), {"来るぞ！"});
     }
-    page(c, countess, {"やっておしまい！"});
+    page(c, cast01::kCountess, {"やっておしまい！"});
     playMidi(c, 12, 0);
     mapJump(c, 41, 14, 0);
-    talk(c, {{countess, {"数ではこちらが上よ。"}}, {countess, {"覚悟なさい！"}}});
-    if (vrkit::alone(c, kCompanionList)) {
+    talk(c, {{cast01::kCountess, {"数ではこちらが上よ。"}}, {cast01::kCountess, {"覚悟なさい！"}}});
+    if (vrkit::alone(c, vrkit::companionsBut({28}))) {
         page(c, hero(), {"一人でもやってやる！"});
     } else {
-        const int id = vrkit::pick(c, kCompanionList);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         switch (id) {
         case 21: talk(c, {{cast(21), {"ティセをいじめるな！"}}, {cast(21), {"モフ、お願い！"}}, {cast(22), {"グルルル……！"}}}); break;
         case 23:
             talk(c, {{cast(23), {"貴族のくせに品がないわね。"}},
-                     {countess, {"何ですって！"}},
+                     {cast01::kCountess, {"何ですって！"}},
                      {cast(23), {"聞こえなかった？"}},
-                     {countess, {"許さないわ！"}}});
+                     {cast01::kCountess, {"許さないわ！"}}});
             break;
         case 29: talk(c, {{cast(29), {"おばさん、覚悟！"}}, {cast(29), {"いっくよー！"}}}); break;
         case 24:
@@ -252,11 +227,11 @@ int c1scene09_24(VrScenario* c)
         case 26:
         case 27:
         case 30:
-        case 31: page(c, cast(id), {ambushLine(id)}); break;
+        case 31: vrkit::companionLine(c, id, kOnTheAmbush); break;
         default: break;
         }
     }
-    page(c, countess, {"かかれ！"});
+    page(c, cast01::kCountess, {"かかれ！"});
     vrkit::battleFrame(c, {.number = 1011, .jump = vrkit::MapPlace{41, 68}, .followUp = c1scene09_24a});
     return 0;
 }
@@ -265,38 +240,30 @@ int c1scene09_24a(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* tise = cast(28);
-    const char* countess = cast01::kCountess;
     mapJump(c, 41, 15, 0);
     playMidi(c, 103, 0);
-    talk(c, {{hero(), {"勝負あったな。"}}, {countess, {"くっ……こんなはずでは。"}}});
+    talk(c, {{hero(), {"勝負あったな。"}}, {cast01::kCountess, {"くっ……こんなはずでは。"}}});
     mapJump(c, 41, 16, 0);
     page(c, hero(), {"誰か来る。"});
     mapJump(c, 41, 17, 0);
-    page(c, countess, {"衛兵！　この者たちを捕らえなさい！"});
+    page(c, cast01::kCountess, {"衛兵！　この者たちを捕らえなさい！"});
     mapJump(c, 41, 18, 0);
     talk(c, {{kGuardCaptain, {"そこまでだ。"}},
-             {countess, {"隊長、早く！"}},
+             {cast01::kCountess, {"隊長、早く！"}},
              {kGuardCaptain, {"捕らえるのは貴女です、伯爵夫人。"}},
-             {countess, {"な、何を……！"}},
+             {cast01::kCountess, {"な、何を……！"}},
              {kGuardCaptain, {"盗品の数々、屋敷から見つかりました。"}},
              {hero(), {"年貢の納め時だな。"}}});
     mapJump(c, 41, 19, 0);
-    page(c, countess, {"離しなさい、無礼者！"});
+    page(c, cast01::kCountess, {"離しなさい、無礼者！"});
     mapJump(c, 41, 20, 0);
-    talk(c, {{countess, {"覚えていなさい！"}}, {countess, {"この屈辱は忘れないわ！"}}});
+    talk(c, {{cast01::kCountess, {"覚えていなさい！"}}, {cast01::kCountess, {"この屈辱は忘れないわ！"}}});
     mapJump(c, 41, 21, 0);
-    talk(c, {{countess, {"小娘……。"}}, {hero(), {"さっさと連れて行ってくれ。"}}});
-    {
-        const int id = vrkit::pick(c, kCompanionList);
-        if (vrkit::listed({21, 23, 24, 25, 26, 27, 29, 30, 31}, id))
-            page(c, cast(id), {arrestLine(id)});
-        else
-            page(c, hero(), {"やれやれだ。"});
-    }
+    talk(c, {{cast01::kCountess, {"小娘……。"}}, {hero(), {"さっさと連れて行ってくれ。"}}});
+    vrkit::pickReply(c, vrkit::companionsBut({28}), {.lines = kOnTheArrest, .otherwise = {{hero(), {"やれやれだ。"}}}});
     mapJump(c, 41, 22, 0);
     mapJump(c, 41, 23, 0);
-    talk(c, {{hero(), {"ティセ、祭りに急げ。"}}, {tise, {"はい！"}}, {tise, {"皆さん、本当にありがとう！"}}});
+    talk(c, {{hero(), {"ティセ、祭りに急げ。"}}, {cast(28), {"はい！"}}, {cast(28), {"皆さん、本当にありがとう！"}}});
     mapJump(c, 41, 24, 0);
     removeParty(c, 8);
     reg(c, 10909) = 1;
@@ -308,10 +275,10 @@ int c1scene09_25(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    if (vrkit::alone(c, kFullList)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         talk(c, {{hero(), {"行ってしまったな。"}}, {hero(), {"さて、どうするか。"}}});
     } else {
-        const int id = vrkit::pick(c, kCompanionList);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         if (vrkit::listed({21, 23, 25, 26}, id))
             page(c, cast(id), {"ティセの歌、聴かなくていいの？"});
         else if (vrkit::listed({24, 27, 29, 30, 31}, id))
@@ -320,10 +287,10 @@ int c1scene09_25(VrScenario* c)
     switch (vrkit::chooseCounted(c, {"このまま立ち去る", "やはり聴きに戻る"})) {
     case 1:
         page(c, hero(), {"俺の役目は終わった。帰ろう。"});
-        if (!vrkit::alone(c, kFullList)) {
+        if (!vrkit::alone(c, vrkit::companions())) {
             page(c, hero(), {"皆も帰るぞ。"});
-            const int id = vrkit::pick(c, kCompanionList);
-            if (vrkit::listed({21, 23, 24, 25, 26, 27, 29, 30, 31}, id))
+            const int id = vrkit::pick(c, vrkit::companionsBut({28}));
+            if (vrkit::listed(vrkit::companionsBut({28}), id))
                 page(c, cast(id), {"うん、帰ろう。"});
         }
         break;
@@ -359,8 +326,6 @@ int c1scene09_27(VrScenario* c)
 
 namespace {
 
-// Character 25 has a word when she came to the tavern on her own account.
-bool visitingNoela(VrScenario* c) { return flag(c, 10504) && reg(c, inPartyRegister(25)) == 0; }
 
 } // namespace
 
@@ -368,12 +333,10 @@ int c1scene09_29(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* tise = cast(28);
-    const char* master = cast(Role::tavernMaster);
     playMidi(c, 3, 0);
-    talk(c, {{master, {"いい歌だったな。"}}, {hero(), {"ああ、最高だった。"}}});
+    talk(c, {{vrkit::tavernMaster(), {"いい歌だったな。"}}, {hero(), {"ああ、最高だった。"}}});
     {
-        const int id = vrkit::pick(c, kCompanionList);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         switch (id) {
         case 21:
             talk(c, {{cast(21), {"すっごく綺麗だった！"}},
@@ -388,20 +351,32 @@ int c1scene09_29(VrScenario* c)
         case 26:
         case 27:
         case 30: page(c, cast(id), {"心に染みる歌でした。"}); break;
-        case 29: talk(c, {{cast(29), {"あたしも歌いたくなった！"}}, {hero(), {"やめておけ。"}}, {master, {"酒場が潰れる。"}}}); break;
-        case 31: talk(c, {{cast(31), {"……泣いてない。"}}, {hero(), {"何も言ってないぞ。"}}, {master, {"はっはっは。"}}}); break;
-        default: talk(c, {{master, {"会場中が静まり返ってたな。"}}, {hero(), {"ああ。"}}, {master, {"大したもんだ。"}}}); break;
+        case 29:
+            talk(c, {{cast(29), {"あたしも歌いたくなった！"}},
+                     {hero(), {"やめておけ。"}},
+                     {vrkit::tavernMaster(), {"酒場が潰れる。"}}});
+            break;
+        case 31:
+            talk(c, {{cast(31), {"……泣いてない。"}},
+                     {hero(), {"何も言ってないぞ。"}},
+                     {vrkit::tavernMaster(), {"はっはっは。"}}});
+            break;
+        default:
+            talk(c, {{vrkit::tavernMaster(), {"会場中が静まり返ってたな。"}},
+                     {hero(), {"ああ。"}},
+                     {vrkit::tavernMaster(), {"大したもんだ。"}}});
+            break;
         }
     }
-    if (visitingNoela(c) && !vrkit::alone(c, {21, 23, 24, 26, 27, 29, 30, 31}))
+    if (flag(c, 10504) && vrkit::outOfParty(c, 25) && !vrkit::alone(c, vrkit::companionsBut({25, 28})))
         page(c, cast(25), {"あたしも聴いたよ、すごかった！"});
     mapJump(c, 38, 169, 0);
     // Her page waits for the click only after she has walked in.
-    vrkit::pageWith(c, tise, {"皆さん、ただいま戻りました。"}, [c] { mapJump(c, 38, 14, 0); });
-    talk(c, {{hero(), {"おかえり、優勝おめでとう。"}}, {tise, {"ありがとうございます！"}}});
+    vrkit::pageWith(c, cast(28), {"皆さん、ただいま戻りました。"}, [c] { mapJump(c, 38, 14, 0); });
+    talk(c, {{hero(), {"おかえり、優勝おめでとう。"}}, {cast(28), {"ありがとうございます！"}}});
     mapJump(c, 38, 170, 0);
     {
-        const int id = vrkit::pick(c, {21, 23, 25, 26, 27, 29, 30, 31});
+        const int id = vrkit::pick(c, vrkit::companionsBut({24, 28}));
         if (id == 21)
             talk(c, {{cast(21), {"おめでとう、ティセ！"}}, {cast(22), {"ワン！"}}});
         else if (id == 31)
@@ -410,25 +385,22 @@ int c1scene09_29(VrScenario* c)
                      {cast(31), {"……いい歌だったから。"}},
                      {hero(), {"そうか。"}},
                      {cast(31), {"……また聴かせて。"}}});
-        else if (vrkit::listed({23, 25, 26, 27, 29, 30}, id))
-            page(c, cast(id), {tavernLine(id)});
         else
-            page(c, hero(), {"本当によくやった。"});
+            vrkit::replyTo(c, vrkit::companionsBut({24, 28}), id,
+                           {.lines = kAtTheTavern, .otherwise = {{hero(), {"本当によくやった。"}}}});
     }
-    if (visitingNoela(c))
+    if (flag(c, 10504) && vrkit::outOfParty(c, 25))
         page(c, cast(25), {"今夜はお祝いだね！"});
-    talk(c, {{tise, {"私、しばらくこの街に残ります。"}},
+    talk(c, {{cast(28), {"私、しばらくこの街に残ります。"}},
              {hero(), {"そうなのか。"}},
-             {tise, {"この酒場で歌わせてもらうことになりました。"}},
-             {tise, {"これからもよろしくお願いします。"}},
+             {cast(28), {"この酒場で歌わせてもらうことになりました。"}},
+             {cast(28), {"これからもよろしくお願いします。"}},
              {hero(), {"ああ、こちらこそ。"}},
-             {tise, {"いつでも歌を聴きに来てくださいね。"}},
-             {tise, {"ふふっ。"}}});
+             {cast(28), {"いつでも歌を聴きに来てくださいね。"}},
+             {cast(28), {"ふふっ。"}}});
     reg(c, 10901) = 1;
     mapJump(c, 38, 171, 0);
-    clearDestination(c);
-    endScenario(c, 900);
-    reg(c, REG_PROGRESS) = 999;
+    vrkit::closeScenario(c, {.code = 900, .progress = 999});
     return 0;
 }
 
@@ -436,12 +408,10 @@ int c1scene09_31(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* tise = cast(28);
-    const char* master = cast(Role::tavernMaster);
     playMidi(c, 108, 0);
-    talk(c, {{master, {"祭りに行かなかったのか？"}}, {hero(), {"ああ、柄じゃないからな。"}}});
+    talk(c, {{vrkit::tavernMaster(), {"祭りに行かなかったのか？"}}, {hero(), {"ああ、柄じゃないからな。"}}});
     {
-        const int id = vrkit::pick(c, kCompanionList);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         if (vrkit::listed({24, 29, 30}, id))
             talk(c, {{cast(id), {"聴きに行けばよかったのに。"}}, {hero(), {"いいんだ。"}}});
         else if (id == 26)
@@ -454,21 +424,24 @@ int c1scene09_31(VrScenario* c)
         else if (vrkit::listed({21, 23, 25, 27, 31}, id))
             page(c, cast(id), {"もったいないなあ。"});
         else
-            page(c, master, {"変わった奴だ。"});
+            page(c, vrkit::tavernMaster(), {"変わった奴だ。"});
     }
     page(c, hero(), {"それより、何か噂は聞いてないか？"});
     {
-        const int id = vrkit::pick(c, {21, 23, 24, 25, 27, 29, 30, 31});
+        const int id = vrkit::pick(c, vrkit::companionsBut({26, 28}));
         if (id == 23)
             talk(c, {{cast(23), {"伯爵夫人、牢に入ったそうよ。"}}, {cast(23), {"いい気味ね。"}}});
-        else if (vrkit::listed({21, 24, 25, 27, 29, 30, 31}, id))
+        else if (vrkit::listed(vrkit::companionsBut({23, 26, 28}), id))
             page(c, cast(id), {"祭りはすごい盛り上がりだったって。"});
         else
-            page(c, master, {"祭りの優勝者が決まったそうだ。"});
+            page(c, vrkit::tavernMaster(), {"祭りの優勝者が決まったそうだ。"});
     }
-    talk(c, {{hero(), {"誰が勝ったんだ？"}}, {hero(), {"まさか……。"}}, {master, {"さあな、本人に聞いてみろ。"}}, {hero(), {"本人？"}}});
+    talk(c, {{hero(), {"誰が勝ったんだ？"}},
+             {hero(), {"まさか……。"}},
+             {vrkit::tavernMaster(), {"さあな、本人に聞いてみろ。"}},
+             {hero(), {"本人？"}}});
     {
-        const int id = vrkit::pick(c, kCompanionList);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         if (id == 21 || id == 30)
             talk(c, {{cast(id), {"入口に誰か来たよ。"}}, {hero(), {"こんな時間に？"}}});
         else if (id == 31)
@@ -476,40 +449,36 @@ int c1scene09_31(VrScenario* c)
         else if (vrkit::listed({23, 24, 25, 26, 27, 29}, id))
             page(c, cast(id), {"誰か来たみたい。"});
         else
-            talk(c, {{master, {"ほら、噂をすれば。"}}, {hero(), {"え？"}}, {master, {"入口を見な。"}}});
+            talk(c, {{vrkit::tavernMaster(), {"ほら、噂をすれば。"}},
+                     {hero(), {"え？"}},
+                     {vrkit::tavernMaster(), {"入口を見な。"}}});
     }
     mapJump(c, 38, 169, 0);
-    page(c, tise, {"こんばんは。"});
+    page(c, cast(28), {"こんばんは。"});
     mapJump(c, 38, 14, 0);
     mapJump(c, 38, 172, 0);
-    talk(c, {{master, {"優勝おめでとう、嬢ちゃん。"}}, {tise, {"ありがとうございます。"}}});
+    talk(c, {{vrkit::tavernMaster(), {"優勝おめでとう、嬢ちゃん。"}}, {cast(28), {"ありがとうございます。"}}});
     {
-        const int id = vrkit::pick(c, kCompanionList);
-        if (vrkit::listed({21, 23, 24, 25, 26, 27, 29, 30, 31}, id))
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
+        if (vrkit::listed(vrkit::companionsBut({28}), id))
             page(c, cast(id), {"おめでとう！"});
         else
-            page(c, master, {"今夜は店のおごりだ。"});
+            page(c, vrkit::tavernMaster(), {"今夜は店のおごりだ。"});
     }
     page(c, hero(), {"優勝したのか、おめでとう。"});
     mapJump(c, 38, 173, 0);
-    talk(c, {{tise, {"聴きに来てくれなかったんですね。"}},
+    talk(c, {{cast(28), {"聴きに来てくれなかったんですね。"}},
              {hero(), {"すまない。"}},
-             {tise, {"いいんです。"}},
+             {cast(28), {"いいんです。"}},
              {hero(), {"歌は、また今度聴かせてくれ。"}}});
     playMidi(c, 3, 0);
-    talk(c, {{tise, {"私、この街に残ることにしました。"}}, {hero(), {"本当か？"}}, {tise, {"ここで歌います。いつか聴いてくださいね。"}}});
+    talk(c, {{cast(28), {"私、この街に残ることにしました。"}},
+             {hero(), {"本当か？"}},
+             {cast(28), {"ここで歌います。いつか聴いてくださいね。"}}});
     mapJump(c, 38, 171, 0);
-    {
-        const int id = vrkit::pick(c, {21, 23, 25, 26, 27, 29, 30, 31});
-        if (vrkit::listed({21, 23, 25, 26, 27, 29, 30, 31}, id))
-            page(c, cast(id), {tavernLine(id)});
-        else
-            page(c, master, {"めでたしめでたし、だな。"});
-    }
+    vrkit::pickReply(c, vrkit::companionsBut({24, 28}),
+                     {.lines = kAtTheTavern, .otherwise = {{vrkit::tavernMaster(), {"めでたしめでたし、だな。"}}}});
     page(c, hero(), {"ああ、いい夜だ。"});
-    reg(c, 10901) = 1;
-    clearDestination(c);
-    endScenario(c, 900);
-    reg(c, REG_PROGRESS) = 999;
+    vrkit::closeScenario(c, {.flag = 10901, .code = 900, .progress = 999});
     return 0;
 }

@@ -20,75 +20,16 @@ using vrkit::talk;
 
 namespace {
 
-// The lone test's list, and the companions' (character 28 is neither).
-const VrCharList kFullList{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kCompanionList{21, 23, 24, 25, 26, 27, 29, 30, 31};
-
-// One line of the picked companion, for picks whose ids all speak alike.
-const char* offerLine(int id)
-{
-    switch (id) {
-    case 21: return "わたしも手伝うよ！";
-    case 23: return "放っておけないわね。";
-    case 24: return "お力になれるなら。";
-    case 25: return "面白そうじゃない。";
-    case 26: return "話はわかった。";
-    case 27: return "ひどい話です……。";
-    case 29: return "許せないね！";
-    case 30: return "まあ、気の毒ですこと。";
-    case 31: return "……取り返そう。";
-    default: return "……。";
-    }
-}
-
-// The third answer at the tavern: the hero wants to play in the festival
-// himself.
-void heroWouldPlay(VrScenario* c)
-{
-    const char* master = cast(Role::tavernMaster);
-    const char* tise = cast(28);
-    talk(c, {{hero(), {"俺も出てみたいな。"}},
-             {tise, {"えっ、あなたが？"}},
-             {master, {"やめておけ、恥をかくぞ。"}},
-             {hero(), {"笛なら少し吹けるんだ。"}},
-             {tise, {"どんな曲を？"}},
-             {hero(), {"故郷の歌さ。"}},
-             {master, {"あれを曲と呼ぶのか。"}},
-             {tise, {"聴いてみたいです。"}},
-             {hero(), {"よし、聴かせてやろう。"}}});
-    stopMidi(c, -1);
-    page(c, hero(), {"（ピーヒョロロ……）"});
-    playMidi(c, 11, 0);
-    talk(c, {{hero(), {"どうだ！"}}, {tise, {"……個性的ですね。"}}, {hero(), {"褒め言葉と受け取っておく。"}}, {hero(), {"……だめか。"}}});
-    if (vrkit::alone(c, kFullList)) {
-        page(c, cast(Role::tavernMaster), {"だから言っただろう。"});
-    } else {
-        const int id = vrkit::pick(c, kCompanionList);
-        switch (id) {
-        case 24: talk(c, {{cast(24), {"と、とても独創的でした。"}}, {master, {"無理に褒めなくていい。"}}}); break;
-        case 21: page(c, cast(21), {"耳がキーンってする……。"}); break;
-        case 23: page(c, cast(23), {"二度と吹かないで。"}); break;
-        case 25: page(c, cast(25), {"あははっ、ひどい音！"}); break;
-        case 26: page(c, cast(26), {"……戦の合図かと思った。"}); break;
-        case 27: page(c, cast(27), {"森の鳥が驚きそうです。"}); break;
-        case 29: page(c, cast(29), {"もう一回！　もう一回！"}); break;
-        case 30: page(c, cast(30), {"耳が汚れましたわ。"}); break;
-        case 31: page(c, cast(31), {"……練習が要る。"}); break;
-        default: break;
-        }
-    }
-    playMidi(c, 3, 0);
-    talk(c, {{hero(), {"まあ、出場は諦めるよ。"}},
-             {tise, {"ふふっ、楽しい方ですね。"}},
-             {hero(), {"それより君の話だ。"}},
-             {tise, {"はい……。"}},
-             {hero(), {"楽器はどんな物なんだ？"}},
-             {tise, {"母の形見の竪琴です。"}},
-             {hero(), {"形見か……。"}},
-             {tise, {"あれがないと歌えません。"}},
-             {hero(), {"わかった。"}},
-             {hero(), {"何とかしよう。"}}});
-}
+// What each companion says to the girl's plight.
+const std::initializer_list<vrkit::Line> kOnTheOffer = {{21, "わたしも手伝うよ！"},
+                                                         {23, "放っておけないわね。"},
+                                                         {24, "お力になれるなら。"},
+                                                         {25, "面白そうじゃない。"},
+                                                         {26, "話はわかった。"},
+                                                         {27, "ひどい話です……。"},
+                                                         {29, "許せないね！"},
+                                                         {30, "まあ、気の毒ですこと。"},
+                                                         {31, "……取り返そう。"}};
 
 } // namespace
 
@@ -110,17 +51,17 @@ int c1scene09_01(VrScenario* c)
              {hero(), {"何を盗られたんだ？"}},
              {kStrangerGirl, {"大切な楽器です。"}},
              {hero(), {"それは災難だったな。"}}});
-    if (vrkit::alone(c, kFullList)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"放ってはおけないな。"});
     } else {
-        const int id = vrkit::pick(c, kCompanionList);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         switch (id) {
         case 21: talk(c, {{cast(21), {"かわいそう……。"}}, {hero(), {"ああ。"}}}); break;
         case 23:
         case 25:
         case 26:
         case 29:
-        case 31: page(c, cast(id), {offerLine(id)}); break;
+        case 31: vrkit::companionLine(c, id, kOnTheOffer); break;
         case 24: talk(c, {{cast(24), {"お怪我はありませんか？"}}, {kStrangerGirl, {"はい、私は無事です。"}}, {cast(24), {"よかった。"}}}); break;
         case 27: talk(c, {{cast(27), {"楽器を盗むなんて。"}}, {kStrangerGirl, {"命より大事な物なのに。"}}, {hero(), {"ひどい奴だ。"}}}); break;
         case 30: talk(c, {{cast(30), {"物騒な街ですこと。"}}, {cast(30), {"衛兵は何をしていますの。"}}, {hero(), {"まったくだ。"}}}); break;
@@ -154,119 +95,161 @@ int c1scene09_04(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* master = cast(Role::tavernMaster);
-    const char* tise = cast(28);
     playMidi(c, 3, 0);
     reg(c, REG_SCENARIO_STATE) = 0;
-    talk(c, {{master, {"おかえり。そちらのお嬢さんは？"}},
+    talk(c, {{vrkit::tavernMaster(), {"おかえり。そちらのお嬢さんは？"}},
              {hero(), {"通りで会ったんだ。"}},
-             {master, {"訳ありのようだな。"}},
+             {vrkit::tavernMaster(), {"訳ありのようだな。"}},
              {hero(), {"話を聞いてやってくれ。"}}});
     drawBU(c, 8, 1, 1, 1);
-    talk(c, {{master, {"お客さん、何があったんだい？"}},
+    talk(c, {{vrkit::tavernMaster(), {"お客さん、何があったんだい？"}},
              {kStrangerGirl, {"楽器を盗まれたんです。"}},
              {hero(), {"さっきの騎手の仕業だ。"}},
              {kStrangerGirl, {"ええ……大切な竪琴なのに。"}},
-             {master, {"まあ座りなよ。"}},
+             {vrkit::tavernMaster(), {"まあ座りなよ。"}},
              {kStrangerGirl, {"ありがとうございます。"}},
              {hero(), {"君は何者なんだ？"}},
              {kStrangerGirl, {"旅の歌い手です。音楽祭に出るために来ました。"}},
              {hero(), {"名前を聞いてもいいかな。"}},
-             {tise, {"ティセと申します。"}},
+             {cast(28), {"ティセと申します。"}},
              {hero(), {"よろしく、ティセ。"}}});
     switch (vrkit::chooseCounted(c, {"君も有名な音楽家なのか？", "素人でも出られるのか？", "俺も出られるかな？"})) {
     case 1:
         talk(c, {{hero(), {"君も有名な音楽家なのか？"}},
-                 {tise, {"いいえ、まだ無名です。"}},
-                 {master, {"だが腕は確かそうだ。"}},
+                 {cast(28), {"いいえ、まだ無名です。"}},
+                 {vrkit::tavernMaster(), {"だが腕は確かそうだ。"}},
                  {hero(), {"わかるのか？"}},
-                 {tise, {"今年こそ優勝したいんです。"}},
+                 {cast(28), {"今年こそ優勝したいんです。"}},
                  {hero(), {"応援するよ。"}}});
         break;
     case 2:
         talk(c, {{hero(), {"素人でも出られるのか？"}},
-                 {master, {"誰でも出られる祭りさ。"}},
+                 {vrkit::tavernMaster(), {"誰でも出られる祭りさ。"}},
                  {hero(), {"へえ、そうなのか。"}},
-                 {tise, {"毎年、いろんな人が出ます。"}},
+                 {cast(28), {"毎年、いろんな人が出ます。"}},
                  {hero(), {"面白そうだな。"}},
-                 {tise, {"ええ、とても。"}}});
+                 {cast(28), {"ええ、とても。"}}});
         break;
-    case 3: heroWouldPlay(c); break;
+    case 3: {
+        // The hero wants to play in the festival himself.
+        talk(c, {{hero(), {"俺も出てみたいな。"}},
+                 {cast(28), {"えっ、あなたが？"}},
+                 {vrkit::tavernMaster(), {"やめておけ、恥をかくぞ。"}},
+                 {hero(), {"笛なら少し吹けるんだ。"}},
+                 {cast(28), {"どんな曲を？"}},
+                 {hero(), {"故郷の歌さ。"}},
+                 {vrkit::tavernMaster(), {"あれを曲と呼ぶのか。"}},
+                 {cast(28), {"聴いてみたいです。"}},
+                 {hero(), {"よし、聴かせてやろう。"}}});
+        stopMidi(c, -1);
+        page(c, hero(), {"（ピーヒョロロ……）"});
+        playMidi(c, 11, 0);
+        talk(c, {{hero(), {"どうだ！"}},
+                 {cast(28), {"……個性的ですね。"}},
+                 {hero(), {"褒め言葉と受け取っておく。"}},
+                 {hero(), {"……だめか。"}}});
+        vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                                 .pickIds = vrkit::companionsBut({28}),
+                                 .alone = {{vrkit::tavernMaster(), {"だから言っただろう。"}}},
+                                 .replies = {.lines = {{.id = 24,
+                                                        .text = "と、とても独創的でした。",
+                                                        .then = {{vrkit::tavernMaster(), {"無理に褒めなくていい。"}}}},
+                                                       {21, "耳がキーンってする……。"},
+                                                       {23, "二度と吹かないで。"},
+                                                       {25, "あははっ、ひどい音！"},
+                                                       {26, "……戦の合図かと思った。"},
+                                                       {27, "森の鳥が驚きそうです。"},
+                                                       {29, "もう一回！　もう一回！"},
+                                                       {30, "耳が汚れましたわ。"},
+                                                       {31, "……練習が要る。"}}}});
+        playMidi(c, 3, 0);
+        talk(c, {{hero(), {"まあ、出場は諦めるよ。"}},
+                 {cast(28), {"ふふっ、楽しい方ですね。"}},
+                 {hero(), {"それより君の話だ。"}},
+                 {cast(28), {"はい……。"}},
+                 {hero(), {"楽器はどんな物なんだ？"}},
+                 {cast(28), {"母の形見の竪琴です。"}},
+                 {hero(), {"形見か……。"}},
+                 {cast(28), {"あれがないと歌えません。"}},
+                 {hero(), {"わかった。"}},
+                 {hero(), {"何とかしよう。"}}});
+        break;
+    }
     default: break;
     }
-    talk(c, {{tise, {"でも、竪琴がなければ……。"}},
+    talk(c, {{cast(28), {"でも、竪琴がなければ……。"}},
              {hero(), {"出られないのか。"}},
-             {tise, {"はい……。"}},
+             {cast(28), {"はい……。"}},
              {hero(), {"それは困ったな。"}}});
     switch (vrkit::chooseCounted(c, {"さぞ心配だろうな", "取り戻せる見込みは？", "そんなに大事な物なのか？"})) {
     case 1:
         page(c, hero(), {"さぞ心配だろうな。"});
         drawBU(c, 8, 1, 1, 1);
-        talk(c, {{tise, {"はい……夜も眠れそうにありません。"}}, {hero(), {"無理もない。"}}});
+        talk(c, {{cast(28), {"はい……夜も眠れそうにありません。"}}, {hero(), {"無理もない。"}}});
         break;
     case 2:
         talk(c, {{hero(), {"取り戻せる見込みは？"}},
-                 {tise, {"わかりません。"}},
+                 {cast(28), {"わかりません。"}},
                  {hero(), {"衛兵には届けたのか？"}},
-                 {tise, {"相手にしてもらえませんでした。"}},
+                 {cast(28), {"相手にしてもらえませんでした。"}},
                  {hero(), {"そうか……。"}}});
         break;
     case 3:
         talk(c, {{hero(), {"そんなに大事な物なのか？"}},
-                 {tise, {"母の形見なんです。"}},
-                 {tise, {"あれと一緒に旅をしてきました。"}},
+                 {cast(28), {"母の形見なんです。"}},
+                 {cast(28), {"あれと一緒に旅をしてきました。"}},
                  {hero(), {"悪いことを聞いたな。"}}});
         break;
     default: break;
     }
-    talk(c, {{tise, {"盗んだ人に心当たりはないんです。"}},
-             {master, {"妙な話だな。"}},
-             {tise, {"ただの楽器に見えるはずなのに。"}},
-             {master, {"値打ちを知ってる奴の仕業かもしれん。"}},
-             {tise, {"そんな……。"}},
+    talk(c, {{cast(28), {"盗んだ人に心当たりはないんです。"}},
+             {vrkit::tavernMaster(), {"妙な話だな。"}},
+             {cast(28), {"ただの楽器に見えるはずなのに。"}},
+             {vrkit::tavernMaster(), {"値打ちを知ってる奴の仕業かもしれん。"}},
+             {cast(28), {"そんな……。"}},
              {hero(), {"何か手はないのか。"}},
-             {tise, {"どうか、お力を貸してください。"}}});
+             {cast(28), {"どうか、お力を貸してください。"}}});
     for (int n = 0; n < 3; ++n) {
-        switch (vrkit::pick(c, {21, 25})) {
-        case 21: page(c, cast(21), {"助けてあげようよ！"}); break;
-        case 25: page(c, cast(25), {"報酬は出るの？"}); break;
-        default: page(c, master, {"どうする、お前さん。"}); break;
-        }
+        vrkit::pickReply(c, {21, 25},
+                         {.lines = {{21, "助けてあげようよ！"}, {25, "報酬は出るの？"}},
+                          .otherwise = {{vrkit::tavernMaster(), {"どうする、お前さん。"}}}});
         if (n == 0)
             page(c, hero(), {"そうだな……。"});
     }
     talk(c, {{hero(), {"わかった、引き受けよう。"}},
-             {tise, {"本当ですか！"}},
+             {cast(28), {"本当ですか！"}},
              {hero(), {"酒場の仕事として請け負う。"}},
              {hero(), {"報酬は出世払いでいい。"}},
              {hero(), {"必ず取り戻す。"}}});
     drawBU(c, 8, 3, 1, 1);
-    talk(c, {{tise, {"ありがとうございます！"}},
+    talk(c, {{cast(28), {"ありがとうございます！"}},
              {hero(), {"礼は取り戻してからだ。"}},
-             {tise, {"はいっ。"}},
+             {cast(28), {"はいっ。"}},
              {hero(), {"まずは手がかりを探そう。"}},
-             {tise, {"私にできることがあれば。"}},
+             {cast(28), {"私にできることがあれば。"}},
              {hero(), {"ここで待っていてくれ。"}}});
     drawBU(c, 8, 1, 1, 1);
-    talk(c, {{tise, {"危ないことはしないでくださいね。"}},
+    talk(c, {{cast(28), {"危ないことはしないでくださいね。"}},
              {hero(), {"大丈夫だ。"}},
-             {tise, {"本当に？"}},
+             {cast(28), {"本当に？"}},
              {hero(), {"たぶんな。"}}});
     if (inParty(c, 31))
         talk(c, {{cast(31), {"……相手は手練れかもしれない。"}}, {hero(), {"気をつけるよ。"}}});
-    talk(c, {{tise, {"祭りは三日後です。"}},
+    talk(c, {{cast(28), {"祭りは三日後です。"}},
              {hero(), {"それまでに見つける。"}},
-             {tise, {"信じています。"}},
+             {cast(28), {"信じています。"}},
              {hero(), {"任せてくれ。"}},
-             {tise, {"私、歌の練習をしておきます。"}},
+             {cast(28), {"私、歌の練習をしておきます。"}},
              {hero(), {"ああ、そうしてくれ。"}},
-             {tise, {"お願いします。"}}});
+             {cast(28), {"お願いします。"}}});
     clearCG(c, 1);
-    page(c, master, {"さて、話はまとまったようだな。"});
+    page(c, vrkit::tavernMaster(), {"さて、話はまとまったようだな。"});
     mapJump(c, 38, 79, 0);
-    talk(c, {{hero(), {"親父さん、しばらく留守にする。"}}, {master, {"おう、気をつけてな。"}}, {hero(), {"行ってくる。"}}});
+    talk(c, {{hero(), {"親父さん、しばらく留守にする。"}},
+             {vrkit::tavernMaster(), {"おう、気をつけてな。"}},
+             {hero(), {"行ってくる。"}}});
     {
-        const int id = vrkit::pick(c, kCompanionList);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         switch (id) {
         case 31: talk(c, {{cast(31), {"私も行く。"}}, {hero(), {"いや、待ってくれ。"}}}); break;
         case 21:
@@ -276,13 +259,13 @@ int c1scene09_04(VrScenario* c)
         case 26:
         case 27:
         case 29:
-        case 30: page(c, cast(id), {offerLine(id)}); break;
-        default: page(c, tise, {"皆さん、よろしくお願いします。"}); break;
+        case 30: vrkit::companionLine(c, id, kOnTheOffer); break;
+        default: page(c, cast(28), {"皆さん、よろしくお願いします。"}); break;
         }
     }
-    if (!vrkit::alone(c, kCompanionList)) {
+    if (!vrkit::alone(c, vrkit::companionsBut({28}))) {
         page(c, hero(), {"今回の仕事は俺一人でやる。皆はしばらく休んでいてくれ。"});
-        const int id = vrkit::pick(c, kCompanionList);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         switch (id) {
         case 21:
         case 23:
@@ -294,7 +277,7 @@ int c1scene09_04(VrScenario* c)
         case 31: page(c, cast(id), {"わかった。気をつけて。"}); break;
         case 29:
             page(c, cast(29),
-                 {vrkit::worded(c, {21, 23, 24, 25, 26, 27, 30, 31}, "あたし一人でお留守番？", "みんなでお留守番かあ。")});
+                 {vrkit::worded(c, vrkit::companionsBut({28, 29}), "あたし一人でお留守番？", "みんなでお留守番かあ。")});
             break;
         default: break;
         }
@@ -302,7 +285,7 @@ int c1scene09_04(VrScenario* c)
                  {hero(), {"大勢だと目立つからな。"}},
                  {hero(), {"すぐに戻る。"}},
                  {hero(), {"心配するな。"}}});
-        const int last = vrkit::pick(c, {21, 23, 24, 25, 26, 27, 29});
+        const int last = vrkit::pick(c, vrkit::companionsBut({28, 30, 31}));
         switch (last) {
         case 21:
         case 23:
@@ -311,7 +294,7 @@ int c1scene09_04(VrScenario* c)
         case 26:
         case 27:
         case 29: page(c, cast(last), {"無事に帰ってきてね。"}); break;
-        default: page(c, tise, {"私のために、すみません。"}); break;
+        default: page(c, cast(28), {"私のために、すみません。"}); break;
         }
         page(c, hero(), {"じゃあ、行ってくる。"});
         c1scene09_05(c);
@@ -337,21 +320,20 @@ int c1scene09_06(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* master = cast(Role::tavernMaster);
     playMidi(c, 108, 0);
-    talk(c, {{master, {"竪琴の件だがな。"}},
+    talk(c, {{vrkit::tavernMaster(), {"竪琴の件だがな。"}},
              {hero(), {"何かわかったのか？"}},
-             {master, {"心当たりが一人いる。"}},
+             {vrkit::tavernMaster(), {"心当たりが一人いる。"}},
              {hero(), {"誰だ？"}},
-             {master, {"音楽祭に出る伯爵夫人だ。"}},
+             {vrkit::tavernMaster(), {"音楽祭に出る伯爵夫人だ。"}},
              {hero(), {"貴族が盗みを？"}},
-             {master, {"あの女は勝つためなら何でもする。"}},
-             {master, {"去年も妙な噂があった。"}},
+             {vrkit::tavernMaster(), {"あの女は勝つためなら何でもする。"}},
+             {vrkit::tavernMaster(), {"去年も妙な噂があった。"}},
              {hero(), {"どんな噂だ？"}},
-             {master, {"出場者の楽器が次々に壊されたのさ。"}},
+             {vrkit::tavernMaster(), {"出場者の楽器が次々に壊されたのさ。"}},
              {hero(), {"怪しいな。"}},
-             {master, {"屋敷は街の東にある。"}},
-             {master, {"だが証拠がなけりゃ手は出せん。"}},
+             {vrkit::tavernMaster(), {"屋敷は街の東にある。"}},
+             {vrkit::tavernMaster(), {"だが証拠がなけりゃ手は出せん。"}},
              {hero(), {"なら、証拠を探すまでだ。"}}});
     mapShowScene76_0_1_0_0(c);
     return 0;
@@ -361,7 +343,7 @@ int c1scene09_08(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    if (!flag(c, 10904) || reg(c, 10905) != 0)
+    if (!flag(c, 10904) || vrkit::flagNotZero(c, 10905))
         return 0;
     page(c, hero(), {"屋敷の裏口だ。"});
     mapJump(c, 41, 1, 0);
@@ -423,19 +405,20 @@ int c1scene09_15(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* countess = cast01::kCountess;
     playMidi(c, 110, 0);
     mapJump(c, 271, 7, 0);
-    talk(c, {{countess, {"ふふ、素敵な竪琴。"}},
-             {countess, {"あんな小娘には勿体ないわ。"}},
-             {countess, {"これで今年の優勝は私のもの。"}},
-             {countess, {"少し弾いてみようかしら。"}}});
+    talk(c, {{cast01::kCountess, {"ふふ、素敵な竪琴。"}},
+             {cast01::kCountess, {"あんな小娘には勿体ないわ。"}},
+             {cast01::kCountess, {"これで今年の優勝は私のもの。"}},
+             {cast01::kCountess, {"少し弾いてみようかしら。"}}});
     stopMidi(c, -1);
-    page(c, countess, {"……。"});
+    page(c, cast01::kCountess, {"……。"});
     playMidi(c, 11, 0);
     mapJump(c, 271, 8, 0);
     stopMidi(c, 0);
-    talk(c, {{countess, {"……音が出ない？"}}, {countess, {"どういうこと！？"}}, {countess, {"もういいわ、明日にしましょう。"}}});
+    talk(c, {{cast01::kCountess, {"……音が出ない？"}},
+             {cast01::kCountess, {"どういうこと！？"}},
+             {cast01::kCountess, {"もういいわ、明日にしましょう。"}}});
     reg(c, 10913) = 1;
     mapJump(c, 271, 9, 0);
     playMidi(c, 110, -1);
@@ -450,19 +433,18 @@ int c1scene09_16(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* countess = cast01::kCountess;
     playMidi(c, 110, 0);
     mapJump(c, 271, 11, 0);
     page(c, hero(), {"今のうちに……。"});
     mapJump(c, 271, 12, 0);
     page(c, hero(), {"よし、取り返した。"});
     mapJump(c, 271, 13, 0);
-    talk(c, {{countess, {"そこで何をしているの！"}},
+    talk(c, {{cast01::kCountess, {"そこで何をしているの！"}},
              {hero(), {"しまった！"}},
-             {countess, {"泥棒よ！　誰か！"}},
+             {cast01::kCountess, {"泥棒よ！　誰か！"}},
              {hero(), {"泥棒はどっちだ！"}}});
     playMidi(c, 12, 0);
-    talk(c, {{countess, {"捕まえなさい！"}}, {hero(), {"逃げるぞ！"}}});
+    talk(c, {{cast01::kCountess, {"捕まえなさい！"}}, {hero(), {"逃げるぞ！"}}});
     reg(c, REG_SCENARIO_STATE) = 1;
     mapJump(c, 271, 14, 0);
     reg(c, REG_PROGRESS) = 914;

@@ -3,7 +3,6 @@
 // which of the four endings of the scenario runs.
 #include "cast01.h"
 #include "frame/kit.h"
-#include "scenario12.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
@@ -13,10 +12,6 @@ using vrkit::reg;
 using vrkit::Role;
 
 namespace {
-
-const char* const kMaster = cast(Role::tavernMaster);
-const char* const kKeeper = cast01::kGemShopKeeper;
-const char* const kRival = cast01::kRivalCustomer;
 
 // The bid menus: every entry is fourteen full-width characters, the shorter
 // ones filled up with full-width spaces, so the menu keeps one width.
@@ -48,7 +43,7 @@ VrSceneFunction bidding(VrScenario* c)
     }
 
     vrkit::talk(c, {{hero(), {"３０００ゴールドだ！"}},
-                    {kRival, {"ならば３５００ゴールド出そう。"}},
+                    {cast01::kRivalCustomer, {"ならば３５００ゴールド出そう。"}},
                     {hero(), {"くっ、まだ上げてくるのか……。"}}});
     const int bid2Gold = getGold(c);
     if (bid2Gold <= 3500)
@@ -68,7 +63,7 @@ VrSceneFunction bidding(VrScenario* c)
     }
 
     vrkit::talk(c, {{hero(), {"４０００ゴールド！"}},
-                    {kRival, {"５０００ゴールドだ。どうだね？"}},
+                    {cast01::kRivalCustomer, {"５０００ゴールドだ。どうだね？"}},
                     {hero(), {"５０００だって……！？"}}});
     const int bid3Gold = getGold(c);
     if (bid3Gold < 5000)
@@ -87,17 +82,17 @@ int c1scene12_01(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    vrkit::talk(c, {{kMaster, {"おい、探していた宝玉の話を聞いたぞ。"}},
+    vrkit::talk(c, {{vrkit::tavernMaster(), {"おい、探していた宝玉の話を聞いたぞ。"}},
                     {hero(), {"本当か！？　どこにあるんだ？"}},
-                    {kMaster, {"隣の国の都にある道具屋だそうだ。"}},
+                    {vrkit::tavernMaster(), {"隣の国の都にある道具屋だそうだ。"}},
                     {hero(), {"隣の国の都か……。"}},
-                    {kMaster, {"ただし、値段は２０００ゴールドだとよ。"}},
+                    {vrkit::tavernMaster(), {"ただし、値段は２０００ゴールドだとよ。"}},
                     {hero(), {"２０００ゴールド！？"}},
-                    {kMaster, {"それだけの品ってことだな。"}},
+                    {vrkit::tavernMaster(), {"それだけの品ってことだな。"}},
                     {hero(), {"なんとか工面するしかないな。"}},
-                    {kMaster, {"早く行かないと、他の誰かに買われちまうぞ。"}},
+                    {vrkit::tavernMaster(), {"早く行かないと、他の誰かに買われちまうぞ。"}},
                     {hero(), {"わかった、すぐに出発するよ。"}},
-                    {kMaster, {"気をつけて行ってこい。"}},
+                    {vrkit::tavernMaster(), {"気をつけて行ってこい。"}},
                     {hero(), {"ああ、ありがとう。"}}});
     reg(c, 11200) = 1;
     startScenario(c, 1200);
@@ -110,22 +105,22 @@ int c1scene12_02(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    vrkit::page(c, kMaster, {"金の当てはあるのか？"});
+    vrkit::page(c, vrkit::tavernMaster(), {"金の当てはあるのか？"});
     // The second entry ends in a character of the game's own font.
     const int choice = vrkit::chooseCounted(c, {"一人でなんとかするしかないか", "お金を少し貸してくださいよ\xF0\x40"});
     if (choice == 1) {
         vrkit::talk(c, {{hero(), {"いや、自分でなんとかするよ。"}},
                         {hero(), {"人に頼ってばかりもいられないしな。"}},
-                        {kMaster, {"いい心がけだ。"}}});
+                        {vrkit::tavernMaster(), {"いい心がけだ。"}}});
     } else if (choice == 2) {
         vrkit::talk(c, {{hero(), {"少しでいいんだ、貸してくれないか？"}},
-                        {kMaster, {"ツケもたまってるってのにか？"}},
+                        {vrkit::tavernMaster(), {"ツケもたまってるってのにか？"}},
                         {hero(), {"そこをなんとか！"}},
-                        {kMaster, {"だめだ、だめだ。"}},
+                        {vrkit::tavernMaster(), {"だめだ、だめだ。"}},
                         {hero(), {"頼むよ、この通りだ！"}},
-                        {kMaster, {"うちも楽じゃないんでな。"}},
+                        {vrkit::tavernMaster(), {"うちも楽じゃないんでな。"}},
                         {hero(), {"けち……。"}},
-                        {kMaster, {"何か言ったか？"}},
+                        {vrkit::tavernMaster(), {"何か言ったか？"}},
                         {hero(), {"いや、なんでもない……。"}}});
     }
     reg(c, 11292) = 1;
@@ -137,53 +132,41 @@ int c1scene12_05(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    vrkit::talk(c, {{kKeeper, {"いらっしゃいませ。"}},
+    vrkit::talk(c, {{cast01::kGemShopKeeper, {"いらっしゃいませ。"}},
                     {hero(), {"宝玉がここにあると聞いたんだが。"}},
-                    {kKeeper, {"はい、ございますとも。"}},
+                    {cast01::kGemShopKeeper, {"はい、ございますとも。"}},
                     {hero(), {"見せてもらえるかな？"}},
-                    {kKeeper, {"少々お待ちください。"}}});
+                    {cast01::kGemShopKeeper, {"少々お待ちください。"}}});
     mapJump(c, 341, 1, 0);
-    vrkit::talk(c, {{kKeeper, {"ええと、どこにしまったかな……。"}},
-                    {kKeeper, {"これは違う……。"}},
-                    {kKeeper, {"こっちの箱だったか……。"}},
-                    {kKeeper, {"おや、これも違う。"}},
-                    {kKeeper, {"もう少々お待ちを！"}},
-                    {kKeeper, {"たしか奥の棚に……。"}},
-                    {kKeeper, {"ありました、ありました！"}}});
-    switch (const int id = vrkit::pick(c, scenario12::group())) {
-    case 21: case 23: case 24: case 25: case 28: case 29: case 30: case 31:
-        vrkit::page(c, cast(id), {"ずいぶん待たせるわね。"});
-        break;
-    case 26: case 27:
-        vrkit::talk(c, {{cast(id), {"本当にあるのかしら？"}}, {hero(), {"あると信じよう。"}}});
-        break;
-    default:
-        vrkit::page(c, hero(), {"待たされるな……。"});
-        break;
-    }
+    vrkit::talk(c, {{cast01::kGemShopKeeper, {"ええと、どこにしまったかな……。"}},
+                    {cast01::kGemShopKeeper, {"これは違う……。"}},
+                    {cast01::kGemShopKeeper, {"こっちの箱だったか……。"}},
+                    {cast01::kGemShopKeeper, {"おや、これも違う。"}},
+                    {cast01::kGemShopKeeper, {"もう少々お待ちを！"}},
+                    {cast01::kGemShopKeeper, {"たしか奥の棚に……。"}},
+                    {cast01::kGemShopKeeper, {"ありました、ありました！"}}});
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 26, .text = "本当にあるのかしら？", .then = {{hero(), {"あると信じよう。"}}}},
+                                {.id = 27, .text = "本当にあるのかしら？", .then = {{hero(), {"あると信じよう。"}}}}},
+                      .line = "ずいぶん待たせるわね。",
+                      .otherwise = {{hero(), {"待たされるな……。"}}}});
     mapJump(c, 341, 2, 0);
-    vrkit::page(c, kKeeper, {"お待たせしました、こちらが宝玉です。"});
-    switch (const int id = vrkit::pick(c, scenario12::group())) {
-    case 21: case 23: case 25: case 26: case 27: case 28: case 29: case 30:
-        vrkit::page(c, cast(id), {"きれいな石……。"});
-        break;
-    case 24: case 31:
-        vrkit::talk(c, {{cast(id), {"これが本物なの？"}}, {hero(), {"たぶんな。"}}});
-        break;
-    default:
-        vrkit::page(c, hero(), {"これが宝玉か……。"});
-        break;
-    }
+    vrkit::page(c, cast01::kGemShopKeeper, {"お待たせしました、こちらが宝玉です。"});
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 24, .text = "これが本物なの？", .then = {{hero(), {"たぶんな。"}}}},
+                                {.id = 31, .text = "これが本物なの？", .then = {{hero(), {"たぶんな。"}}}}},
+                      .line = "きれいな石……。",
+                      .otherwise = {{hero(), {"これが宝玉か……。"}}}});
     vrkit::talk(c, {{hero(), {"いくらだい？"}},
-                    {kKeeper, {"２０００ゴールドでございます。"}},
+                    {cast01::kGemShopKeeper, {"２０００ゴールドでございます。"}},
                     {hero(), {"よし、買おう。"}}});
     mapJump(c, 341, 3, 0);
-    vrkit::talk(c, {{kRival, {"待った！　私は２５００ゴールド出そう。"}},
+    vrkit::talk(c, {{cast01::kRivalCustomer, {"待った！　私は２５００ゴールド出そう。"}},
                     {hero(), {"なんだって！？"}},
-                    {kRival, {"その宝玉、私がいただく。"}},
+                    {cast01::kRivalCustomer, {"その宝玉、私がいただく。"}},
                     {hero(), {"先に買うと言ったのはこっちだ！"}},
-                    {kKeeper, {"これは困りましたな……。"}},
-                    {kKeeper, {"では、高い値をつけた方にお売りしましょう。"}}});
+                    {cast01::kGemShopKeeper, {"これは困りましたな……。"}},
+                    {cast01::kGemShopKeeper, {"では、高い値をつけた方にお売りしましょう。"}}});
     mapJump(c, 341, 4, 0);
     vrkit::page(c, hero(), {"どうする……？"});
     reg(c, REG_PROGRESS) = 1202;

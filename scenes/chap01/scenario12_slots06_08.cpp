@@ -3,7 +3,6 @@
 #include "cast01.h"
 #include "frame/kit.h"
 #include "platform/text.h"
-#include "scenario12.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 #include "vr/VrString.h"
@@ -12,14 +11,6 @@ using vrkit::cast;
 using vrkit::hero;
 using vrkit::reg;
 using vrkit::Role;
-
-namespace {
-
-const char* const kKeeper = cast01::kGemShopKeeper;
-const char* const kRival = cast01::kRivalCustomer;
-const char* const kNotice = cast(Role::parameter);
-
-} // namespace
 
 int c1scene12_06(VrScenario* c)
 {
@@ -33,11 +24,11 @@ int c1scene12_06(VrScenario* c)
     gold.mapString(LCMAP_FULLWIDTH);
     vrkit::page(c, hero(), {"ええい、", gold.text(), "ゴールド！", "これ以上は出せないぞ！"});
     mapJump(c, 341, 6, 0);
-    vrkit::page(c, kRival, {"むむ……そこまで出されては、かなわん。"});
-    vrkit::page(c, kKeeper, {"では", "、", gold.text(), "ゴールドでお客様にお売りいたします。"});
-    vrkit::page(c, kNotice, {"宝玉を手に入れた。"});
+    vrkit::page(c, cast01::kRivalCustomer, {"むむ……そこまで出されては、かなわん。"});
+    vrkit::page(c, cast01::kGemShopKeeper, {"では", "、", gold.text(), "ゴールドでお客様にお売りいたします。"});
+    vrkit::page(c, cast(Role::parameter), {"宝玉を手に入れた。"});
     addItem(c, 104, 1);
-    vrkit::page(c, kKeeper, {"毎度ありがとうございました。"});
+    vrkit::page(c, cast01::kGemShopKeeper, {"毎度ありがとうございました。"});
     setGold(c, 0);
     reg(c, 11206) = 1;
     reg(c, REG_PROGRESS) = 1208;
@@ -62,11 +53,11 @@ int c1scene12_08(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 102, 0);
-    if (scenario12::heroAlone(c)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         vrkit::talk(c, {{hero(), {"宝玉は手に入れたが……。"}}, {hero(), {"財布は空っぽだ。これからどうしよう。"}}});
     } else {
         vrkit::page(c, hero(), {"なんとか手に入ったな。"});
-        switch (const int id = vrkit::pick(c, scenario12::group())) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 21:
             vrkit::talk(c, {{cast(21), {"全部使っちゃったの？"}},
                             {hero(), {"仕方なかったんだ。"}},
@@ -125,10 +116,7 @@ int c1scene12_08(VrScenario* c)
         }
         vrkit::page(c, hero(), {"さあ、帰るとしよう。"});
     }
-    reg(c, 11290) = 1;
-    clearDestination(c);
-    endScenario(c, 1200);
-    reg(c, REG_PROGRESS) = 1299;
+    vrkit::closeScenario(c, {.flag = 11290, .code = 1200, .progress = 1299});
     c1scene13_01(c);
     return 0;
 }

@@ -4,7 +4,6 @@
 // scenario 13 begins.
 #include "cast01.h"
 #include "frame/kit.h"
-#include "scenario12.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
@@ -13,28 +12,17 @@ using vrkit::hero;
 using vrkit::reg;
 using vrkit::Role;
 
-namespace {
-
-const char* const kKeeper = cast01::kGemShopKeeper;
-const char* const kShill = cast01::kShill;
-const char* const kKeeperVoice = cast01::kGemShopKeeperVoice;
-const char* const kShillVoice = cast01::kShillVoice;
-const char* const kSound = cast(Role::soundEffect);
-const char* const kNotice = cast(Role::parameter);
-
-} // namespace
-
 int c1scene12_09(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    vrkit::talk(c, {{kKeeper, {"お客様、いかがなさいます？"}},
+    vrkit::talk(c, {{cast01::kGemShopKeeper, {"お客様、いかがなさいます？"}},
                     {hero(), {"……やめておくよ。"}},
-                    {kKeeper, {"さようでございますか。"}},
+                    {cast01::kGemShopKeeper, {"さようでございますか。"}},
                     {hero(), {"そんな大金、持ってないんだ。"}},
-                    {kKeeper, {"では、こちらのお客様に。"}}});
-    switch (const int id = vrkit::pick(c, scenario12::group())) {
+                    {cast01::kGemShopKeeper, {"では、こちらのお客様に。"}}});
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 30:
         vrkit::talk(c, {{cast(30), {"本当にいいの？"}},
                         {hero(), {"ない袖は振れないさ。"}},
@@ -42,13 +30,13 @@ int c1scene12_09(VrScenario* c)
                         {hero(), {"気のせいだろう。"}}});
         break;
     default:
-        if (scenario12::companion(id))
+        if (vrkit::listed(vrkit::companions(), id))
             vrkit::talk(c, {{cast(id), {"あきらめちゃうの？"}}, {hero(), {"仕方ないさ。"}}});
         else
             vrkit::page(c, hero(), {"仕方ない、出直そう。"});
         break;
     }
-    vrkit::page(c, kKeeper, {"またのお越しをお待ちしております。"});
+    vrkit::page(c, cast01::kGemShopKeeper, {"またのお越しをお待ちしております。"});
     reg(c, 11207) = 1;
     reg(c, 11204) = 1;
     reg(c, REG_PROGRESS) = 1206;
@@ -72,7 +60,7 @@ int c1scene12_11(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 102, 0);
-    if (scenario12::heroAlone(c)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         vrkit::talk(c, {{hero(), {"あの宝玉、あきらめるしかないのか……。"}},
                         {hero(), {"……ん？"}},
                         {hero(), {"店の裏から声が聞こえる。"}}});
@@ -85,13 +73,13 @@ int c1scene12_11(VrScenario* c)
         return 0;
     }
     vrkit::page(c, hero(), {"あの宝玉、あきらめるしかないのか……。"});
-    vrkit::pickLine(c, scenario12::group(), "元気出して。", nullptr);
+    vrkit::pickLine(c, vrkit::companions(), "元気出して。", nullptr);
     vrkit::page(c, hero(), {"２５００ゴールドなんて無理だ。"});
-    vrkit::pickLine(c, scenario12::group(), "他の店を探してみる？", nullptr);
+    vrkit::pickLine(c, vrkit::companions(), "他の店を探してみる？", nullptr);
     vrkit::page(c, hero(), {"あれ一つしかないらしいんだ。"});
-    vrkit::pickLine(c, scenario12::group(), "困ったわね。", nullptr);
+    vrkit::pickLine(c, vrkit::companions(), "困ったわね。", nullptr);
     vrkit::talk(c, {{hero(), {"……ん？"}}, {hero(), {"店の裏から声がしないか？"}}});
-    if (const int id = vrkit::pick(c, scenario12::group()); scenario12::companion(id))
+    if (const int id = vrkit::pick(c, vrkit::companions()); vrkit::listed(vrkit::companions(), id))
         vrkit::talk(c, {{cast(id), {"本当だ、誰か話してる。"}},
                         {hero(), {"静かに。"}},
                         {cast(id), {"……うん。"}}});
@@ -100,7 +88,7 @@ int c1scene12_11(VrScenario* c)
     c1scene12_12(c);
     mapJump(c, 67, 2, 0);
     vrkit::page(c, hero(), {"そういうことか……！"});
-    switch (const int id = vrkit::pick(c, scenario12::group())) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 30:
         vrkit::talk(c, {{cast(30), {"やっぱりぐるだったのね。"}}, {hero(), {"まんまと乗せられるところだった。"}}});
         break;
@@ -110,11 +98,11 @@ int c1scene12_11(VrScenario* c)
                         {hero(), {"ああ。"}}});
         break;
     default:
-        if (scenario12::companion(id))
+        if (vrkit::listed(vrkit::companions(), id))
             vrkit::page(c, cast(id), {"ひどい話！"});
         break;
     }
-    vrkit::pickLine(c, scenario12::group(), "もう一度、行ってみましょう。", nullptr);
+    vrkit::pickLine(c, vrkit::companions(), "もう一度、行ってみましょう。", nullptr);
     vrkit::page(c, hero(), {"よし、店に戻るぞ。"});
     reg(c, 11291) = 1;
     reg(c, REG_PROGRESS) = 1214;
@@ -127,13 +115,13 @@ int c1scene12_12(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 112, 0);
-    vrkit::talk(c, {{kKeeper, {"馬鹿者！　値を上げるのが早すぎる！"}},
-                    {kShill, {"す、すみません……。"}},
-                    {kKeeper, {"客が逃げてしまったではないか！"}}});
+    vrkit::talk(c, {{cast01::kGemShopKeeper, {"馬鹿者！　値を上げるのが早すぎる！"}},
+                    {cast01::kShill, {"す、すみません……。"}},
+                    {cast01::kGemShopKeeper, {"客が逃げてしまったではないか！"}}});
     mapJump(c, 67, 3, 0);
-    vrkit::talk(c, {{kSound, {"ゴツン！"}},
-                    {kShill, {"いてて……。"}},
-                    {kKeeper, {"次はもっとうまくやれ！"}}});
+    vrkit::talk(c, {{cast(Role::soundEffect), {"ゴツン！"}},
+                    {cast01::kShill, {"いてて……。"}},
+                    {cast01::kGemShopKeeper, {"次はもっとうまくやれ！"}}});
     return 0;
 }
 
@@ -153,57 +141,57 @@ int c1scene12_14(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    vrkit::talk(c, {{kKeeper, {"おや、先ほどのお客様。"}},
+    vrkit::talk(c, {{cast01::kGemShopKeeper, {"おや、先ほどのお客様。"}},
                     {hero(), {"あの宝玉はまだあるかい？"}},
-                    {kKeeper, {"あ、あれは先ほどのお客様が……。"}},
+                    {cast01::kGemShopKeeper, {"あ、あれは先ほどのお客様が……。"}},
                     {hero(), {"本当に売れたのか？"}},
-                    {kKeeper, {"ええ、もちろんでございます。"}},
+                    {cast01::kGemShopKeeper, {"ええ、もちろんでございます。"}},
                     {hero(), {"ふうん……。"}},
-                    {kKeeper, {"少々お待ちを。"}}});
+                    {cast01::kGemShopKeeper, {"少々お待ちを。"}}});
     mapJump(c, 341, 1, 0);
-    vrkit::talk(c, {{kKeeperVoice, {"おい、さっきの客が戻ってきたぞ。"}},
-                    {kShillVoice, {"へ、へい。"}}});
+    vrkit::talk(c, {{cast01::kGemShopKeeperVoice, {"おい、さっきの客が戻ってきたぞ。"}},
+                    {cast01::kShillVoice, {"へ、へい。"}}});
     mapJump(c, 341, 9, 0);
-    vrkit::talk(c, {{kSound, {"ガタガタッ"}},
-                    {kKeeperVoice, {"いいか、買うのをやめたことにしろ。"}},
-                    {kShillVoice, {"わかりやした。"}},
-                    {kKeeperVoice, {"ぬかるなよ。"}},
-                    {kShillVoice, {"任せてくだせえ。"}}});
+    vrkit::talk(c, {{cast(Role::soundEffect), {"ガタガタッ"}},
+                    {cast01::kGemShopKeeperVoice, {"いいか、買うのをやめたことにしろ。"}},
+                    {cast01::kShillVoice, {"わかりやした。"}},
+                    {cast01::kGemShopKeeperVoice, {"ぬかるなよ。"}},
+                    {cast01::kShillVoice, {"任せてくだせえ。"}}});
     mapJump(c, 341, 2, 0);
-    vrkit::page(c, kKeeper, {"お待たせいたしました。"});
+    vrkit::page(c, cast01::kGemShopKeeper, {"お待たせいたしました。"});
     mapJump(c, 341, 3, 0);
-    vrkit::talk(c, {{kShill, {"やっぱり、この宝玉はやめておくよ。"}},
-                    {kKeeper, {"さようでございますか、残念です。"}},
-                    {kShill, {"じゃあ、これで。"}},
-                    {kKeeper, {"またどうぞ。"}}});
+    vrkit::talk(c, {{cast01::kShill, {"やっぱり、この宝玉はやめておくよ。"}},
+                    {cast01::kGemShopKeeper, {"さようでございますか、残念です。"}},
+                    {cast01::kShill, {"じゃあ、これで。"}},
+                    {cast01::kGemShopKeeper, {"またどうぞ。"}}});
     mapJump(c, 341, 4, 0);
-    if (const int id = vrkit::pick(c, scenario12::group()); scenario12::companion(id))
+    if (const int id = vrkit::pick(c, vrkit::companions()); vrkit::listed(vrkit::companions(), id))
         vrkit::page(c, cast(id), {"わざとらしいわね……。"});
     else
         vrkit::page(c, hero(), {"わざとらしいな……。"});
     mapJump(c, 341, 10, 0);
     vrkit::talk(c, {{hero(), {"じゃあ、その宝玉を売ってもらおうか。"}},
                     {hero(), {"ただ、もう手持ちが少なくてね。"}},
-                    {kKeeper, {"おいくらほどで？"}},
+                    {cast01::kGemShopKeeper, {"おいくらほどで？"}},
                     {hero(), {"１０００ゴールドくらいかな。"}},
-                    {kKeeper, {"それはご無体な！"}},
+                    {cast01::kGemShopKeeper, {"それはご無体な！"}},
                     {hero(), {"なら、他を当たるよ。"}},
-                    {kKeeper, {"お待ちを！　１８００でいかがです？"}},
+                    {cast01::kGemShopKeeper, {"お待ちを！　１８００でいかがです？"}},
                     {hero(), {"高いな。"}},
-                    {kKeeper, {"では１６００で。"}},
+                    {cast01::kGemShopKeeper, {"では１６００で。"}},
                     {hero(), {"まだ高い。"}},
-                    {kKeeper, {"１４００！　これ以上は無理です。"}},
+                    {cast01::kGemShopKeeper, {"１４００！　これ以上は無理です。"}},
                     {hero(), {"さっきの話、聞いちゃったんだよな。"}},
-                    {kKeeper, {"な、なんのことでしょう……。"}},
+                    {cast01::kGemShopKeeper, {"な、なんのことでしょう……。"}},
                     {hero(), {"裏で話してただろう？"}},
-                    {kKeeper, {"……１２００で結構です。"}},
+                    {cast01::kGemShopKeeper, {"……１２００で結構です。"}},
                     {hero(), {"何かおまけは？"}},
-                    {kKeeper, {"傷薬と霊薬もお付けします……。"}},
+                    {cast01::kGemShopKeeper, {"傷薬と霊薬もお付けします……。"}},
                     {hero(), {"よし、買った！"}},
-                    {kKeeper, {"とほほ……毎度ありがとうございます。"}},
-                    {kNotice, {"宝玉を手に入れた。"}},
-                    {kNotice, {"傷薬を手に入れた。"}},
-                    {kNotice, {"霊薬を手に入れた。"}}});
+                    {cast01::kGemShopKeeper, {"とほほ……毎度ありがとうございます。"}},
+                    {cast(Role::parameter), {"宝玉を手に入れた。"}},
+                    {cast(Role::parameter), {"傷薬を手に入れた。"}},
+                    {cast(Role::parameter), {"霊薬を手に入れた。"}}});
     addItem(c, 104, 1);
     addItem(c, 1, 1);
     addItem(c, 3, 1);
@@ -230,11 +218,11 @@ int c1scene12_16(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 102, 0);
-    if (scenario12::heroAlone(c)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         vrkit::page(c, hero(), {"安く手に入って、おまけつきとはな。"});
     } else {
         vrkit::page(c, hero(), {"安く買えたな。"});
-        switch (const int id = vrkit::pick(c, scenario12::group())) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 21:
             vrkit::talk(c, {{cast(21), {"うまくいったわね！"}}, {cast(21), {"おまけまでもらっちゃった。"}}});
             break;
@@ -269,7 +257,7 @@ int c1scene12_16(VrScenario* c)
                             {cast(31), {"でも、少し甘かったかも。"}},
                             {hero(), {"甘い？"}},
                             {cast(31), {"私ならもっと……。"}},
-                            {kSound, {"ポキポキ"}},
+                            {cast(Role::soundEffect), {"ポキポキ"}},
                             {cast(31), {"……こうしたわ。"}},
                             {hero(), {"こわいよ……。"}}});
             break;
@@ -278,10 +266,7 @@ int c1scene12_16(VrScenario* c)
         }
         vrkit::page(c, hero(), {"さあ、帰ろう。"});
     }
-    reg(c, 11290) = 1;
-    clearDestination(c);
-    endScenario(c, 1200);
-    reg(c, REG_PROGRESS) = 1299;
+    vrkit::closeScenario(c, {.flag = 11290, .code = 1200, .progress = 1299});
     c1scene13_01(c);
     return 0;
 }

@@ -4,7 +4,6 @@
 // begins.
 #include "cast01.h"
 #include "frame/kit.h"
-#include "scenario12.h"
 #include "scenes.h"
 #include "vr/VrScenario.h"
 
@@ -16,20 +15,11 @@ using vrkit::Role;
 
 namespace {
 
-const char* const kKeeper = cast01::kGemShopKeeper;
-const char* const kRival = cast01::kRivalCustomer;
-const char* const kShill = cast01::kShill;
-const char* const kKeeperVoice = cast01::kGemShopKeeperVoice;
-const char* const kShillVoice = cast01::kShillVoice;
-const char* const kSound = cast(Role::soundEffect);
-const char* const kNotice = cast(Role::parameter);
-const char* const kAnimal = cast(22);  // character 21's animal companion
-
 // What both ways of losing the bidding end with: the rival takes the gem.
 void rivalTakesTheGem(VrScenario* c)
 {
     mapJump(c, 341, 6, 0);
-    vrkit::page(c, kRival, {"では、この宝玉は私がいただこう。"});
+    vrkit::page(c, cast01::kRivalCustomer, {"では、この宝玉は私がいただこう。"});
     reg(c, 11205) = 1;
     reg(c, REG_PROGRESS) = 1210;
     c1scene12_18(c);
@@ -42,7 +32,7 @@ int c1scene12_17(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    vrkit::talk(c, {{kKeeper, {"お客様、いかがなさいます？"}},
+    vrkit::talk(c, {{cast01::kGemShopKeeper, {"お客様、いかがなさいます？"}},
                     {hero(), {"……だめだ。", "そんな大金は出せない。", "あきらめるよ。"}}});
     rivalTakesTheGem(c);
     return 0;
@@ -54,7 +44,7 @@ int c1scene12_25(VrScenario* c)
         return 0;
     playMidi(c, 109, 0);
     vrkit::talk(c, {{hero(), {"くっ、手持ちが足りない……。"}},
-                    {kKeeper, {"おや、お客様はそれ以上は無理なようで。"}},
+                    {cast01::kGemShopKeeper, {"おや、お客様はそれ以上は無理なようで。"}},
                     {hero(), {"……あきらめるしかないか。"}}});
     rivalTakesTheGem(c);
     return 0;
@@ -75,7 +65,7 @@ int c1scene12_18(VrScenario* c)
 int c1scene12_19(VrScenario* c)
 {
     playMidi(c, 102, 0);
-    if (scenario12::heroAlone(c)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         vrkit::talk(c, {{hero(), {"宝玉を取られてしまった……。"}},
                         {hero(), {"あんな値段、どうしようもない。"}},
                         {hero(), {"……ん？"}},
@@ -86,7 +76,7 @@ int c1scene12_19(VrScenario* c)
         vrkit::talk(c, {{hero(), {"あいつ、店とぐるだったのか！"}}, {hero(), {"宝玉はまだ店にあるはずだ。"}}});
     } else {
         vrkit::page(c, hero(), {"宝玉を取られてしまった……。"});
-        switch (const int id = vrkit::pick(c, scenario12::group())) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 21:
         case 23:
         case 30:
@@ -109,7 +99,7 @@ int c1scene12_19(VrScenario* c)
             break;
         }
         vrkit::page(c, hero(), {"あの値のつり上げ方、どうも妙だったな。"});
-        switch (const int id = vrkit::pick(c, scenario12::group())) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 21:
             vrkit::talk(c, {{cast(21), {"店の人と目配せしてたよ。"}},
                             {hero(), {"本当か？"}},
@@ -145,21 +135,21 @@ int c1scene12_19(VrScenario* c)
         c1scene12_20(c);
         mapJump(c, 67, 2, 0);
         vrkit::page(c, hero(), {"やっぱりぐるだったのか！"});
-        vrkit::pickLine(c, scenario12::group(), "ひどい！", nullptr);
+        vrkit::pickLine(c, vrkit::companions(), "ひどい！", nullptr);
         vrkit::page(c, hero(), {"宝玉はまだ店にあるはずだ。"});
-        vrkit::pickLine(c, scenario12::group(), "取り返しに行きましょう。", nullptr);
+        vrkit::pickLine(c, vrkit::companions(), "取り返しに行きましょう。", nullptr);
         vrkit::page(c, hero(), {"ああ、店に戻ろう。"});
-        switch (const int id = vrkit::pick(c, scenario12::group())) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 30:
         case 31:
             vrkit::talk(c, {{cast(id), {"今度は言い値で買えるはずよ。"}}, {hero(), {"最初の２０００ゴールドでな。"}}});
             break;
         default:
-            if (scenario12::companion(id))
+            if (vrkit::listed(vrkit::companions(), id))
                 vrkit::page(c, cast(id), {"行きましょう。"});
             break;
         }
-        vrkit::pickLine(c, scenario12::group(), "今度こそね。", nullptr);
+        vrkit::pickLine(c, vrkit::companions(), "今度こそね。", nullptr);
         vrkit::page(c, hero(), {"よし、行くぞ。"});
     }
     reg(c, 11291) = 1;
@@ -173,11 +163,11 @@ int c1scene12_20(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 112, 0);
-    vrkit::talk(c, {{kKeeper, {"馬鹿者！　値をつり上げすぎだ！"}},
-                    {kShill, {"す、すみません……。"}},
-                    {kKeeper, {"客が逃げてしまったではないか！"}}});
+    vrkit::talk(c, {{cast01::kGemShopKeeper, {"馬鹿者！　値をつり上げすぎだ！"}},
+                    {cast01::kShill, {"す、すみません……。"}},
+                    {cast01::kGemShopKeeper, {"客が逃げてしまったではないか！"}}});
     mapJump(c, 67, 3, 0);
-    vrkit::talk(c, {{kSound, {"ゴツン！"}}, {kShill, {"いてて……。"}}});
+    vrkit::talk(c, {{cast(Role::soundEffect), {"ゴツン！"}}, {cast01::kShill, {"いてて……。"}}});
     return 0;
 }
 
@@ -197,52 +187,49 @@ int c1scene12_22(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    vrkit::talk(c, {{kKeeper, {"おや、先ほどのお客様。"}},
+    vrkit::talk(c, {{cast01::kGemShopKeeper, {"おや、先ほどのお客様。"}},
                     {hero(), {"あの宝玉はどうなった？"}},
-                    {kKeeper, {"先ほどのお客様がお買い上げに……。"}},
+                    {cast01::kGemShopKeeper, {"先ほどのお客様がお買い上げに……。"}},
                     {hero(), {"本当に？"}},
-                    {kKeeper, {"ええ、もちろんでございます。"}},
+                    {cast01::kGemShopKeeper, {"ええ、もちろんでございます。"}},
                     {hero(), {"ふうん……。"}},
-                    {kKeeper, {"少々お待ちを。"}}});
+                    {cast01::kGemShopKeeper, {"少々お待ちを。"}}});
     mapJump(c, 341, 1, 0);
     vrkit::talk(c, {{hero(), {"奥で何か話しているな。"}},
-                    {kKeeperVoice, {"おい、さっきの客が戻ってきたぞ。"}},
-                    {kShillVoice, {"へ、へい。"}}});
+                    {cast01::kGemShopKeeperVoice, {"おい、さっきの客が戻ってきたぞ。"}},
+                    {cast01::kShillVoice, {"へ、へい。"}}});
     mapJump(c, 341, 9, 0);
-    vrkit::talk(c, {{kSound, {"ガタガタッ"}},
-                    {kKeeperVoice, {"いいか、金が足りなくなったことにしろ。"}},
-                    {kKeeperVoice, {"宝玉はまだ売れ残っている。"}},
-                    {kShillVoice, {"わかりやした。"}}});
+    vrkit::talk(c, {{cast(Role::soundEffect), {"ガタガタッ"}},
+                    {cast01::kGemShopKeeperVoice, {"いいか、金が足りなくなったことにしろ。"}},
+                    {cast01::kGemShopKeeperVoice, {"宝玉はまだ売れ残っている。"}},
+                    {cast01::kShillVoice, {"わかりやした。"}}});
     mapJump(c, 341, 2, 0);
-    vrkit::page(c, kKeeper, {"お待たせいたしました。"});
+    vrkit::page(c, cast01::kGemShopKeeper, {"お待たせいたしました。"});
     mapJump(c, 341, 3, 0);
-    vrkit::talk(c, {{kShill, {"いやあ、手持ちが足りなくてね。"}},
-                    {kKeeper, {"それは残念でございます。"}},
-                    {kShill, {"この宝玉は、あきらめるよ。"}},
-                    {kKeeper, {"さようでございますか。"}}});
+    vrkit::talk(c, {{cast01::kShill, {"いやあ、手持ちが足りなくてね。"}},
+                    {cast01::kGemShopKeeper, {"それは残念でございます。"}},
+                    {cast01::kShill, {"この宝玉は、あきらめるよ。"}},
+                    {cast01::kGemShopKeeper, {"さようでございますか。"}}});
     mapJump(c, 341, 10, 0);
     vrkit::talk(c, {{hero(), {"それなら、最初の値で売ってくれ。"}}, {hero(), {"２０００ゴールドなら払える。"}}});
     mapJump(c, 341, 12, 0);
-    vrkit::talk(c, {{kKeeper, {"い、いや、それは……。"}},
-                    {kShill, {"お、おやじ……。"}},
-                    {kKeeper, {"ええい、黙っておれ！"}},
-                    {kShill, {"ひっ。"}},
+    vrkit::talk(c, {{cast01::kGemShopKeeper, {"い、いや、それは……。"}},
+                    {cast01::kShill, {"お、おやじ……。"}},
+                    {cast01::kGemShopKeeper, {"ええい、黙っておれ！"}},
+                    {cast01::kShill, {"ひっ。"}},
                     {hero(), {"裏での話、聞かせてもらったよ。"}}});
     // Each companion in the party has a word; character 21's animal companion
     // answers after her.
-    for (int id : {21, 23, 24, 25, 26, 27, 28, 29, 30, 31}) {
+    for (int id : vrkit::companions()) {
         if (!inParty(c, id))
             continue;
         vrkit::page(c, cast(id), {"聞いたわよ、全部。"});
         if (id == 21)
-            vrkit::page(c, kAnimal, {"キュッ！"});
+            vrkit::page(c, cast(22), {"キュッ！"});
     }
-    vrkit::page(c, kKeeper, {"……２０００ゴールドでお売りいたします。"});
-    if (const int id = vrkit::pick(c, scenario12::group()); scenario12::companion(id))
-        vrkit::page(c, cast(id), {"一件落着ね。"});
-    else
-        vrkit::page(c, hero(), {"一件落着だな。"});
-    vrkit::page(c, kNotice, {"宝玉を手に入れた。"});
+    vrkit::page(c, cast01::kGemShopKeeper, {"……２０００ゴールドでお売りいたします。"});
+    vrkit::pickLine(c, vrkit::companions(), "一件落着ね。", "一件落着だな。");
+    vrkit::page(c, cast(Role::parameter), {"宝玉を手に入れた。"});
     addItem(c, 104, 1);
     subGold(c, 2000);
     reg(c, REG_PROGRESS) = 1222;
@@ -267,11 +254,11 @@ int c1scene12_24(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 102, 0);
-    if (scenario12::heroAlone(c)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         vrkit::page(c, hero(), {"ようやく宝玉が手に入った。"});
     } else {
         vrkit::page(c, hero(), {"ようやく手に入ったな。"});
-        switch (const int id = vrkit::pick(c, scenario12::group())) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 21:
         case 24:
         case 25:
@@ -293,7 +280,7 @@ int c1scene12_24(VrScenario* c)
             vrkit::talk(c, {{cast(31), {"私ならもっと値切ったわ。"}},
                             {hero(), {"これ以上？"}},
                             {cast(31), {"ええ、たとえば……。"}},
-                            {kSound, {"バキッ"}},
+                            {cast(Role::soundEffect), {"バキッ"}},
                             {hero(), {"……やめておこう。"}},
                             {cast(31), {"あら、残念。"}}});
             break;
@@ -301,10 +288,7 @@ int c1scene12_24(VrScenario* c)
             break;
         }
     }
-    reg(c, 11290) = 1;
-    clearDestination(c);
-    endScenario(c, 1200);
-    reg(c, REG_PROGRESS) = 1299;
+    vrkit::closeScenario(c, {.flag = 11290, .code = 1200, .progress = 1299});
     c1scene13_01(c);
     return 0;
 }

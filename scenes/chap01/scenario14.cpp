@@ -11,13 +11,6 @@ using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
-namespace {
-
-const char* claire() { return cast(37); }
-const char* narration() { return cast(Role::comment); }
-
-} // namespace
-
 int c1scene14_01(VrScenario* c)
 {
     if (vrkit::aborted(c))
@@ -65,70 +58,70 @@ int c1scene14_05(VrScenario* c)
 {
     playMidi(c, 16, 0);
     talk(c, {{hero(), {"待たせたな、クレア。"}},
-             {claire(), {"あっ、おかえりなさい！"}},
+             {cast(37), {"あっ、おかえりなさい！"}},
              {hero(), {"約束の宝玉だ。"}},
              {hero(), {"受け取ってくれ。"}},
-             {claire(), {"本当に持ってきてくれたのね……！"}},
+             {cast(37), {"本当に持ってきてくれたのね……！"}},
              {cast(Role::parameter), {"クレアに宝玉を渡した。"}},
-             {claire(), {"ありがとう、なんてお礼を言えばいいか。"}}});
+             {cast(37), {"ありがとう、なんてお礼を言えばいいか。"}}});
     subItem(c, 104, 1);
 
     const int choice = vrkit::choose(c, {"礼なんていらない", "言葉より行動で示してくれ", "お礼ならキスがいいな"});
     switch (choice) {
     case 1:
         talk(c, {{hero(), {"礼なんていらないさ。"}},
-                 {claire(), {"でも……。"}},
+                 {cast(37), {"でも……。"}},
                  {hero(), {"君が喜んでくれればそれでいい。"}},
-                 {claire(), {"……優しいのね。"}},
-                 {narration(), {"クレアの頬が赤く染まった。"}},
-                 {claire(), {"あなたって、不思議な人。"}},
+                 {cast(37), {"……優しいのね。"}},
+                 {cast(Role::comment), {"クレアの頬が赤く染まった。"}},
+                 {cast(37), {"あなたって、不思議な人。"}},
                  {hero(), {"そうか？"}},
-                 {claire(), {"ええ、とっても。"}},
-                 {narration(), {"二人の間に、穏やかな時間が流れた。"}}});
+                 {cast(37), {"ええ、とっても。"}},
+                 {cast(Role::comment), {"二人の間に、穏やかな時間が流れた。"}}});
         playMidi(c, 2, 0);
         talk(c, {{hero(), {"大事にしてくれよ。"}},
-                 {claire(), {"もちろん。"}},
+                 {cast(37), {"もちろん。"}},
                  {hero(), {"それじゃあ、また。"}},
-                 {narration(), {"クレアは宝玉を胸に抱いた。"}},
+                 {cast(Role::comment), {"クレアは宝玉を胸に抱いた。"}},
                  {hero(), {"元気でな。"}},
                  {hero(), {"また顔を出すよ。"}}});
         addLove(c, 37, 5);
         break;
     case 2:
         talk(c, {{hero(), {"言葉より、行動で示してくれ。"}},
-                 {claire(), {"行動？"}},
+                 {cast(37), {"行動？"}},
                  {hero(), {"今度、酒場で一杯おごってくれ。"}},
-                 {narration(), {"クレアはくすりと笑った。"}}});
+                 {cast(Role::comment), {"クレアはくすりと笑った。"}}});
         playMidi(c, 2, 0);
-        talk(c, {{claire(), {"わかったわ、約束ね。"}},
-                 {claire(), {"とびきりのお酒を用意しておく。"}},
-                 {narration(), {"クレアは楽しそうに笑った。"}},
+        talk(c, {{cast(37), {"わかったわ、約束ね。"}},
+                 {cast(37), {"とびきりのお酒を用意しておく。"}},
+                 {cast(Role::comment), {"クレアは楽しそうに笑った。"}},
                  {hero(), {"楽しみにしてる。"}}});
         addLove(c, 37, 2);
         break;
     case 3:
         talk(c, {{hero(), {"お礼なら、キスがいいな。"}},
-                 {claire(), {"えっ！？"}},
+                 {cast(37), {"えっ！？"}},
                  {hero(), {"冗談だよ。"}},
-                 {claire(), {"も、もう！"}},
+                 {cast(37), {"も、もう！"}},
                  {hero(), {"半分はな。"}},
-                 {claire(), {"半分って……。"}},
-                 {narration(), {"クレアは真っ赤になってうつむいた。"}},
+                 {cast(37), {"半分って……。"}},
+                 {cast(Role::comment), {"クレアは真っ赤になってうつむいた。"}},
                  {hero(), {"悪かった、からかいすぎた。"}},
-                 {claire(), {"……ばか。"}},
+                 {cast(37), {"……ばか。"}},
                  {hero(), {"怒ったか？"}},
-                 {claire(), {"怒ってません。"}},
+                 {cast(37), {"怒ってません。"}},
                  {hero(), {"怒ってるじゃないか。"}},
-                 {claire(), {"知りません！"}},
-                 {narration(), {"気まずい沈黙が流れた。"}},
+                 {cast(37), {"知りません！"}},
+                 {cast(Role::comment), {"気まずい沈黙が流れた。"}},
                  {hero(), {"……すまん。"}},
-                 {claire(), {"……もういいです。"}}});
+                 {cast(37), {"……もういいです。"}}});
         playMidi(c, 2, 0);
         talk(c, {{hero(), {"じゃあ、俺はこれで。"}},
-                 {narration(), {"クレアはまだ頬をふくらませている。"}},
+                 {cast(Role::comment), {"クレアはまだ頬をふくらませている。"}},
                  {hero(), {"またな。"}},
                  {hero(), {"今度は真面目に来るよ。"}},
-                 {claire(), {"……待ってます。"}}});
+                 {cast(37), {"……待ってます。"}}});
         addLove(c, 37, 1);
         break;
     default: break;
@@ -136,24 +129,21 @@ int c1scene14_05(VrScenario* c)
 
     drawEV(c, 120, 1, 1);
     talk(c, {{hero(), {"これは？"}},
-             {claire(), {"私からの贈り物。お守りよ。"}},
+             {cast(37), {"私からの贈り物。お守りよ。"}},
              {hero(), {"いいのか？"}},
-             {claire(), {"あなたの旅が無事でありますように。"}},
-             {narration(), {"小さなお守りを受け取った。"}},
+             {cast(37), {"あなたの旅が無事でありますように。"}},
+             {cast(Role::comment), {"小さなお守りを受け取った。"}},
              {cast(Role::commentAlt), {"それは温かな光を帯びていた。"}}});
     clearCG(c, 1);
     talk(c, {{hero(), {"ありがとう、大事にする。"}},
-             {claire(), {"また会えるわよね？"}},
+             {cast(37), {"また会えるわよね？"}},
              {hero(), {"ああ、きっと。"}},
-             {claire(), {"約束よ。"}},
+             {cast(37), {"約束よ。"}},
              {hero(), {"約束だ。"}},
-             {claire(), {"いってらっしゃい。"}},
+             {cast(37), {"いってらっしゃい。"}},
              {hero(), {"いってくる。"}}});
     reg(c, 11401) = 1;
-    reg(c, 11402) = 1;
-    clearDestination(c);
-    endScenario(c, 1400);
-    reg(c, REG_PROGRESS) = 1499;
+    vrkit::closeScenario(c, {.flag = 11402, .code = 1400, .progress = 1499});
     mapJump(c, 275, 1, 0);
     reg(c, 11106) = 1;
     reg(c, REG_CHAPTER_TARGET) = 2;

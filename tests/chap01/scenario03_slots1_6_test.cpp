@@ -26,6 +26,24 @@ const vrtest::SceneCase kC1scene03_05[] = {
         set 701=302
         mapShow 69 6 20 1 0 0 0 2
     )"},
+    {"21's register at 2: she does not speak first", "", "10021=2", R"(
+        mapJump 45 1
+        playMidi 102 0
+        page merchant 1
+        page merchant 1
+        page parameter 1
+        set 10305=1
+        addGold 300
+        isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
+        page merchant 1 (group) "皆さんのおかげで助かりました。"
+        page hero 1
+        page merchant 1
+        page merchant 1
+        choose 2 [18 18]
+        mapJump 45 3
+        set 701=302
+        mapShow 69 6 20 1 0 0 0 2
+    )"},
     {"21 in the party speaks first, no answer", "", "10021=1", R"(
         mapJump 45 1
         playMidi 102 0
@@ -124,6 +142,32 @@ const vrtest::SceneCase kC1scene03_05[] = {
         mapShow 69 6 20 1 0 0 0 2
     )"},
     {"declined, 25 picked, flag 10506 not set", "messSelectStart 2; chrRnd 25", "", R"(
+        mapJump 45 1
+        playMidi 102 0
+        page merchant 1
+        page merchant 1
+        page parameter 1
+        set 10305=1
+        addGold 300
+        isAlone 21 23 25 26 27 28 29 30 31 (!= 0)
+        page merchant 1 (group) "皆さんのおかげで助かりました。"
+        page hero 1
+        page merchant 1
+        page merchant 1
+        choose 2 [18 18]
+        page hero 1
+        page merchant 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 25 1
+        page merchant 1
+        page hero 1
+        page merchant 1
+        set 10306=1
+        mapJump 45 3
+        set 701=302
+        mapShow 69 6 20 1 0 0 0 2
+    )"},
+    {"declined, 25 picked, flag 10506 at 2: her page only", "messSelectStart 2; chrRnd 25", "10506=2", R"(
         mapJump 45 1
         playMidi 102 0
         page merchant 1
@@ -577,6 +621,9 @@ const vrtest::SceneCase kC1scene03_02[] = {
         page 【　商人　】 1
     )"},
     {"never asked, flag 10302 at 2: nothing", "", "10302=2", R"(
+        playMidi 109 0
+    )"},
+    {"asked before, flag 10304 at 2: nothing", "", "10304=2", R"(
         playMidi 109 0
     )"},
     {"asked before, accepted in company, 21 picked", "messSelectStart 1; chrRnd 21", "10302=1 10304=1", R"(

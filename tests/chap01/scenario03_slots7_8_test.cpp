@@ -116,7 +116,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 4
         page merchant 1
         page hero 1
-        page 31 1
+        page 31 1 (if) "シェラだ。世話になる。"
         set 10360=1
         page elderSister 1
         page elderSister 1
@@ -1235,7 +1235,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 4
         page merchant 1
         page hero 1
-        page 31 1
+        page 31 1 (if) "シェラだ。世話になる。"
         set 10360=1
         page elderSister 1
         page elderSister 1
@@ -2437,7 +2437,8 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 4
         page merchant 1
         page hero 1
-        page 23 1
+        page 23 1 (if) "セリカよ。よろしく。"
+        wording else "ノエラです、お世話になります。"
         set 10360=1
         page 25 1
         page elderSister 1
@@ -2528,14 +2529,15 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page merchant 1
         page hero 1
         page 21 1
+        wording else "私はセリカ。よろしく。"
         set 10360=1
         page 23 1
-        page 25 1
-        page 27 1
-        page 28 1
-        page 29 1
-        page 30 1
-        page 31 1
+        page 25 1 (else) "ノエラです、お世話になります。"
+        page 27 1 (else) "ユーリエです。よろしくお願いします。"
+        page 28 1 (else) "ティセもいるよ！"
+        page 29 1 (else) "……フィオ、です。"
+        page 30 1 (else) "ロゼッタよ、私もよろしく。"
+        page 31 1 (else) "シェラだ。私も世話になる。"
         page 26 1
         page elderSister 1
         page elderSister 1
@@ -2624,7 +2626,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         mapJump 245 4
         page merchant 1
         page hero 1
-        page 25 1
+        page 25 1 (if) "ノエラと申します。"
         set 10360=1
         page elderSister 1
         page elderSister 1
@@ -2714,6 +2716,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page merchant 1
         page hero 1
         page 21 1
+        wording else "ノエラです、お世話になります。"
         set 10360=1
         page 25 1
         page elderSister 1
@@ -3028,27 +3031,4 @@ const vrtest::SceneCase kC1scene03_07[] = {
 TEST(Chap01Scenes, c1scene03_07) { vrtest::expectCases(c1scene03_07, kC1scene03_07, chap01test::kForm); }
 
 // The trace shows that 25 greets, not which of its two greetings it says.
-TEST(Chap01Scenario03Slot7Scenes, WhoGreetsFirstSaysItDifferently)
-{
-    // Character 25's first line, with these companions in the party.
-    auto greetingOf25 = [](std::initializer_list<int> party) {
-        vrtest::SceneRig rig;
-        for (int id : party)
-            rig.reg(10000 + id) = 1;
-        rig.run(c1scene03_07);
-        std::string speaker;
-        for (const vrtest::ResidentCall& call : vrtest::RecordingResident::calls()) {
-            if (call.name == "takeCharaTalkName")
-                speaker = call.strArgs.at(3);
-            if (call.name == "takeCharaTalkMess" && speaker == vrkit::cast(25))
-                return call.strArgs.at(4);
-        }
-        return std::string();
-    };
-    const std::string first = greetingOf25({25});
-    ASSERT_FALSE(first.empty());
-    EXPECT_NE(first, greetingOf25({23, 25}));
-    EXPECT_EQ(greetingOf25({23, 25}), greetingOf25({21, 25}));
-}
-
 } // namespace

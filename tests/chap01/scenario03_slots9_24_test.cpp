@@ -387,7 +387,7 @@ const vrtest::SceneCase kC1scene03_22[] = {
         set 701=314
         mapShow 69 6 20 1 0 0 0 2
     )"},
-    {"quarrel, forcing her: no affection", "messSelectStart 1 3 | messSelectStart 1 3; isAlone 1 | messSelectStart 1 3; isAlone 2", "", R"(
+    {"quarrel, forcing her, company along: no affection", "messSelectStart 1 3 | messSelectStart 1 3; isAlone 2", "", R"(
         playMidi 115 0
         page hero 1
         page hero 1
@@ -428,7 +428,76 @@ const vrtest::SceneCase kC1scene03_22[] = {
         page 24 1
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "みんなも心配してるんだ。"
         page hero 1
+        page 24 1
+        page hero 1
+        drawBU 4 1 1 1
+        page 24 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page 24 1
+        page hero 1
+        page 24 1
+        page hero 1
+        page 24 1
+        page hero 1
+        page 24 1
+        page hero 1
+        page 24 1
+        page hero 1
+        page hero 1
+        clearCG 1
+        set 10308=1
+        mapJump 47 10
+        mapShow 69 6 1 1 0 0 0 2
+        set 701=314
+        mapShow 69 6 20 1 0 0 0 2
+    )"},
+    {"quarrel, forcing her, the hero alone: no affection", "messSelectStart 1 3; isAlone 1", "", R"(
+        playMidi 115 0
+        page hero 1
+        page hero 1
+        mapJump 47 2
+        page hero 1
+        mapJump 47 3
+        playMidi 5 0
+        drawBU 4 1 1 1
+        page 24 1
+        mapJump 47 4
+        page hero 1
+        mapJump 47 5
+        page 24 1
+        page hero 1
+        mapJump 47 6
+        page 24 1
+        page hero 1
+        choose 3 [26 26 26]
+        page hero 1
+        mapJump 47 7
+        page 24 1
+        page hero 1
+        drawBU 4 3 1 1
+        page 24 2
+        page 24 1
+        page hero 1
+        page hero 1
+        drawBU 4 1 1 1
+        page 24 1
+        page hero 1
+        page hero 1
+        page 24 1
+        page hero 1
+        page 24 1
+        choose 3 [18 18 18]
+        page hero 1
+        drawBU 4 2 1 1
+        page 24 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (alone) "俺一人じゃ頼りないか？"
         page hero 1
         page 24 1
         page hero 1

@@ -805,6 +805,42 @@ const vrtest::SceneCase kC1scene04_08[] = {
         page hero 1
         isAlone 21 23 24 25 27 28 29 30 31 (== 1)
     )"},
+    {"alone, 10404 at 2 is not 1: the picks run, nobody picked: the hero, no page of 26", "chrRnd -1 -1; isAlone 1 1", "10404=2", R"(
+        playMidi 110 0
+        chrRnd 21 23 24 25 27 28 29 30 31
+        page hero 1
+        stopMidi -1
+        page hero 1
+        playMidi 15 -1
+        page soundEffect 1
+        page catGirl 1
+        page 【　伯爵　】 1
+        page hero 1
+        page catGirl 1
+        page 【　伯爵　】 1
+        page hero 1
+        page soundEffect 1
+        page catGirl 1
+        page 【　伯爵　】 1
+        page hero 1
+        isAlone 21 23 24 25 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 27 28 29 30 31
+        page soundEffect 1
+        page 【　伯爵　】 1
+        page catGirl 1
+        page 【　伯爵　】 1
+        page catGirl 1
+        page hero 1
+        page hero 1
+        stopMidi -1
+        mapJump 276 13
+        page soundEffect 1
+        playMidi 12 0
+        set 262=1
+        page hero 1
+        isAlone 21 23 24 25 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 27 28 29 30 31
+    )"},
 };
 
 const vrtest::SceneCase kC1scene04_09a[] = {
@@ -1002,6 +1038,23 @@ const vrtest::SceneCase kC1scene04_09a[] = {
         mapShow 51 1 0 7 0 0 0 2
     )"},
     {"rescue, 26 silent: nothing for nobody picked", "chrRnd -1 -1 | chrRnd 22 22 | chrRnd 26 26 | isAlone 2 2; chrRnd 22 22", "10404=1", R"(
+        set 10410=1
+        playMidi 110 0
+        page hero 1
+        isAlone 21 23 24 25 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 27 28 29 30 31
+        page catGirl 1
+        mapJump 276 6
+        page hero 1
+        isAlone 21 23 24 25 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 27 28 29 30 31
+        set 262=1
+        set 701=410
+        set 10409=1
+        set 10411=1
+        mapShow 51 1 0 7 0 0 0 2
+    )"},
+    {"rescue, alone, 10404 at 2 is not 1: the picks run, no page of 26", "chrRnd -1 -1; isAlone 1 1", "10404=2", R"(
         set 10410=1
         playMidi 110 0
         page hero 1

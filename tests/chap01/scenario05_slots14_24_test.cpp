@@ -4819,7 +4819,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         page hero 1
         page tavernMaster 1
         chrRnd 23 26 27 28 29 30 31
-        page hero 1
+        page hero 1 (if) "俺が襲われたということは……。"
         page tavernMaster 1
         page hero 1
         page tavernMaster 1
@@ -4857,7 +4857,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         page hero 1
         page tavernMaster 1
         chrRnd 23 26 27 28 29 30 31
-        page hero 1
+        page hero 1 (if) "俺が襲われたということは……。"
         page tavernMaster 1
         page hero 1
         page tavernMaster 1
@@ -4895,7 +4895,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         page hero 1
         page tavernMaster 1
         chrRnd 23 26 27 28 29 30 31
-        page hero 1
+        page hero 1 (if) "俺が襲われたということは……。"
         page tavernMaster 1
         page hero 1
         page tavernMaster 1
@@ -4933,7 +4933,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         page hero 1
         page tavernMaster 1
         chrRnd 23 26 27 28 29 30 31
-        page hero 1
+        page hero 1 (if) "俺が襲われたということは……。"
         page tavernMaster 1
         page hero 1
         page tavernMaster 1
@@ -4971,7 +4971,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         page hero 1
         page tavernMaster 1
         chrRnd 23 26 27 28 29 30 31
-        page hero 1
+        page hero 1 (if) "俺が襲われたということは……。"
         page tavernMaster 1
         page hero 1
         page tavernMaster 1
@@ -5009,7 +5009,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         page hero 1
         page tavernMaster 1
         chrRnd 23 26 27 28 29 30 31
-        page hero 1
+        page hero 1 (if) "俺が襲われたということは……。"
         page tavernMaster 1
         page hero 1
         page tavernMaster 1
@@ -5047,7 +5047,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         page hero 1
         page tavernMaster 1
         chrRnd 23 26 27 28 29 30 31
-        page hero 1
+        page hero 1 (if) "俺が襲われたということは……。"
         page tavernMaster 1
         page hero 1
         page tavernMaster 1
@@ -5085,7 +5085,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         page hero 1
         page tavernMaster 1
         chrRnd 23 26 27 28 29 30 31
-        page hero 1
+        page hero 1 (if) "俺が襲われたということは……。"
         page tavernMaster 1
         page hero 1
         page tavernMaster 1
@@ -5123,7 +5123,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         page hero 1
         page tavernMaster 1
         chrRnd 23 26 27 28 29 30 31
-        page hero 1
+        page hero 1 (if) "俺が襲われたということは……。"
         page tavernMaster 1
         page hero 1
         page tavernMaster 1
@@ -5160,7 +5160,44 @@ const vrtest::SceneCase kC1scene05_21[] = {
         page hero 1
         page tavernMaster 1
         chrRnd 23 26 27 28 29 30 31
+        page hero 1 (else) "俺たちが襲われたということは……。"
+        page tavernMaster 1
         page hero 1
+        page tavernMaster 1
+        page hero 1
+        chrRnd 23 26 27 28 29 30 31
+        page hero 1
+        stopMidi -1
+        playMidi 9 0
+        set 262=1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        set 701=520
+        set 10521=1
+    )"},
+    {"fighters: 23 at 2, as not 0 reads it", "", "10543=2", R"(
+        playMidi 3 0
+        mapJump 38 84
+        page hero 1
+        mapJump 38 85
+        drawBU 5 1 1 1
+        page 25 1
+        page hero 1
+        page parameter 1
+        page 25 2
+        subItem 101 1
+        clearCG 1
+        stopMidi -1
+        mapJump 38 86
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        chrRnd 23 26 27 28 29 30 31
+        page hero 1 (else) "俺たちが襲われたということは……。"
         page tavernMaster 1
         page hero 1
         page tavernMaster 1
@@ -5197,7 +5234,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         page hero 1
         page tavernMaster 1
         chrRnd 23 26 27 28 29 30 31
-        page hero 1
+        page hero 1 (if) "俺が襲われたということは……。"
         page tavernMaster 1
         page hero 1
         page tavernMaster 1
@@ -5234,7 +5271,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         page hero 1
         page tavernMaster 1
         chrRnd 23 26 27 28 29 30 31
-        page hero 1
+        page hero 1 (if) "俺が襲われたということは……。"
         page tavernMaster 1
         page hero 1
         page tavernMaster 1
@@ -5271,7 +5308,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         page hero 1
         page tavernMaster 1
         chrRnd 23 26 27 28 29 30 31
-        page hero 1
+        page hero 1 (else) "俺たちが襲われたということは……。"
         page tavernMaster 1
         page hero 1
         page tavernMaster 1
@@ -5308,7 +5345,7 @@ const vrtest::SceneCase kC1scene05_21[] = {
         page hero 1
         page tavernMaster 1
         chrRnd 23 26 27 28 29 30 31
-        page hero 1
+        page hero 1 (else) "俺たちが襲われたということは……。"
         page tavernMaster 1
         page hero 1
         page tavernMaster 1
@@ -5935,25 +5972,6 @@ TEST(Chap01Scenes, c1scene05_20) { vrtest::expectCases(c1scene05_20, kC1scene05_
 // When no companion has a line, the hero answers the master for himself
 // alone unless a companion of 23 to 31 fought the thugs (their flags 10543
 // to 10551, not an alone test), so the trace shows no wording for it.
-TEST(Chap01Scenario05Slot21Scenes, TheHeroSpeaksForTheGroupOnlyWhenACompanionOf23To31FoughtTheThugs)
-{
-    // The first line after the first pick, with the given fighters' flags set.
-    auto heroLine = [](std::initializer_list<int> fought) {
-        vrtest::SceneRig rig;
-        for (int n : fought)
-            rig.reg(n) = 1;
-        return vrtest::firstLineAfter(rig.run(c1scene05_21, vrtest::TraceForm{}).calls, "takeChrRnd");
-    };
-    const std::string alone = heroLine({});
-    const std::string group = heroLine({10543});
-    EXPECT_FALSE(alone.empty());
-    EXPECT_NE(alone, group);
-    EXPECT_EQ(heroLine({10541, 10542}), alone);
-    EXPECT_EQ(heroLine({10540, 10552}), alone);
-    EXPECT_EQ(heroLine({10551}), group);
-    EXPECT_EQ(heroLine({10547}), group);
-}
-
 TEST(Chap01Scenario05Slots14To24Scenes, TheSubSceneSweeps)
 {
     const std::vector<vrtest::NamedScene> scenes{{"c1scene05_19a", c1scene05_19a}};

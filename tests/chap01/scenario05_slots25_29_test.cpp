@@ -9708,7 +9708,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page 21 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -9746,7 +9746,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page 23 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -9784,7 +9784,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page 24 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -9822,7 +9822,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page 26 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -9860,7 +9860,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page 27 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -9898,7 +9898,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page 28 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -9936,7 +9936,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page 29 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -9974,7 +9974,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page 30 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -10012,7 +10012,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page 31 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -10043,14 +10043,52 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"no pick has a branch", "chrRnd 0 -1 | chrRnd 0 22 | chrRnd 0 25 | chrRnd 0 99 | chrRnd noBranch | isAlone 1 | isAlone 2", "", R"(
+    {"no pick has a branch", "chrRnd 0 -1 | chrRnd 0 22 | chrRnd 0 25 | chrRnd 0 99 | chrRnd noBranch | isAlone 2", "", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
         chrRnd 21 23 24 26 27 28 29 30 31
         page tavernMaster 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (else) "みんなのおかげで片がついた。"
+        page tavernMaster 1
+        mapJump 38 4
+        page 【　少女　】 1
+        mapJump 38 78
         page hero 1
+        mapJump 38 6
+        playMidi 3 0
+        drawBU 5 1 1 1
+        page 25 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page hero 1
+        page 【　リーナ　】 1
+        page 25 1
+        page tavernMaster 1
+        page 25 1
+        page 25 1
+        page tavernMaster 1
+        page 25 1
+        page tavernMaster 1
+        page 25 1
+        page 【　リーナ　】 1
+        clearCG 1
+        mapJump 38 7
+        set 10501=1
+        clearDestination
+        endScenario 500
+        set 701=599
+        mapShow 78 0 1 10 0 0 0 2
+    )"},
+    {"no pick has a branch, the hero alone", "isAlone 1", "", R"(
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page tavernMaster 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (else) "これで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -10088,7 +10126,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page tavernMaster 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -10126,7 +10164,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page tavernMaster 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -10164,7 +10202,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page tavernMaster 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -10202,7 +10240,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page tavernMaster 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -10240,7 +10278,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page tavernMaster 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -10278,7 +10316,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page tavernMaster 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -10316,7 +10354,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page tavernMaster 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -10354,7 +10392,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page tavernMaster 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -10392,7 +10430,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page tavernMaster 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "みんなのおかげで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -10423,14 +10461,52 @@ const vrtest::SceneCase kC1scene05_29[] = {
         set 701=599
         mapShow 78 0 1 10 0 0 0 2
     )"},
-    {"the doctor beaten before", " | isAlone 1", "10524=1", R"(
+    {"the doctor beaten before", "", "10524=1", R"(
         playMidi 108 0
         page tavernMaster 1
         page hero 1
         chrRnd 21 23 24 26 27 28 29 30 31
         page tavernMaster 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (if) "俺たちが懲らしめたからな。"
+        page tavernMaster 1
+        mapJump 38 4
+        page 【　少女　】 1
+        mapJump 38 78
         page hero 1
+        mapJump 38 6
+        playMidi 3 0
+        drawBU 5 1 1 1
+        page 25 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page hero 1
+        page 【　リーナ　】 1
+        page 25 1
+        page tavernMaster 1
+        page 25 1
+        page 25 1
+        page tavernMaster 1
+        page 25 1
+        page tavernMaster 1
+        page 25 1
+        page 【　リーナ　】 1
+        clearCG 1
+        mapJump 38 7
+        set 10501=1
+        clearDestination
+        endScenario 500
+        set 701=599
+        mapShow 78 0 1 10 0 0 0 2
+    )"},
+    {"the doctor beaten before, the hero alone", "isAlone 1", "10524=1", R"(
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page tavernMaster 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (if) "一度懲らしめておいたからな。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -10468,7 +10544,7 @@ const vrtest::SceneCase kC1scene05_29[] = {
         chrRnd 21 23 24 26 27 28 29 30 31
         page tavernMaster 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page hero 1
+        page hero 1 (else) "これで片がついた。"
         page tavernMaster 1
         mapJump 38 4
         page 【　少女　】 1
@@ -10581,25 +10657,4 @@ TEST(Chap01Scenario05Slot27Scenes, EachChoiceTextIsTwentyFullWidthCharacters)
 // and by whether the doctor was beaten (register 10524 at 1). The trace
 // shows neither: the wording follows a register, and the page is not worded
 // through the kit.
-TEST(Chap01Scenario05Slot29Scenes, TheHerosPageHasFourWordingsByAloneAndTheBeatenDoctor)
-{
-    // The first line after the alone test, for its answer and register 10524.
-    auto line = [](int alone, int beaten) {
-        vrtest::SceneRig rig;
-        rig.reg(10524) = beaten;
-        vrtest::ResidentAnswer answer;
-        answer.result = alone;
-        vrtest::RecordingResident::script("takeIsAlone", answer);
-        return vrtest::firstLineAfter(rig.run(c1scene05_29, vrtest::TraceForm{}).calls, "takeIsAlone");
-    };
-    const std::string texts[] = {line(1, 0), line(1, 1), line(0, 0), line(0, 1)};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_FALSE(texts[i].empty()) << i;
-        for (int j = i + 1; j < 4; ++j)
-            EXPECT_NE(texts[i], texts[j]) << i << " " << j;
-    }
-    EXPECT_EQ(line(2, 0), texts[2]);  // only 1 is alone
-    EXPECT_EQ(line(1, 2), texts[0]);  // only 1 is the beaten doctor
-}
-
 } // namespace

@@ -814,7 +814,7 @@ const vrtest::SceneCase kC1scene07_01[] = {
         page tavernMaster 1
         page hero 1
         page tavernMaster 1
-        page hero 1
+        page hero 1 (if) "どんな人なんだ？"
         page tavernMaster 1
         set 10702=1
     )"},
@@ -825,7 +825,18 @@ const vrtest::SceneCase kC1scene07_01[] = {
         page tavernMaster 1
         page hero 1
         page tavernMaster 1
+        page hero 1 (else) "ああ、あの人のことか。"
+        page tavernMaster 1
+        set 10702=1
+    )"},
+    {"the offer, 10706 at 2: met, as not 0 reads it", "", "10706=2", R"(
+        playMidi 108 0
+        page tavernMaster 1
+        page tavernMaster 1
+        page tavernMaster 1
         page hero 1
+        page tavernMaster 1
+        page hero 1 (else) "ああ、あの人のことか。"
         page tavernMaster 1
         set 10702=1
     )"},
@@ -841,20 +852,4 @@ TEST(Chap01Scenes, c1scene07_01) { vrtest::expectCases(c1scene07_01, kC1scene07_
 // The hero's second line of the offer is worded by register 10706 (has he
 // met the client?), not by an alone test, so the trace cannot show which
 // wording he took: the two runs must differ in that line and no other.
-TEST(Chap01Scenario07Slot1Scenes, TheHerosQuestionIsWordedByWhetherHeHasMetTheClient)
-{
-    std::vector<std::string> lines[2];
-    for (int met : {0, 1}) {
-        vrtest::SceneRig rig;
-        rig.reg(10706) = met;
-        for (const vrtest::ResidentCall& call : rig.run(c1scene07_01, vrtest::TraceForm{}).calls)
-            if (call.name == "takeCharaTalkMess")
-                lines[met].push_back(call.strArgs.at(4));
-    }
-    ASSERT_EQ(lines[0].size(), 7u);
-    ASSERT_EQ(lines[1].size(), 7u);
-    for (std::size_t n = 0; n < 7; ++n)
-        EXPECT_EQ(lines[0][n] != lines[1][n], n == 5) << "line " << n;
-}
-
 } // namespace
