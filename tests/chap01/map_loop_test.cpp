@@ -1,14 +1,15 @@
 // Chapter 1's map loop against the test main view and its update thread,
 // with chapter 1's own scenario table and launchers: touches, cell events,
-// right clicks, map changes, lost battles and the ways out of the chapter.
+// right clicks, map changes, lost battles and the ways out of the chapter
+// (the hand-over to chapter 2 is a chapter test: chapter_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "../frame/frame_test_support.h"
-#include "../frame/map_view_fixture.h"
 #include "chap01.h"
+#include "chapter_tests.h"
 #include "frame/chapter_frame.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/Diagnostic.h"
@@ -20,19 +21,9 @@ namespace {
 
 using frametest::doing;
 
-class Chap01LoopTest : public frametest::MapLoopTest {
+class Chap01LoopTest : public vrtest::ChapterMapLoopTest {
 protected:
-    void SetUp() override
-    {
-        MapLoopTest::SetUp();
-        hero(0, 20, 20);
-    }
-    std::string runLoop()
-    {
-        startThread();
-        mainChap01(context());
-        return context()->nextFunctionName.text();
-    }
+    std::string runLoop() { return ChapterMapLoopTest::runLoop(mainChap01); }
 };
 
 } // namespace
@@ -102,36 +93,6 @@ TEST_F(Chap01LoopTest, ALostBattleInASceneIsGameOver)
             EXPECT_EQ(view->stopUpdate, 1);
             EXPECT_EQ(callsOf("takePlayMidi").size(), 1u);  // the launcher's only
         }
-    }
-}
-
-// A map event that names scenario 13's battle scene (or a slot of scenario
-// 14) plays on through the last scene of scenario 14, which ends chapter 1:
-// the loop then names chapter 2's entry. Losing the battle on the way is
-// game over instead.
-TEST_F(Chap01LoopTest, TheLastSceneOfScenario14HandsOverToChapter2)
-{
-    struct Case {
-        LONG scenario, sceneId, lost;
-        const char* function;
-        const char* library;
-        LONG reached;
-    };
-    for (const Case& k : {Case{13, 20, 0, "Chap02Entrance", "dll\\Chap02.dll", 2},
-                          Case{14, 10, 0, "Chap02Entrance", "dll\\Chap02.dll", 2},
-                          Case{14, 50, 0, "Chap02Entrance", "dll\\Chap02.dll", 2},
-                          Case{13, 20, 2, "GameOver", "dll\\start.dll", 0}}) {
-        SCOPED_TRACE(testing::Message() << k.scenario << "/" << k.sceneId << " lost " << k.lost);
-        freshCase();
-        reg(REG_CHAPTER_REACHED) = 0;
-        firstEvent(255, 3, -1);
-        RecordingResident::script("MapManager", frametest::writes({{REG_SCENARIO, k.scenario}, {REG_SCENE_ID, k.sceneId}}));
-        if (k.lost != 0)
-            RecordingResident::script("takeBattle", frametest::writes({{REG_ABORT, k.lost}}));
-        EXPECT_EQ(runLoop(), k.function);
-        EXPECT_STREQ(context()->nextLibraryName.text(), k.library);
-        EXPECT_EQ(reg(REG_CHAPTER_REACHED), k.reached);
-        EXPECT_EQ(callsOf("takeEndScenario").size(), k.lost != 0 ? 0u : k.scenario == 13 ? 2u : 1u);
     }
 }
 

@@ -579,7 +579,7 @@ const vrtest::SceneCase kC1scene81_01[] = {
 TEST(Chap01Scenes, c1scene81_01) { vrtest::expectCases(c1scene81_01, kC1scene81_01, chap01test::kForm); }
 
 // A case always runs against the recording resident; this one has none.
-TEST(Chap01Opening, MarksTheOpeningPlayedWithoutAResident)
+TEST(Chap01OpeningScenes, MarksTheOpeningPlayedWithoutAResident)
 {
     vrtest::SceneRig rig(false);
     c1scene81_01(rig.context());

@@ -599,7 +599,7 @@ TEST(Chap01Scenes, c1scene01_05) { vrtest::expectCases(c1scene01_05, kC1scene01_
 TEST(Chap01Scenes, c1scene01_06) { vrtest::expectCases(c1scene01_06, kC1scene01_06, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene01_01) { vrtest::expectCases(c1scene01_01, kC1scene01_01, chap01test::kForm); }
 
-TEST(Chap01Scenario01, TheSubSceneIsSwept)
+TEST(Chap01Scenario01Scenes, TheSubSceneIsSwept)
 {
     EXPECT_TRUE(vrtest::abortSweep({{"c1scene01_05a", c1scene01_05a}}));
     EXPECT_TRUE(vrtest::noResidentSweep({{"c1scene01_05a", c1scene01_05a}}));

@@ -1341,7 +1341,7 @@ TEST(Chap01Scenes, c1scene02_01) { vrtest::expectCases(c1scene02_01, kC1scene02_
 TEST(Chap01Scenes, c1scene02_04) { vrtest::expectCases(c1scene02_04, kC1scene02_04, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene02_11) { vrtest::expectCases(c1scene02_11, kC1scene02_11, chap01test::kForm); }
 
-TEST(Chap01Scenario02, TheSubSceneIsSwept)
+TEST(Chap01Scenario02Scenes, TheSubSceneIsSwept)
 {
     EXPECT_TRUE(vrtest::abortSweep({{"c1scene02_10a", c1scene02_10a}}));
     EXPECT_TRUE(vrtest::noResidentSweep({{"c1scene02_10a", c1scene02_10a}}));

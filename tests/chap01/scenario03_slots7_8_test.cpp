@@ -3028,7 +3028,7 @@ const vrtest::SceneCase kC1scene03_07[] = {
 TEST(Chap01Scenes, c1scene03_07) { vrtest::expectCases(c1scene03_07, kC1scene03_07, chap01test::kForm); }
 
 // The trace shows that 25 greets, not which of its two greetings it says.
-TEST(Scenario03Slot7, WhoGreetsFirstSaysItDifferently)
+TEST(Chap01Scenario03Slot7Scenes, WhoGreetsFirstSaysItDifferently)
 {
     // Character 25's first line, with these companions in the party.
     auto greetingOf25 = [](std::initializer_list<int> party) {

@@ -3143,7 +3143,7 @@ TEST(Chap01Scenes, c1scene04_06) { vrtest::expectCases(c1scene04_06, kC1scene04_
 TEST(Chap01Scenes, c1scene04_11) { vrtest::expectCases(c1scene04_11, kC1scene04_11, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene04_05) { vrtest::expectCases(c1scene04_05, kC1scene04_05, chap01test::kForm); }
 
-TEST(Scenario04, TheRescueSubSceneIsSwept)
+TEST(Chap01Scenario04Scenes, TheRescueSubSceneIsSwept)
 {
     EXPECT_TRUE(vrtest::abortSweep({{"c1scene04_09a", c1scene04_09a}}));
     EXPECT_TRUE(vrtest::noResidentSweep({{"c1scene04_09a", c1scene04_09a}}));

@@ -5935,7 +5935,7 @@ TEST(Chap01Scenes, c1scene05_20) { vrtest::expectCases(c1scene05_20, kC1scene05_
 // When no companion has a line, the hero answers the master for himself
 // alone unless a companion of 23 to 31 fought the thugs (their flags 10543
 // to 10551, not an alone test), so the trace shows no wording for it.
-TEST(Scenario05Slot21, TheHeroSpeaksForTheGroupOnlyWhenACompanionOf23To31FoughtTheThugs)
+TEST(Chap01Scenario05Slot21Scenes, TheHeroSpeaksForTheGroupOnlyWhenACompanionOf23To31FoughtTheThugs)
 {
     // The first line after the first pick, with the given fighters' flags set.
     auto heroLine = [](std::initializer_list<int> fought) {
@@ -5954,7 +5954,7 @@ TEST(Scenario05Slot21, TheHeroSpeaksForTheGroupOnlyWhenACompanionOf23To31FoughtT
     EXPECT_EQ(heroLine({10547}), group);
 }
 
-TEST(Scenario05Slots14To24, TheSubSceneSweeps)
+TEST(Chap01Scenario05Slots14To24Scenes, TheSubSceneSweeps)
 {
     const std::vector<vrtest::NamedScene> scenes{{"c1scene05_19a", c1scene05_19a}};
     EXPECT_TRUE(vrtest::abortSweep(scenes));

@@ -5359,7 +5359,7 @@ TEST(Chap01Scenes, c1scene05_02) { vrtest::expectCases(c1scene05_02, kC1scene05_
 // The trace gives each choice's entries in bytes; that they hold full-width
 // characters only, so that the widths are 20, 22, 19 and 23 characters, it
 // cannot show.
-TEST(Scenario05Slot02, TheChoiceTextsAreFullWidthOnly)
+TEST(Chap01Scenario05Slot02Scenes, TheChoiceTextsAreFullWidthOnly)
 {
     vrtest::SceneRig rig;
     const auto choices = vrtest::choiceEntries(rig.run(c1scene05_02, vrtest::TraceForm{}).calls);

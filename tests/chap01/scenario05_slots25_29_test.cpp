@@ -10565,7 +10565,7 @@ TEST(Chap01Scenes, c1scene05_26) { vrtest::expectCases(c1scene05_26, kC1scene05_
 
 // The trace gives the entries' bytes; that each is 20 full-width characters,
 // padded with full-width spaces, it cannot show.
-TEST(Scenario05Slot27, EachChoiceTextIsTwentyFullWidthCharacters)
+TEST(Chap01Scenario05Slot27Scenes, EachChoiceTextIsTwentyFullWidthCharacters)
 {
     vrtest::SceneRig rig;
     const auto choices = vrtest::choiceEntries(rig.run(c1scene05_27, vrtest::TraceForm{}).calls);
@@ -10581,7 +10581,7 @@ TEST(Scenario05Slot27, EachChoiceTextIsTwentyFullWidthCharacters)
 // and by whether the doctor was beaten (register 10524 at 1). The trace
 // shows neither: the wording follows a register, and the page is not worded
 // through the kit.
-TEST(Scenario05Slot29, TheHerosPageHasFourWordingsByAloneAndTheBeatenDoctor)
+TEST(Chap01Scenario05Slot29Scenes, TheHerosPageHasFourWordingsByAloneAndTheBeatenDoctor)
 {
     // The first line after the alone test, for its answer and register 10524.
     auto line = [](int alone, int beaten) {

@@ -2455,7 +2455,7 @@ TEST(Chap01Scenes, c1scene05_12) { vrtest::expectCases(c1scene05_12, kC1scene05_
 // The trace gives each choice's entries in bytes; that they hold full-width
 // characters only, so that the widths are 19 and 18 characters, it cannot
 // show.
-TEST(Scenario05Slot08, TheChoiceTextsAreFullWidthOnly)
+TEST(Chap01Scenario05Slot08Scenes, TheChoiceTextsAreFullWidthOnly)
 {
     vrtest::SceneRig rig;
     const auto choices = vrtest::choiceEntries(rig.run(c1scene05_08, vrtest::TraceForm{}).calls);

@@ -1767,7 +1767,7 @@ const vrtest::SceneCase kC1scene06_06a[] = {
 TEST(Chap01Scenes, c1scene06_06) { vrtest::expectCases(c1scene06_06, kC1scene06_06, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene06_06a) { vrtest::expectCases(c1scene06_06a, kC1scene06_06a, chap01test::kForm); }
 
-TEST(Scenario06Rescue, Sweeps)
+TEST(Chap01Scenario06RescueScenes, Sweeps)
 {
     const std::vector<vrtest::NamedScene> scenes = {{"c1scene06_06a", c1scene06_06a}};
     EXPECT_TRUE(vrtest::abortSweep(scenes));

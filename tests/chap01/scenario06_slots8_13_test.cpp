@@ -1206,7 +1206,7 @@ TEST(Chap01Scenes, c1scene06_08a) { vrtest::expectCases(c1scene06_08a, kC1scene0
 TEST(Chap01Scenes, c1scene06_10a) { vrtest::expectCases(c1scene06_10a, kC1scene06_10a, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene06_13) { vrtest::expectCases(c1scene06_13, kC1scene06_13, chap01test::kForm); }
 
-TEST(Scenario06Slots8To13, Sweeps)
+TEST(Chap01Scenario06Slots8To13Scenes, Sweeps)
 {
     const std::vector<vrtest::NamedScene> scenes = {
         {"c1scene06_08a", c1scene06_08a}, {"c1scene06_09a", c1scene06_09a}, {"c1scene06_10a", c1scene06_10a}};

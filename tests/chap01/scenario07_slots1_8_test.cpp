@@ -841,7 +841,7 @@ TEST(Chap01Scenes, c1scene07_01) { vrtest::expectCases(c1scene07_01, kC1scene07_
 // The hero's second line of the offer is worded by register 10706 (has he
 // met the client?), not by an alone test, so the trace cannot show which
 // wording he took: the two runs must differ in that line and no other.
-TEST(Scenario07Slot1, TheHerosQuestionIsWordedByWhetherHeHasMetTheClient)
+TEST(Chap01Scenario07Slot1Scenes, TheHerosQuestionIsWordedByWhetherHeHasMetTheClient)
 {
     std::vector<std::string> lines[2];
     for (int met : {0, 1}) {

@@ -2547,7 +2547,7 @@ TEST(Chap01Scenes, c1scene08_14) { vrtest::expectCases(c1scene08_14, kC1scene08_
 
 // The first two entries of the questioning's choice are padded at their end
 // with ideographic spaces; the trace shows only the entries' byte widths.
-TEST(Scenario08Slot14, TheFirstTwoEntriesEndInIdeographicSpaces)
+TEST(Chap01Scenario08Slot14Scenes, TheFirstTwoEntriesEndInIdeographicSpaces)
 {
     vrtest::SceneRig rig;
     rig.reg(10806) = 1;
@@ -2566,7 +2566,7 @@ TEST(Scenario08Slot14, TheFirstTwoEntriesEndInIdeographicSpaces)
     EXPECT_EQ(menus, 1);
 }
 
-TEST(Scenario08Slot14a, Sweeps)
+TEST(Chap01Scenario08Slot14aScenes, Sweeps)
 {
     const std::vector<vrtest::NamedScene> scenes = {{"c1scene08_14a", c1scene08_14a}};
     EXPECT_TRUE(vrtest::abortSweep(scenes));

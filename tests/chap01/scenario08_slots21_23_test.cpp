@@ -5460,7 +5460,7 @@ TEST(Chap01Scenes, c1scene08_23) { vrtest::expectCases(c1scene08_23, kC1scene08_
 // The hero's closing page after the pick of the chief's thanks ends on the
 // same line whichever way the pick went (the hero alone, 23 picked, 27 with
 // no branch); the trace shows the page's line count, not its text.
-TEST(Scenario08Slot23, TheClosingPagesOfTheFirstPickShareTheirSecondLine)
+TEST(Chap01Scenario08Slot23Scenes, TheClosingPagesOfTheFirstPickShareTheirSecondLine)
 {
     const std::string hero = vrkit::cast(vrkit::Role::hero);
     // The second line of the hero's first two-line page.
@@ -5483,7 +5483,7 @@ TEST(Scenario08Slot23, TheClosingPagesOfTheFirstPickShareTheirSecondLine)
 
 // The second entry of the choice on taking 27 back is padded at its end with
 // two ideographic spaces; the trace shows only the entries' byte widths.
-TEST(Scenario08Slot23, TheSecondEntryEndsInTwoIdeographicSpaces)
+TEST(Chap01Scenario08Slot23Scenes, TheSecondEntryEndsInTwoIdeographicSpaces)
 {
     vrtest::SceneRig rig;
     vrtest::RecordingResident::script("takeGetEpty", frametest::returns(1));

@@ -1938,7 +1938,7 @@ TEST(Chap01PartyChainScenes, c1scene09_05) { vrtest::expectCases(c1scene09_05, k
 TEST(Chap01Scenes, c1scene09_21) { vrtest::expectCases(c1scene09_21, kC1scene09_21, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene09_18) { vrtest::expectCases(c1scene09_18, kC1scene09_18, chap01test::kForm); }
 
-TEST(Scenario09Slot24, TheArrestAloneReturnsAtOnceWhenAborted)
+TEST(Chap01Scenario09Slot24Scenes, TheArrestAloneReturnsAtOnceWhenAborted)
 {
     const std::vector<vrtest::NamedScene> scenes = {{"c1scene09_24a", c1scene09_24a}};
     EXPECT_TRUE(vrtest::abortSweep(scenes));

@@ -4641,7 +4641,7 @@ TEST(Chap01Scenes, c1scene12_02) { vrtest::expectCases(c1scene12_02, kC1scene12_
 
 // The money choice's second entry ends in a user-defined character of the
 // code page (lead byte 0xF0 to 0xF9); the trace shows only its byte width.
-TEST(Scenario12Money, TheSecondEntryEndsInAUserDefinedCharacter)
+TEST(Chap01Scenario12MoneyScenes, TheSecondEntryEndsInAUserDefinedCharacter)
 {
     vrtest::SceneRig rig;
     int menus = 0;

@@ -2279,7 +2279,7 @@ TEST(Chap01Scenes, c1scene12_07) { vrtest::expectCases(c1scene12_07, kC1scene12_
 // The hero's gold, read when the scene begins, shows in full-width digits as
 // the second piece of the hero's page and the third of the shopkeeper's; the
 // trace shows how many pieces a page has, not what they say.
-TEST(Scenario12AllTheGold, BothPagesShowTheGoldInFullWidthDigits)
+TEST(Chap01Scenario12AllTheGoldScenes, BothPagesShowTheGoldInFullWidthDigits)
 {
     struct Row {
         int gold;

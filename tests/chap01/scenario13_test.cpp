@@ -10487,7 +10487,7 @@ TEST(Chap01Scenes, c1scene13_02a) { vrtest::expectCases(c1scene13_02a, kC1scene1
 TEST(Chap01Scenes, c1scene13_02) { vrtest::expectCases(c1scene13_02, kC1scene13_02, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene13_01) { vrtest::expectCases(c1scene13_01, kC1scene13_01, chap01test::kForm); }
 
-TEST(Scenario13, TheSubSceneSweeps)
+TEST(Chap01Scenario13Scenes, TheSubSceneSweeps)
 {
     const std::vector<vrtest::NamedScene> scenes{{"c1scene13_02a", c1scene13_02a}};
     EXPECT_TRUE(vrtest::abortSweep(scenes));

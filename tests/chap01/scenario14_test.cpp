@@ -604,7 +604,7 @@ TEST(Chap01Scenes, c1scene14_04) { vrtest::expectCases(c1scene14_04, kC1scene14_
 // Run as the scene test's last slot, slot 5 hands the menu mode back
 // (register 4 = 1, the deck view cleared) and the scene-test loop leaves for
 // chapter 2: what the launcher does after the scene, which no trace holds.
-TEST(Scenario14Slot5, TheSceneTestGoesOnInChapter2)
+TEST(Chap01Scenario14Slot5Scenes, TheSceneTestGoesOnInChapter2)
 {
     vrtest::SceneRig rig;
     rig.reg(REG_SCENE_TEST_MODE) = 2;

@@ -677,7 +677,7 @@ TEST(Chap02Scenes, c2scene23_20) { vrtest::expectCases(c2scene23_20, kC2scene23_
 // Character 28's fourth page in the search: the wording for the two of them
 // only when the alone test answers 1 and she is in the party; any other
 // answer, or her register at anything but 1, gives the party's wording.
-TEST(Scenario23Slot10, CharacterTwentyEightsWordingNeedsBothTheAloneAnswerAndHerRegister)
+TEST(Chap02Scenario23Slot10Scenes, CharacterTwentyEightsWordingNeedsBothTheAloneAnswerAndHerRegister)
 {
     const auto line = [](int alone, int inParty) {
         vrtest::SceneRig rig;

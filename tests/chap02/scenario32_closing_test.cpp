@@ -1264,7 +1264,7 @@ TEST(Chap02Scenes, c2scene32_14) { vrtest::expectCases(c2scene32_14, kC2scene32_
 
 // The hero's wish during the cub's visit: one wording for each of the four
 // states of characters 22 and 30 (a register other than 1 is absent).
-TEST(Scenario32Slot8, TheWishIsWordedByCharacters22And30)
+TEST(Chap02Scenario32Slot8Scenes, TheWishIsWordedByCharacters22And30)
 {
     const auto wish = [](int dog, int rosetta) {
         vrtest::SceneRig rig;

@@ -1090,7 +1090,7 @@ TEST(Chap03Scenes, c3scene24_11) { vrtest::expectCases(c3scene24_11, kC3scene24_
 
 // The hero's acceptance: the reluctant line whenever flag 12404 is not 0
 // (a refusal came first), the eager one while it is 0.
-TEST(Chap03Scenario24, TheAcceptanceIsReluctantWheneverTheRefusalFlagIsSet)
+TEST(Chap03Scenario24Scenes, TheAcceptanceIsReluctantWheneverTheRefusalFlagIsSet)
 {
     const auto line = [](int refused) {
         vrtest::SceneRig rig;

@@ -601,7 +601,7 @@ TEST(Chap03Scenes, c3scene25_16) { vrtest::expectCases(c3scene25_16, kC3scene25_
 
 // Character 27's page after the mud counts three people while register
 // 10030 is not 0 (character 30 came along), two while it is 0.
-TEST(Chap03Scenario25, CharacterTwentySevensCountFollowsCharacterThirtysRegister)
+TEST(Chap03Scenario25Scenes, CharacterTwentySevensCountFollowsCharacterThirtysRegister)
 {
     const auto line = [](int withThirty) {
         vrtest::SceneRig rig;

@@ -889,7 +889,7 @@ std::vector<std::string> linesFrom(const std::vector<vrtest::ResidentCall>& call
 // the hero's page after hers has one text when character 23 is in the party
 // (register 10023 = 1) and another otherwise. No alone test chooses it, so
 // the trace does not show which.
-TEST(Scenario28Slot7, TheHerosAnswerTo24NamesCharacter23OnlyWhenHerRegisterIs1)
+TEST(Chap03Scenario28Slot7Scenes, TheHerosAnswerTo24NamesCharacter23OnlyWhenHerRegisterIs1)
 {
     // The hero's line after fetchedBy21's jump to the sword cave's 15:
     // character 21's page, the creature's, character 24's, then the hero's.
@@ -1699,7 +1699,7 @@ TEST(Chap03Scenes, c3scene28_13) { vrtest::expectCases(c3scene28_13, kC3scene28_
 // when her flag is set and she is away, else character 21 on the same
 // terms: the two runs differ in that page alone, and with neither flag the
 // page is not there.
-TEST(Scenario28Slot13, TheHerosExtraPageNamesWhoFetchedTheSword)
+TEST(Chap03Scenario28Slot13Scenes, TheHerosExtraPageNamesWhoFetchedTheSword)
 {
     const auto lines = [](int fetchedFlag) {
         vrtest::SceneRig rig;

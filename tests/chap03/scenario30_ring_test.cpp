@@ -546,7 +546,7 @@ TEST(Chap03Scenes, c3scene30_11) { vrtest::expectCases(c3scene30_11, kC3scene30_
 // and for the hero alone only when all ten are 0. No alone test chooses
 // it, so the trace does not show it; nothing else in the scene depends on
 // the party, so a run's message lines tell the two wordings apart.
-TEST(Scenario30Slot11, TheInventorThanksThePartyWhenAnyCompanionRegisterIsNotZero)
+TEST(Chap03Scenario30Slot11Scenes, TheInventorThanksThePartyWhenAnyCompanionRegisterIsNotZero)
 {
     const auto lines = [](int n, int value) {
         vrtest::SceneRig rig;

@@ -877,7 +877,7 @@ TEST(Chap03Scenes, c3scene31_03) { vrtest::expectCases(c3scene31_03, kC3scene31_
 // 10031 = 1) and another otherwise, and character 31's line likewise by
 // register 10030. No alone test chooses them, so the trace does not show
 // which.
-TEST(Scenario31Slot3, ThirtyAndThirtyOneWordTheirLineByTheOthersRegister)
+TEST(Chap03Scenario31Slot3Scenes, ThirtyAndThirtyOneWordTheirLineByTheOthersRegister)
 {
     // The line of the third page after the jump to the cells' 7 (the pick's
     // page, the hero's, then the pick's again), every pick answering `picked`.

@@ -683,7 +683,7 @@ TEST(Chap03Scenes, c3scene66_10) { vrtest::expectCases(c3scene66_10, kC3scene66_
 // The hero's last page at dinner has a wording of its own while flag 11601
 // is 1 (chapter 2's scenario 16 played to its end); any other value gives
 // the other wording.
-TEST(Chap03Side66, TheHerosLastPageAtDinnerFollowsFlag11601)
+TEST(Chap03Side66Scenes, TheHerosLastPageAtDinnerFollowsFlag11601)
 {
     const auto line = [](int played) {
         vrtest::SceneRig rig;

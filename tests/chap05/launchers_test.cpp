@@ -165,22 +165,22 @@ std::string endingTrace(const char* placement)
 
 } // namespace
 
-TEST(Chap05Launchers, OtherScenarioNumbersDoNothing)
+TEST(Chap05LauncherScenes, OtherScenarioNumbersDoNothing)
 {
     vrtest::expectCases(launchFromRegisters, kOtherScenarios, chap05test::kForm);
 }
 
-TEST(Chap05Launchers, FinalScenarioInStoryPlay)
+TEST(Chap05LauncherScenes, FinalScenarioInStoryPlay)
 {
     vrtest::expectCases(launchFromRegisters, kStoryPlay, chap05test::kForm);
 }
 
-TEST(Chap05Launchers, FinalScenarioInSceneTest)
+TEST(Chap05LauncherScenes, FinalScenarioInSceneTest)
 {
     vrtest::expectCases(launchFromRegisters, kSceneTest, chap05test::kForm);
 }
 
-TEST(Chap05Launchers, SlotsOtherThanTheLastKeepTheSceneTestMode)
+TEST(Chap05LauncherScenes, SlotsOtherThanTheLastKeepTheSceneTestMode)
 {
     vrtest::SceneRig rig;
     rig.reg(REG_SCENE_TEST_MODE) = 2;
@@ -191,7 +191,7 @@ TEST(Chap05Launchers, SlotsOtherThanTheLastKeepTheSceneTestMode)
     EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), 0);  // story play reaching slot 60
 }
 
-TEST(Chap05Launchers, EndingLaunchers)
+TEST(Chap05LauncherScenes, EndingLaunchers)
 {
     const std::string companion = endingTrace("78 1 0 -1 65 52 0");
     const vrtest::SceneCase cases[] = {
@@ -221,7 +221,7 @@ TEST(Chap05Launchers, EndingLaunchers)
     }
 }
 
-TEST(Chap05Launchers, EndingLaunchersRunTheirEndings)
+TEST(Chap05LauncherScenes, EndingLaunchersRunTheirEndings)
 {
     const VrSceneFunction endings[] = {c5scene71_01, c5scene72_01, c5scene73_01, c5scene74_01, c5scene75_01,
                                        c5scene76_01, c5scene77_01, c5scene78_01, c5scene79_01, c5scene80_01};

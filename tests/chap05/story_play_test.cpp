@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app_window.h"
+#include "chapter_tests.h"
 #include "platform/vclock.h"
 #include "recording_resident.h"
 #include "test_env.h"
@@ -27,7 +28,7 @@ TEST(Chap05StoryPlay, ChapterTargetNineRunsTheStaffRollAndTheProgramCloses)
     RecordingResident::reset();
     vrtest::TempDir game;
     std::filesystem::create_directories(game.path() + "/dll");
-    std::filesystem::create_symlink(VR_CHAP05_MODULE, game.path() + "/dll/Chap05.dll");
+    std::filesystem::create_symlink(vrtest::chapterModule(), game.path() + "/dll/Chap05.dll");
     RecordingResident::install(game.path());
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(game.path());
