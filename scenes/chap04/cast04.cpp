@@ -24,4 +24,26 @@ const vrkit::CastRegistration kRegistered70{kCast70};
 
 } // namespace
 
+// Scenario 39 and side scenarios 55 and 56
+const char k39Innkeeper[] = "【　村の宿の主人　】";
+const char k39Villager[] = "【　村の男　】";
+const char k39WomanVoice[] = "【　女の声　】";
+const char k39Woman[] = "【　襲われた女　】";
+const char k39Stranger[] = "【　外套の男　】";
+const char k39BlackDog[] = "【　黒い犬　】";
+const char k56Drunkard[] = "【　酔った中年男　】";
+const char k56Silence[] = "【　静寂　】";
+
+namespace {
+
+constexpr vrkit::CastMember kCast39[] = {
+    {"s39Innkeeper", k39Innkeeper}, {"s39Villager", k39Villager}, {"s39WomanVoice", k39WomanVoice},
+    {"s39Woman", k39Woman},         {"s39Stranger", k39Stranger}, {"s39BlackDog", k39BlackDog},
+    {"s56Drunkard", k56Drunkard},   {"s56Silence", k56Silence},
+};
+
+const vrkit::CastRegistration kRegistered39{kCast39};
+
+} // namespace
+
 } // namespace cast04

@@ -14,6 +14,7 @@ int c4scene39_07(VrScenario* c);
 int c4scene39_10(VrScenario* c);
 int c4scene39_12(VrScenario* c);
 int c4scene39_14(VrScenario* c);
+int c4scene39_14a(VrScenario* c);
 int c4scene39_16(VrScenario* c);
 int c4scene39_17(VrScenario* c);
 int c4scene40_01(VrScenario* c);
