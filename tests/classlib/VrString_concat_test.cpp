@@ -52,3 +52,17 @@ TEST(VrStringConcat, WithItselfAndBackIntoTheFirst)
     EXPECT_STREQ(s.text(), "abcd");
     EXPECT_EQ(s.buffer->refCount, 2);
 }
+
+TEST(VrStringConcat, AssigningTheResultReleasesTheOldBuffer)
+{
+    VrString s("ab");
+    const VrString keeper(s);  // shares s's buffer: two references
+    ASSERT_EQ(s.buffer->refCount, 2);
+    VrStringBuffer* old = s.buffer;
+    s = VrString::concat(s, VrString("cd"));
+    EXPECT_STREQ(s.text(), "abcd");
+    EXPECT_NE(s.buffer, old);
+    EXPECT_EQ(keeper.buffer, old);
+    EXPECT_EQ(old->refCount, 1);
+    EXPECT_STREQ(keeper.text(), "ab");
+}
