@@ -307,7 +307,7 @@ int c3scene69_09(VrScenario* c)
         c3scene69_13(c);
         clearDestination(c);
         mapJump(c, kMansion, 17, 0);
-    } else if (reg(c, girl->refusalFlag) == 0) {
+    } else if (vrkit::flagZero(c, girl->refusalFlag)) {
         affection69::playSteps(c, girl->id, girl->refusal);
         reg(c, girl->refusalFlag) = 1;
     } else {

@@ -423,7 +423,7 @@ int c3scene69_55(VrScenario* c)
         return 0;
     const char* const butler = cast03::k69Butler;
     playMidi(c, 110, 0);
-    if (reg(c, 15541) != 0) {
+    if (vrkit::flagNotZero(c, 15541)) {
         page(c, butler, {"先日はありがとうございました。"});
         return 0;
     }

@@ -475,7 +475,7 @@ int visit(VrScenario* c, const HostScene& s)
         s.tail(c);
         mapJump(c, s.place, s.step2, 0);
         mapShow(c, 62, 1, 0, s.mapValue, 0);
-    } else if (reg(c, s.refusalFlag) == 0) {
+    } else if (vrkit::flagZero(c, s.refusalFlag)) {
         if (s.ownTrack == 0)
             playMidi(c, 3, 0);
         affection69::playSteps(c, s.id, s.opening);
@@ -493,7 +493,7 @@ bool keptAsHost(VrScenario* c, int id)
 {
     for (const affection69::Host& h : affection69::kHosts)
         if (h.id == id)
-            return reg(c, h.hostFlag) != 0;
+            return vrkit::flagNotZero(c, h.hostFlag);
     return false;
 }
 

@@ -41,7 +41,7 @@ const char kGiveUp[] = "浄化をあきらめて、屋敷を去る";
 int bringAnother(VrScenario* c)
 {
     playMidi(c, 3, 0);
-    if (reg(c, kLookingElsewhere) != 0) {
+    if (vrkit::flagNotZero(c, kLookingElsewhere)) {
         mapJump(c, kMansion, 12, 0);
         return 0;
     }

@@ -149,7 +149,7 @@ int lookOnce(VrScenario* c, const LookOnce& spot)
         return 0;
     if (spot.track != 0)
         playMidi(c, spot.track, 0);
-    if (reg(c, spot.flag) != 0) {
+    if (vrkit::flagNotZero(c, spot.flag)) {
         say(c, spot.later);
         return 0;
     }
@@ -224,7 +224,7 @@ int shop(VrScenario* c, const Shop& s)
 {
     if (vrkit::aborted(c))
         return 0;
-    if (reg(c, s.flag) != 0) {
+    if (vrkit::flagNotZero(c, s.flag)) {
         page(c, kGhost, {s.again});
         return 0;
     }
@@ -303,7 +303,7 @@ int c3scene69_34(VrScenario* c)
         return 0;
     constexpr int kDressShop = 442;
     const char* const clerk = cast03::k69Clerk;
-    if (reg(c, 15521) != 0) {
+    if (vrkit::flagNotZero(c, 15521)) {
         page(c, kGhost, {"ドレスはもう十分よ。"});
         return 0;
     }
@@ -372,7 +372,7 @@ int c3scene69_40(VrScenario* c)
         return 0;
     constexpr int kFortuneTeller = 409;
     const char* const teller = cast03::k69Fortune;
-    if (reg(c, 15522) != 0) {
+    if (vrkit::flagNotZero(c, 15522)) {
         page(c, kGhost, {"占いはもう十分。"});
         return 0;
     }
@@ -411,7 +411,7 @@ int c3scene69_41(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     constexpr int kGoods = 410;
-    if (reg(c, 15523) != 0) {
+    if (vrkit::flagNotZero(c, 15523)) {
         page(c, kGhost, {"かわいいお店だったわね。"});
         return 0;
     }
@@ -470,7 +470,7 @@ int c3scene69_47(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    if (reg(c, 15529) != 0) {
+    if (vrkit::flagNotZero(c, 15529)) {
         page(c, kGhost, {"休んでる暇なんてないわ。"});
         return 0;
     }

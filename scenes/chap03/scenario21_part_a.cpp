@@ -117,7 +117,7 @@ int c3scene21_03(VrScenario* c)
         mapJump(c, 38, 69, 0);
     drawBU(c, 5, 1, 1, 1);
     page(c, cast(25), {"ちょっと出かけてきますね。"});
-    if (reg(c, inPartyRegister(25)) == 0)
+    if (vrkit::outOfParty(c, 25))
         mapJump(c, 38, 48, 0);
     page(c, hero(), {"どこへ行くんだ？"});
     drawBU(c, 5, 2, 1, 1);
@@ -125,7 +125,7 @@ int c3scene21_03(VrScenario* c)
     drawBU(c, 5, 1, 1, 1);
     page(c, cast(25), {"はーい、行ってきます！"});
     clearCG(c, 1);
-    if (reg(c, inPartyRegister(25)) != 0)
+    if (vrkit::anyPartyMark(c, {25}))
         mapJump(c, 38, 103, 0);
     else
         mapJump(c, 38, 104, 0);
@@ -201,11 +201,11 @@ int c3scene21_07(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 103, 0);
-    if (!flag(c, 12100) || reg(c, 12107) != 0)
+    if (!flag(c, 12100) || vrkit::flagNotZero(c, 12107))
         return 0;
     mapJump(c, 37, 23, 0);
     const char* chiropractor = cast03::kS21Chiropractor;
-    if (reg(c, 12105) == 0) {
+    if (vrkit::flagZero(c, 12105)) {
         talk(c, {{hero(), {"裏の窓から覗けそうだ。"}}, {hero(), {"……よし、見えた。"}}});
         playMidi(c, 15, 0);
         drawEV(c, 200, 1, 1);
@@ -219,7 +219,7 @@ int c3scene21_07(VrScenario* c)
                  {hero(), {"気のせいか。"}}});
         clearCG(c, 1);
         reg(c, 12105) = 1;
-    } else if (reg(c, 12120) == 0) {
+    } else if (vrkit::flagZero(c, 12120)) {
         playMidi(c, 15, 0);
         drawEV(c, 200, 1, 1);
         talk(c, {{chiropractor, {"今日は肩を。"}},
@@ -230,7 +230,7 @@ int c3scene21_07(VrScenario* c)
                  {hero(), {"……熱心だな。"}}});
         clearCG(c, 1);
         reg(c, 12120) = 1;
-    } else if (reg(c, 12121) == 0) {
+    } else if (vrkit::flagZero(c, 12121)) {
         playMidi(c, 15, 0);
         drawEV(c, 200, 1, 1);
         talk(c, {{chiropractor, {"今日は特別な施術を。"}},
@@ -247,7 +247,7 @@ int c3scene21_07(VrScenario* c)
                  {hero(), {"これは放っておけない。"}}});
         clearCG(c, 1);
         reg(c, 12121) = 1;
-    } else if (reg(c, 12122) == 0) {
+    } else if (vrkit::flagZero(c, 12122)) {
         playMidi(c, 15, 0);
         drawEV(c, 200, 1, 1);
         talk(c, {{cast(25), {"先生、今日もお願いします。"}},

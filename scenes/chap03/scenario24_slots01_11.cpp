@@ -236,12 +236,12 @@ int c3scene24_01(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 103, 0);
-    if (reg(c, 12402) == 0) {
+    if (vrkit::flagZero(c, 12402)) {
         firstMeeting(c);
-    } else if (reg(c, 12405) != 0) {
-        if (reg(c, 12405) == 1)
+    } else if (vrkit::flagNotZero(c, 12405)) {
+        if (vrkit::flag(c, 12405))
             lastPlea(c);
-    } else if (reg(c, 12404) != 0) {
+    } else if (vrkit::flagNotZero(c, 12404)) {
         renewedPlea(c);
     } else {
         secondMeeting(c);
@@ -312,7 +312,7 @@ int c3scene24_03(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 107, 0);
-    page(c, hero(), {reg(c, 12404) != 0 ? "……仕方ない、引き受けるよ。" : "よし、任せておけ！"});
+    page(c, hero(), {vrkit::flagNotZero(c, 12404) ? "……仕方ない、引き受けるよ。" : "よし、任せておけ！"});
     talk(c, {{kPresident, {"ありがとうございます。"}},
              {kPresident, {"こちらが本物の絵です。"}},
              {cast(Role::parameter), {"絵の包みを受け取った。"}}});
@@ -437,7 +437,7 @@ int c3scene24_08(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    if (reg(c, 12409) == 0) {
+    if (vrkit::flagZero(c, 12409)) {
         talk(c, {{kClerk, {"いらっしゃいませ。"}},
                  {hero(), {"会長に会いたいんだが。"}},
                  {kClerk, {"会長は明日まで留守にしております。"}},
@@ -451,11 +451,11 @@ int c3scene24_08(VrScenario* c)
         reg(c, 12408) = 1;
         return 0;
     }
-    if (reg(c, 12410) == 0) {
+    if (vrkit::flagZero(c, 12410)) {
         talk(c, {{hero(), {"少し聞きたいことがあるんだが。"}}, {kClerk, {"はい、なんでしょう。"}}});
         reg(c, 12410) = 1;
     }
-    const bool askDismissed = reg(c, 12415) != 0;
+    const bool askDismissed = vrkit::flagNotZero(c, 12415);
     const int answer = vrkit::choose(c, {"会長はどこへ？", "店の景気は？", askDismissed ? "辞めた店員のこと" : "店の悪い噂"});
     // Only the three entries ask a question; the third is question 4
     // while 12415 is set. Any other answer asks nothing.
@@ -464,7 +464,7 @@ int c3scene24_08(VrScenario* c)
         question = answer == 3 && askDismissed ? 4 : answer;
     switch (question) {
     case 1:
-        if (reg(c, 12411) != 0) {
+        if (vrkit::flagNotZero(c, 12411)) {
             page(c, kClerk, {"会長の行き先は、申し上げられません。"});
         } else {
             talk(c, {{hero(), {"会長はどこへ行ったんだ？"}}, {kClerk, {"伯爵様のお屋敷へ商談に。"}}});
@@ -472,7 +472,7 @@ int c3scene24_08(VrScenario* c)
         }
         break;
     case 2:
-        if (reg(c, 12412) != 0) {
+        if (vrkit::flagNotZero(c, 12412)) {
             page(c, kClerk, {"おかげさまで、繁盛しております。"});
         } else {
             talk(c, {{hero(), {"店の景気はどうだい？"}}, {kClerk, {"おかげさまで上々です。"}}});
@@ -480,7 +480,7 @@ int c3scene24_08(VrScenario* c)
         }
         break;
     case 3:
-        if (reg(c, 12413) != 0) {
+        if (vrkit::flagNotZero(c, 12413)) {
             page(c, kClerk, {"悪い噂など、ございません。"});
         } else {
             talk(c, {{hero(), {"この店の悪い噂を聞いたんだが。"}},
@@ -491,7 +491,7 @@ int c3scene24_08(VrScenario* c)
         }
         break;
     case 4:
-        if (reg(c, 12414) != 0) {
+        if (vrkit::flagNotZero(c, 12414)) {
             page(c, kClerk, {"その話はもう結構です！"});
         } else {
             talk(c, {{hero(), {"最近、辞めた店員がいるそうだな。"}},

@@ -35,7 +35,7 @@ int c3scene24_13(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 110, 0);
-    if (reg(c, 12418) != 0)
+    if (vrkit::flagNotZero(c, 12418))
         return 0;
     talk(c, {{hero(), {"よし、忍び込めた。"}}, {hero(), {"絵はどこだ……。"}}});
     reg(c, 12418) = 1;
@@ -47,9 +47,9 @@ int c3scene24_15(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 110, 0);
-    if (reg(c, 12419) != 0)
+    if (vrkit::flagNotZero(c, 12419))
         return 0;
-    if (reg(c, 12440) == 0)
+    if (vrkit::flagZero(c, 12440))
         talk(c, {{hero(), {"あった、これだ。"}}, {hero(), {"さっさとすり替えよう。"}}});
     else
         talk(c, {{hero(), {"ずいぶん探したな……。"}}, {hero(), {"あった、これだ。"}}, {hero(), {"さっさとすり替えよう。"}}});
@@ -253,7 +253,7 @@ int c3scene24_29(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    if (reg(c, 12424) != 1 || reg(c, 12426) != 0)
+    if (!vrkit::flag(c, 12424) || vrkit::flagNotZero(c, 12426))
         return 0;
     page(c, kClerk, {"いらっしゃいませ。"});
     mapJump(c, 403, 3, 0);
@@ -317,7 +317,7 @@ int c3scene24_35(VrScenario* c)
     page(c, kImpostor, {"な、なんだよ、やる気か！？"});
     vrkit::pickLine(c, everyone(), "観念しなさい！", "観念しろ！");
     page(c, kImpostor, {"く、来るな！"});
-    if (reg(c, 12428) == 0)
+    if (vrkit::flagZero(c, 12428))
         talk(c, {{hero(), {"絵はどこだ。"}}, {kImpostor, {"と、泊まってる宿の部屋だ……。"}}, {hero(), {"よし。"}}});
     else
         page(c, hero(), {"これは騙された分だ。"});
@@ -331,7 +331,7 @@ int c3scene24_36(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    if (reg(c, 12427) != 1 || reg(c, 12428) != 0)
+    if (!vrkit::flag(c, 12427) || vrkit::flagNotZero(c, 12428))
         return 0;
     mapJump(c, 421, 1, 0);
     talk(c, {{hero(), {"あった、あの絵だ。"}}, {cast(Role::parameter), {"絵を手に入れた。"}}});

@@ -56,7 +56,7 @@ void mudAtTheEntrance(VrScenario* c)
         page(c, cast(id), {"洗ってもらえてよかったね。"});
         break;
     case 27:
-        page(c, cast(27), {reg(c, inPartyRegister(30)) != 0 ? "三人で洗いっこしようか。" : "二人で洗いっこしようか。"});
+        page(c, cast(27), {vrkit::anyPartyMark(c, {30}) ? "三人で洗いっこしようか。" : "二人で洗いっこしようか。"});
         break;
     default:
         talk(c, {{hero(), {"出たらちゃんと洗ってやる。約束だ。"}}, {cast(31), {"約束だよ！"}}});
@@ -69,7 +69,7 @@ void mudAtTheEntrance(VrScenario* c)
 // muddy ground, once.
 void warnCharacter26(VrScenario* c)
 {
-    if (reg(c, 12509) != 0 || !vrkit::inParty(c, 26))
+    if (vrkit::flagNotZero(c, 12509) || !vrkit::inParty(c, 26))
         return;
     page(c, hero(), {"足元がぬかるんでる。気をつけろよ。"});
     drawBU(c, 6, 3, 1, 1);
@@ -156,7 +156,7 @@ int c3scene25_05(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 115, 0);
-    if (reg(c, 12500) != 1 || reg(c, 12507) != 0)
+    if (!vrkit::flag(c, 12500) || vrkit::flagNotZero(c, 12507))
         return 0;
     page(c, hero(), {"ここが洞窟か。じめじめしてるな。"});
     const int id = vrkit::pick(c, {21, 23, 24, 25, 27, 28, 29, 30, 31});
@@ -224,7 +224,7 @@ int c3scene25_10(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 115, 0);
-    if (reg(c, 12506) != 0)
+    if (vrkit::flagNotZero(c, 12506))
         return 0;
     page(c, hero(), {"行き止まりか……。"});
     const int id = vrkit::pick(c, everyone());
@@ -251,7 +251,7 @@ int c3scene25_11(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 12, 0);
-    if (reg(c, 12510) != 0 || reg(c, inPartyRegister(26)) != 1)
+    if (vrkit::flagNotZero(c, 12510) || !vrkit::inParty(c, 26))
         return 0;
     page(c, cast(26), {"あ、水たまり……。"});
     mapJump(c, 51, 2, 0);
@@ -259,7 +259,7 @@ int c3scene25_11(VrScenario* c)
     mapJump(c, 51, 3, 0);
     page(c, cast(26), {"びしょ濡れです……。"});
     mapJump(c, 51, 4, 0);
-    if (reg(c, 12509) == 0)
+    if (vrkit::flagZero(c, 12509))
         page(c, hero(), {"大丈夫か？"});
     else
         talk(c, {{hero(), {"だから気をつけろと言ったのに。"}}, {cast(26), {"うう……ごめんなさい。"}}});
@@ -275,7 +275,7 @@ int c3scene25_12(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 114, 0);
-    if (!(vrkit::flag(c, 12506) && vrkit::flag(c, 12510) && vrkit::inParty(c, 26) && reg(c, 12511) == 0))
+    if (!(vrkit::flag(c, 12506) && vrkit::flag(c, 12510) && vrkit::inParty(c, 26) && vrkit::flagZero(c, 12511)))
         return 0;
     talk(c, {{cast(26), {"くしゅん！"}}, {cast(26), {"……すみません。"}}, {hero(), {"冷えたんだな。"}}});
     reg(c, 12511) = 1;
@@ -287,7 +287,7 @@ int c3scene25_13(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 10, 0);
-    if (reg(c, 12512) != 0)
+    if (vrkit::flagNotZero(c, 12512))
         return 0;
     talk(c, {{kThug, {"おっと、いいもん持ってるじゃねえか。"}}, {kThug, {"この洞窟は俺たちの縄張りだ。"}}});
     vrkit::pickLine(c, everyone(), "勝手なこと言わないで！", "勝手なことを言うな！");

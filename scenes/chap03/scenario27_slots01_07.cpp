@@ -168,7 +168,7 @@ int c3scene27_03(VrScenario* c)
         destinationScene12000(c);
         break;
     case 2:
-        if (reg(c, inPartyRegister(21)) == 0 && reg(c, inPartyRegister(24)) == 0) {
+        if (vrkit::outOfParty(c, 21) && vrkit::outOfParty(c, 24)) {
             talk(c, {{hero(), {"すみませんが、荷が重すぎます。"}},
                      {kPriest, {"そうですか……。"}},
                      {kPriest, {"無理を言いました。"}}});
@@ -183,9 +183,9 @@ int c3scene27_03(VrScenario* c)
                      {cast(24), {"私も同じ気持ちです。"}},
                      {cast(22), {"ガウ！"}},
                      {cast(22), {"ガウガウ！"}}});
-        else if (inParty(c, 21) && reg(c, inPartyRegister(24)) == 0)
+        else if (inParty(c, 21) && vrkit::outOfParty(c, 24))
             talk(c, {{cast(21), {"困ってる人がいるんだよ。"}}, {cast(22), {"ガウ！"}}});
-        else if (reg(c, inPartyRegister(21)) == 0 && inParty(c, 24))
+        else if (vrkit::outOfParty(c, 21) && inParty(c, 24))
             page(c, cast(24), {"困っている方を放ってはおけません。"});
         for (int id : {23, 25, 26, 27, 28, 29, 30, 31})
             if (inParty(c, id))

@@ -327,7 +327,7 @@ int c3scene28_04(VrScenario* c)
         break;
     }
 
-    if (reg(c, inPartyRegister(21)) == 0) {
+    if (vrkit::outOfParty(c, 21)) {
         vrkit::talk(c, {{kNobleLabel, {"さあ、洞窟を順に調べよう。"}}, {kNobleLabel, {"光があれば、そこが当たりだ。"}}});
     } else {
         vrkit::talk(c, {{kNobleLabel, {"……ん？"}},
@@ -365,12 +365,12 @@ int c3scene28_05(VrScenario* c)
     const int cave = caveRegister(c);
     if (vrkit::flag(c, 12820)) {
         vrkit::page(c, kNobleLabel, {"ここには何もない。剣の洞窟へ戻ろう。"});
-    } else if (reg(c, 12806) == 0) {
+    } else if (vrkit::flagZero(c, 12806)) {
         vrkit::talk(c, {{hero(), {"最初の洞窟だ。"}}, {kNobleLabel, {"……光は見えないな。"}}});
         reg(c, 12806) = 1;
         if (cave != 0)
             reg(c, cave) = 1;
-    } else if (cave != 0 && reg(c, cave) == 0) {
+    } else if (cave != 0 && vrkit::flagZero(c, cave)) {
         vrkit::talk(c, {{hero(), {"ここはどうだ？"}}, {kNobleLabel, {"駄目だ、ここも違う。"}}});
         reg(c, cave) = 1;
     } else {
@@ -385,7 +385,7 @@ int c3scene28_06(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 113, 0);
-    if (reg(c, 12820) != 0)
+    if (vrkit::flagNotZero(c, 12820))
         return 0;
     vrkit::page(c, kNobleLabel, {"……光っている！　かすかだが、奥だ！"});
     vrkit::pickLine(c, kAll, "やりましたね！", "ついに見つけたか。");

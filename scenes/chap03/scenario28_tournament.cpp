@@ -134,7 +134,7 @@ void fetchedBy21(VrScenario* c)
     vrkit::talk(c, {{cast(21), {"取ってきました。"}}, {hero(), {"よくやった。"}}, {cast(21), {"はい、どうぞ。"}}});
     mapJump(c, kSwordCave, 19, 0);
     vrkit::talk(c, {{cast(21), {"この剣、少し重いですね。"}}, {kNobleLabel, {"ありがとう、本当に。"}}});
-    if (reg(c, inPartyRegister(23)) == 0) {
+    if (vrkit::outOfParty(c, 23)) {
         vrkit::talk(c, {{hero(), {"アイネ、なぜ平気だったんだ？"}},
                         {cast(21), {"わかりません。"}},
                         {hero(), {"眼鏡で光ったのと関係あるのか。"}},
@@ -233,7 +233,7 @@ int c3scene28_07(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 4, 0);
-    if (reg(c, 12821) == 0) {
+    if (vrkit::flagZero(c, 12821)) {
         mapJump(c, kSwordCave, 1, 0);
         vrkit::talk(c, {{hero(), {"あれが剣か。"}}, {kNobleLabel, {"祭壇の上だ……！"}}});
 
@@ -276,10 +276,9 @@ int c3scene28_07(VrScenario* c)
                     {kNobleLabel, {"どうすればいい。"}}});
     mapJump(c, kSwordCave, 8, 1);
 
-    const int with23 = reg(c, inPartyRegister(23));
-    if (with23 == 0)
+    if (vrkit::outOfParty(c, 23))
         vrkit::page(c, kNobleLabel, {"誰か、あの文字が読めれば……。"});
-    else if (with23 == 1)
+    else if (vrkit::inParty(c, 23))
         readTheCircle(c);
 
     if (vrkit::inParty(c, 27))
@@ -433,9 +432,9 @@ int c3scene28_13(VrScenario* c)
                         {cast(21), {"伝説の力なんて、ありませんでした。"}},
                         {cast(21), {"勝ったのは、あなたの力です。"}}});
     } else {
-        if (vrkit::flag(c, 12822) && reg(c, inPartyRegister(27)) == 0)
+        if (vrkit::flag(c, 12822) && vrkit::outOfParty(c, 27))
             vrkit::page(c, hero(), {"ユーリエに、大会が終わるまで黙っていろと言われてたんだが。"});
-        else if (vrkit::flag(c, 12823) && reg(c, inPartyRegister(21)) == 0)
+        else if (vrkit::flag(c, 12823) && vrkit::outOfParty(c, 21))
             vrkit::page(c, hero(), {"アイネに、大会が終わるまで黙っていろと言われてたんだが。"});
         vrkit::talk(c, {{hero(), {"あれは、ただの剣だ。"}},
                         {kNobleLabel, {"何だって！？"}},

@@ -143,7 +143,7 @@ int c3scene30_15(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 117, 0);
-    if (!(reg(c, 13026) == 0 && vrkit::flag(c, 13025)))
+    if (!(vrkit::flagZero(c, 13026) && vrkit::flag(c, 13025)))
         return 0;
     if (leaderInParty(c))
         leaderTalk(c, "エマさんの待ち人、無事だといいですね。");
@@ -156,7 +156,7 @@ int c3scene30_16(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 117, 0);
-    if (!(reg(c, 13027) == 0 && vrkit::flag(c, 13025)))
+    if (!(vrkit::flagZero(c, 13027) && vrkit::flag(c, 13025)))
         return 0;
     vrkit::talk(c, {{hero(), {"町は……廃墟だった。"}}, {hero(), {"だが、手紙が残っていた。"}}});
     reg(c, 13027) = 1;
@@ -170,7 +170,7 @@ int c3scene30_18(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    if (!(vrkit::flag(c, 13027) && reg(c, 13028) == 0))
+    if (!(vrkit::flag(c, 13027) && vrkit::flagZero(c, 13028)))
         return 0;
     vrkit::talk(c, {{kS30Woman, {"お帰りなさい！"}},
                     {kS30Woman, {"あの人は……？"}},
@@ -179,7 +179,7 @@ int c3scene30_18(VrScenario* c)
     reg(c, 13028) = 1;
     reg(c, REG_PROGRESS) = 3012;
 
-    if (reg(c, inPartyRegister(21)) == 0 && reg(c, inPartyRegister(24)) == 0) {
+    if (vrkit::outOfParty(c, 21) && vrkit::outOfParty(c, 24)) {
         switch (const int id = vrkit::pick(c, {25, 28, 31})) {
         case 25:
             vrkit::talk(c, {{cast(id), {"手紙が残っていました。"}},

@@ -84,7 +84,7 @@ int c3scene30_05(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 117, 0);
-    if (reg(c, 13002) != 0 || reg(c, 12903) != 1)
+    if (vrkit::flagNotZero(c, 13002) || !vrkit::flag(c, 12903))
         return 0;
     vrkit::page(c, hero(), {"ここが港町の跡か。"});
 
@@ -126,7 +126,7 @@ int c3scene30_06(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 117, 0);
-    if (reg(c, 13021) == 0) {
+    if (vrkit::flagZero(c, 13021)) {
         vrkit::talk(c, {{hero(), {"引き出しがある。"}},
                         {hero(), {"手紙の束だ。"}},
                         {hero(), {"読めるかな……。"}},
@@ -136,12 +136,12 @@ int c3scene30_06(VrScenario* c)
         reg(c, 13021) = 1;
         return 0;
     }
-    if (reg(c, 13022) == 0 && vrkit::flag(c, 13021)) {
+    if (vrkit::flagZero(c, 13022) && vrkit::flag(c, 13021)) {
         vrkit::page(c, hero(), {"もう一度調べたが、何もない。"});
         reg(c, 13022) = 1;
         return 0;
     }
-    if (!(reg(c, 13023) == 0 && vrkit::flag(c, 13022)))
+    if (!(vrkit::flagZero(c, 13023) && vrkit::flag(c, 13022)))
         return 0;
 
     vrkit::talk(c, {{hero(), {"奥にもう一通あった。"}},
@@ -175,7 +175,7 @@ int c3scene30_07(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 117, 0);
-    if (!(vrkit::flag(c, 13023) && reg(c, 13024) == 0))
+    if (!(vrkit::flag(c, 13023) && vrkit::flagZero(c, 13024)))
         return 0;
     vrkit::page(c, hero(), {"ドルフの所へ戻ろう。"});
 
@@ -225,7 +225,7 @@ int c3scene30_09(VrScenario* c)
     subItem(c, kRing, 1);
     reg(c, 12904) = 1;
     reg(c, REG_PROGRESS) = 3014;
-    if (reg(c, 13001) == 0 && vrkit::flag(c, 13024)) {
+    if (vrkit::flagZero(c, 13001) && vrkit::flag(c, 13024)) {
         subLove(c, 21, 6);
         addHurt(c, 21, 5);
         subLove(c, 24, 6);

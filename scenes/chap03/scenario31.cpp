@@ -143,7 +143,7 @@ int c3scene31_03(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 116, 0);
-    if (!vrkit::flag(c, 13100) || reg(c, 13104) != 0)
+    if (!vrkit::flag(c, 13100) || vrkit::flagNotZero(c, 13104))
         return 0;
     vrkit::page(c, hero(), {"牢屋か……。"});
 
@@ -450,7 +450,7 @@ int c3scene31_08(VrScenario* c)
     for (int id : {23, 25}) {
         if (!vrkit::inParty(c, id))
             continue;
-        if (reg(c, 13107) == 0) {
+        if (vrkit::flagZero(c, 13107)) {
             vrkit::page(c, cast(id), {"魔力が……なくなってる！"});
             reg(c, 13107) = 1;
         } else {

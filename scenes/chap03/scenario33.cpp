@@ -60,7 +60,7 @@ void lineOr(VrScenario* c, const VrCharList& ids, const char* line, int otherwis
 }
 
 // Character 25 may react herself when she is not travelling with the hero.
-bool barmaidReacts(VrScenario* c) { return vrkit::flag(c, kBarmaidFlag) && reg(c, inPartyRegister(25)) == 0; }
+bool barmaidReacts(VrScenario* c) { return vrkit::flag(c, kBarmaidFlag) && vrkit::outOfParty(c, 25); }
 
 } // namespace
 
@@ -166,7 +166,7 @@ int c3scene33_07(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    if (reg(c, kAdviceGiven) != 0) {
+    if (vrkit::flagNotZero(c, kAdviceGiven)) {
         talk(c, {{master(), {"下水道から忍び込むんだったな。"}},
                  {hero(), {"ああ。"}},
                  {hero(), {"もう一度確かめに来た。"}},
@@ -228,7 +228,7 @@ int c3scene33_09(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 116, 0);
-    if (reg(c, kSewersPlayed) != 0)
+    if (vrkit::flagNotZero(c, kSewersPlayed))
         return 0;
     page(c, hero(), {"ひどい臭いだな。"});
     if (!vrkit::alone(c, kRescuers)) {
@@ -248,7 +248,7 @@ int c3scene33_10(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 110, 0);
-    if (reg(c, kStoreroomPlayed) != 0)
+    if (vrkit::flagNotZero(c, kStoreroomPlayed))
         return 0;
     page(c, hero(), {"倉庫に出たな。"});
     int id = pick(c, kRescuers);
@@ -266,7 +266,7 @@ int c3scene33_12(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 10, -1);
-    if (reg(c, kRescued) != 0)
+    if (vrkit::flagNotZero(c, kRescued))
         return 0;
     talk(c, {{kS33Voice, {"離してよ！"}}, {hero(), {"あの声は……！"}}});
     int id = pick(c, kRescuers);
@@ -329,7 +329,7 @@ int c3scene33_12(VrScenario* c)
     mapJump(c, kSonsRoom, 6, 0);
     talk(c, {{kS33YoungLord, {"お、覚えていろ！"}}, {hero(), {"逃げ足だけは速いな。"}}});
     if (!vrkit::alone(c, kRescuers)) {
-        if (reg(c, inPartyRegister(29)) == 0) {
+        if (vrkit::outOfParty(c, 29)) {
             id = pick(c, kRescuersBut29);
             switch (id) {
             case 21:
@@ -342,7 +342,7 @@ int c3scene33_12(VrScenario* c)
             case 31: talk(c, {{cast(id), {"片付いたな。"}}, {hero(), {"ああ。"}}}); break;
             default: break;
             }
-        } else if (reg(c, inPartyRegister(29)) == 1) {
+        } else if (vrkit::inParty(c, 29)) {
             id = pick(c, kRescuers);
             switch (id) {
             case 21:
@@ -385,7 +385,7 @@ int c3scene33_12(VrScenario* c)
     }
     page(c, cast(28), {vrkit::worded(c, kRescuers, "あんたには借りができたわね。", "みんなに借りができたわね。")});
     talk(c, {{hero(), {"気にするな。"}}, {cast(28), {"気にするわよ。"}}});
-    if (reg(c, inPartyRegister(29)) == 1) {
+    if (vrkit::inParty(c, 29)) {
         talk(c, {{cast(29), {"お土産は？"}}, {hero(), {"それどころじゃないだろ。"}}});
         lineOr(c, kRescuersBut29, "食いしん坊ね。", 28, "ちゃんと買ってあるわよ。");
         talk(c, {{hero(), {"帰ったら何か食べよう。"}}, {hero(), {"俺のおごりだ。"}}, {cast(29), {"やった！"}}});

@@ -119,10 +119,10 @@ int c3scene34_01(VrScenario* c)
             vrkit::standardArm(c, kAll, id, "行ってみましょうよ。", nullptr);
     }
     page(c, master(), {"まだ売ってるかは知らんがな。"});
-    if (reg(c, inPartyRegister(25)) == 0)
+    if (vrkit::outOfParty(c, 25))
         page(c, cast(25), {"私の分も見てきてね。"});
     page(c, hero(), {"行ってくる。"});
-    if (reg(c, kPeddlerLongTalk) == 0)
+    if (vrkit::flagZero(c, kPeddlerLongTalk))
         talk(c, {{master(), {"町の広場に店を出している男だ。"}}, {hero(), {"広場か。"}}, {master(), {"変わった物を売ってるぞ。"}}});
     else
         talk(c, {{master(), {"あの行商人だよ。"}}, {hero(), {"ああ、あいつか。"}}});
@@ -139,12 +139,10 @@ int c3scene34_02(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    const LONG met = reg(c, kPeddlerMet);
-    const LONG with21 = reg(c, inPartyRegister(21));
-    if (met == 0 && with21 == 0) {
+    if (vrkit::flagZero(c, kPeddlerMet) && vrkit::outOfParty(c, 21)) {
         talk(c, {{kS34PeddlerFirst, {"いらっしゃい。"}}, {kS34PeddlerFirst, {"珍しい品があるよ。"}}, {hero(), {"ちょっと聞きたいんだが。"}}});
         reg(c, kPeddlerMet) = 1;
-    } else if (met == 0 && with21 == 1) {
+    } else if (vrkit::flagZero(c, kPeddlerMet) && vrkit::inParty(c, 21)) {
         talk(c, {{cast(21), {"あ、この前のおじさん！"}},
                  {kS34PeddlerFirst, {"おや、お嬢ちゃん。"}},
                  {cast(22), {"がう。"}},
@@ -154,7 +152,7 @@ int c3scene34_02(VrScenario* c)
                  {peddler(), {"よろしくな、旦那。"}},
                  {hero(), {"こちらこそ。"}}});
         reg(c, kPeddlerMet) = 1;
-    } else if (met == 1) {
+    } else if (vrkit::flag(c, kPeddlerMet)) {
         page(c, hero(), {"また来たよ。"});
     }
     talk(c, {{peddler(), {"何をお探しで？"}},
@@ -164,7 +162,7 @@ int c3scene34_02(VrScenario* c)
              {hero(), {"残念だな。"}},
              {peddler(), {"代わりに面白い話ならあるぜ。"}},
              {hero(), {"聞かせてくれ。"}}});
-    if (reg(c, kPeddlerLongTalk) == 0) {
+    if (vrkit::flagZero(c, kPeddlerLongTalk)) {
         talk(c, {{peddler(), {"旦那、何か探し物をしてるんだろ？"}},
                  {hero(), {"わかるのか。"}},
                  {peddler(), {"顔に書いてある。"}},
@@ -180,7 +178,7 @@ int c3scene34_02(VrScenario* c)
                  {peddler(), {"湖のほとりだ。"}},
                  {hero(), {"ありがとう。"}}});
         reg(c, kPeddlerLongTalk) = 1;
-    } else if (reg(c, kTowerMentioned) == 0) {
+    } else if (vrkit::flagZero(c, kTowerMentioned)) {
         talk(c, {{peddler(), {"例の塔の話だが。"}},
                  {hero(), {"何か思い出したか？"}},
                  {peddler(), {"北東の山の湖だ。"}},
@@ -219,7 +217,7 @@ int c3scene34_03(VrScenario* c)
             vrkit::standardArm(c, kWithout29, id, "湖で泳げるのね！", nullptr);
     }
     talk(c, {{hero(), {"塔を探しながら、"}}, {hero(), {"湖で泳いでくるか。"}}});
-    if (reg(c, inPartyRegister(29)) == 1)
+    if (vrkit::inParty(c, 29))
         talk(c, {{cast(29), {"泳ぐの？"}}, {hero(), {"ああ。"}}, {cast(29), {"やったー！"}}, {hero(), {"はしゃぐな。"}}, {cast(29), {"だって！"}}});
     page(c, peddler(), {"水着を忘れるなよ。"});
     int id = pick(c, kAll);
@@ -239,7 +237,7 @@ int c3scene34_06(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     talk(c, {{hero(), {"北東の湖に行ってくる。"}}, {master(), {"湖？"}}, {hero(), {"塔を探しにな。"}}});
-    if (reg(c, inPartyRegister(25)) == 1) {
+    if (vrkit::inParty(c, 25)) {
         talk(c, {{cast(25), {"湖で泳ぐの？"}},
                  {cast(25), {"いいなあ。"}},
                  {hero(), {"一緒に来るか？"}},
@@ -254,7 +252,7 @@ int c3scene34_06(VrScenario* c)
         case 27: talk(c, {{cast(27), {"遊びではありませんよ。"}}, {hero(), {"わかってる。"}}}); break;
         case 28: talk(c, {{cast(28), {"水着、新調しなきゃ。"}}, {master(), {"気が早いな。"}}, {hero(), {"まったくだ。"}}}); break;
         case 29: {
-            const bool onlyShe = reg(c, inPartyRegister(29)) == 1 && vrkit::aloneWording(c, kOthersBut28And29);
+            const bool onlyShe = vrkit::inParty(c, 29) && vrkit::aloneWording(c, kOthersBut28And29);
             page(c, cast(29), {onlyShe ? "ボクとお兄ちゃんの二人旅だね！" : "みんなで泳ごうね！"});
             talk(c, {{hero(), {"遊びじゃないぞ。"}}, {cast(29), {"わかってるって。"}}});
             break;
@@ -381,7 +379,7 @@ int c3scene34_08(VrScenario* c)
         // The members who waited apart come back: each away mark that holds
         // 1 names the registers its return marks and clears.
         for (int k = 0; k <= 10; ++k) {
-            if (reg(c, REG_AWAY_FROM_PARTY + k) != 1)
+            if (!vrkit::flag(c, REG_AWAY_FROM_PARTY + k))
                 continue;
             setPartyRegister(c, reg(c, kReturnMarks + k), 1);
             setPartyRegister(c, reg(c, kReturnClears + k), 0);
@@ -398,7 +396,7 @@ int c3scene34_08(VrScenario* c)
         drawBU(c, 17, 1, 1, 1);
         page(c, her(), {numberOfMember(c) <= 1 ? "はじめまして。" : "はじめまして、皆さん。"});
         page(c, her(), {"よろしくお願いします。"});
-        if (reg(c, inPartyRegister(21)) == 1) {
+        if (vrkit::inParty(c, 21)) {
             talk(c, {{cast(21), {"よろしくね！"}},
                      {cast(22), {"がう。"}},
                      {cast(21), {"この子はお友達。"}},
@@ -407,9 +405,9 @@ int c3scene34_08(VrScenario* c)
             reg(c, kIntroduced) = 1;
         }
         for (int id : {23, 24, 25, 26, 27, 28, 29, 30, 31}) {
-            if (reg(c, inPartyRegister(id)) != 1)
+            if (!vrkit::inParty(c, id))
                 continue;
-            const bool first = reg(c, kIntroduced) == 0;
+            const bool first = vrkit::flagZero(c, kIntroduced);
             if (!first) {
                 if (id == 25)
                     talk(c, {{cast(25), {"私も一緒よ。"}}, {hero(), {"酒場の看板娘だ。"}}, {cast(25), {"よろしくね。"}}});
@@ -421,7 +419,7 @@ int c3scene34_08(VrScenario* c)
                     if (flag(c, kBarmaidStory))
                         talk(c, {{hero(), {"料理の腕は確かだぞ。"}}, {cast(25), {"もう、褒めても何も出ないわよ。"}}});
                 } else if (id == 31) {
-                    page(c, cast(31), {reg(c, kScholarMet) != 0 ? "……また会ったな。" : "……よろしく頼む。"});
+                    page(c, cast(31), {vrkit::flagNotZero(c, kScholarMet) ? "……また会ったな。" : "……よろしく頼む。"});
                 } else {
                     page(c, cast(id), {"はじめまして、よろしくね。"});
                 }

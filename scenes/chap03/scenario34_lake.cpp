@@ -51,7 +51,7 @@ const VrCharList kWithout24{21, 23, 25, 26, 27, 28, 29, 30, 31};
 const char* her() { return cast(kNobleGirl); }
 const char* guide() { return cast(kGuide); }
 const char* master() { return cast(Role::tavernMaster); }
-bool herWithUs(VrScenario* c) { return reg(c, inPartyRegister(kNobleGirl)) == 1; }
+bool herWithUs(VrScenario* c) { return vrkit::inParty(c, kNobleGirl); }
 
 // Flag 13401, the destination cleared and the scenario ended.
 void endTheScenario(VrScenario* c)
@@ -69,7 +69,7 @@ int c3scene34_11(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    if (reg(c, kStarted) != 1 || reg(c, kArrived) != 0)
+    if (!vrkit::flag(c, kStarted) || vrkit::flagNotZero(c, kArrived))
         return 0;
     if (herWithUs(c)) {
         page(c, her(), {"きれいな湖……。"});
@@ -115,7 +115,7 @@ int c3scene34_24(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    if (reg(c, kFirstTalk) == 0) {
+    if (vrkit::flagZero(c, kFirstTalk)) {
         switch (vrkit::chooseWidth(c, 19, {"水着、かわいいね", "もっと色っぽい水着がよかったな", "意外とスタイルいいんだな"})) {
         case 1:
             talk(c, {{hero(), {"その水着、かわいいね。"}}, {her(), {"本当ですか？"}}, {hero(), {"ああ。"}}, {her(), {"嬉しい。"}}});
@@ -137,7 +137,7 @@ int c3scene34_24(VrScenario* c)
         reg(c, kFirstTalk) = 1;
         return 0;
     }
-    if (reg(c, kSecondTalk) == 0) {
+    if (vrkit::flagZero(c, kSecondTalk)) {
         talk(c, {{hero(), {"泳ぐときもバンダナは取らないのか？"}}, {her(), {"ええ、これは外せません。"}}});
         switch (vrkit::chooseWidth(c, 17, {"はっきり言って変だぞ", "まあ、好みの問題だな", "とても似合ってるよ"})) {
         case 1:
@@ -161,7 +161,7 @@ int c3scene34_24(VrScenario* c)
         reg(c, kSecondTalk) = 1;
         return 0;
     }
-    if (reg(c, kRescued) != 0)
+    if (vrkit::flagNotZero(c, kRescued))
         return 0;
     stopMidi(c, -1);
     reg(c, REG_SCENARIO_STATE) = 0;
@@ -219,9 +219,9 @@ int c3scene34_24(VrScenario* c)
         default: break;
         }
     }
-    if (reg(c, inPartyRegister(23)) == 1)
+    if (vrkit::inParty(c, 23))
         talk(c, {{cast(23), {"呪文を唱えるわ！"}}, {cast(23), {"……だめ、間に合わない！"}}});
-    else if (reg(c, inPartyRegister(31)) == 1)
+    else if (vrkit::inParty(c, 31))
         talk(c, {{hero(), {"何とかならないか！"}}, {cast(31), {"……杖がない。"}}, {hero(), {"くそっ！"}}, {cast(31), {"……すまない。"}}, {hero(), {"考えろ……！"}}});
     drawEV(c, 360, 1, 1);
     talk(c, {{her(), {"もう……だめ……。"}}, {hero(), {"諦めるな！"}}});
@@ -242,11 +242,11 @@ int c3scene34_24(VrScenario* c)
         default: break;
         }
     }
-    if (reg(c, inPartyRegister(27)) == 1)
+    if (vrkit::inParty(c, 27))
         page(c, cast(27), {"剣さえあれば……！"});
     else
         page(c, hero(), {"剣さえあれば……！"});
-    if (reg(c, inPartyRegister(23)) == 1)
+    if (vrkit::inParty(c, 23))
         page(c, cast(23), {"誰か、岸から！"});
     page(c, hero(), {"うおおお！"});
     clearCG(c, 1);
@@ -258,17 +258,15 @@ int c3scene34_24(VrScenario* c)
     talk(c, {{hero(), {"大丈夫か！"}}, {her(), {"は、はい……。"}}});
     if (vrkit::alone(c, kAll)) {
         talk(c, {{hero(), {"今の光は？"}}, {hero(), {"岸の方からだ。"}}, {hero(), {"誰かいるのか。"}}});
-    } else if (reg(c, inPartyRegister(24)) == 1) {
+    } else if (vrkit::inParty(c, 24)) {
         talk(c, {{hero(), {"今の光は？"}}, {cast(24), {"岸からよ。"}}, {hero(), {"誰だ。"}}});
-        const LONG with21 = reg(c, inPartyRegister(21));
-        const LONG with25 = reg(c, inPartyRegister(25));
-        if (with21 == 0 && with25 == 0) {
+        if (vrkit::outOfParty(c, 21) && vrkit::outOfParty(c, 25)) {
             talk(c, {{cast(24), {"ただ者じゃないわね。"}}, {hero(), {"ああ。"}}});
-        } else if (with21 == 1 || with25 == 1) {
+        } else if (vrkit::inParty(c, 21) || vrkit::inParty(c, 25)) {
             talk(c, {{cast(24), {"ただ者じゃないわね。"}},
-                     {cast(with25 == 1 ? 25 : 21), {"すごい魔法……。"}},
+                     {cast(vrkit::inParty(c, 25) ? 25 : 21), {"すごい魔法……。"}},
                      {hero(), {"ああ。"}},
-                     {cast(with21 == 1 ? 21 : 25), {"誰なんだろう。"}}});
+                     {cast(vrkit::inParty(c, 21) ? 21 : 25), {"誰なんだろう。"}}});
         }
         page(c, hero(), {"行ってみよう。"});
     } else {
@@ -328,7 +326,7 @@ int c3scene34_24(VrScenario* c)
     mapJump(c, kLake, 8, 0);
     talk(c, {{hero(), {"君が助けてくれたのか。"}}, {guide(), {"ああ。"}}, {guide(), {"この湖には魔物が棲んでいる。"}}});
     for (int id = 21; id <= 31; ++id)
-        if (reg(c, inPartyRegister(id)) == 1)
+        if (vrkit::inParty(c, id))
             reg(c, kAtTheRescue + id) = 1;
     reg(c, kRescued) = 1;
     reg(c, kRescuedSeen) = 1;
@@ -342,7 +340,7 @@ int c3scene34_26(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 6, 0);
-    if (reg(c, kShoreTalkPlayed) != 0)
+    if (vrkit::flagNotZero(c, kShoreTalkPlayed))
         return 0;
     page(c, hero(), {"さっきは助かった。"});
     if (herWithUs(c))
@@ -412,7 +410,7 @@ int c3scene34_29(VrScenario* c)
     playMidi(c, 2, 0);
     drawBU(c, 17, 1, 1, 1);
     talk(c, {{her(), {"今日はありがとうございました。"}}, {hero(), {"楽しかったか？"}}, {her(), {"はい、とても。"}}});
-    if (reg(c, kLeaveTaken) == 0) {
+    if (vrkit::flagZero(c, kLeaveTaken)) {
         int id = pick(c, kAll);
         if (id == 21)
             talk(c, {{cast(21), {"またね！"}}, {cast(22), {"がう。"}}});
@@ -434,7 +432,7 @@ int c3scene34_29(VrScenario* c)
     addLove(c, kNobleGirl, 3);
     removeParty(c, 17);
     reg(c, kTakenHome) = 1;
-    if (reg(c, kReported) == 1)
+    if (vrkit::flag(c, kReported))
         endTheScenario(c);
     return 0;
 }
@@ -480,7 +478,7 @@ int c3scene34_30(VrScenario* c)
         reg(c, kLeaveTaken) = 1;
         reg(c, REG_PROGRESS) = 3414;
     }
-    if (reg(c, kTakenHome) == 1)
+    if (vrkit::flag(c, kTakenHome))
         endTheScenario(c);
     return 0;
 }

@@ -173,7 +173,7 @@ int lakeTalk(VrScenario* c, const LakeTalk& t)
         return 0;
     playMidi(c, 3, 0);
     const int talkFlag = kTalkFlags + t.id;
-    if (reg(c, talkFlag) != 0) {
+    if (vrkit::flagNotZero(c, talkFlag)) {
         const bool good = !t.twoForms || flag(c, kOutcomeFlags + t.id);
         page(c, cast(t.id), {good ? t.good : t.other});
         return 0;
@@ -210,7 +210,7 @@ int c3scene34_22(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    if (reg(c, kTalkFlags + 31) != 0) {
+    if (vrkit::flagNotZero(c, kTalkFlags + 31)) {
         page(c, cast(31), {flag(c, kOutcomeFlags + 31) ? "……皆と泳ぐのも悪くない。" : "……一人で泳いでいる。"});
         return 0;
     }
@@ -230,9 +230,9 @@ int c3scene34_23(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    const bool creatureWithUs = reg(c, inPartyRegister(22)) == 1;
-    if (reg(c, inPartyRegister(30)) == 1) {
-        if (reg(c, kTalkFlags + 30) == 0) {
+    const bool creatureWithUs = vrkit::inParty(c, 22);
+    if (vrkit::inParty(c, 30)) {
+        if (vrkit::flagZero(c, kTalkFlags + 30)) {
             talk(c, {{hero(), {"日傘か。"}}, {cast(30), {"日焼けは大敵ですわ。"}}});
             if (creatureWithUs)
                 page(c, cast(30), {"あの獣、びしょ濡れですわね。"});
@@ -242,7 +242,7 @@ int c3scene34_23(VrScenario* c)
             evtSet(c, 43, 1);
         }
     } else if (creatureWithUs) {
-        if (reg(c, kTalkFlags + 22) == 0) {
+        if (vrkit::flagZero(c, kTalkFlags + 22)) {
             talk(c, {{hero(), {"お前も泳ぐか？"}}, {cast(22), {"がう！"}}, {hero(), {"元気だな。"}}});
             reg(c, kTalkFlags + 22) = 1;
         } else {

@@ -48,7 +48,7 @@ int c3scene36_01(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    if (reg(c, kAskedPeddler) == 0) {
+    if (vrkit::flagZero(c, kAskedPeddler)) {
         talk(c, {{peddler(), {"よう、旦那。"}},
                  {hero(), {"空気で膨らむ船を探してる。"}},
                  {peddler(), {"船？"}},
@@ -59,12 +59,12 @@ int c3scene36_01(VrScenario* c)
                  {hero(), {"頼む。"}}});
         reg(c, kAskedPeddler) = 1;
     }
-    if (reg(c, kSheAgreed) == 1 && reg(c, kTakenHome) == 0 && reg(c, inPartyRegister(37)) == 1) {
+    if (vrkit::flag(c, kSheAgreed) && vrkit::flagZero(c, kTakenHome) && vrkit::inParty(c, 37)) {
         talk(c, {{peddler(), {"すまん、すぐには出てこない。"}}, {peddler(), {"また来てくれ。"}}, {hero(), {"わかった。"}}});
         reg(c, kAskedTooEarly) = 1;
         return 0;
     }
-    page(c, peddler(), {reg(c, kAskedTooEarly) == 0 ? "思い出した、海辺の村の道具屋だ。" : "待ってたぜ、あの船のことを思い出した。"});
+    page(c, peddler(), {vrkit::flagZero(c, kAskedTooEarly) ? "思い出した、海辺の村の道具屋だ。" : "待ってたぜ、あの船のことを思い出した。"});
     switch (pick(c, {23, 26, 27, 29})) {
     case 23:
         talk(c, {{cast(23), {"海辺の村？"}},
@@ -250,7 +250,7 @@ int c3scene36_07(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 12, 0);
-    if (reg(c, kLeaderBeaten) != 0 || reg(c, kRequestHeard) != 1)
+    if (vrkit::flagNotZero(c, kLeaderBeaten) || !vrkit::flag(c, kRequestHeard))
         return 0;
     mapJump(c, kHaunt, 8, 0);
     talk(c, {{hero(), {"お前が頭か。"}}, {kS36Leader, {"人間め、何の用だ。"}}});

@@ -161,7 +161,7 @@ int c3scene37_03(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     stopMidi(c, -1);
-    if (!(reg(c, kStarted) == 1 && reg(c, kFinished) == 0))
+    if (!(vrkit::flag(c, kStarted) && vrkit::flagZero(c, kFinished)))
         return 0;
     mapJump(c, kLake, 15, 0);
     page(c, hero(), {"船を浮かべるぞ。"});
@@ -243,7 +243,7 @@ int c3scene37_06(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 116, 0);
-    if (reg(c, kCaveEntered) != 0)
+    if (vrkit::flagNotZero(c, kCaveEntered))
         return 0;
     if (!vrkit::alone(c, kCaveFew)) {
         int id = pick(c, kCaveFew);
@@ -300,7 +300,7 @@ int c3scene37_08(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 116, 0);
-    if (reg(c, kLeverPulled) != 0) {
+    if (vrkit::flagNotZero(c, kLeverPulled)) {
         page(c, guide(), {"水門はもう開いた。"});
         return 0;
     }
@@ -374,7 +374,7 @@ int c3scene37_11(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 114, 0);
-    if (reg(c, kTowerPlayed) != 0)
+    if (vrkit::flagNotZero(c, kTowerPlayed))
         return 0;
     mapJump(c, kTower, 1, 0);
     page(c, hero(), {"これが塔か……。"});

@@ -190,14 +190,14 @@ int c3scene54_04(VrScenario* c)
     else
         page(c, master(), {"まあ、一理あるな。"});
     talk(c, {{cast(26), {"……任せる。"}}, {cast(26), {"もう、どうにでもして。"}}, {hero(), {"よし。"}}});
-    if (reg(c, inPartyRegister(23)) == 1) {
+    if (vrkit::inParty(c, 23)) {
         page(c, cast(23), {"目隠しくらいしなさい。"});
         mapJump(c, 38, 137, 1);
         talk(c, {{hero(), {"見えないぞ。"}},
                  {cast(23), {"見えなくていいの。"}},
                  {hero(), {"どうやって着替えさせるんだ。"}},
                  {cast(23), {"手探りでどうぞ。"}}});
-    } else if (reg(c, inPartyRegister(25)) == 1) {
+    } else if (vrkit::inParty(c, 25)) {
         page(c, cast(25), {"目隠しをしてください！"});
         mapJump(c, 38, 137, 1);
         talk(c, {{hero(), {"本気か。"}},
@@ -205,7 +205,7 @@ int c3scene54_04(VrScenario* c)
                  {hero(), {"何も見えない。"}},
                  {cast(25), {"それでいいんです。"}},
                  {cast(25), {"変なところ触らないでくださいね。"}}});
-    } else if (reg(c, inPartyRegister(21)) == 1) {
+    } else if (vrkit::inParty(c, 21)) {
         page(c, cast(21), {"これ、目にまいて。"});
         mapJump(c, 38, 137, 1);
         talk(c, {{hero(), {"目隠しか。"}},

@@ -102,7 +102,7 @@ int c3scene62_04(VrScenario* c)
     page(c, hero(), {"一曲聴かせてくれよ。"});
     playMidi(c, 7, 0);
     mapJump(c, 211, 4, 0);
-    if (reg(c, 10911) == 0) {
+    if (vrkit::flagZero(c, 10911)) {
         drawBU(c, 8, 1, 1, 1);
         talk(c, {{hero(), {"いい曲だな。"}},
                  {hero(), {"何ていう曲だ？"}},

@@ -17,7 +17,7 @@ int c3scene63_03(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     stopMidi(c, 0);
-    if (reg(c, 10352) == 0) {
+    if (vrkit::flagZero(c, 10352)) {
         mapJump(c, 38, 152, 0);
         reg(c, 10350) = 1;
         talk(c, {{hero(), {"……足音？"}}, {hero(), {"こんな夜中に誰だ。"}}});

@@ -37,7 +37,7 @@ int c3scene64_03(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 12, 0);
-    if (reg(c, 10585) != 1 || reg(c, 10587) != 0)
+    if (!vrkit::flag(c, 10585) || vrkit::flagNotZero(c, 10587))
         return 0;
     drawEV(c, 580, 1, 1);
     talk(c, {{cast03::kS64Voice, {"きゃあっ！"}},

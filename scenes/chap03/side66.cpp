@@ -155,7 +155,7 @@ int c3scene66_04(VrScenario* c)
         page(c, hero(), {"どうして橋が落ちたんだ？"});
         break;
     }
-    if (reg(c, 12606) == 0)
+    if (vrkit::flagZero(c, 12606))
         talk(c, {{cast(21), {"あとで聞いたの。"}}, {cast(21), {"手抜きの工事で建てられた橋だったって。"}}});
     if (vrkit::inParty(c, 31))
         page(c, cast(31), {"……元気だして。"});
@@ -247,11 +247,11 @@ int c3scene66_09(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 106, 0);
-    if (!(flag(c, 12604) && reg(c, 12607) == 0))
+    if (!(flag(c, 12604) && vrkit::flagZero(c, 12607)))
         return 0;
     mapJump(c, 204, 9, 0);
     talk(c, {{kPriestess, {"おはようございます。"}}, {kPriestess, {"昨夜はありがとうございました。"}}, {hero(), {"いや、俺は何も。"}}});
-    if (reg(c, 12605) == 0) {
+    if (vrkit::flagZero(c, 12605)) {
         talk(c, {{hero(), {"そうだ、忘れるところだった。"}},
                  {hero(), {"道具屋の受取にサインを頼む。"}},
                  {kPriestess, {"はい、こちらに。"}},
@@ -276,7 +276,7 @@ int c3scene66_10(VrScenario* c)
         return 0;
     playMidi(c, 2, 0);
     talk(c, {{cast(21), {"ねえ。"}}, {hero(), {"ん？"}}, {cast(21), {"連れてきてくれて、ありがとう。"}}, {hero(), {"俺は配達しただけさ。"}}});
-    if (flag(c, 12605) && reg(c, 12691) == 0 && vrkit::alone(c, {23, 24, 25, 26, 27, 28, 29, 30, 31}) &&
+    if (flag(c, 12605) && vrkit::flagZero(c, 12691) && vrkit::alone(c, {23, 24, 25, 26, 27, 28, 29, 30, 31}) &&
         vrkit::inParty(c, 21) && vrkit::inParty(c, 22))
         talk(c, {{hero(), {"実はな、受取のサインを見たとき、"}},
                  {hero(), {"塗りつぶした名前が読めたんだ。"}},
@@ -285,7 +285,7 @@ int c3scene66_10(VrScenario* c)
                  {cast(21), {"……ううん、ありがとう。"}}});
     page(c, cast(21), {"さあ、帰ろう。"});
     reg(c, 12608) = 1;
-    if (flag(c, 12600) && reg(c, 12601) == 0)
+    if (flag(c, 12600) && vrkit::flagZero(c, 12601))
         reg(c, REG_PROGRESS) = 2606;
     else
         reg(c, REG_PROGRESS) = 7699;
