@@ -1,5 +1,5 @@
 // Affection scenario 69, the end: the finale at the scenic spot (slot 51),
-// where the ghost passes on and the host wakes; the report to the lord
+// where the ghost passes on and the host wakes; the report to the cast03::k69Lord
 // (slot 53), which brings the party back; and the reward (slot 55), paid
 // once. The finale's blocks for each host are rows of one table, chosen
 // by the host code it keeps in REG_DATE_COMPANION_CODE.
@@ -24,7 +24,6 @@ using vrkit::talk;
 namespace {
 
 constexpr int kSpot = 540;  // the scenic spot's map place
-const char* const kGhost = cast03::k69Ghost;
 
 // ---- the host wakes (before and after the spot's mapJump to 5) and the
 // ---- date goes on with her ----
@@ -312,19 +311,19 @@ int c3scene69_51(VrScenario* c)
         return 0;
     mapJump(c, 37, 70, 0);
     playMidi(c, 103, 0);
-    talk(c, {{kGhost, {"ねえ、最後に行きたい場所があるの。"}}, {hero(), {"どこだ？"}}});
+    talk(c, {{cast03::k69Ghost, {"ねえ、最後に行きたい場所があるの。"}}, {hero(), {"どこだ？"}}});
     reg(c, REG_PROGRESS) = 5514;
     keepHostCode(c);
 
     mapJump(c, 37, 71, 0);
     playMidi(c, 2, 0);
     mapJump(c, kSpot, 1, 0);
-    talk(c, {{kGhost, {"ここ、街が全部見渡せるのね。"}}, {hero(), {"いい眺めだろう。"}}});
+    talk(c, {{cast03::k69Ghost, {"ここ、街が全部見渡せるのね。"}}, {hero(), {"いい眺めだろう。"}}});
     mapJump(c, kSpot, 2, 0);
-    talk(c, {{kGhost, {"今日はわがままばかりでごめんね。"}}, {hero(), {"楽しかったよ。"}}});
+    talk(c, {{cast03::k69Ghost, {"今日はわがままばかりでごめんね。"}}, {hero(), {"楽しかったよ。"}}});
     mapJump(c, kSpot, 4, 0);
-    talk(c, {{kGhost, {"付き合ってくれて、ありがとう。"}},
-             {kGhost, {"本当に、楽しかった。"}},
+    talk(c, {{cast03::k69Ghost, {"付き合ってくれて、ありがとう。"}},
+             {cast03::k69Ghost, {"本当に、楽しかった。"}},
              {hero(), {"礼なら、俺じゃなくて……。"}}});
 
     if (const FinaleHost* h = hostByCode(c)) {
@@ -333,18 +332,18 @@ int c3scene69_51(VrScenario* c)
         page(c, hero(), {"体を貸してくれたのは、", toHer.c_str()});
     }
 
-    talk(c, {{kGhost, {"……そうね。"}},
-             {kGhost, {"この体、そろそろ返さなくちゃ。"}},
+    talk(c, {{cast03::k69Ghost, {"……そうね。"}},
+             {cast03::k69Ghost, {"この体、そろそろ返さなくちゃ。"}},
              {hero(), {"もういいのか？"}},
-             {kGhost, {"うん。でも、最後にひとつだけお願い。"}},
+             {cast03::k69Ghost, {"うん。でも、最後にひとつだけお願い。"}},
              {hero(), {"何だ？"}},
-             {kGhost, {"キスして。"}},
+             {cast03::k69Ghost, {"キスして。"}},
              {hero(), {"……それはできない。"}},
-             {kGhost, {"どうして？"}},
+             {cast03::k69Ghost, {"どうして？"}},
              {hero(), {"君のことは好きだ。でも、その体は君のものじゃない。"}},
              {hero(), {"それに、俺が口づけたいのは君じゃないんだ。"}},
-             {kGhost, {"……そっか。"}},
-             {kGhost, {"ふられちゃった。"}}});
+             {cast03::k69Ghost, {"……そっか。"}},
+             {cast03::k69Ghost, {"ふられちゃった。"}}});
 
     if (const FinaleHost* h = hostByCode(c)) {
         const std::string name = vrkit::castName(h->id);
@@ -356,26 +355,26 @@ int c3scene69_51(VrScenario* c)
         const std::string ghostLine3 = name + "に、ありがとうって伝えて。";
         const std::string heroLine4 = "ああ。" + name + "に必ず伝える。";
         talk(c, {{hero(), {heroLine1.c_str()}},
-                 {kGhost, {ghostLine1.c_str()}},
+                 {cast03::k69Ghost, {ghostLine1.c_str()}},
                  {hero(), {heroLine2.c_str()}},
-                 {kGhost, {ghostLine2.c_str()}},
+                 {cast03::k69Ghost, {ghostLine2.c_str()}},
                  {hero(), {heroLine3.c_str()}},
-                 {kGhost, {ghostLine3.c_str()}},
+                 {cast03::k69Ghost, {ghostLine3.c_str()}},
                  {hero(), {heroLine4.c_str()}}});
     }
 
-    talk(c, {{kGhost, {"わたし、生まれ変わったら、"}},
-             {kGhost, {"今度こそ素敵な恋をするわ。"}},
+    talk(c, {{cast03::k69Ghost, {"わたし、生まれ変わったら、"}},
+             {cast03::k69Ghost, {"今度こそ素敵な恋をするわ。"}},
              {hero(), {"ああ、きっとできる。"}},
-             {kGhost, {"だから、キスのかわりに……ぎゅってして。"}},
+             {cast03::k69Ghost, {"だから、キスのかわりに……ぎゅってして。"}},
              {hero(), {"……ああ。"}},
-             {kGhost, {"あったかい……。"}},
+             {cast03::k69Ghost, {"あったかい……。"}},
              {hero(), {"……。"}}});
     mapJump(c, kSpot, 3, 0);
     mapJump(c, kSpot, 7, 1);
-    talk(c, {{kGhost, {"ありがとう。"}},
-             {kGhost, {"さようなら。"}},
-             {kGhost, {"……大好きだったよ。"}},
+    talk(c, {{cast03::k69Ghost, {"ありがとう。"}},
+             {cast03::k69Ghost, {"さようなら。"}},
+             {cast03::k69Ghost, {"……大好きだったよ。"}},
              {hero(), {"……さようなら。"}}});
     mapJump(c, kSpot, 4, 1);
 
@@ -398,15 +397,14 @@ int c3scene69_53(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* const lord = cast03::k69Lord;
     playMidi(c, 110, 0);
-    talk(c, {{lord, {"戻ったか。"}},
+    talk(c, {{cast03::k69Lord, {"戻ったか。"}},
              {hero(), {"幽霊は、無事に成仏したよ。"}},
-             {lord, {"そうか。礼を言う。"}},
+             {cast03::k69Lord, {"そうか。礼を言う。"}},
              {hero(), {"最後は笑っていた。"}},
-             {lord, {"それは何よりだ。"}},
+             {cast03::k69Lord, {"それは何よりだ。"}},
              {hero(), {"これで倉庫も静かになる。"}},
-             {lord, {"報酬は執事に預けてある。帰りに受け取ってくれ。"}},
+             {cast03::k69Lord, {"報酬は執事に預けてある。帰りに受け取ってくれ。"}},
              {hero(), {"わかった。"}},
              {hero(), {"それじゃ、失礼する。"}}});
     vrkit::bringBack(c, {{21}, {22}, {23}, {24}, {25}, {26}, {27}, {28}, {29}, {30}, {31}},
@@ -421,23 +419,19 @@ int c3scene69_55(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* const butler = cast03::k69Butler;
     playMidi(c, 110, 0);
     if (vrkit::flagNotZero(c, 15541)) {
-        page(c, butler, {"先日はありがとうございました。"});
+        page(c, cast03::k69Butler, {"先日はありがとうございました。"});
         return 0;
     }
-    talk(c, {{butler, {"お待ちしておりました。"}},
-             {butler, {"主からの報酬でございます。"}},
+    talk(c, {{cast03::k69Butler, {"お待ちしておりました。"}},
+             {cast03::k69Butler, {"主からの報酬でございます。"}},
              {vrkit::cast(vrkit::Role::parameter), {"一万ゴールドを受け取った。"}}});
     addGold(c, 10000);
     page(c, hero(), {"確かに受け取った。"});
     mapJump(c, 64, 15, 0);
     reg(c, 15541) = 1;
-    reg(c, affection69::kOver) = 1;
-    clearDestination(c);
-    endScenario(c, affection69::kCode);
-    reg(c, REG_PROGRESS) = 5599;
+    vrkit::closeScenario(c, {.flag = affection69::kOver, .code = affection69::kCode, .progress = 5599});
     mapShowScene9_0_1_15_0(c);
     return 0;
 }

@@ -1,5 +1,5 @@
 // Affection scenario 69, the host scenes (slots 11 and 14 to 21): the hero
-// calls on a companion elsewhere on the map and asks her to lend the ghost
+// calls on a companion elsewhere on the map and asks her to lend the cast03::k69Ghost
 // her body. With her affection at the chapter's threshold she agrees and a
 // tail (slots 12 and 13) sends the rest of the party away; below it she
 // refuses, at length the first time and in a page or two later. Each host
@@ -513,10 +513,9 @@ int c3scene69_12(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     leaveTheHost(c);
-    const char* const ghost = cast03::k69Ghost;
-    vrkit::talk(c, {{ghost, {"ここが王都なのね。"}},
+    vrkit::talk(c, {{cast03::k69Ghost, {"ここが王都なのね。"}},
                     {vrkit::hero(), {"ここなら何でも揃ってる。"}},
-                    {ghost, {"早く行きましょう！"}},
+                    {cast03::k69Ghost, {"早く行きましょう！"}},
                     {vrkit::hero(), {"はいはい。"}}});
     return 0;
 }
@@ -526,12 +525,11 @@ int c3scene69_13(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     leaveTheHost(c);
-    const char* const ghost = cast03::k69Ghost;
-    vrkit::talk(c, {{ghost, {"ああ、体があるって素敵。"}},
-                    {ghost, {"ねえ、わたし、街を歩いてみたいの。"}},
+    vrkit::talk(c, {{cast03::k69Ghost, {"ああ、体があるって素敵。"}},
+                    {cast03::k69Ghost, {"ねえ、わたし、街を歩いてみたいの。"}},
                     {vrkit::hero(), {"街か。"}},
-                    {ghost, {"お店に入って、服を見て……。"}},
-                    {ghost, {"大きな街がいいわ。"}},
+                    {cast03::k69Ghost, {"お店に入って、服を見て……。"}},
+                    {cast03::k69Ghost, {"大きな街がいいわ。"}},
                     {vrkit::hero(), {"なら王都へ行こう。"}}});
     return 0;
 }

@@ -1,7 +1,7 @@
 // Affection scenario 69, the date's spots (slots 29 to 47 and 50): the
 // ghost, in her host's body, walks the royal capital with the hero. The
 // look-once spots and the plain shops are rows of two tables, each played
-// by one frame; the openings, the dress shop, the fortune teller, the shop
+// by one frame; the openings, the dress shop, the fortune cast03::k69Fortune, the shop
 // of pretty goods, the resting place and the tavern are scenes of their
 // own.
 #include <span>
@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kTown = 37;  // the capital's map place and its steps
 
-const char* const kGhost = cast03::k69Ghost;
-
 // Who speaks a page of the tables below.
 enum class Who { hero, ghost, rosetta, shera, academy, dog, toolShop, gallery };
 struct Said {
@@ -36,7 +34,7 @@ const char* labelOf(Who who)
     case Who::hero:
         return hero();
     case Who::ghost:
-        return kGhost;
+        return cast03::k69Ghost;
     case Who::rosetta:
         return vrkit::cast(30);
     case Who::shera:
@@ -50,7 +48,7 @@ const char* labelOf(Who who)
     case Who::gallery:
         return cast03::k69Gallery;
     }
-    return kGhost;
+    return cast03::k69Ghost;
 }
 
 void say(VrScenario* c, std::span<const Said> pages)
@@ -225,7 +223,7 @@ int shop(VrScenario* c, const Shop& s)
     if (vrkit::aborted(c))
         return 0;
     if (vrkit::flagNotZero(c, s.flag)) {
-        page(c, kGhost, {s.again});
+        page(c, cast03::k69Ghost, {s.again});
         return 0;
     }
     playMidi(c, s.track, 0);
@@ -248,13 +246,13 @@ void billToTheLord(VrScenario* c)
 {
     talk(c, {{hero(), {"……足りない。"}},
              {hero(), {"三千ゴールドなんて持ってないぞ。"}},
-             {kGhost, {"あら、困ったわね。"}},
+             {cast03::k69Ghost, {"あら、困ったわね。"}},
              {hero(), {"どうするんだ。"}},
-             {kGhost, {"そうだ、お屋敷の伯爵さまに払ってもらいましょう。"}},
+             {cast03::k69Ghost, {"そうだ、お屋敷の伯爵さまに払ってもらいましょう。"}},
              {hero(), {"勝手にそんなことを……。"}},
              {cast03::k69Clerk, {"では、請求書はお屋敷へお送りいたします。"}},
              {hero(), {"いいのか、それで。"}},
-             {kGhost, {"迷惑料よ。"}},
+             {cast03::k69Ghost, {"迷惑料よ。"}},
              {hero(), {"……知らないぞ。"}},
              {hero(), {"あとで怒られても。"}}});
 }
@@ -267,10 +265,10 @@ int c3scene69_29(VrScenario* c)
         return 0;
     playMidi(c, 103, 0);
     mapJump(c, kTown, 53, 0);
-    talk(c, {{kGhost, {"すごい、人がいっぱい！　どこへ連れてってくれるの？"}},
+    talk(c, {{cast03::k69Ghost, {"すごい、人がいっぱい！　どこへ連れてってくれるの？"}},
              {hero(), {"気ままに歩いて、気になる店に入ろう。"}}});
     mapJump(c, kTown, 54, 0);
-    page(c, kGhost, {"賛成！"});
+    page(c, cast03::k69Ghost, {"賛成！"});
     mapJump(c, kTown, 55, 0);
     page(c, hero(), {"はぐれるなよ。"});
     mapJump(c, kTown, 56, 0);
@@ -283,11 +281,11 @@ int c3scene69_30(VrScenario* c)
         return 0;
     playMidi(c, 103, 0);
     mapJump(c, kTown, 57, 0);
-    talk(c, {{kGhost, {"ここが王都……どこへ連れてってくれるの？"}},
+    talk(c, {{cast03::k69Ghost, {"ここが王都……どこへ連れてってくれるの？"}},
              {hero(), {"ぶらぶら歩いて、好きな店に入ろう。"}}});
     mapJump(c, kTown, 58, 0);
-    talk(c, {{kGhost, {"わたしの頃とは、何もかも違うのね。"}},
-             {kGhost, {"建物も、人の服も。"}},
+    talk(c, {{cast03::k69Ghost, {"わたしの頃とは、何もかも違うのね。"}},
+             {cast03::k69Ghost, {"建物も、人の服も。"}},
              {hero(), {"何百年も経てば、そうなるさ。"}}});
     mapJump(c, kTown, 56, 0);
     return 0;
@@ -302,34 +300,33 @@ int c3scene69_34(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     constexpr int kDressShop = 442;
-    const char* const clerk = cast03::k69Clerk;
     if (vrkit::flagNotZero(c, 15521)) {
-        page(c, kGhost, {"ドレスはもう十分よ。"});
+        page(c, cast03::k69Ghost, {"ドレスはもう十分よ。"});
         return 0;
     }
     playMidi(c, 109, 0);
     reg(c, 15521) = 1;
     mapJump(c, kTown, 60, 0);
-    page(c, kGhost, {"あのお店、きれいな服がいっぱい！"});
+    page(c, cast03::k69Ghost, {"あのお店、きれいな服がいっぱい！"});
     mapJump(c, kDressShop, 5, 0);
-    talk(c, {{kGhost, {"入ってみましょう！"}}, {hero(), {"見るだけだぞ。"}}});
+    talk(c, {{cast03::k69Ghost, {"入ってみましょう！"}}, {hero(), {"見るだけだぞ。"}}});
     mapJump(c, kDressShop, 6, 0);
-    page(c, kGhost, {"この二着、どっちも素敵……。"});
+    page(c, cast03::k69Ghost, {"この二着、どっちも素敵……。"});
     mapJump(c, kDressShop, 7, 0);
-    page(c, clerk, {"二着で三千ゴールドになります。"});
+    page(c, cast03::k69Clerk, {"二着で三千ゴールドになります。"});
     mapJump(c, kDressShop, 6, 0);
-    page(c, kGhost, {"ねえ、買ってくれる？"});
+    page(c, cast03::k69Ghost, {"ねえ、買ってくれる？"});
     mapJump(c, kDressShop, 8, 0);
-    talk(c, {{hero(), {"三千ゴールドか……。"}}, {kGhost, {"お願い！"}}});
+    talk(c, {{hero(), {"三千ゴールドか……。"}}, {cast03::k69Ghost, {"お願い！"}}});
 
     const int answer = vrkit::chooseWidth(c, 21, {"三千ゴールド払って、太っ腹なところを見せる", "そんな大金は払えないと断る"});
     if (answer == 1) {
         if (getGold(c) >= kDressPrice) {
             subGold(c, kDressPrice);
             talk(c, {{hero(), {"よし、買ってやる。"}},
-                     {kGhost, {"本当！？　ありがとう！"}},
+                     {cast03::k69Ghost, {"本当！？　ありがとう！"}},
                      {hero(), {"今日だけだぞ。"}},
-                     {kGhost, {"大事にするわ。"}},
+                     {cast03::k69Ghost, {"大事にするわ。"}},
                      {hero(), {"似合ってるよ。"}}});
             if (const affection69::Host* host = affection69::firstHost(c))
                 addLove(c, host->id, 10);
@@ -338,9 +335,9 @@ int c3scene69_34(VrScenario* c)
         }
     } else if (answer == 2) {
         talk(c, {{hero(), {"そんな大金、払えないよ。"}},
-                 {kGhost, {"せっかくのデートなのに……。"}},
+                 {cast03::k69Ghost, {"せっかくのデートなのに……。"}},
                  {hero(), {"うっ……。"}},
-                 {kGhost, {"一生の思い出にするから。"}}});
+                 {cast03::k69Ghost, {"一生の思い出にするから。"}}});
         if (getGold(c) >= kDressPrice) {
             page(c, hero(), {"……わかったよ。買えばいいんだろ。"});
             subGold(c, kDressPrice);
@@ -371,37 +368,36 @@ int c3scene69_40(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     constexpr int kFortuneTeller = 409;
-    const char* const teller = cast03::k69Fortune;
     if (vrkit::flagNotZero(c, 15522)) {
-        page(c, kGhost, {"占いはもう十分。"});
+        page(c, cast03::k69Ghost, {"占いはもう十分。"});
         return 0;
     }
     reg(c, 15522) = 1;
-    page(c, kGhost, {"占い師さんだって！　見てもらいましょう。"});
+    page(c, cast03::k69Ghost, {"占い師さんだって！　見てもらいましょう。"});
     const affection69::Host* host = affection69::firstHost(c);
     const char* hostName = host != nullptr ? vrkit::castName(host->id) : "";
     mapJump(c, kTown, 69, 0);
     playMidi(c, 109, 0);
-    talk(c, {{teller, {"いらっしゃい。二人の相性を見てあげよう。"}},
+    talk(c, {{cast03::k69Fortune, {"いらっしゃい。二人の相性を見てあげよう。"}},
              {hero(), {"じゃあ、頼む。"}},
-             {teller, {"手を出してごらん。"}},
-             {kGhost, {"わくわくするわ。"}},
-             {teller, {"ふむ……。"}},
-             {kGhost, {"どう？"}},
-             {teller, {"おや、この体の持ち主は別の娘だね。"}},
+             {cast03::k69Fortune, {"手を出してごらん。"}},
+             {cast03::k69Ghost, {"わくわくするわ。"}},
+             {cast03::k69Fortune, {"ふむ……。"}},
+             {cast03::k69Ghost, {"どう？"}},
+             {cast03::k69Fortune, {"おや、この体の持ち主は別の娘だね。"}},
              {hero(), {"ああ、この体は", hostName, "から借りているんだ。"}},
-             {teller, {"なるほど、それで相が二つ見えるわけだ。"}},
-             {kGhost, {"当たってる……。"}},
-             {teller, {"二人とも、相性は悪くないよ。"}},
-             {teller, {"大事にしておやり。"}}});
+             {cast03::k69Fortune, {"なるほど、それで相が二つ見えるわけだ。"}},
+             {cast03::k69Ghost, {"当たってる……。"}},
+             {cast03::k69Fortune, {"二人とも、相性は悪くないよ。"}},
+             {cast03::k69Fortune, {"大事にしておやり。"}}});
     mapJump(c, kFortuneTeller, 1, 0);
-    page(c, kGhost, {"相性、悪くないって！"});
+    page(c, cast03::k69Ghost, {"相性、悪くないって！"});
     mapJump(c, kFortuneTeller, 2, 0);
     page(c, hero(), {"占いだからな。"});
     mapJump(c, kFortuneTeller, 3, 0);
     page(c, hero(), {"でも、悪い気はしないな。"});
     mapJump(c, kFortuneTeller, 4, 0);
-    page(c, kGhost, {"ふふっ。"});
+    page(c, cast03::k69Ghost, {"ふふっ。"});
     mapShow(c, 62, 1, 0, 10, 0);
     return 0;
 }
@@ -412,49 +408,49 @@ int c3scene69_41(VrScenario* c)
         return 0;
     constexpr int kGoods = 410;
     if (vrkit::flagNotZero(c, 15523)) {
-        page(c, kGhost, {"かわいいお店だったわね。"});
+        page(c, cast03::k69Ghost, {"かわいいお店だったわね。"});
         return 0;
     }
     playMidi(c, 109, 0);
     reg(c, 15523) = 1;
     mapJump(c, kTown, 63, 0);
     mapJump(c, kGoods, 1, 0);
-    page(c, kGhost, {"かわいいものがいっぱい！"});
+    page(c, cast03::k69Ghost, {"かわいいものがいっぱい！"});
     mapJump(c, kGoods, 2, 0);
     page(c, hero(), {"女の子はこういう店が好きだな。"});
     mapJump(c, kGoods, 3, 0);
-    page(c, kGhost, {"ねえ、見て見て。"});
+    page(c, cast03::k69Ghost, {"ねえ、見て見て。"});
     mapJump(c, kGoods, 4, 0);
-    page(c, kGhost, {"こっちもかわいい。"});
+    page(c, cast03::k69Ghost, {"こっちもかわいい。"});
     mapJump(c, kGoods, 3, 0);
-    talk(c, {{kGhost, {"あなたなら、わたしに何を贈ってくれる？"}}, {hero(), {"そうだな……。"}}});
+    talk(c, {{cast03::k69Ghost, {"あなたなら、わたしに何を贈ってくれる？"}}, {hero(), {"そうだな……。"}}});
     const int answer =
         vrkit::chooseWidth(c, 13, {"きれいな髪飾りを選んでみる", "大きなぬいぐるみを選ぼう", "甘い焼き菓子を選んでみる"});
     if (answer == 1) {
         mapJump(c, kGoods, 5, 0);
         talk(c, {{hero(), {"この髪飾りなんかどうだ。"}},
-                 {kGhost, {"きれい……。"}},
+                 {cast03::k69Ghost, {"きれい……。"}},
                  {hero(), {"似合うと思う。"}},
-                 {kGhost, {"本当？"}},
+                 {cast03::k69Ghost, {"本当？"}},
                  {hero(), {"ああ。"}},
-                 {kGhost, {"……うれしい。"}},
+                 {cast03::k69Ghost, {"……うれしい。"}},
                  {hero(), {"ただの例え話だぞ。"}}});
     } else if (answer == 2) {
         mapJump(c, kGoods, 6, 0);
         talk(c, {{hero(), {"このぬいぐるみはどうだ。"}},
-                 {kGhost, {"大きい！"}},
+                 {cast03::k69Ghost, {"大きい！"}},
                  {hero(), {"抱いて寝るといい。"}},
-                 {kGhost, {"子供扱いしないで。"}},
+                 {cast03::k69Ghost, {"子供扱いしないで。"}},
                  {hero(), {"嫌いか？"}},
-                 {kGhost, {"……好きだけど。"}},
+                 {cast03::k69Ghost, {"……好きだけど。"}},
                  {hero(), {"だろう。"}},
-                 {kGhost, {"もう。"}}});
+                 {cast03::k69Ghost, {"もう。"}}});
     } else if (answer == 3) {
         mapJump(c, kGoods, 7, 0);
         talk(c, {{hero(), {"甘い焼き菓子がいいかな。"}},
-                 {kGhost, {"食べ物？　色気がないわね。"}},
+                 {cast03::k69Ghost, {"食べ物？　色気がないわね。"}},
                  {hero(), {"でも好きだろう。"}},
-                 {kGhost, {"……大好き。"}}});
+                 {cast03::k69Ghost, {"……大好き。"}}});
     }
     mapShow(c, 62, 1, 0, 11, 0);
     return 0;
@@ -471,12 +467,12 @@ int c3scene69_47(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     if (vrkit::flagNotZero(c, 15529)) {
-        page(c, kGhost, {"休んでる暇なんてないわ。"});
+        page(c, cast03::k69Ghost, {"休んでる暇なんてないわ。"});
         return 0;
     }
     reg(c, 15529) = 1;
     mapJump(c, kTown, 64, 0);
-    talk(c, {{kGhost, {"休憩所？"}}, {hero(), {"少し休んでいくか？"}}, {kGhost, {"休んでる暇なんてないわ。次よ、次！"}}});
+    talk(c, {{cast03::k69Ghost, {"休憩所？"}}, {hero(), {"少し休んでいくか？"}}, {cast03::k69Ghost, {"休んでる暇なんてないわ。次よ、次！"}}});
     mapJump(c, kTown, 65, 0);
     return 0;
 }
@@ -485,7 +481,7 @@ int c3scene69_50(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    page(c, kGhost, {"まだ遊び足りないわ。次はどこへ行く？"});
+    page(c, cast03::k69Ghost, {"まだ遊び足りないわ。次はどこへ行く？"});
     mapJump(c, kTown, 59, 0);
     return 0;
 }

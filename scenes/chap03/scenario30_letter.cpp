@@ -71,7 +71,7 @@ int c3scene30_12(VrScenario* c)
         leaderTalk(c, "私たちにお任せください。");
         vrkit::page(c, kS30Woman, {"ありがとうございます。"});
     } else {
-        switch (const int id = vrkit::pick(c, {23, 25, 26, 27, 28, 29, 31})) {
+        switch (const int id = vrkit::pick(c, vrkit::companionsBut({21, 24, 30}))) {
         case 23:
         case 25:
         case 27:

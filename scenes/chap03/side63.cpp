@@ -177,8 +177,6 @@ int c3scene63_07(VrScenario* c)
     reg(c, 10355) = 1;
     reg(c, REG_PROGRESS) = 7308;
     mapShow(c, 78, 0, 3, 2, 0);
-    clearDestination(c);
-    endScenario(c, 6300);
-    reg(c, REG_PROGRESS) = 7399;
+    vrkit::closeScenario(c, {.code = 6300, .progress = 7399});
     return 0;
 }
