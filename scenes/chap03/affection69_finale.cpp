@@ -1,5 +1,5 @@
 // Affection scenario 69, the end: the finale at the scenic spot (slot 51),
-// where the ghost passes on and the host wakes; the report to the cast03::k69Lord
+// where the ghost passes on and the host wakes; the report to the lord
 // (slot 53), which brings the party back; and the reward (slot 55), paid
 // once. The finale's blocks for each host are rows of one table, chosen
 // by the host code it keeps in REG_DATE_COMPANION_CODE.

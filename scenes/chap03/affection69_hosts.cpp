@@ -1,5 +1,5 @@
 // Affection scenario 69, the host scenes (slots 11 and 14 to 21): the hero
-// calls on a companion elsewhere on the map and asks her to lend the cast03::k69Ghost
+// calls on a companion elsewhere on the map and asks her to lend the ghost
 // her body. With her affection at the chapter's threshold she agrees and a
 // tail (slots 12 and 13) sends the rest of the party away; below it she
 // refuses, at length the first time and in a page or two later. Each host

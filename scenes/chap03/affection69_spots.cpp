@@ -1,10 +1,10 @@
 // Affection scenario 69, the date's spots (slots 29 to 47 and 50): the
 // ghost, in her host's body, walks the royal capital with the hero. The
 // look-once spots and the plain shops are rows of two tables, each played
-// by one frame; the openings, the dress shop, the fortune cast03::k69Fortune, the shop
+// by one frame; the openings, the dress shop, the fortune teller, the shop
 // of pretty goods, the resting place and the tavern are scenes of their
 // own.
-#include <span>
+#include <initializer_list>
 
 #include "affection69.h"
 #include "cast03.h"
@@ -21,125 +21,98 @@ namespace {
 
 constexpr int kTown = 37;  // the capital's map place and its steps
 
-// Who speaks a page of the tables below.
-enum class Who { hero, ghost, rosetta, shera, academy, dog, toolShop, gallery };
-struct Said {
-    Who who;
-    const char* line;
-};
-
-const char* labelOf(Who who)
-{
-    switch (who) {
-    case Who::hero:
-        return hero();
-    case Who::ghost:
-        return cast03::k69Ghost;
-    case Who::rosetta:
-        return vrkit::cast(30);
-    case Who::shera:
-        return vrkit::cast(31);
-    case Who::academy:
-        return cast03::k69Academy;
-    case Who::dog:
-        return cast03::k69Dog;
-    case Who::toolShop:
-        return vrkit::cast(vrkit::Role::toolShopKeeper);
-    case Who::gallery:
-        return cast03::k69Gallery;
-    }
-    return cast03::k69Ghost;
-}
-
-void say(VrScenario* c, std::span<const Said> pages)
-{
-    for (const Said& s : pages)
-        page(c, labelOf(s.who), {s.line});
-}
-
 // ---- look-once spots: a few words the first time, a remark later ----
-
-constexpr Said kSewerFirst[] = {
-    {Who::ghost, "ねえ、この穴は何？"},
-    {Who::hero, "下水道の入り口だ。"},
-    {Who::ghost, "なんだか臭うわ。"},
-    {Who::hero, "デートで来る場所じゃないな。"},
-    {Who::ghost, "当たり前でしょ！"},
-    {Who::hero, "中も見ていくか？"},
-    {Who::ghost, "絶対いや。"},
-    {Who::hero, "冗談だよ。"},
-    {Who::ghost, "もう、意地悪。"},
-    {Who::hero, "さあ、次に行こう。"},
-};
-constexpr Said kClinicFirst[] = {
-    {Who::ghost, "ここは診療所？"},
-    {Who::hero, "今日は閉まってるみたいだ。"},
-    {Who::ghost, "病院はもうこりごり。"},
-};
-constexpr Said kClinicLater[] = {{Who::ghost, "ここはもういいわ。"}};
-constexpr Said kGateFirst[] = {
-    {Who::ghost, "大きな門ね。"},
-    {Who::hero, "魔法学院だ。"},
-    {Who::ghost, "わたしの国にも、魔法を学ぶ塔があったわ。"},
-    {Who::hero, "今とは違うのか？"},
-    {Who::ghost, "昔の魔法はもっと荒々しかったの。"},
-    {Who::hero, "へえ。"},
-    {Who::ghost, "今の魔法は、ずいぶん上品になったのね。"},
-};
-constexpr Said kGateLater[] = {{Who::ghost, "学院の門は、何度見ても立派ね。"}};
-constexpr Said kHouseFirst[] = {{Who::ghost, "普通のおうちね。ちょっと憧れるわ。"}};
-constexpr Said kHouseLater[] = {{Who::ghost, "ここはさっき見たわね。"}};
-constexpr Said kHomeFirst[] = {
-    {Who::shera, "……おかえり。"},
-    {Who::shera, "……その子、誰？"},
-    {Who::ghost, "こんにちは、お邪魔してるわ。"},
-    {Who::shera, "……中身が違う。"},
-    {Who::hero, "わかるのか。"},
-    {Who::shera, "……夕飯までには帰ってきて。"},
-};
-constexpr Said kHomeLater[] = {{Who::shera, "……まだ遊んでるの？"}};
-constexpr Said kAcademyFirst[] = {
-    {Who::rosetta, "あら、デート中？"},
-    {Who::rosetta, "中身は別人みたいだけど。"},
-    {Who::hero, "よくわかったな。"},
-    {Who::ghost, "あなた、魔術師？"},
-    {Who::rosetta, "そうよ。あなた、ずいぶん古い魂ね。"},
-    {Who::ghost, "古いって何よ！"},
-    {Who::rosetta, "本当のことでしょ。"},
-    {Who::ghost, "失礼ね！"},
-    {Who::rosetta, "何よ！"},
-    {Who::academy, "静かにしてください。ここは学院ですよ。"},
-    {Who::hero, "……すみません。"},
-};
-constexpr Said kAcademyLater[] = {
-    {Who::rosetta, "また来たの？"},
-    {Who::ghost, "来ちゃ悪い？"},
-    {Who::academy, "お静かに。"},
-};
-constexpr Said kDogFirst[] = {
-    {Who::hero, "教会の犬だ。"},
-    {Who::dog, "ウウウ……。"},
-    {Who::hero, "おい、どうした。"},
-    {Who::dog, "ワンッ！　ワンッ！"},
-    {Who::ghost, "わたしに吠えてるのね。"},
-    {Who::hero, "わかるんだな、中身が。"},
-    {Who::dog, "ウウウ……。"},
-};
-constexpr Said kDogLater[] = {{Who::dog, "ウウウ……。"}, {Who::ghost, "まだ吠えてる……。"}};
 
 struct LookOnce {
     int flag;
-    int track;  // 0: no music
-    std::span<const Said> first;
-    std::span<const Said> later;
+    int track = 0;  // 0: no music
+    std::initializer_list<vrkit::Page> first;
+    std::initializer_list<vrkit::Page> later = {};
 };
-const LookOnce kSewer{15534, 103, kSewerFirst, {}};
-const LookOnce kClinic{15535, 103, kClinicFirst, kClinicLater};
-const LookOnce kAcademyGate{15536, 0, kGateFirst, kGateLater};
-const LookOnce kHouse{15537, 103, kHouseFirst, kHouseLater};
-const LookOnce kHome{15539, 108, kHomeFirst, kHomeLater};
-const LookOnce kAcademy{15538, 108, kAcademyFirst, kAcademyLater};
-const LookOnce kChurchDog{15540, 106, kDogFirst, kDogLater};
+const LookOnce kSewer{
+    .flag = 15534, .track = 103,
+    .first = {
+        {cast03::k69Ghost, {"ねえ、この穴は何？"}},
+        {hero(), {"下水道の入り口だ。"}},
+        {cast03::k69Ghost, {"なんだか臭うわ。"}},
+        {hero(), {"デートで来る場所じゃないな。"}},
+        {cast03::k69Ghost, {"当たり前でしょ！"}},
+        {hero(), {"中も見ていくか？"}},
+        {cast03::k69Ghost, {"絶対いや。"}},
+        {hero(), {"冗談だよ。"}},
+        {cast03::k69Ghost, {"もう、意地悪。"}},
+        {hero(), {"さあ、次に行こう。"}},
+    }};
+const LookOnce kClinic{
+    .flag = 15535, .track = 103,
+    .first = {
+        {cast03::k69Ghost, {"ここは診療所？"}},
+        {hero(), {"今日は閉まってるみたいだ。"}},
+        {cast03::k69Ghost, {"病院はもうこりごり。"}},
+    },
+    .later = {{cast03::k69Ghost, {"ここはもういいわ。"}}}};
+const LookOnce kAcademyGate{
+    .flag = 15536,
+    .first = {
+        {cast03::k69Ghost, {"大きな門ね。"}},
+        {hero(), {"魔法学院だ。"}},
+        {cast03::k69Ghost, {"わたしの国にも、魔法を学ぶ塔があったわ。"}},
+        {hero(), {"今とは違うのか？"}},
+        {cast03::k69Ghost, {"昔の魔法はもっと荒々しかったの。"}},
+        {hero(), {"へえ。"}},
+        {cast03::k69Ghost, {"今の魔法は、ずいぶん上品になったのね。"}},
+    },
+    .later = {{cast03::k69Ghost, {"学院の門は、何度見ても立派ね。"}}}};
+const LookOnce kHouse{
+    .flag = 15537, .track = 103,
+    .first = {{cast03::k69Ghost, {"普通のおうちね。ちょっと憧れるわ。"}}},
+    .later = {{cast03::k69Ghost, {"ここはさっき見たわね。"}}}};
+const LookOnce kHome{
+    .flag = 15539, .track = 108,
+    .first = {
+        {vrkit::cast(31), {"……おかえり。"}},
+        {vrkit::cast(31), {"……その子、誰？"}},
+        {cast03::k69Ghost, {"こんにちは、お邪魔してるわ。"}},
+        {vrkit::cast(31), {"……中身が違う。"}},
+        {hero(), {"わかるのか。"}},
+        {vrkit::cast(31), {"……夕飯までには帰ってきて。"}},
+    },
+    .later = {{vrkit::cast(31), {"……まだ遊んでるの？"}}}};
+const LookOnce kAcademy{
+    .flag = 15538, .track = 108,
+    .first = {
+        {vrkit::cast(30), {"あら、デート中？"}},
+        {vrkit::cast(30), {"中身は別人みたいだけど。"}},
+        {hero(), {"よくわかったな。"}},
+        {cast03::k69Ghost, {"あなた、魔術師？"}},
+        {vrkit::cast(30), {"そうよ。あなた、ずいぶん古い魂ね。"}},
+        {cast03::k69Ghost, {"古いって何よ！"}},
+        {vrkit::cast(30), {"本当のことでしょ。"}},
+        {cast03::k69Ghost, {"失礼ね！"}},
+        {vrkit::cast(30), {"何よ！"}},
+        {cast03::k69Academy, {"静かにしてください。ここは学院ですよ。"}},
+        {hero(), {"……すみません。"}},
+    },
+    .later = {
+        {vrkit::cast(30), {"また来たの？"}},
+        {cast03::k69Ghost, {"来ちゃ悪い？"}},
+        {cast03::k69Academy, {"お静かに。"}},
+    }};
+const LookOnce kChurchDog{
+    .flag = 15540, .track = 106,
+    .first = {
+        {hero(), {"教会の犬だ。"}},
+        {cast03::k69Dog, {"ウウウ……。"}},
+        {hero(), {"おい、どうした。"}},
+        {cast03::k69Dog, {"ワンッ！　ワンッ！"}},
+        {cast03::k69Ghost, {"わたしに吠えてるのね。"}},
+        {hero(), {"わかるんだな、中身が。"}},
+        {cast03::k69Dog, {"ウウウ……。"}},
+    },
+    .later = {
+        {cast03::k69Dog, {"ウウウ……。"}},
+        {cast03::k69Ghost, {"まだ吠えてる……。"}},
+    }};
 
 int lookOnce(VrScenario* c, const LookOnce& spot)
 {
@@ -148,75 +121,117 @@ int lookOnce(VrScenario* c, const LookOnce& spot)
     if (spot.track != 0)
         playMidi(c, spot.track, 0);
     if (vrkit::flagNotZero(c, spot.flag)) {
-        say(c, spot.later);
+        talk(c, spot.later);
         return 0;
     }
-    say(c, spot.first);
+    talk(c, spot.first);
     reg(c, spot.flag) = 1;
     return 0;
 }
 
 // ---- shops: the pair go in the first time; later one remark ----
 
-constexpr Said kToolShop1[] = {{Who::ghost, "いろんな道具があるのね。"}};
-constexpr Said kToolShop2[] = {
-    {Who::hero, "何か欲しいものはあるか？"},
-    {Who::ghost, "見てるだけで楽しいわ。"},
-    {Who::toolShop, "冷やかしなら、ほどほどにな。"},
-};
-constexpr Said kBar6[] = {{Who::ghost, "大人のお店ね。"}};
-constexpr Said kBar7[] = {{Who::hero, "一杯だけだぞ。"}, {Who::ghost, "ふふっ、なんだか悪いことしてるみたい。"}};
-constexpr Said kChurch17[] = {{Who::ghost, "きれいな教会……。"}};
-constexpr Said kChurch18[] = {{Who::hero, "ここで式を挙げる人も多いそうだ。"}};
-constexpr Said kChurch19[] = {
-    {Who::ghost, "花嫁さん、素敵だろうな。"},
-    {Who::ghost, "わたしも、生まれ変わったら……。"},
-    {Who::hero, "きっと幸せになれるさ。"},
-};
-constexpr Said kGallery5[] = {{Who::ghost, "絵がたくさん！"}};
-constexpr Said kGallery6[] = {{Who::gallery, "いらっしゃいませ。ごゆっくりどうぞ。"}};
-constexpr Said kGallery7[] = {
-    {Who::ghost, "昔の絵はないの？"},
-    {Who::gallery, "古い時代の絵なら、奥にございます。"},
-    {Who::ghost, "宮廷魔術師が描いた絵はある？"},
-    {Who::gallery, "おお、よくご存じで。一枚だけございます。"},
-    {Who::ghost, "……やっぱり。あの人の絵だわ。"},
-    {Who::hero, "知っている人か？"},
-    {Who::ghost, "わたしと同じ時代の人よ。"},
-    {Who::gallery, "大変貴重な品でございます。"},
-    {Who::ghost, "懐かしい……。"},
-};
-constexpr Said kWorkshop1[] = {{Who::ghost, "変な匂いがするわ。"}};
-constexpr Said kWorkshop2[] = {{Who::hero, "錬金術師の工房だからな。"}};
-constexpr Said kWorkshop3[] = {{Who::ghost, "あの鍋、何を煮てるの？"}};
-constexpr Said kWorkshop4[] = {{Who::hero, "聞かないほうがいい。"}};
-constexpr Said kWorkshop5[] = {{Who::ghost, "……そうするわ。"}, {Who::hero, "出ようか。"}};
-
+// A step of the shop's place and the pages said there.
 struct ShopStep {
     int step;
-    std::span<const Said> talk;
+    std::initializer_list<vrkit::Page> talk;
 };
-constexpr ShopStep kToolShopSteps[] = {{1, kToolShop1}, {2, kToolShop2}};
-constexpr ShopStep kBarSteps[] = {{6, kBar6}, {7, kBar7}};
-constexpr ShopStep kChurchSteps[] = {{17, kChurch17}, {18, kChurch18}, {19, kChurch19}};
-constexpr ShopStep kGallerySteps[] = {{5, kGallery5}, {6, kGallery6}, {7, kGallery7}};
-constexpr ShopStep kWorkshopSteps[] = {{1, kWorkshop1}, {2, kWorkshop2}, {3, kWorkshop3}, {4, kWorkshop4}, {5, kWorkshop5}};
 
 struct Shop {
     int flag;
     int track;
     int townStep;  // the step of the capital that leads in
     int place;
-    std::span<const ShopStep> steps;
+    std::initializer_list<ShopStep> steps;
     const char* again;  // the ghost's remark on a later visit
     int mapValue;       // map 62's value at the end
     int endStep = 0;    // not 0: the end is this step of the place, no map show
 };
-const Shop kToolShop{15524, 109, 61, 406, kToolShopSteps, "道具屋はもう見たわ。", 6};
-const Shop kBar{15525, 109, 62, 408, kBarSteps, "昼間から飲むのはよしましょう。", 8};
-const Shop kChurch{15526, 106, 66, 405, kChurchSteps, "教会には、また今度ね。", 5};
-const Shop kGallery{15527, 109, 68, 403, kGallerySteps, "あの絵、もう一度見たいけど……今日はいいわ。", 3};
-const Shop kWorkshop{15528, 109, 67, 402, kWorkshopSteps, "あの匂いはもうたくさん。", 0, 7};
+const Shop kToolShop{
+    .flag = 15524,
+    .track = 109,
+    .townStep = 61,
+    .place = 406,
+    .steps = {
+        {.step = 1, .talk = {{cast03::k69Ghost, {"いろんな道具があるのね。"}}}},
+        {.step = 2, .talk = {
+            {hero(), {"何か欲しいものはあるか？"}},
+            {cast03::k69Ghost, {"見てるだけで楽しいわ。"}},
+            {vrkit::cast(vrkit::Role::toolShopKeeper), {"冷やかしなら、ほどほどにな。"}},
+        }},
+    },
+    .again = "道具屋はもう見たわ。",
+    .mapValue = 6};
+const Shop kBar{
+    .flag = 15525,
+    .track = 109,
+    .townStep = 62,
+    .place = 408,
+    .steps = {
+        {.step = 6, .talk = {{cast03::k69Ghost, {"大人のお店ね。"}}}},
+        {.step = 7, .talk = {
+            {hero(), {"一杯だけだぞ。"}},
+            {cast03::k69Ghost, {"ふふっ、なんだか悪いことしてるみたい。"}},
+        }},
+    },
+    .again = "昼間から飲むのはよしましょう。",
+    .mapValue = 8};
+const Shop kChurch{
+    .flag = 15526,
+    .track = 106,
+    .townStep = 66,
+    .place = 405,
+    .steps = {
+        {.step = 17, .talk = {{cast03::k69Ghost, {"きれいな教会……。"}}}},
+        {.step = 18, .talk = {{hero(), {"ここで式を挙げる人も多いそうだ。"}}}},
+        {.step = 19, .talk = {
+            {cast03::k69Ghost, {"花嫁さん、素敵だろうな。"}},
+            {cast03::k69Ghost, {"わたしも、生まれ変わったら……。"}},
+            {hero(), {"きっと幸せになれるさ。"}},
+        }},
+    },
+    .again = "教会には、また今度ね。",
+    .mapValue = 5};
+const Shop kGallery{
+    .flag = 15527,
+    .track = 109,
+    .townStep = 68,
+    .place = 403,
+    .steps = {
+        {.step = 5, .talk = {{cast03::k69Ghost, {"絵がたくさん！"}}}},
+        {.step = 6, .talk = {{cast03::k69Gallery, {"いらっしゃいませ。ごゆっくりどうぞ。"}}}},
+        {.step = 7, .talk = {
+            {cast03::k69Ghost, {"昔の絵はないの？"}},
+            {cast03::k69Gallery, {"古い時代の絵なら、奥にございます。"}},
+            {cast03::k69Ghost, {"宮廷魔術師が描いた絵はある？"}},
+            {cast03::k69Gallery, {"おお、よくご存じで。一枚だけございます。"}},
+            {cast03::k69Ghost, {"……やっぱり。あの人の絵だわ。"}},
+            {hero(), {"知っている人か？"}},
+            {cast03::k69Ghost, {"わたしと同じ時代の人よ。"}},
+            {cast03::k69Gallery, {"大変貴重な品でございます。"}},
+            {cast03::k69Ghost, {"懐かしい……。"}},
+        }},
+    },
+    .again = "あの絵、もう一度見たいけど……今日はいいわ。",
+    .mapValue = 3};
+const Shop kWorkshop{
+    .flag = 15528,
+    .track = 109,
+    .townStep = 67,
+    .place = 402,
+    .steps = {
+        {.step = 1, .talk = {{cast03::k69Ghost, {"変な匂いがするわ。"}}}},
+        {.step = 2, .talk = {{hero(), {"錬金術師の工房だからな。"}}}},
+        {.step = 3, .talk = {{cast03::k69Ghost, {"あの鍋、何を煮てるの？"}}}},
+        {.step = 4, .talk = {{hero(), {"聞かないほうがいい。"}}}},
+        {.step = 5, .talk = {
+            {cast03::k69Ghost, {"……そうするわ。"}},
+            {hero(), {"出ようか。"}},
+        }},
+    },
+    .again = "あの匂いはもうたくさん。",
+    .mapValue = 0,
+    .endStep = 7};
 
 int shop(VrScenario* c, const Shop& s)
 {
@@ -231,7 +246,7 @@ int shop(VrScenario* c, const Shop& s)
     mapJump(c, kTown, s.townStep, 0);
     for (const ShopStep& step : s.steps) {
         mapJump(c, s.place, step.step, 0);
-        say(c, step.talk);
+        talk(c, step.talk);
     }
     if (s.endStep != 0)
         mapJump(c, s.place, s.endStep, 0);
