@@ -15,27 +15,6 @@ using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
-namespace {
-
-// The companions a pick offers while character 29 holds thug a.
-// A pick whose rows are one page by the picked companion, except those
-// `twoPages` names, which the hero (or `second`) answers.
-void pickWithReply(VrScenario* c, const VrCharList& ids, std::initializer_list<int> twoPages, const char* second,
-                   const char* line, const char* heroLine)
-{
-    const int id = vrkit::pick(c, ids);
-    if (!vrkit::listed(ids, id)) {
-        page(c, hero(), {heroLine});
-        return;
-    }
-    page(c, cast(id), {line});
-    for (int t : twoPages)
-        if (t == id)
-            page(c, second, {"……まあな。"});
-}
-
-} // namespace
-
 int c3scene27_01(VrScenario* c)
 {
     if (vrkit::aborted(c))
@@ -300,9 +279,16 @@ int c3scene27_07a(VrScenario* c)
         break;
     }
     page(c, cast03::kS25Thug, {"……わかったよ。"});
-    pickWithReply(c, vrkit::companions(), {27, 31}, hero(), "最初から素直に話せばいいのに。", "観念したか。");
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 27, .text = "最初から素直に話せばいいのに。", .then = {{hero(), {"……まあな。"}}}},
+                                 {.id = 31, .text = "最初から素直に話せばいいのに。", .then = {{hero(), {"……まあな。"}}}}},
+                      .line = "最初から素直に話せばいいのに。",
+                      .otherwise = {{hero(), {"観念したか。"}}}});
     talk(c, {{hero(), {"薬はどこで作ってる？"}}, {cast03::kS25Thug, {"言ったら親分に殺される。"}}});
-    pickWithReply(c, vrkit::companions(), {28}, hero(), "それは困ったね。", "なるほどな。");
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 28, .text = "それは困ったね。", .then = {{hero(), {"……まあな。"}}}}},
+                      .line = "それは困ったね。",
+                      .otherwise = {{hero(), {"なるほどな。"}}}});
     talk(c, {{hero(), {"親分は俺たちがなんとかする。"}},
              {cast03::kS25Thug, {"本当か？"}},
              {hero(), {"ああ。"}},
@@ -341,7 +327,10 @@ int c3scene27_07a(VrScenario* c)
         }
         talk(c, {{cast(29), {"失礼しました。"}}, {cast03::kS25Thug, {"……。"}}});
     } else {
-        pickWithReply(c, vrkit::companionsBut({29}), {30}, hero(), "さっさと話しなさい。", "さっさと話せ。");
+        vrkit::pickReply(c, vrkit::companionsBut({29}),
+                         {.lines = {{.id = 30, .text = "さっさと話しなさい。", .then = {{hero(), {"……まあな。"}}}}},
+                          .line = "さっさと話しなさい。",
+                          .otherwise = {{hero(), {"さっさと話せ。"}}}});
         page(c, cast03::kS25Thug, {"わ、わかったって。"});
     }
     mapJump(c, 40, 63, 0);

@@ -42,28 +42,6 @@ constexpr int kLadyFlag = 10112;
 
 const VrCharList kCaveFew{21, 23, 25, 27, 28, 31};
 
-// One of the tower's reactions: with the alone test first (`aloneFirst`),
-// `aloneLabel`'s page when alone (none when null); otherwise a companion
-// line, one page of `line` for the picked companion unless `more` plays
-// that companion's own pages, and `otherLabel`'s page for any other result
-// (none when null).
-void reaction(VrScenario* c, bool aloneFirst, const char* aloneLabel, const char* line, bool (*more)(VrScenario*, int) = nullptr,
-              const char* otherLabel = nullptr)
-{
-    if (aloneFirst && vrkit::alone(c, vrkit::companions())) {
-        if (aloneLabel)
-            page(c, aloneLabel, {"……。"});
-        return;
-    }
-    const int id = pick(c, vrkit::companions());
-    if (more && more(c, id))
-        return;
-    if (listed(vrkit::companions(), id))
-        page(c, cast(id), {line});
-    else if (otherLabel)
-        page(c, otherLabel, {"……。"});
-}
-
 } // namespace
 
 int c3scene37_01(VrScenario* c)
@@ -375,42 +353,34 @@ int c3scene37_11(VrScenario* c)
         return 0;
     mapJump(c, kTower, 1, 0);
     page(c, hero(), {"これが塔か……。"});
-    reaction(c, true, cast(38), "大きい……。");
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .alone = {{cast(38), {"……。"}}}, .replies = {.line = "大きい……。"}});
     playMidi(c, 13, 0);
     mapJump(c, kTower, 2, 0);
     page(c, hero(), {"入口は閉ざされているな。"});
-    reaction(c, true, nullptr, "開かないの？");
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .replies = {.line = "開かないの？"}});
     page(c, hero(), {"どうすれば入れる？"});
     mapJump(c, kTower, 3, 0);
     talk(c, {{cast(38), {"鍵が要る。"}}, {hero(), {"鍵？"}}, {hero(), {"どこにある。"}}});
-    reaction(c, true, cast(38), "鍵なんて聞いてない。");
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .alone = {{cast(38), {"……。"}}}, .replies = {.line = "鍵なんて聞いてない。"}});
     page(c, hero(), {"教えてくれ。"});
-    reaction(c, true, nullptr, "知ってるんでしょ？", [](VrScenario* c, int id) {
-        if (id != 31)
-            return false;
-        talk(c, {{cast(31), {"……隠していたな。"}}, {hero(), {"そうなのか。"}}});
-        return true;
-    });
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                            .replies = {.lines = {{.id = 31, .then = {{cast(31), {"……隠していたな。"}}, {hero(), {"そうなのか。"}}}}},
+                                        .line = "知ってるんでしょ？"}});
     talk(c, {{cast(38), {"鍵は三つに分かれている。"}},
              {hero(), {"三つ？"}},
              {cast(38), {"各地に封じられている。"}},
              {hero(), {"集めろってことか。"}},
              {cast(38), {"そうだ。"}}});
-    reaction(c, true, hero(), "大変そう……。");
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .alone = {{hero(), {"……。"}}}, .replies = {.line = "大変そう……。"}});
     if (flag(c, kRescueSeen))
         page(c, cast(38), {"あの時、湖で見た通りだ。"});
     else
         talk(c, {{cast(38), {"湖の魔物は、"}}, {cast(38), {"塔を守る番人の一つだった。"}}});
     talk(c, {{hero(), {"番人か。"}}, {cast(38), {"残りの鍵にも番人がいる。"}}});
-    reaction(c, true, hero(), "また戦うのね。", [](VrScenario* c, int id) {
-        if (id == 25)
-            talk(c, {{cast(25), {"危なくないの？"}}, {cast(38), {"危ない。"}}, {cast(25), {"……やっぱり。"}}});
-        else if (id == 26)
-            talk(c, {{cast(26), {"望むところだ。"}}, {hero(), {"頼もしいな。"}}, {cast(26), {"だろ。"}}});
-        else
-            return false;
-        return true;
-    });
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .alone = {{hero(), {"……。"}}},
+                            .replies = {.lines = {{.id = 25, .then = {{cast(25), {"危なくないの？"}}, {cast(38), {"危ない。"}}, {cast(25), {"……やっぱり。"}}}},
+                                                  {.id = 26, .then = {{cast(26), {"望むところだ。"}}, {hero(), {"頼もしいな。"}}, {cast(26), {"だろ。"}}}}},
+                                        .line = "また戦うのね。"}});
     talk(c, {{cast(38), {"私の役目はここまでだ。"}},
              {hero(), {"行ってしまうのか。"}},
              {cast(38), {"やることがある。"}},
@@ -420,12 +390,10 @@ int c3scene37_11(VrScenario* c)
              {cast(38), {"あとは自分で探せ。"}},
              {hero(), {"ありがとう。"}},
              {cast(38), {"礼はまだ早い。"}}});
-    reaction(c, false, nullptr, "さみしくなるね。", [](VrScenario* c, int id) {
-        if (id != 26)
-            return false;
-        talk(c, {{cast(26), {"また会えるか？"}}, {hero(), {"きっとな。"}}, {cast(26), {"そうか。"}}});
-        return true;
-    }, hero());
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 26, .then = {{cast(26), {"また会えるか？"}}, {hero(), {"きっとな。"}}, {cast(26), {"そうか。"}}}}},
+                      .line = "さみしくなるね。",
+                      .otherwise = {{hero(), {"……。"}}}});
     talk(c, {{cast(38), {"一つ聞きたい。"}}, {cast(38), {"私を信じるか？"}}});
     if (vrkit::alone(c, vrkit::companions())) {
         talk(c, {{hero(), {"……。"}}, {hero(), {"考えさせてくれ。"}}});
@@ -439,19 +407,15 @@ int c3scene37_11(VrScenario* c)
     playMidi(c, 6, 0);
     if (trusted == 1) {
         talk(c, {{hero(), {"信じるよ。"}}, {hero(), {"命の恩人だからな。"}}, {cast(38), {"……そうか。"}}, {cast(38), {"礼を言う。"}}});
-        reaction(c, true, hero(), "私も信じる。", [](VrScenario* c, int id) {
-            if (id != 26 && id != 28)
-                return false;
-            talk(c, {{cast(id), {"あんたがそう言うなら。"}}, {hero(), {"ああ。"}}});
-            return true;
-        });
+        vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .alone = {{hero(), {"……。"}}},
+                                .replies = {.lines = {{.id = 26, .then = {{cast(26), {"あんたがそう言うなら。"}}, {hero(), {"ああ。"}}}},
+                                                      {.id = 28, .then = {{cast(28), {"あんたがそう言うなら。"}}, {hero(), {"ああ。"}}}}},
+                                            .line = "私も信じる。"}});
         talk(c, {{cast(38), {"では、また会おう。"}}, {hero(), {"ああ。"}}, {cast(38), {"鍵を集めたら、"}}, {cast(38), {"ここで待っている。"}}});
-        reaction(c, true, hero(), "またね。", [](VrScenario* c, int id) {
-            if (id != 24 && id != 26)
-                return false;
-            talk(c, {{cast(id), {"元気でな。"}}, {hero(), {"また会おう。"}}});
-            return true;
-        });
+        vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .alone = {{hero(), {"……。"}}},
+                                .replies = {.lines = {{.id = 24, .then = {{cast(24), {"元気でな。"}}, {hero(), {"また会おう。"}}}},
+                                                      {.id = 26, .then = {{cast(26), {"元気でな。"}}, {hero(), {"また会おう。"}}}}},
+                                            .line = "またね。"}});
     } else {
         talk(c, {{hero(), {"信じない。"}},
                  {hero(), {"まだ何も知らないからな。"}},
@@ -459,19 +423,15 @@ int c3scene37_11(VrScenario* c)
                  {hero(), {"悪いな。"}},
                  {cast(38), {"構わない。"}},
                  {cast(38), {"それでいい。"}}});
-        reaction(c, true, hero(), "慎重ね。", [](VrScenario* c, int id) {
-            if (id != 26 && id != 28)
-                return false;
-            talk(c, {{cast(id), {"疑い深いね。"}}, {hero(), {"性分だ。"}}});
-            return true;
-        });
+        vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .alone = {{hero(), {"……。"}}},
+                                .replies = {.lines = {{.id = 26, .then = {{cast(26), {"疑い深いね。"}}, {hero(), {"性分だ。"}}}},
+                                                      {.id = 28, .then = {{cast(28), {"疑い深いね。"}}, {hero(), {"性分だ。"}}}}},
+                                            .line = "慎重ね。"}});
         talk(c, {{cast(38), {"いずれわかる。"}}, {hero(), {"そうだといいな。"}}, {cast(38), {"鍵を集めたら、"}}, {cast(38), {"ここで待っている。"}}});
-        reaction(c, true, hero(), "信じてあげればいいのに。", [](VrScenario* c, int id) {
-            if (id != 24 && id != 26)
-                return false;
-            talk(c, {{cast(id), {"冷たいのね。"}}, {hero(), {"かもな。"}}});
-            return true;
-        });
+        vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .alone = {{hero(), {"……。"}}},
+                                .replies = {.lines = {{.id = 24, .then = {{cast(24), {"冷たいのね。"}}, {hero(), {"かもな。"}}}},
+                                                      {.id = 26, .then = {{cast(26), {"冷たいのね。"}}, {hero(), {"かもな。"}}}}},
+                                            .line = "信じてあげればいいのに。"}});
         page(c, hero(), {"……行こう。"});
     }
     talk(c, {{cast(38), {"さらばだ。"}}, {cast(38), {"また会おう。"}}, {hero(), {"ああ。"}}});
