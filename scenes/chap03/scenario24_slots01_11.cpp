@@ -289,7 +289,7 @@ int c3scene24_03(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 107, 0);
-    page(c, hero(), {vrkit::flagNotZero(c, 12404) ? "……仕方ない、引き受けるよ。" : "よし、任せておけ！"});
+    page(c, hero(), {vrkit::wordedBy(c, vrkit::flagNotZero(c, 12404), "……仕方ない、引き受けるよ。", "よし、任せておけ！")});
     talk(c, {{cast03::kS24FalsePresident, {"ありがとうございます。"}},
              {cast03::kS24FalsePresident, {"こちらが本物の絵です。"}},
              {cast(Role::parameter), {"絵の包みを受け取った。"}}});
@@ -433,7 +433,7 @@ int c3scene24_08(VrScenario* c)
         reg(c, 12410) = 1;
     }
     const bool askDismissed = vrkit::flagNotZero(c, 12415);
-    const int answer = vrkit::choose(c, {"会長はどこへ？", "店の景気は？", askDismissed ? "辞めた店員のこと" : "店の悪い噂"});
+    const int answer = vrkit::choose(c, {"会長はどこへ？", "店の景気は？", vrkit::wordedBy(c, askDismissed, "辞めた店員のこと", "店の悪い噂")});
     // Only the three entries ask a question; the third is question 4
     // while 12415 is set. Any other answer asks nothing.
     int question = 0;

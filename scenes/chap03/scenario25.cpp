@@ -50,7 +50,7 @@ void mudAtTheEntrance(VrScenario* c)
         page(c, cast(id), {"洗ってもらえてよかったね。"});
         break;
     case 27:
-        page(c, cast(27), {vrkit::anyPartyMark(c, {30}) ? "三人で洗いっこしようか。" : "二人で洗いっこしようか。"});
+        page(c, cast(27), {vrkit::wordedBy(c, vrkit::anyPartyMark(c, {30}), "三人で洗いっこしようか。", "二人で洗いっこしようか。")});
         break;
     default:
         talk(c, {{hero(), {"出たらちゃんと洗ってやる。約束だ。"}}, {cast(31), {"約束だよ！"}}});

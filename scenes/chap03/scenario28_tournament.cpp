@@ -62,7 +62,7 @@ void fetchedBy21(VrScenario* c)
     switch (const int id = vrkit::pick(c, vrkit::companionsBut({21, 27}))) {
     case 24:
         vrkit::talk(c, {{cast(id), {"アイネさん、無茶です！"}},
-                        {hero(), {vrkit::inParty(c, 23) ? "セリカ、止めなくていいのか？" : "止めても聞かないさ。"}}});
+                        {hero(), {vrkit::wordedBy(c, vrkit::inParty(c, 23), "セリカ、止めなくていいのか？", "止めても聞かないさ。")}}});
         break;
     case 25:
         vrkit::talk(c, {{cast(id), {"魔法陣の中では……。"}}, {hero(), {"分かってる。"}}});
@@ -423,10 +423,12 @@ int c3scene28_13(VrScenario* c)
                         {cast(21), {"伝説の力なんて、ありませんでした。"}},
                         {cast(21), {"勝ったのは、あなたの力です。"}}});
     } else {
-        if (vrkit::flag(c, 12822) && vrkit::outOfParty(c, 27))
-            vrkit::page(c, hero(), {"ユーリエに、大会が終わるまで黙っていろと言われてたんだが。"});
-        else if (vrkit::flag(c, 12823) && vrkit::outOfParty(c, 21))
-            vrkit::page(c, hero(), {"アイネに、大会が終わるまで黙っていろと言われてたんだが。"});
+        // The one who fetched the sword is away: the hero names her.
+        const bool told27 = vrkit::flag(c, 12822) && vrkit::outOfParty(c, 27);
+        if (told27 || (vrkit::flag(c, 12823) && vrkit::outOfParty(c, 21)))
+            vrkit::page(c, hero(),
+                        {vrkit::wordedBy(c, told27, "ユーリエに、大会が終わるまで黙っていろと言われてたんだが。",
+                                         "アイネに、大会が終わるまで黙っていろと言われてたんだが。")});
         vrkit::talk(c, {{hero(), {"あれは、ただの剣だ。"}},
                         {cast(kNoble), {"何だって！？"}},
                         {hero(), {"勝ったのは、あんたの腕さ。"}}});

@@ -266,7 +266,7 @@ int c3scene30_11(VrScenario* c)
     mapJump(c, kWorkshop, 15, 0);
     vrkit::page(c, kS29Inventor, {"大成功だ！"});
     const bool anyCompanion = vrkit::anyPartyMark(c, vrkit::companions());
-    vrkit::page(c, kS29Inventor, {anyCompanion ? "皆のおかげだ。" : "君のおかげだ。"});
+    vrkit::page(c, kS29Inventor, {vrkit::wordedBy(c, anyCompanion, "皆のおかげだ。", "君のおかげだ。")});
     vrkit::page(c, kS29Inventor, {"今度は皆を乗せよう。"});
     mapJump(c, kWorkshop, 16, 0);
     vrkit::pickLine(c, vrkit::companions(), "楽しみです。", "楽しみにしてる。");

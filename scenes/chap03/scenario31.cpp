@@ -222,10 +222,10 @@ int c3scene31_03(VrScenario* c)
         vrkit::talk(c, {{cast(id), {"鍵があれば……。"}}, {hero(), {"鍵か。"}}});
         break;
     case 30:
-        vrkit::page(c, cast(id), {vrkit::inParty(c, 31) ? "シェラ、騒がないでよ。" : "方法はあるはずよ。"});
+        vrkit::page(c, cast(id), {vrkit::wordedBy(c, vrkit::inParty(c, 31), "シェラ、騒がないでよ。", "方法はあるはずよ。")});
         break;
     case 31:
-        vrkit::page(c, cast(id), {vrkit::inParty(c, 30) ? "ロゼッタ、何とかして。" : "どうするの？"});
+        vrkit::page(c, cast(id), {vrkit::wordedBy(c, vrkit::inParty(c, 30), "ロゼッタ、何とかして。", "どうするの？")});
         break;
     default:
         vrkit::standardArm(c, vrkit::companionsBut({24}), id, "落ち着きましょう。", "落ち着け。");

@@ -269,7 +269,7 @@ int c3scene34_07(VrScenario* c)
              {cast(kNobleGirl), {"湖？"}},
              {hero(), {"一緒にどうかと思って。"}},
              {cast(kNobleGirl), {"まあ。"}}});
-    page(c, hero(), {flag(c, kPartyWaiting) ? "みんな外で待ってるんだ。" : "泳ぎに行こうと思ってな。"});
+    page(c, hero(), {vrkit::wordedBy(c, flag(c, kPartyWaiting), "みんな外で待ってるんだ。", "泳ぎに行こうと思ってな。")});
     drawBU(c, 17, 3, 1, 1);
     talk(c, {{cast(kNobleGirl), {"でも……。"}},
              {hero(), {"どうした？"}},
@@ -384,7 +384,7 @@ int c3scene34_08(VrScenario* c)
         page(c, hero(), {"出てきていいぞ。"});
         mapJump(c, kHerHome, 51, 0);
         drawBU(c, 17, 1, 1, 1);
-        page(c, cast(kNobleGirl), {numberOfMember(c) <= 1 ? "はじめまして。" : "はじめまして、皆さん。"});
+        page(c, cast(kNobleGirl), {vrkit::wordedBy(c, numberOfMember(c) <= 1, "はじめまして。", "はじめまして、皆さん。")});
         page(c, cast(kNobleGirl), {"よろしくお願いします。"});
         if (vrkit::inParty(c, 21)) {
             talk(c, {{cast(21), {"よろしくね！"}},
@@ -409,7 +409,7 @@ int c3scene34_08(VrScenario* c)
                     if (flag(c, kBarmaidStory))
                         talk(c, {{hero(), {"料理の腕は確かだぞ。"}}, {cast(25), {"もう、褒めても何も出ないわよ。"}}});
                 } else if (id == 31) {
-                    page(c, cast(31), {vrkit::flagNotZero(c, kScholarMet) ? "……また会ったな。" : "……よろしく頼む。"});
+                    page(c, cast(31), {vrkit::wordedBy(c, vrkit::flagNotZero(c, kScholarMet), "……また会ったな。", "……よろしく頼む。")});
                 } else {
                     page(c, cast(id), {"はじめまして、よろしくね。"});
                 }
@@ -437,7 +437,7 @@ int c3scene34_08(VrScenario* c)
             default: break;
             }
         }
-        page(c, cast(kNobleGirl), {numberOfMember(c) == 1 ? "二人きりの旅ですね。" : "賑やかな旅になりそうですね。"});
+        page(c, cast(kNobleGirl), {vrkit::wordedBy(c, numberOfMember(c) == 1, "二人きりの旅ですね。", "賑やかな旅になりそうですね。")});
         clearCG(c, 1);
         mapJump(c, kHerHome, 52, 0);
         page(c, hero(), {"さあ、出発だ。"});

@@ -59,7 +59,7 @@ int c3scene36_01(VrScenario* c)
         reg(c, kAskedTooEarly) = 1;
         return 0;
     }
-    page(c, cast(Role::peddler), {vrkit::flagZero(c, kAskedTooEarly) ? "思い出した、海辺の村の道具屋だ。" : "待ってたぜ、あの船のことを思い出した。"});
+    page(c, cast(Role::peddler), {vrkit::wordedBy(c, vrkit::flagZero(c, kAskedTooEarly), "思い出した、海辺の村の道具屋だ。", "待ってたぜ、あの船のことを思い出した。")});
     switch (pick(c, {23, 26, 27, 29})) {
     case 23:
         talk(c, {{cast(23), {"海辺の村？"}},

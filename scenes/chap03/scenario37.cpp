@@ -101,16 +101,16 @@ int c3scene37_01(VrScenario* c)
                      {cast(31), {"……任せろ。"}}});
             break;
         case 24:
-            page(c, hero(), {before ? "今度は一緒に戦ってくれ。" : "手伝ってくれるか。"});
+            page(c, hero(), {vrkit::wordedBy(c, before, "今度は一緒に戦ってくれ。", "手伝ってくれるか。")});
             page(c, cast(24), {"いいわよ。"});
             break;
         case 25:
         case 28:
-            page(c, hero(), {before ? "今度は一緒に戦ってくれ。" : "手伝ってくれるか。"});
-            page(c, cast(id), {before ? "もちろん。" : "いいわよ。"});
+            page(c, hero(), {vrkit::wordedBy(c, before, "今度は一緒に戦ってくれ。", "手伝ってくれるか。")});
+            page(c, cast(id), {vrkit::wordedBy(c, before, "もちろん。", "いいわよ。")});
             break;
         case 27:
-            talk(c, {{hero(), {before ? "今度は剣を忘れるなよ。" : "剣の腕を貸してくれ。"}},
+            talk(c, {{hero(), {vrkit::wordedBy(c, before, "今度は剣を忘れるなよ。", "剣の腕を貸してくれ。")}},
                      {cast(27), {"はい。"}},
                      {hero(), {"船の上だ。"}},
                      {cast(27), {"足場が悪いですね。"}},
@@ -118,7 +118,7 @@ int c3scene37_01(VrScenario* c)
                      {cast(27), {"承知しました。"}}});
             break;
         case 29:
-            talk(c, {{cast(29), {before ? "今度は負けないもん。" : "ボクも戦う！"}}, {hero(), {"無理するなよ。"}}, {cast(29), {"うん。"}}, {hero(), {"よし。"}}});
+            talk(c, {{cast(29), {vrkit::wordedBy(c, before, "今度は負けないもん。", "ボクも戦う！")}}, {hero(), {"無理するなよ。"}}, {cast(29), {"うん。"}}, {hero(), {"よし。"}}});
             break;
         default: break;
         }
@@ -262,7 +262,7 @@ int c3scene37_07(VrScenario* c)
             break;
         }
     }
-    page(c, cast(38), {flag(c, kGateKnown) ? "そうだ、これが水門だ。" : "これは水門だ。"});
+    page(c, cast(38), {vrkit::wordedBy(c, flag(c, kGateKnown), "そうだ、これが水門だ。", "これは水門だ。")});
     talk(c, {{cast(38), {"開ければ湖の水が抜ける。"}}, {hero(), {"塔が現れるのか。"}}, {cast(38), {"そうだ。"}}, {hero(), {"レバーはどこだ。"}}});
     page(c, cast(38), {vrkit::worded(c, vrkit::companions(), "奥だ。ついて来い。", "奥だ。皆、ついて来い。")});
     reg(c, kCavePlayed) = 1;
