@@ -308,7 +308,7 @@ int c3scene21_24(VrScenario* c)
     if (vrkit::inParty(c, 31))
         talk(c, {{cast(31), {"後悔するのはあなたです。"}}, {cast03::kS21DemonWoman, {"言ったわね！"}}, {hero(), {"来るぞ！"}}});
     page(c, cast03::kS21DemonWoman, {"さあ、いらっしゃい！"});
-    vrkit::battleFrame(c, {1026, vrkit::MapPlace{404, 17}, c3scene21_24a});
+    vrkit::battleFrame(c, {.number = 1026, .jump = vrkit::MapPlace{.place = 404, .step = 17}, .followUp = c3scene21_24a});
     return 0;
 }
 

@@ -233,7 +233,7 @@ int c3scene27_07(VrScenario* c)
     else
         vrkit::standardArm(c, vrkit::companions(), id, "また来たの？", "しつこい奴だな。");
     talk(c, {{cast03::kS25Thug, {"野郎ども、かかれ！"}}, {cast03::kS25Thug, {"覚悟しやがれ！"}}});
-    vrkit::battleFrame(c, {.number = 1028, .jump = vrkit::MapPlace{40, 62}, .followUp = c3scene27_07a});
+    vrkit::battleFrame(c, {.number = 1028, .jump = vrkit::MapPlace{.place = 40, .step = 62}, .followUp = c3scene27_07a});
     return 0;
 }
 

@@ -393,7 +393,12 @@ int c3scene30_19(VrScenario* c)
     unledMiddle(c, true);
     departure(c);
     unledClosing(c, true);
-    applyChanges(c, {{23, 4, -5}, {25, 4, -3}, {26, 4, -5}, {27, 4, -3}, {28, 4, -3}, {29, 4, -3}});
+    applyChanges(c, {{.id = 23, .love = 4, .hurt = -5},
+                     {.id = 25, .love = 4, .hurt = -3},
+                     {.id = 26, .love = 4, .hurt = -5},
+                     {.id = 27, .love = 4, .hurt = -3},
+                     {.id = 28, .love = 4, .hurt = -3},
+                     {.id = 29, .love = 4, .hurt = -3}});
     return 0;
 }
 
@@ -405,7 +410,12 @@ int c3scene30_20(VrScenario* c)
     unledMiddle(c, false);
     departure(c);
     unledClosing(c, false);
-    applyChanges(c, {{23, -6, 5}, {25, -6, 5}, {26, -6, 5}, {27, -6, 5}, {28, -6, 5}, {29, -6, 5}});
+    applyChanges(c, {{.id = 23, .love = -6, .hurt = 5},
+                     {.id = 25, .love = -6, .hurt = 5},
+                     {.id = 26, .love = -6, .hurt = 5},
+                     {.id = 27, .love = -6, .hurt = 5},
+                     {.id = 28, .love = -6, .hurt = 5},
+                     {.id = 29, .love = -6, .hurt = 5}});
     return 0;
 }
 
@@ -417,7 +427,13 @@ int c3scene30_21(VrScenario* c)
     ledMiddle(c, Led::by21WithRing);
     departure(c);
     ledClosing(c, Led::by21WithRing);
-    applyChanges(c, {{21, 6, -5}, {23, 4, -5}, {25, 4, -3}, {26, 4, -5}, {27, 4, -3}, {28, 4, -3}, {29, 4, -3}});
+    applyChanges(c, {{.id = 21, .love = 6, .hurt = -5},
+                     {.id = 23, .love = 4, .hurt = -5},
+                     {.id = 25, .love = 4, .hurt = -3},
+                     {.id = 26, .love = 4, .hurt = -5},
+                     {.id = 27, .love = 4, .hurt = -3},
+                     {.id = 28, .love = 4, .hurt = -3},
+                     {.id = 29, .love = 4, .hurt = -3}});
     return 0;
 }
 
@@ -429,7 +445,13 @@ int c3scene30_22(VrScenario* c)
     ledMiddle(c, Led::by24WithRing);
     departure(c);
     ledClosing(c, Led::by24WithRing);
-    applyChanges(c, {{23, 4, -3}, {24, 5, -5}, {25, 4, -3}, {26, 4, -3}, {27, 4, -3}, {28, 4, -3}, {29, 4, -3}});
+    applyChanges(c, {{.id = 23, .love = 4, .hurt = -3},
+                     {.id = 24, .love = 5, .hurt = -5},
+                     {.id = 25, .love = 4, .hurt = -3},
+                     {.id = 26, .love = 4, .hurt = -3},
+                     {.id = 27, .love = 4, .hurt = -3},
+                     {.id = 28, .love = 4, .hurt = -3},
+                     {.id = 29, .love = 4, .hurt = -3}});
     return 0;
 }
 
@@ -441,7 +463,13 @@ int c3scene30_23(VrScenario* c)
     ledMiddle(c, Led::by21LetterOnly);
     departure(c);
     ledClosing(c, Led::by21LetterOnly);
-    applyChanges(c, {{21, -6, 5}, {23, -6, 5}, {25, -6, 5}, {26, -6, 5}, {27, -6, 5}, {28, -6, 5}, {29, -6, 5}});
+    applyChanges(c, {{.id = 21, .love = -6, .hurt = 5},
+                     {.id = 23, .love = -6, .hurt = 5},
+                     {.id = 25, .love = -6, .hurt = 5},
+                     {.id = 26, .love = -6, .hurt = 5},
+                     {.id = 27, .love = -6, .hurt = 5},
+                     {.id = 28, .love = -6, .hurt = 5},
+                     {.id = 29, .love = -6, .hurt = 5}});
     return 0;
 }
 
@@ -453,6 +481,12 @@ int c3scene30_24(VrScenario* c)
     ledMiddle(c, Led::by24LetterOnly);
     departure(c);
     ledClosing(c, Led::by24LetterOnly);
-    applyChanges(c, {{23, -6, 5}, {24, -6, 5}, {25, -6, 5}, {26, -6, 5}, {27, -6, 5}, {28, -6, 5}, {29, -6, 5}});
+    applyChanges(c, {{.id = 23, .love = -6, .hurt = 5},
+                     {.id = 24, .love = -6, .hurt = 5},
+                     {.id = 25, .love = -6, .hurt = 5},
+                     {.id = 26, .love = -6, .hurt = 5},
+                     {.id = 27, .love = -6, .hurt = 5},
+                     {.id = 28, .love = -6, .hurt = 5},
+                     {.id = 29, .love = -6, .hurt = 5}});
     return 0;
 }

@@ -281,7 +281,7 @@ int c3scene36_07(VrScenario* c)
     }
     page(c, kS36Leader, {"かかってこい！"});
     vrkit::pickLine(c, {21, 26, 29, 30}, "来るわよ！", "来るぞ！");
-    vrkit::battleFrame(c, {.number = 1031, .jump = vrkit::MapPlace{kHaunt, 9}, .followUp = c3scene36_07a});
+    vrkit::battleFrame(c, {.number = 1031, .jump = vrkit::MapPlace{.place = kHaunt, .step = 9}, .followUp = c3scene36_07a});
     return 0;
 }
 

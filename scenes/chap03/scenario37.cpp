@@ -185,7 +185,7 @@ int c3scene37_03(VrScenario* c)
         else
             vrkit::standardArm(c, vrkit::companions(), id, "はあっ！", nullptr);
     }
-    vrkit::battleFrame(c, {.number = 1032, .jump = vrkit::MapPlace{kLake, 14}, .followUp = c3scene37_03a});
+    vrkit::battleFrame(c, {.number = 1032, .jump = vrkit::MapPlace{.place = kLake, .step = 14}, .followUp = c3scene37_03a});
     return 0;
 }
 
