@@ -189,15 +189,14 @@ int c3scene21_07(VrScenario* c)
     if (!flag(c, 12100) || vrkit::flagNotZero(c, 12107))
         return 0;
     mapJump(c, 37, 23, 0);
-    const char* chiropractor = cast03::kS21Chiropractor;
     if (vrkit::flagZero(c, 12105)) {
         talk(c, {{hero(), {"裏の窓から覗けそうだ。"}}, {hero(), {"……よし、見えた。"}}});
         playMidi(c, 15, 0);
         drawEV(c, 200, 1, 1);
-        talk(c, {{chiropractor, {"力を抜いてくださいね。"}},
-                 {chiropractor, {"まずは腰から。"}},
+        talk(c, {{cast03::kS21Chiropractor, {"力を抜いてくださいね。"}},
+                 {cast03::kS21Chiropractor, {"まずは腰から。"}},
                  {cast(25), {"あっ、くすぐったい！"}},
-                 {chiropractor, {"すぐに慣れますよ。"}},
+                 {cast03::kS21Chiropractor, {"すぐに慣れますよ。"}},
                  {hero(), {"普通のマッサージか？"}},
                  {hero(), {"いや、何か変だ。"}},
                  {hero(), {"手が光ってる……？"}},
@@ -207,10 +206,10 @@ int c3scene21_07(VrScenario* c)
     } else if (vrkit::flagZero(c, 12120)) {
         playMidi(c, 15, 0);
         drawEV(c, 200, 1, 1);
-        talk(c, {{chiropractor, {"今日は肩を。"}},
+        talk(c, {{cast03::kS21Chiropractor, {"今日は肩を。"}},
                  {cast(25), {"はい……。"}},
-                 {chiropractor, {"ずいぶん凝っていますね。"}},
-                 {chiropractor, {"働き者の体です。"}},
+                 {cast03::kS21Chiropractor, {"ずいぶん凝っていますね。"}},
+                 {cast03::kS21Chiropractor, {"働き者の体です。"}},
                  {cast(25), {"酒場で働いてますから。"}},
                  {hero(), {"……熱心だな。"}}});
         clearCG(c, 1);
@@ -218,16 +217,16 @@ int c3scene21_07(VrScenario* c)
     } else if (vrkit::flagZero(c, 12121)) {
         playMidi(c, 15, 0);
         drawEV(c, 200, 1, 1);
-        talk(c, {{chiropractor, {"今日は特別な施術を。"}},
+        talk(c, {{cast03::kS21Chiropractor, {"今日は特別な施術を。"}},
                  {cast(25), {"特別？"}},
-                 {chiropractor, {"体の芯から変わります。"}},
+                 {cast03::kS21Chiropractor, {"体の芯から変わります。"}},
                  {cast(25), {"なんだか眠く……。"}},
-                 {chiropractor, {"眠っていいのよ。"}},
+                 {cast03::kS21Chiropractor, {"眠っていいのよ。"}},
                  {hero(), {"おい、大丈夫か。"}},
-                 {chiropractor, {"ふふ、いい子ね。"}},
+                 {cast03::kS21Chiropractor, {"ふふ、いい子ね。"}},
                  {cast(25), {"……はい……。"}},
                  {hero(), {"様子がおかしいぞ。"}},
-                 {chiropractor, {"次で最後ですよ。"}},
+                 {cast03::kS21Chiropractor, {"次で最後ですよ。"}},
                  {cast(25), {"……はい、先生……。"}},
                  {hero(), {"これは放っておけない。"}}});
         clearCG(c, 1);
@@ -236,18 +235,18 @@ int c3scene21_07(VrScenario* c)
         playMidi(c, 15, 0);
         drawEV(c, 200, 1, 1);
         talk(c, {{cast(25), {"先生、今日もお願いします。"}},
-                 {chiropractor, {"ええ、こちらへ。"}},
+                 {cast03::kS21Chiropractor, {"ええ、こちらへ。"}},
                  {cast(25), {"体が軽いんです。"}},
-                 {chiropractor, {"それは何よりね。"}},
+                 {cast03::kS21Chiropractor, {"それは何よりね。"}},
                  {hero(), {"ノエラ、すっかり常連だな。"}},
                  {cast(25), {"ずっと通いたいです。"}},
-                 {chiropractor, {"いつでもいらっしゃい。"}},
+                 {cast03::kS21Chiropractor, {"いつでもいらっしゃい。"}},
                  {hero(), {"……あの目、笑ってない。"}},
                  {hero(), {"一度戻って考えよう。"}}});
         clearCG(c, 1);
         reg(c, 12122) = 1;
     } else {
-        talk(c, {{chiropractor, {"今日はこれで終わりです。"}}, {cast(25), {"ありがとうございました。"}}});
+        talk(c, {{cast03::kS21Chiropractor, {"今日はこれで終わりです。"}}, {cast(25), {"ありがとうございました。"}}});
     }
     reg(c, REG_PROGRESS) = 2102;
     return 0;

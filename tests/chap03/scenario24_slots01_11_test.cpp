@@ -1113,6 +1113,16 @@ const vrtest::SceneCase kC3scene24_08[] = {
         wording else "店の悪い噂"
         choose 3 [14 14 14]
     )"},
+    {"all four answered: the wary clerk; flag 12411 at 2 instead (not 1)", "", "12409=1 12410=1 12411=2 12412=1 12413=1 12414=1", R"(
+        playMidi 109 0
+        wording else "店の悪い噂"
+        choose 3 [14 14 14]
+    )"},
+    {"all four answered: the wary clerk; flag 12413 at 2 instead (not 1)", "", "12409=1 12410=1 12411=1 12412=1 12413=2 12414=1", R"(
+        playMidi 109 0
+        wording else "店の悪い噂"
+        choose 3 [14 14 14]
+    )"},
 };
 
 const vrtest::SceneCase kC3scene24_11[] = {

@@ -969,6 +969,128 @@ const vrtest::SceneCase kC3scene28_07[] = {
         mapJump 62 23
         setDestination 21600
     )"},
+    {"given up, the long-lived acquaintance offered; 31 in the last line; flag 10801 at 2 instead (not 1)", "chrRnd 31", "12821=1 10801=2", R"(
+        playMidi 4 0
+        page 36 1
+        page hero 1
+        page 36 1
+        page 36 1
+        s062so001 8
+        page 36 1
+        playMidi 4 0
+        page hero 1
+        page 36 1
+        page 36 1
+        page hero 1
+        page 36 1
+        chrRnd 23 24 25 26 28 29 30 31
+        page 31 1
+        page 36 1
+        page 36 1
+        page 36 1
+        set 701=2806
+        mapJump 62 22
+        setDestination 21600
+    )"},
+    {"first run, wait and see; 23 reads; 21 fetches it, the glasses' page; flag 12891 at 2 instead (not 1)", "chrRnd 26 noBranch 24 25; messSelectStart 2", "10021=1 10023=1 12891=2", R"(
+        playMidi 4 0
+        mapJump 62 1
+        page hero 1
+        page 36 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page hero 1
+        page 36 1
+        set 701=2804
+        choose 2 [14 14]
+        page hero 1
+        page 36 1
+        page hero 1
+        page 36 1
+        page 36 1
+        s062so001 8
+        page 23 1
+        page 36 1
+        page 23 1
+        page hero 1
+        page 36 1
+        mapJump 62 2
+        page 23 1
+        mapJump 62 3
+        page 23 1
+        mapJump 62 4
+        page 23 1
+        mapJump 62 5
+        page 23 1
+        mapJump 62 6
+        page 23 1
+        mapJump 62 7
+        page 23 1
+        page hero 1
+        page 23 1
+        playMidi 12 0
+        mapJump 62 9
+        page hero 1
+        mapJump 62 10
+        drawBU 3 4 1 1
+        page 23 1
+        page 23 1
+        chrRnd 21 24 25 26 27 28 29 30 31
+        page hero 1
+        page 23 1
+        page 23 1
+        page 23 1
+        clearCG 1
+        page hero 1
+        page 23 1
+        mapJump 62 11
+        page 23 1
+        page hero 1
+        mapJump 62 12
+        playMidi 4 0
+        page hero 1
+        mapJump 62 15
+        page 21 1
+        page 22 1
+        chrRnd 23 24 25 26 28 29 30 31
+        page 24 1
+        page hero 1 (if) "セリカ、止めなくていいのか？"
+        page 21 1
+        page hero 1
+        mapJump 62 16
+        chrRnd 23 24 25 26 28 29 30 31
+        page 25 1
+        page hero 1
+        page 25 1
+        mapJump 62 18
+        page 21 1
+        page hero 1
+        page 21 1
+        mapJump 62 19
+        page 21 1
+        page 36 1
+        page 23 1
+        page 21 1
+        page hero 1
+        page 36 1
+        page hero 1
+        page 21 1
+        page 36 1
+        page 36 1
+        page hero 1
+        page 21 1
+        page 36 1
+        page 21 1
+        page 36 1
+        page 21 1
+        page 21 1
+        page 36 1
+        mapJump 62 20
+        set 12821=1
+        set 12823=1
+        mapJump 62 23
+        setDestination 21600
+    )"},
 };
 
 TEST(Chap03Scenes, c3scene28_07) { vrtest::expectCases(c3scene28_07, kC3scene28_07, chap03test::kForm); }

@@ -291,6 +291,9 @@ const vrtest::SceneCase kC3scene30_06[] = {
     {"second search's flag without the first's at 1: the music only", "", "13021=2", R"(
         playMidi 117 0
     )"},
+    {"third search: the ring; 23 and 21; flag 13022 at 2 instead (not 1)", "chrRnd 23 21", "13021=1 13022=2", R"(
+        playMidi 117 0
+    )"},
 };
 
 TEST(Chap03Scenes, c3scene30_06) { vrtest::expectCases(c3scene30_06, kC3scene30_06, chap03test::kForm); }

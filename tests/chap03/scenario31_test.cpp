@@ -2068,6 +2068,119 @@ const vrtest::SceneCase kC3scene31_08[] = {
         mapJump 59 11
         setDestination 11600
     )"},
+    {"23 alone of the three: her first reaction; 21, 23 and 28 away; flag 12101 at 2 instead (not 1)", "chrRnd 23 23 23 23 21 21 31 24 21; isAlone 0 0 1 0; isCharacter 1 1 1 1 1 1 1 1 1 1 1 1; battle 0", "10023=1 12101=2", R"(
+        playMidi 10 0
+        mapJump 59 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 23 1
+        mapJump 59 10
+        drawEV 310 1 1
+        page hero 1
+        page 24 1
+        page s31SpiderFirst 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 23 1
+        page hero 1
+        page s31SpiderFirst 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 23 1
+        page s31SpiderFirst 1
+        page hero 1
+        page s31Spider 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 23 1
+        page s31Spider 1
+        page s31Spider 1
+        page hero 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 21 1
+        page s31Spider 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 21 1
+        page 21 1
+        page s31Spider 1
+        clearCG 1
+        mapJump 59 2
+        isCharacter 0
+        setMp 0 0
+        isCharacter 1
+        setMp 1 0
+        isCharacter 2
+        setMp 2 0
+        isCharacter 3
+        setMp 3 0
+        isCharacter 4
+        setMp 4 0
+        isCharacter 5
+        setMp 5 0
+        isCharacter 6
+        setMp 6 0
+        isCharacter 7
+        setMp 7 0
+        isCharacter 8
+        setMp 8 0
+        isCharacter 9
+        setMp 9 0
+        isCharacter 10
+        setMp 10 0
+        isCharacter 11
+        setMp 11 0
+        page 23 1
+        set 13107=1
+        page hero 1
+        page s31Spider 1
+        isAlone 21 23 25 26 27 28 29 30 (== 1)
+        isAlone 21 23 28 (== 1)
+        page s31Spider 1
+        page s31Spider 1
+        closeEventView
+        battle 1030
+        viewBattleAfter
+        openEventView
+        playMidi 115 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page s31Spider 1 (group) "ば、馬鹿な……人間どもに……。"
+        mapJump 59 3
+        page hero 1
+        mapJump 59 4
+        page hero 1
+        page s31Spider 1
+        mapJump 59 5
+        page hero 1
+        playMidi 3 0
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page hero 1
+        page 31 1
+        page 31 1
+        mapJump 59 10
+        page 24 1
+        mapJump 59 6
+        page hero 1
+        mapJump 59 7
+        page 24 1
+        page hero 1
+        page 24 1
+        page hero 1
+        page 24 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page hero 1
+        mapJump 59 8
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        addParty 4
+        set 13110=1
+        mapJump 59 9
+        set 701=3106
+        mapJump 59 11
+        setDestination 11600
+    )"},
 };
 
 TEST(Chap03Scenes, c3scene31_08) { vrtest::expectCases(c3scene31_08, kC3scene31_08, chap03test::kForm); }

@@ -167,6 +167,31 @@ const vrtest::SceneCase kC3scene36_01[] = {
         set 701=3600
         setDestination 10200
     )"},
+    {"first visit while character 37 is still out: eleven pages, nothing starts; flag 13404 at 2 instead (not 1)", "", "13404=2 10037=1", R"(
+        playMidi 3 0
+        page peddler 1
+        page hero 1
+        page peddler 1
+        page hero 1
+        page peddler 1
+        page hero 1
+        page peddler 1
+        page hero 1
+        wording if "思い出した、海辺の村の道具屋だ。"
+        set 13690=1
+        page peddler 1
+        chrRnd 23 26 27 29
+        page hero 1
+        page peddler 1
+        page peddler 1
+        page hero 1
+        page peddler 1
+        set 13600=1
+        set 13602=1
+        startScenario 3600
+        set 701=3600
+        setDestination 10200
+    )"},
 };
 
 const vrtest::SceneCase kC3scene36_04[] = {
@@ -934,6 +959,9 @@ const vrtest::SceneCase kC3scene36_07[] = {
         playMidi 12 0
     )"},
     {"won already: only the music", "", "13603=1 13608=1", R"(
+        playMidi 12 0
+    )"},
+    {"battle won: row 23, the aftermath's rows 23 and 21; flag 13603 at 2 instead (not 1)", "chrRnd 23 21 23 21", "13603=2", R"(
         playMidi 12 0
     )"},
 };

@@ -469,6 +469,25 @@ const vrtest::SceneCase kC3scene37_01[] = {
         startScenario 3700
         set 701=3700
     )"},
+    {"30 with flag 10112; flag 10112 at 2 instead (not 1)", "chrRnd 30 30; isAlone 0", "10112=2", R"(
+        playMidi 6 0
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 30 1
+        page 38 1
+        page hero 1
+        evtSet 45 0
+        set 13700=1
+        startScenario 3700
+        set 701=3700
+    )"},
 };
 
 const vrtest::SceneCase kC3scene37_03[] = {
@@ -624,6 +643,9 @@ const vrtest::SceneCase kC3scene37_03[] = {
         stopMidi -1
     )"},
     {"finished: the music stops, nothing else", "", "13700=1 13701=1", R"(
+        stopMidi -1
+    )"},
+    {"alone, battle won: the guide joins; flag 13700 at 2 instead (not 1)", "isAlone 1 1 1 1; chrRnd noBranch noBranch", "13700=2", R"(
         stopMidi -1
     )"},
 };
@@ -1602,6 +1624,89 @@ const vrtest::SceneCase kC3scene37_11[] = {
     )"},
     {"played already: only the music", "", "13709=1", R"(
         playMidi 114 0
+    )"},
+    {"alone, trusted; the rescue seen: the chapter ends; flag 13413 at 2 instead (not 1)", "isAlone 1 1 1 1 1 1 1 1 1 1; chrRnd noBranch; messSelectStart 1", "13413=2", R"(
+        playMidi 114 0
+        mapJump 32 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 38 1
+        playMidi 13 0
+        mapJump 32 2
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        mapJump 32 3
+        page 38 1
+        page hero 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 38 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 38 1
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page 38 1
+        page 38 1
+        page hero 1
+        page 38 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        page 38 1
+        page hero 1
+        page 38 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 38 1
+        page 38 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page hero 1
+        page 38 1
+        stopMidi -1
+        choose 2 [8 8]
+        playMidi 6 0
+        page hero 1
+        page hero 1
+        page 38 1
+        page 38 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        page 38 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page 38 1
+        page 38 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 38 1 (alone) "一人で無茶はするな。"
+        page hero 1
+        set 701=3708
+        removeParty 18
+        set 13701=1
+        set 13709=1
+        set 13710=1
+        clearDestination
+        endScenario 3700
+        set 301=4
+        set 701=3799
+        eyeCatch 0
+        set 250=4
+        mapShow 104 0 3 1 0 0 0 2
     )"},
 };
 

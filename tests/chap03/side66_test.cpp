@@ -736,6 +736,22 @@ const vrtest::SceneCase kC3scene66_10[] = {
         set 701=7699
         set 12608=1
     )"},
+    {"all five hold: the extra pages; scenario 26 open: 2606; flag 12600 at 2 instead (not 1)", "isAlone 1", "12605=1 10021=1 10022=1 12600=2", R"(
+        playMidi 2 0
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        isAlone 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page 21 1
+        set 701=7699
+        set 12608=1
+    )"},
 };
 
 TEST(Chap03Scenes, c3scene66_01) { vrtest::expectCases(c3scene66_01, kC3scene66_01, chap03test::kForm); }
