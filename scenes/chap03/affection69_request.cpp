@@ -14,7 +14,6 @@ using affection69::kOver;
 using vrkit::cast;
 using vrkit::hero;
 using vrkit::reg;
-using vrkit::Role;
 using vrkit::talk;
 
 namespace {

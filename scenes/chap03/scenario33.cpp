@@ -17,7 +17,6 @@ using vrkit::listed;
 using vrkit::page;
 using vrkit::pick;
 using vrkit::reg;
-using vrkit::Role;
 using vrkit::talk;
 
 namespace {

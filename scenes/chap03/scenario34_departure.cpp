@@ -14,7 +14,6 @@ using cast03::kS34PeddlerFirst;
 using vrkit::cast;
 using vrkit::flag;
 using vrkit::hero;
-using vrkit::listed;
 using vrkit::page;
 using vrkit::pick;
 using vrkit::reg;

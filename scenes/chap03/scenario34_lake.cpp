@@ -12,7 +12,6 @@ using cast03::kS34Stranger;
 using vrkit::cast;
 using vrkit::flag;
 using vrkit::hero;
-using vrkit::listed;
 using vrkit::page;
 using vrkit::pick;
 using vrkit::reg;

@@ -9,10 +9,8 @@
 
 using vrkit::cast;
 using vrkit::hero;
-using vrkit::inParty;
 using vrkit::page;
 using vrkit::reg;
-using vrkit::Role;
 using vrkit::talk;
 
 int c3scene54_02(VrScenario* c)

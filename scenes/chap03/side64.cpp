@@ -11,7 +11,6 @@ using vrkit::cast;
 using vrkit::hero;
 using vrkit::page;
 using vrkit::reg;
-using vrkit::Role;
 using vrkit::talk;
 
 namespace {
