@@ -87,10 +87,9 @@ int c3scene24_18(VrScenario* c)
              {hero(), {"偽物なら、燃やしても構わないだろう？"}},
              {cast03::kS24FalsePresident, {"お、お待ちください！"}}});
     mapJump(c, 37, 27, 0);
-    if (vrkit::alone(c, vrkit::companions()))
-        page(c, hero(), {"慌てるところを見ると、こっちが本物らしいな。"});
-    else
-        vrkit::pickLine(c, vrkit::companions(), "こっちが本物なんだね！", nullptr);
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .alone = {{hero(), {"慌てるところを見ると、こっちが本物らしいな。"}}},
+                             .replies = {.line = "こっちが本物なんだね！"}});
     mapJump(c, 37, 51, 0);
     page(c, cast03::kS24FalsePresident, {"く、くそっ！"});
     vrkit::pickLine(c, vrkit::companions(), "逃げる気だ！", "待て！");

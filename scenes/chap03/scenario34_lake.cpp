@@ -159,10 +159,9 @@ int c3scene34_24(VrScenario* c)
     playMidi(c, 9, 0);
     mapJump(c, kLake, 1, 0);
     talk(c, {{cast(kNobleGirl), {"助けて……！"}}, {hero(), {"化け物か！"}}});
-    if (vrkit::alone(c, vrkit::companions()))
-        page(c, hero(), {"素手でやるしかない！"});
-    else
-        vrkit::pickLine(c, vrkit::companions(), "大変！", nullptr);
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .alone = {{hero(), {"素手でやるしかない！"}}},
+                             .replies = {.line = "大変！"}});
     page(c, hero(), {"離れろ！"});
     if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"びくともしない！"});

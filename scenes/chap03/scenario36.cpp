@@ -154,10 +154,9 @@ int c3scene36_04(VrScenario* c)
                  {hero(), {"そんな。"}},
                  {cast(Role::toolShopKeeper), {"嫌なら帰れ。"}},
                  {hero(), {"……わかったよ。"}}});
-        if (vrkit::alone(c, vrkit::companions()))
-            page(c, hero(), {"やるしかないか。"});
-        else
-            vrkit::pickLine(c, vrkit::companions(), "最初から引き受ければいいのに。", nullptr);
+        vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                                 .alone = {{hero(), {"やるしかないか。"}}},
+                                 .replies = {.line = "最初から引き受ければいいのに。"}});
         talk(c, {{cast(Role::toolShopKeeper), {"頼んだぞ。"}}, {hero(), {"ああ。"}}});
         subLove(c, 21, 4);
         addHurt(c, 21, 1);
