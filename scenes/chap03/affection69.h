@@ -1,10 +1,13 @@
 // What the scenes of affection scenario 69 share: the story flags that pass
-// between its files, the ghost's possible hosts, and the talk of a host as
-// data (her bust pictures and the pages of the hero, the host and the
-// ghost), which the host choice, the host scenes and the finale play.
+// between its files, the girls who can host the ghost with their flags, and
+// a host's talk as beats (her bust picture, then a talk run), which the
+// host choice, the host scenes and the finale play.
 #pragma once
 
+#include <initializer_list>
 #include <span>
+
+#include "frame/kit.h"
 
 class VrScenario;
 
@@ -14,40 +17,42 @@ constexpr int kCode = 6900;           // startScenario / endScenario
 constexpr int kOver = 15501;          // the scenario is over, either way
 constexpr int kHostFound = 15520;     // a girl has agreed to host the ghost
 
-// The girls who can host the ghost, in the order in which the scenes test
-// their host flags.
+// A girl who can host the ghost: her host flag (she has agreed) and her
+// refusal flag (she has said no once). The rows stand in the order in
+// which the scenes test the host flags.
 struct Host {
     int id;
     int hostFlag;
+    int refusalFlag;
 };
-inline constexpr Host kHosts[] = {{21, 15502}, {23, 15503}, {24, 15504}, {25, 15505}, {26, 15506},
-                                  {27, 15507}, {28, 15508}, {29, 15509}, {37, 15510}};
+inline constexpr Host kHosts[] = {
+    {.id = 21, .hostFlag = 15502, .refusalFlag = 15511},
+    {.id = 23, .hostFlag = 15503, .refusalFlag = 15512},
+    {.id = 24, .hostFlag = 15504, .refusalFlag = 15513},
+    {.id = 25, .hostFlag = 15505, .refusalFlag = 15514},
+    {.id = 26, .hostFlag = 15506, .refusalFlag = 15515},
+    {.id = 27, .hostFlag = 15507, .refusalFlag = 15516},
+    {.id = 28, .hostFlag = 15508, .refusalFlag = 15517},
+    {.id = 29, .hostFlag = 15509, .refusalFlag = 15518},
+    {.id = 37, .hostFlag = 15510, .refusalFlag = 15519},
+};
+// The row of character `id`; null for a girl who is no host.
+const Host* hostOf(int id);
 // The first of kHosts whose host flag holds 1; null when none does.
 const Host* firstHost(VrScenario* c);
 
-// One step of a host's talk.
-enum class Act {
-    picture,      // drawBU(member, pose, 1, 1)
-    hero,         // a page of the hero
-    host,         // a page of the host
-    ghost,        // a page of the ghost
-    hostClearing, // a page of the host whose picture goes before its click
-    clear         // clearCG(1)
+// When a beat clears the host's picture: not at all, after its pages, or
+// inside its page (a beat of one page), before the page's click.
+enum class Clear { no, afterPages, insidePage };
+// One beat of a host's talk: her bust picture in `pose` first (none when
+// 0), then the pages in order.
+struct Beat {
+    int pose = 0;
+    std::initializer_list<vrkit::Page> pages = {};
+    Clear clear = Clear::no;
 };
-struct Step {
-    Act act;
-    int pose;
-    const char* line;
-};
-constexpr Step picture(int pose) { return {Act::picture, pose, nullptr}; }
-constexpr Step heroSays(const char* line) { return {Act::hero, 0, line}; }
-constexpr Step hostSays(const char* line) { return {Act::host, 0, line}; }
-constexpr Step ghostSays(const char* line) { return {Act::ghost, 0, line}; }
-constexpr Step hostSaysClearing(const char* line) { return {Act::hostClearing, 0, line}; }
-constexpr Step clearPicture() { return {Act::clear, 0, nullptr}; }
-
-// The steps in order, for the host with character id `id` (her label; her
-// member number, id - 20, for the pictures).
-void playSteps(VrScenario* c, int id, std::span<const Step> steps);
+// The beats in order, for the host with character id `id` (her member
+// number, id - 20, for the pictures).
+void playBeats(VrScenario* c, int id, std::span<const Beat> beats);
 
 } // namespace affection69

@@ -10,479 +10,570 @@
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 
-using affection69::clearPicture;
-using affection69::ghostSays;
-using affection69::heroSays;
-using affection69::hostSays;
-using affection69::hostSaysClearing;
-using affection69::picture;
-using affection69::Step;
 using vrkit::reg;
 
 namespace {
 
 // ---- character 21, at the church ----
-constexpr Step kOpening21[] = {
-    picture(3),
-    hostSays("あら、どうなさいました？"),
-    heroSays("アイネ、実は頼みがあるんだ。"),
-    hostSays("そちらの方は……幽霊、ですか？"),
-    ghostSays("はじめまして。体を貸してほしいの。"),
-    heroSays("一日だけ、この子に体を貸してやってほしい。"),
-    hostSays("……詳しく聞かせてください。"),
+const affection69::Beat kOpening21[] = {
+    {.pose = 3,
+     .pages = {{vrkit::cast(21), {"あら、どうなさいました？"}},
+               {vrkit::hero(), {"アイネ、実は頼みがあるんだ。"}},
+               {vrkit::cast(21), {"そちらの方は……幽霊、ですか？"}},
+               {cast03::k69Ghost, {"はじめまして。体を貸してほしいの。"}},
+               {vrkit::hero(), {"一日だけ、この子に体を貸してやってほしい。"}},
+               {vrkit::cast(21), {"……詳しく聞かせてください。"}}}},
 };
-constexpr Step kConsent21[] = {
-    picture(2),
-    hostSays("成仏できずにさまよう魂……。"),
-    hostSays("放っておくわけにはいきませんね。"),
-    ghostSays("じゃあ！"),
-    heroSays("いいのか？"),
-    hostSays("はい。あなたが頼んでくださるのなら。"),
-    heroSays("ありがとう。"),
-    heroSays("無理はしないでくれよ。"),
-    picture(1),
-    hostSays("大丈夫です。神がお守りくださいます。"),
-    ghostSays("それじゃ、お邪魔します。"),
-    picture(3),
-    hostSays("……あ、あれ？　体が……。"),
-    hostSays("ふふっ、入れた！"),
-    ghostSays("この体、軽くて素敵。"),
-    heroSays("本当に入れ替わったのか。"),
-    hostSays("ええ。あの子はわたしの中で眠ってるわ。"),
-    heroSays("一日だけだぞ。"),
+const affection69::Beat kConsent21[] = {
+    {.pose = 2,
+     .pages = {{vrkit::cast(21), {"成仏できずにさまよう魂……。"}},
+               {vrkit::cast(21), {"放っておくわけにはいきませんね。"}},
+               {cast03::k69Ghost, {"じゃあ！"}},
+               {vrkit::hero(), {"いいのか？"}},
+               {vrkit::cast(21), {"はい。あなたが頼んでくださるのなら。"}},
+               {vrkit::hero(), {"ありがとう。"}},
+               {vrkit::hero(), {"無理はしないでくれよ。"}}}},
+    {.pose = 1,
+     .pages = {{vrkit::cast(21), {"大丈夫です。神がお守りくださいます。"}},
+               {cast03::k69Ghost, {"それじゃ、お邪魔します。"}}}},
+    {.pose = 3,
+     .pages = {{vrkit::cast(21), {"……あ、あれ？　体が……。"}},
+               {vrkit::cast(21), {"ふふっ、入れた！"}},
+               {cast03::k69Ghost, {"この体、軽くて素敵。"}},
+               {vrkit::hero(), {"本当に入れ替わったのか。"}},
+               {vrkit::cast(21), {"ええ。あの子はわたしの中で眠ってるわ。"}},
+               {vrkit::hero(), {"一日だけだぞ。"}}}},
 };
-constexpr Step kRefusal21[] = {
-    picture(2),
-    hostSays("ごめんなさい。それはできません。"),
-    ghostSays("どうして？"),
-    hostSays("迷える魂は、祈りで天に還すものです。"),
-    ghostSays("祈りなんかで消えたくないわ。"),
-    heroSays("なんとかならないか。"),
-    hostSays("体を明け渡すことは、教えに背きます。"),
-    ghostSays("教えなんて知らない。"),
-    hostSays("知らなくても、です。"),
-    heroSays("そうか……。"),
-    ghostSays("もういい。頼まないわよ。"),
-    hostSays("お力になれず、申し訳ありません。"),
-    heroSays("いや、こちらこそ無理を言った。"),
-    ghostSays("ふん。"),
-    hostSays("あなたのために祈っておきますね。"),
-    heroSays("行こう。"),
-    clearPicture(),
+const affection69::Beat kRefusal21[] = {
+    {.pose = 2,
+     .pages = {{vrkit::cast(21), {"ごめんなさい。それはできません。"}},
+               {cast03::k69Ghost, {"どうして？"}},
+               {vrkit::cast(21), {"迷える魂は、祈りで天に還すものです。"}},
+               {cast03::k69Ghost, {"祈りなんかで消えたくないわ。"}},
+               {vrkit::hero(), {"なんとかならないか。"}},
+               {vrkit::cast(21), {"体を明け渡すことは、教えに背きます。"}},
+               {cast03::k69Ghost, {"教えなんて知らない。"}},
+               {vrkit::cast(21), {"知らなくても、です。"}},
+               {vrkit::hero(), {"そうか……。"}},
+               {cast03::k69Ghost, {"もういい。頼まないわよ。"}},
+               {vrkit::cast(21), {"お力になれず、申し訳ありません。"}},
+               {vrkit::hero(), {"いや、こちらこそ無理を言った。"}},
+               {cast03::k69Ghost, {"ふん。"}},
+               {vrkit::cast(21), {"あなたのために祈っておきますね。"}},
+               {vrkit::hero(), {"行こう。"}}},
+     .clear = affection69::Clear::afterPages},
 };
-constexpr Step kLater21[] = {ghostSays("あの子はまた教えがどうのって言うわよ。")};
+const affection69::Beat kLater21[] = {
+    {.pages = {{cast03::k69Ghost, {"あの子はまた教えがどうのって言うわよ。"}}}},
+};
 
 // ---- character 23, at the inn ----
-constexpr Step kConsent23[] = {
-    hostSays("何よ、また面倒ごと？"),
-    heroSays("セリカ、頼みがあるんだ。"),
-    picture(1),
-    hostSays("幽霊を連れて歩いてるの？"),
-    ghostSays("こんにちは。"),
-    hostSays("挨拶されても困るんだけど。"),
-    heroSays("この子に、一日だけ体を貸してほしい。"),
-    hostSays("はあ！？"),
-    ghostSays("お願い、一日だけ。"),
-    heroSays("成仏するための条件なんだ。"),
-    hostSays("……それで、なんであたしなのよ。"),
-    ghostSays("この人が、あなたならって。"),
-    heroSays("セリカなら頼れると思ったんだ。"),
-    hostSays("……ふん。"),
-    ghostSays("だめ？"),
-    picture(3),
-    hostSays("わかったわよ。貸してあげる。"),
-    ghostSays("ありがとう！"),
-    hostSays("一日だけだからね。"),
-    ghostSays("うん、約束する。"),
-    heroSays("助かるよ。"),
-    hostSays("……変なことしたら化けて出てやるから。"),
+const affection69::Beat kConsent23[] = {
+    {.pages = {{vrkit::cast(23), {"何よ、また面倒ごと？"}},
+               {vrkit::hero(), {"セリカ、頼みがあるんだ。"}}}},
+    {.pose = 1,
+     .pages = {{vrkit::cast(23), {"幽霊を連れて歩いてるの？"}},
+               {cast03::k69Ghost, {"こんにちは。"}},
+               {vrkit::cast(23), {"挨拶されても困るんだけど。"}},
+               {vrkit::hero(), {"この子に、一日だけ体を貸してほしい。"}},
+               {vrkit::cast(23), {"はあ！？"}},
+               {cast03::k69Ghost, {"お願い、一日だけ。"}},
+               {vrkit::hero(), {"成仏するための条件なんだ。"}},
+               {vrkit::cast(23), {"……それで、なんであたしなのよ。"}},
+               {cast03::k69Ghost, {"この人が、あなたならって。"}},
+               {vrkit::hero(), {"セリカなら頼れると思ったんだ。"}},
+               {vrkit::cast(23), {"……ふん。"}},
+               {cast03::k69Ghost, {"だめ？"}}}},
+    {.pose = 3,
+     .pages = {{vrkit::cast(23), {"わかったわよ。貸してあげる。"}},
+               {cast03::k69Ghost, {"ありがとう！"}},
+               {vrkit::cast(23), {"一日だけだからね。"}},
+               {cast03::k69Ghost, {"うん、約束する。"}},
+               {vrkit::hero(), {"助かるよ。"}},
+               {vrkit::cast(23), {"……変なことしたら化けて出てやるから。"}}}},
 };
-constexpr Step kRefusal23[] = {
-    picture(1),
-    hostSays("何よ、その子。"),
-    heroSays("成仏できない幽霊なんだ。"),
-    heroSays("一日だけ、体を貸してやってくれないか。"),
-    hostSays("冗談じゃないわ。"),
-    heroSays("頼む。"),
-    heroSays("他に頼める相手がいないんだ。"),
-    ghostSays("お願い。"),
-    picture(3),
-    hostSays("あたしの体はあたしのものよ。"),
-    heroSays("……そうだよな。"),
-    ghostSays("けちんぼ。"),
-    hostSays("何とでも言いなさい。"),
-    ghostSays("いいわよ、他をあたる。"),
-    hostSays("そうしてちょうだい。"),
-    clearPicture(),
+const affection69::Beat kRefusal23[] = {
+    {.pose = 1,
+     .pages = {{vrkit::cast(23), {"何よ、その子。"}},
+               {vrkit::hero(), {"成仏できない幽霊なんだ。"}},
+               {vrkit::hero(), {"一日だけ、体を貸してやってくれないか。"}},
+               {vrkit::cast(23), {"冗談じゃないわ。"}},
+               {vrkit::hero(), {"頼む。"}},
+               {vrkit::hero(), {"他に頼める相手がいないんだ。"}},
+               {cast03::k69Ghost, {"お願い。"}}}},
+    {.pose = 3,
+     .pages = {{vrkit::cast(23), {"あたしの体はあたしのものよ。"}},
+               {vrkit::hero(), {"……そうだよな。"}},
+               {cast03::k69Ghost, {"けちんぼ。"}},
+               {vrkit::cast(23), {"何とでも言いなさい。"}},
+               {cast03::k69Ghost, {"いいわよ、他をあたる。"}},
+               {vrkit::cast(23), {"そうしてちょうだい。"}}},
+     .clear = affection69::Clear::afterPages},
 };
-constexpr Step kLater23[] = {
-    ghostSays("また来たって無駄だと思うけど。"),
-    picture(3),
-    hostSays("しつこいわね。嫌だって言ってるでしょ。"),
-    clearPicture(),
+const affection69::Beat kLater23[] = {
+    {.pages = {{cast03::k69Ghost, {"また来たって無駄だと思うけど。"}}}},
+    {.pose = 3,
+     .pages = {{vrkit::cast(23), {"しつこいわね。嫌だって言ってるでしょ。"}}},
+     .clear = affection69::Clear::afterPages},
 };
 
 // ---- character 24, at the bakery ----
-constexpr Step kOpening24[] = {
-    heroSays("ミルテ、ちょっといいか。"),
-    picture(1),
-    hostSays("あ、いらっしゃいませ。"),
-    ghostSays("この子がミルテ？　かわいい。"),
-    hostSays("え、幽霊さん？"),
-    heroSays("実はこの子のことで頼みがあるんだ。"),
-    heroSays("一日だけ、体を貸してやってほしい。"),
+const affection69::Beat kOpening24[] = {
+    {.pages = {{vrkit::hero(), {"ミルテ、ちょっといいか。"}}}},
+    {.pose = 1,
+     .pages = {{vrkit::cast(24), {"あ、いらっしゃいませ。"}},
+               {cast03::k69Ghost, {"この子がミルテ？　かわいい。"}},
+               {vrkit::cast(24), {"え、幽霊さん？"}},
+               {vrkit::hero(), {"実はこの子のことで頼みがあるんだ。"}},
+               {vrkit::hero(), {"一日だけ、体を貸してやってほしい。"}}}},
 };
-constexpr Step kConsent24[] = {
-    picture(2),
-    hostSays("体を、貸す……。"),
-    hostSays("ちょっと怖いですけど……。"),
-    heroSays("無理はしなくていい。"),
-    ghostSays("痛くないわ。眠ってるみたいなものよ。"),
-    hostSays("本当ですか？"),
-    ghostSays("本当よ。"),
-    hostSays("じゃあ……いいですよ。"),
-    heroSays("ありがとう、ミルテ。"),
-    ghostSays("ありがとう！　大事にするね。"),
-    ghostSays("お店のことは気にしないで。"),
+const affection69::Beat kConsent24[] = {
+    {.pose = 2,
+     .pages = {{vrkit::cast(24), {"体を、貸す……。"}},
+               {vrkit::cast(24), {"ちょっと怖いですけど……。"}},
+               {vrkit::hero(), {"無理はしなくていい。"}},
+               {cast03::k69Ghost, {"痛くないわ。眠ってるみたいなものよ。"}},
+               {vrkit::cast(24), {"本当ですか？"}},
+               {cast03::k69Ghost, {"本当よ。"}},
+               {vrkit::cast(24), {"じゃあ……いいですよ。"}},
+               {vrkit::hero(), {"ありがとう、ミルテ。"}},
+               {cast03::k69Ghost, {"ありがとう！　大事にするね。"}},
+               {cast03::k69Ghost, {"お店のことは気にしないで。"}}}},
 };
-constexpr Step kRefusal24[] = {
-    picture(2),
-    hostSays("ご、ごめんなさい。"),
-    ghostSays("だめなの？"),
-    hostSays("やっぱり怖いです。"),
-    ghostSays("眠ってるだけなのに。"),
-    heroSays("怖いものは仕方ない。"),
-    ghostSays("でも……。"),
-    heroSays("他をあたろう。"),
-    ghostSays("……わかったわ。"),
-    heroSays("邪魔したな、ミルテ。"),
-    clearPicture(),
+const affection69::Beat kRefusal24[] = {
+    {.pose = 2,
+     .pages = {{vrkit::cast(24), {"ご、ごめんなさい。"}},
+               {cast03::k69Ghost, {"だめなの？"}},
+               {vrkit::cast(24), {"やっぱり怖いです。"}},
+               {cast03::k69Ghost, {"眠ってるだけなのに。"}},
+               {vrkit::hero(), {"怖いものは仕方ない。"}},
+               {cast03::k69Ghost, {"でも……。"}},
+               {vrkit::hero(), {"他をあたろう。"}},
+               {cast03::k69Ghost, {"……わかったわ。"}},
+               {vrkit::hero(), {"邪魔したな、ミルテ。"}}},
+     .clear = affection69::Clear::afterPages},
 };
-constexpr Step kLater24[] = {ghostSays("あの子、まだ怖がってるわよ。")};
+const affection69::Beat kLater24[] = {
+    {.pages = {{cast03::k69Ghost, {"あの子、まだ怖がってるわよ。"}}}},
+};
 
 // ---- character 25, at the tavern ----
-constexpr Step kOpening25[] = {
-    heroSays("ノエラ、少し話せるか。"),
-    picture(1),
-    hostSays("はい、何でしょう。"),
-    heroSays("この子のことなんだ。"),
-    hostSays("あら、透けてる……。"),
-    ghostSays("はじめまして、幽霊です。"),
-    heroSays("一日だけ、体を貸してやってほしいんだ。"),
-    hostSays("体を、ですか。"),
-    heroSays("デートをしたら成仏するそうだ。"),
+const affection69::Beat kOpening25[] = {
+    {.pages = {{vrkit::hero(), {"ノエラ、少し話せるか。"}}}},
+    {.pose = 1,
+     .pages = {{vrkit::cast(25), {"はい、何でしょう。"}},
+               {vrkit::hero(), {"この子のことなんだ。"}},
+               {vrkit::cast(25), {"あら、透けてる……。"}},
+               {cast03::k69Ghost, {"はじめまして、幽霊です。"}},
+               {vrkit::hero(), {"一日だけ、体を貸してやってほしいんだ。"}},
+               {vrkit::cast(25), {"体を、ですか。"}},
+               {vrkit::hero(), {"デートをしたら成仏するそうだ。"}}}},
 };
-constexpr Step kConsent25[] = {
-    picture(3),
-    hostSays("デート、ですか……。"),
-    ghostSays("だめ？"),
-    picture(2),
-    hostSays("いいえ。お貸しします。"),
-    ghostSays("やった！"),
-    hostSays("でも、一日だけですよ。"),
-    hostSays("お店は父に任せます。"),
-    ghostSays("ありがとう、大事に使うわ。"),
+const affection69::Beat kConsent25[] = {
+    {.pose = 3,
+     .pages = {{vrkit::cast(25), {"デート、ですか……。"}},
+               {cast03::k69Ghost, {"だめ？"}}}},
+    {.pose = 2,
+     .pages = {{vrkit::cast(25), {"いいえ。お貸しします。"}},
+               {cast03::k69Ghost, {"やった！"}},
+               {vrkit::cast(25), {"でも、一日だけですよ。"}},
+               {vrkit::cast(25), {"お店は父に任せます。"}},
+               {cast03::k69Ghost, {"ありがとう、大事に使うわ。"}}}},
 };
-constexpr Step kRefusal25[] = {
-    picture(2),
-    hostSays("ごめんなさい。今は店を離れられません。"),
-    ghostSays("そんなあ。"),
-    hostSays("本当にごめんなさい。"),
-    clearPicture(),
+const affection69::Beat kRefusal25[] = {
+    {.pose = 2,
+     .pages = {{vrkit::cast(25), {"ごめんなさい。今は店を離れられません。"}},
+               {cast03::k69Ghost, {"そんなあ。"}},
+               {vrkit::cast(25), {"本当にごめんなさい。"}}},
+     .clear = affection69::Clear::afterPages},
 };
-constexpr Step kLater25[] = {ghostSays("あの人、今日も忙しそうね。")};
+const affection69::Beat kLater25[] = {
+    {.pages = {{cast03::k69Ghost, {"あの人、今日も忙しそうね。"}}}},
+};
 
 // ---- character 26, at the harbour ----
-constexpr Step kOpening26[] = {
-    picture(1),
-    hostSays("おや、何の用だい。"),
-    heroSays("カルナに頼みがあって来た。"),
-    ghostSays("こんにちは。"),
-    picture(3),
-    hostSays("……なんだい、その透けた子は。"),
-    ghostSays("幽霊よ。"),
-    ghostSays("一日だけ、あなたの体を貸してほしいの。"),
-    hostSays("はあ？"),
-    heroSays("デートをしたら成仏するらしいんだ。"),
-    heroSays("相手は俺だ。"),
-    ghostSays("お願い。"),
-    heroSays("頼めるのはカルナしかいない。"),
-    picture(1),
+const affection69::Beat kOpening26[] = {
+    {.pose = 1,
+     .pages = {{vrkit::cast(26), {"おや、何の用だい。"}},
+               {vrkit::hero(), {"カルナに頼みがあって来た。"}},
+               {cast03::k69Ghost, {"こんにちは。"}}}},
+    {.pose = 3,
+     .pages = {{vrkit::cast(26), {"……なんだい、その透けた子は。"}},
+               {cast03::k69Ghost, {"幽霊よ。"}},
+               {cast03::k69Ghost, {"一日だけ、あなたの体を貸してほしいの。"}},
+               {vrkit::cast(26), {"はあ？"}},
+               {vrkit::hero(), {"デートをしたら成仏するらしいんだ。"}},
+               {vrkit::hero(), {"相手は俺だ。"}},
+               {cast03::k69Ghost, {"お願い。"}},
+               {vrkit::hero(), {"頼めるのはカルナしかいない。"}}}},
+    {.pose = 1},
 };
-constexpr Step kConsent26[] = {
-    hostSays("……あんたがそこまで言うならね。"),
-    heroSays("いいのか？"),
-    hostSays("借りは高くつくよ。"),
-    heroSays("わかってる。"),
-    ghostSays("ありがとう！"),
-    picture(3),
-    hostSays("礼なら成仏してから言いな。"),
-    ghostSays("ふふっ、いい人ね。"),
-    hostSays("よしとくれ。"),
-    ghostSays("それじゃ、お邪魔するわ。"),
-    heroSays("一日だけだからな。"),
-    hostSays("……ちゃんと返しなよ。"),
-    ghostSays("ありがとう、カルナ。"),
+const affection69::Beat kConsent26[] = {
+    {.pages = {{vrkit::cast(26), {"……あんたがそこまで言うならね。"}},
+               {vrkit::hero(), {"いいのか？"}},
+               {vrkit::cast(26), {"借りは高くつくよ。"}},
+               {vrkit::hero(), {"わかってる。"}},
+               {cast03::k69Ghost, {"ありがとう！"}}}},
+    {.pose = 3,
+     .pages = {{vrkit::cast(26), {"礼なら成仏してから言いな。"}},
+               {cast03::k69Ghost, {"ふふっ、いい人ね。"}},
+               {vrkit::cast(26), {"よしとくれ。"}},
+               {cast03::k69Ghost, {"それじゃ、お邪魔するわ。"}},
+               {vrkit::hero(), {"一日だけだからな。"}},
+               {vrkit::cast(26), {"……ちゃんと返しなよ。"}},
+               {cast03::k69Ghost, {"ありがとう、カルナ。"}}}},
 };
-constexpr Step kRefusal26[] = {
-    hostSays("悪いけど、お断りだね。"),
-    heroSays("だめか。"),
-    heroSays("そうだよな。"),
-    ghostSays("どうして？"),
-    picture(3),
-    hostSays("自分の体を他人に預けるなんてごめんだよ。"),
-    ghostSays("ちゃんと返すのに。"),
-    hostSays("そういう問題じゃないのさ。"),
-    hostSays("悪いね。"),
-    ghostSays("……ふん。"),
-    heroSays("邪魔したな。"),
-    clearPicture(),
+const affection69::Beat kRefusal26[] = {
+    {.pages = {{vrkit::cast(26), {"悪いけど、お断りだね。"}},
+               {vrkit::hero(), {"だめか。"}},
+               {vrkit::hero(), {"そうだよな。"}},
+               {cast03::k69Ghost, {"どうして？"}}}},
+    {.pose = 3,
+     .pages = {{vrkit::cast(26), {"自分の体を他人に預けるなんてごめんだよ。"}},
+               {cast03::k69Ghost, {"ちゃんと返すのに。"}},
+               {vrkit::cast(26), {"そういう問題じゃないのさ。"}},
+               {vrkit::cast(26), {"悪いね。"}},
+               {cast03::k69Ghost, {"……ふん。"}},
+               {vrkit::hero(), {"邪魔したな。"}}},
+     .clear = affection69::Clear::afterPages},
 };
-constexpr Step kLater26[] = {hostSays("何度来ても答えは同じだよ。")};
+const affection69::Beat kLater26[] = {
+    {.pages = {{vrkit::cast(26), {"何度来ても答えは同じだよ。"}}}},
+};
 
 // ---- character 27, at the library ----
-constexpr Step kConsent27[] = {
-    picture(1),
-    hostSays("まあ、いらっしゃいませ。"),
-    ghostSays("はじめまして、幽霊よ。"),
-    hostSays("幽霊……本で読んだことはありますけれど。"),
-    heroSays("ユーリエ、頼みがあるんだ。"),
-    heroSays("この子に一日だけ、体を貸してやってほしい。"),
-    hostSays("体を、ですか。"),
-    ghostSays("デートしたら成仏するの。"),
-    heroSays("相手は俺だ。"),
-    hostSays("……あなたと、デート。"),
-    ghostSays("だめ？"),
-    heroSays("急な話ですまない。"),
-    heroSays("無理にとは言わない。"),
-    hostSays("……わかりました。お貸しします。"),
-    hostSays("少し、驚きましたけれど。"),
-    ghostSays("ありがとう！"),
-    picture(2),
-    hostSays("ただし、一日だけですよ。"),
-    hostSays("それと、本は乱暴に扱わないでくださいね。"),
-    ghostSays("気をつけるわ。"),
-    heroSays("ありがとう、ユーリエ。"),
-    hostSays("どういたしまして。"),
+const affection69::Beat kConsent27[] = {
+    {.pose = 1,
+     .pages = {{vrkit::cast(27), {"まあ、いらっしゃいませ。"}},
+               {cast03::k69Ghost, {"はじめまして、幽霊よ。"}},
+               {vrkit::cast(27), {"幽霊……本で読んだことはありますけれど。"}},
+               {vrkit::hero(), {"ユーリエ、頼みがあるんだ。"}},
+               {vrkit::hero(), {"この子に一日だけ、体を貸してやってほしい。"}},
+               {vrkit::cast(27), {"体を、ですか。"}},
+               {cast03::k69Ghost, {"デートしたら成仏するの。"}},
+               {vrkit::hero(), {"相手は俺だ。"}},
+               {vrkit::cast(27), {"……あなたと、デート。"}},
+               {cast03::k69Ghost, {"だめ？"}},
+               {vrkit::hero(), {"急な話ですまない。"}},
+               {vrkit::hero(), {"無理にとは言わない。"}},
+               {vrkit::cast(27), {"……わかりました。お貸しします。"}},
+               {vrkit::cast(27), {"少し、驚きましたけれど。"}},
+               {cast03::k69Ghost, {"ありがとう！"}}}},
+    {.pose = 2,
+     .pages = {{vrkit::cast(27), {"ただし、一日だけですよ。"}},
+               {vrkit::cast(27), {"それと、本は乱暴に扱わないでくださいね。"}},
+               {cast03::k69Ghost, {"気をつけるわ。"}},
+               {vrkit::hero(), {"ありがとう、ユーリエ。"}},
+               {vrkit::cast(27), {"どういたしまして。"}}}},
 };
-constexpr Step kRefusal27[] = {
-    picture(1),
-    hostSays("まあ、いらっしゃいませ。"),
-    ghostSays("こんにちは、幽霊よ。"),
-    hostSays("幽霊……？"),
-    heroSays("ユーリエ、頼みがあるんだ。"),
-    heroSays("この子に一日だけ、体を貸してやってほしい。"),
-    hostSays("体を……？"),
-    ghostSays("デートしたら成仏するの。"),
-    heroSays("相手は俺だ。"),
-    hostSays("……申し訳ありません。"),
-    heroSays("だめか。"),
-    hostSays("体を預けるのは、怖いです。"),
-    ghostSays("怖くないのに。"),
-    hostSays("それに、この本を読みかけですし。"),
-    ghostSays("本のほうが大事なの？"),
-    heroSays("まあまあ。"),
-    hostSays("ごめんなさい。"),
-    heroSays("いや、いいんだ。"),
-    ghostSays("他をあたりましょ。"),
-    picture(3),
-    hostSays("お役に立てず、すみません。"),
-    clearPicture(),
+const affection69::Beat kRefusal27[] = {
+    {.pose = 1,
+     .pages = {{vrkit::cast(27), {"まあ、いらっしゃいませ。"}},
+               {cast03::k69Ghost, {"こんにちは、幽霊よ。"}},
+               {vrkit::cast(27), {"幽霊……？"}},
+               {vrkit::hero(), {"ユーリエ、頼みがあるんだ。"}},
+               {vrkit::hero(), {"この子に一日だけ、体を貸してやってほしい。"}},
+               {vrkit::cast(27), {"体を……？"}},
+               {cast03::k69Ghost, {"デートしたら成仏するの。"}},
+               {vrkit::hero(), {"相手は俺だ。"}},
+               {vrkit::cast(27), {"……申し訳ありません。"}},
+               {vrkit::hero(), {"だめか。"}},
+               {vrkit::cast(27), {"体を預けるのは、怖いです。"}},
+               {cast03::k69Ghost, {"怖くないのに。"}},
+               {vrkit::cast(27), {"それに、この本を読みかけですし。"}},
+               {cast03::k69Ghost, {"本のほうが大事なの？"}},
+               {vrkit::hero(), {"まあまあ。"}},
+               {vrkit::cast(27), {"ごめんなさい。"}},
+               {vrkit::hero(), {"いや、いいんだ。"}},
+               {cast03::k69Ghost, {"他をあたりましょ。"}}}},
+    {.pose = 3,
+     .pages = {{vrkit::cast(27), {"お役に立てず、すみません。"}}},
+     .clear = affection69::Clear::afterPages},
 };
-constexpr Step kLater27[] = {hostSays("ごめんなさい、やはりお受けできません。")};
+const affection69::Beat kLater27[] = {
+    {.pages = {{vrkit::cast(27), {"ごめんなさい、やはりお受けできません。"}}}},
+};
 
 // ---- character 28, at the square ----
-constexpr Step kOpening28[] = {
-    picture(1),
-    hostSays("あ、お兄ちゃん！"),
-    heroSays("ティセ、頼みがあるんだ。"),
-    picture(3),
-    hostSays("わあ、幽霊だ！"),
-    heroSays("一日だけ、この子に体を貸してほしいんだ。"),
-    ghostSays("お願い。"),
-    ghostSays("一日だけでいいの。"),
+const affection69::Beat kOpening28[] = {
+    {.pose = 1,
+     .pages = {{vrkit::cast(28), {"あ、お兄ちゃん！"}},
+               {vrkit::hero(), {"ティセ、頼みがあるんだ。"}}}},
+    {.pose = 3,
+     .pages = {{vrkit::cast(28), {"わあ、幽霊だ！"}},
+               {vrkit::hero(), {"一日だけ、この子に体を貸してほしいんだ。"}},
+               {cast03::k69Ghost, {"お願い。"}},
+               {cast03::k69Ghost, {"一日だけでいいの。"}}}},
 };
-constexpr Step kConsent28[] = {
-    picture(1),
-    hostSays("いいよ！"),
-    hostSays("なんだか面白そう！"),
-    heroSays("本当にわかってるのか……。"),
-    ghostSays("ありがとう！"),
-    picture(2),
-    hostSays("そのかわり、おいしいもの食べてね。"),
-    heroSays("ああ、約束する。"),
-    ghostSays("それじゃ、お邪魔するわ。"),
+const affection69::Beat kConsent28[] = {
+    {.pose = 1,
+     .pages = {{vrkit::cast(28), {"いいよ！"}},
+               {vrkit::cast(28), {"なんだか面白そう！"}},
+               {vrkit::hero(), {"本当にわかってるのか……。"}},
+               {cast03::k69Ghost, {"ありがとう！"}}}},
+    {.pose = 2,
+     .pages = {{vrkit::cast(28), {"そのかわり、おいしいもの食べてね。"}},
+               {vrkit::hero(), {"ああ、約束する。"}},
+               {cast03::k69Ghost, {"それじゃ、お邪魔するわ。"}}}},
 };
-constexpr Step kRefusal28[] = {
-    picture(1),
-    hostSays("うーん。"),
-    hostSays("それって、ティセは寝てるの？"),
-    heroSays("そうらしい。"),
-    ghostSays("眠ってるだけよ。"),
-    heroSays("その間は何もできないな。"),
-    hostSays("じゃあやだ。"),
-    picture(2),
-    hostSays("ティセもお兄ちゃんと遊びたいもん。"),
-    ghostSays("そんな……。"),
-    hostSays("ずるいもん。"),
-    ghostSays("……わかったわ。"),
-    heroSays("悪かったな、ティセ。"),
-    hostSaysClearing("またねー。"),
+const affection69::Beat kRefusal28[] = {
+    {.pose = 1,
+     .pages = {{vrkit::cast(28), {"うーん。"}},
+               {vrkit::cast(28), {"それって、ティセは寝てるの？"}},
+               {vrkit::hero(), {"そうらしい。"}},
+               {cast03::k69Ghost, {"眠ってるだけよ。"}},
+               {vrkit::hero(), {"その間は何もできないな。"}},
+               {vrkit::cast(28), {"じゃあやだ。"}}}},
+    {.pose = 2,
+     .pages = {{vrkit::cast(28), {"ティセもお兄ちゃんと遊びたいもん。"}},
+               {cast03::k69Ghost, {"そんな……。"}},
+               {vrkit::cast(28), {"ずるいもん。"}},
+               {cast03::k69Ghost, {"……わかったわ。"}},
+               {vrkit::hero(), {"悪かったな、ティセ。"}}}},
+    {.pages = {{vrkit::cast(28), {"またねー。"}}},
+     .clear = affection69::Clear::insidePage},
 };
-constexpr Step kLater28[] = {hostSays("やだってばー。"), ghostSays("あの子には敵わないわ。")};
+const affection69::Beat kLater28[] = {
+    {.pages = {{vrkit::cast(28), {"やだってばー。"}},
+               {cast03::k69Ghost, {"あの子には敵わないわ。"}}}},
+};
 
 // ---- character 29, at the forest's edge ----
-constexpr Step kOpening29[] = {
-    picture(1),
-    hostSays("……あ。"),
-    heroSays("フィオ、頼みがあるんだ。"),
-    hostSays("……なに？"),
-    heroSays("この子のことなんだ。"),
-    hostSays("……幽霊。"),
-    ghostSays("こんにちは。"),
-    hostSays("……こんにちは。"),
-    heroSays("この子に、一日だけ体を貸してやってほしい。"),
-    hostSays("……からだ？"),
-    ghostSays("デートしたら成仏するの。"),
-    hostSays("……デート。"),
-    heroSays("相手は俺だ。"),
-    hostSays("……そう。"),
-    ghostSays("ゆっくりでいいわ。"),
-    picture(3),
+const affection69::Beat kOpening29[] = {
+    {.pose = 1,
+     .pages = {{vrkit::cast(29), {"……あ。"}},
+               {vrkit::hero(), {"フィオ、頼みがあるんだ。"}},
+               {vrkit::cast(29), {"……なに？"}},
+               {vrkit::hero(), {"この子のことなんだ。"}},
+               {vrkit::cast(29), {"……幽霊。"}},
+               {cast03::k69Ghost, {"こんにちは。"}},
+               {vrkit::cast(29), {"……こんにちは。"}},
+               {vrkit::hero(), {"この子に、一日だけ体を貸してやってほしい。"}},
+               {vrkit::cast(29), {"……からだ？"}},
+               {cast03::k69Ghost, {"デートしたら成仏するの。"}},
+               {vrkit::cast(29), {"……デート。"}},
+               {vrkit::hero(), {"相手は俺だ。"}},
+               {vrkit::cast(29), {"……そう。"}},
+               {cast03::k69Ghost, {"ゆっくりでいいわ。"}}}},
+    {.pose = 3},
 };
-constexpr Step kConsent29[] = {
-    hostSays("……いいよ。"),
-    ghostSays("本当？"),
-    ghostSays("ありがとう！"),
-    hostSays("……大事に、してね。"),
-    ghostSays("もちろん。"),
+const affection69::Beat kConsent29[] = {
+    {.pages = {{vrkit::cast(29), {"……いいよ。"}},
+               {cast03::k69Ghost, {"本当？"}},
+               {cast03::k69Ghost, {"ありがとう！"}},
+               {vrkit::cast(29), {"……大事に、してね。"}},
+               {cast03::k69Ghost, {"もちろん。"}}}},
 };
-constexpr Step kRefusal29[] = {
-    hostSays("……やっぱり、こわい。"),
-    ghostSays("こわくないわよ。"),
-    hostSays("……いや。"),
-    hostSays("……ごめん。"),
-    ghostSays("そう……。"),
-    picture(2),
-    hostSays("……ほかの人に、頼んで。"),
-    ghostSays("わかったわ。"),
-    heroSays("悪かったな、フィオ。"),
-    clearPicture(),
+const affection69::Beat kRefusal29[] = {
+    {.pages = {{vrkit::cast(29), {"……やっぱり、こわい。"}},
+               {cast03::k69Ghost, {"こわくないわよ。"}},
+               {vrkit::cast(29), {"……いや。"}},
+               {vrkit::cast(29), {"……ごめん。"}},
+               {cast03::k69Ghost, {"そう……。"}}}},
+    {.pose = 2,
+     .pages = {{vrkit::cast(29), {"……ほかの人に、頼んで。"}},
+               {cast03::k69Ghost, {"わかったわ。"}},
+               {vrkit::hero(), {"悪かったな、フィオ。"}}},
+     .clear = affection69::Clear::afterPages},
 };
-constexpr Step kLater29[] = {ghostSays("あの子、まだ怖がってるわよ。")};
+const affection69::Beat kLater29[] = {
+    {.pages = {{cast03::k69Ghost, {"あの子、まだ怖がってるわよ。"}}}},
+};
 
 // ---- character 37, at her manor ----
-constexpr Step kOpening37[] = {
-    picture(1),
-    hostSays("あら、ごきげんよう。"),
-    heroSays("クレア、頼みがあって来た。"),
-    hostSays("まあ、あなたがわたくしに？"),
-    ghostSays("はじめまして。"),
-    heroSays("この子に一日だけ、体を貸してほしいんだ。"),
-    hostSays("……幽霊、ですの？"),
-    picture(3),
+const affection69::Beat kOpening37[] = {
+    {.pose = 1,
+     .pages = {{vrkit::cast(37), {"あら、ごきげんよう。"}},
+               {vrkit::hero(), {"クレア、頼みがあって来た。"}},
+               {vrkit::cast(37), {"まあ、あなたがわたくしに？"}},
+               {cast03::k69Ghost, {"はじめまして。"}},
+               {vrkit::hero(), {"この子に一日だけ、体を貸してほしいんだ。"}},
+               {vrkit::cast(37), {"……幽霊、ですの？"}}}},
+    {.pose = 3},
 };
-constexpr Step kConsent37[] = {
-    hostSays("事情をお聞かせくださいな。"),
-    heroSays("デートをしたら成仏するそうなんだ。"),
-    ghostSays("一日だけでいいの。"),
-    hostSays("デートのお相手は？"),
-    heroSays("俺だ。"),
-    ghostSays("そうよ。"),
-    hostSays("……あなたと、デート。"),
-    ghostSays("だめ？"),
-    heroSays("無理にとは言わない。"),
-    hostSays("いいえ、お貸ししますわ。"),
-    heroSays("本当か？"),
-    ghostSays("やった！"),
-    picture(1),
-    hostSays("ただし、わたくしの体で下品な真似は許しませんわよ。"),
-    ghostSays("気をつけるわ。"),
-    picture(3),
-    hostSays("それと、一日だけですからね。"),
-    heroSays("ああ、約束する。"),
-    hostSays("……約束ですわよ。"),
-    heroSays("ありがとう、クレア。"),
-    picture(1),
-    hostSays("礼には及びませんわ。"),
-    ghostSays("それじゃ、お邪魔します。"),
-    ghostSays("わあ、いい服。"),
+const affection69::Beat kConsent37[] = {
+    {.pages = {{vrkit::cast(37), {"事情をお聞かせくださいな。"}},
+               {vrkit::hero(), {"デートをしたら成仏するそうなんだ。"}},
+               {cast03::k69Ghost, {"一日だけでいいの。"}},
+               {vrkit::cast(37), {"デートのお相手は？"}},
+               {vrkit::hero(), {"俺だ。"}},
+               {cast03::k69Ghost, {"そうよ。"}},
+               {vrkit::cast(37), {"……あなたと、デート。"}},
+               {cast03::k69Ghost, {"だめ？"}},
+               {vrkit::hero(), {"無理にとは言わない。"}},
+               {vrkit::cast(37), {"いいえ、お貸ししますわ。"}},
+               {vrkit::hero(), {"本当か？"}},
+               {cast03::k69Ghost, {"やった！"}}}},
+    {.pose = 1,
+     .pages = {{vrkit::cast(37), {"ただし、わたくしの体で下品な真似は許しませんわよ。"}},
+               {cast03::k69Ghost, {"気をつけるわ。"}}}},
+    {.pose = 3,
+     .pages = {{vrkit::cast(37), {"それと、一日だけですからね。"}},
+               {vrkit::hero(), {"ああ、約束する。"}},
+               {vrkit::cast(37), {"……約束ですわよ。"}},
+               {vrkit::hero(), {"ありがとう、クレア。"}}}},
+    {.pose = 1,
+     .pages = {{vrkit::cast(37), {"礼には及びませんわ。"}},
+               {cast03::k69Ghost, {"それじゃ、お邪魔します。"}},
+               {cast03::k69Ghost, {"わあ、いい服。"}}}},
 };
-constexpr Step kRefusal37[] = {
-    hostSays("お断りですわ。"),
-    heroSays("そこを何とか。"),
-    ghostSays("どうして？"),
-    hostSays("わたくしの体を他人に委ねるなど。"),
-    ghostSays("一日だけなのに。"),
-    ghostSays("お願い。"),
-    hostSays("お父様に知れたら、大変なことになります。"),
-    ghostSays("内緒にすればいいじゃない。"),
-    heroSays("それは無理があるな。"),
-    ghostSays("けち。"),
-    ghostSays("お嬢様のけち。"),
-    ghostSays("……もういいわ。"),
-    heroSays("邪魔したな。"),
-    clearPicture(),
+const affection69::Beat kRefusal37[] = {
+    {.pages = {{vrkit::cast(37), {"お断りですわ。"}},
+               {vrkit::hero(), {"そこを何とか。"}},
+               {cast03::k69Ghost, {"どうして？"}},
+               {vrkit::cast(37), {"わたくしの体を他人に委ねるなど。"}},
+               {cast03::k69Ghost, {"一日だけなのに。"}},
+               {cast03::k69Ghost, {"お願い。"}},
+               {vrkit::cast(37), {"お父様に知れたら、大変なことになります。"}},
+               {cast03::k69Ghost, {"内緒にすればいいじゃない。"}},
+               {vrkit::hero(), {"それは無理があるな。"}},
+               {cast03::k69Ghost, {"けち。"}},
+               {cast03::k69Ghost, {"お嬢様のけち。"}},
+               {cast03::k69Ghost, {"……もういいわ。"}},
+               {vrkit::hero(), {"邪魔したな。"}}},
+     .clear = affection69::Clear::afterPages},
 };
-constexpr Step kLater37[] = {ghostSays("あのお嬢様は、きっとまた断るわ。")};
+const affection69::Beat kLater37[] = {
+    {.pages = {{cast03::k69Ghost, {"あのお嬢様は、きっとまた断るわ。"}}}},
+};
 
 // One host scene: the companion, her flags, the place of her scene with
 // its two steps, the tail that follows her consent and map 62's value,
 // and her talk (the opening her consent and her first refusal share).
 struct HostScene {
     int id;
-    int hostFlag;
-    int refusalFlag;
     int place;
     int step1;
     int step2;
     VrSceneFunction tail;
     int mapValue;
-    std::span<const Step> opening;
-    std::span<const Step> consent;
-    std::span<const Step> refusal;  // the first; ends by clearing her picture
-    std::span<const Step> later;
+    std::span<const affection69::Beat> opening = {};
+    std::span<const affection69::Beat> consent;
+    std::span<const affection69::Beat> refusal;  // the first; ends by clearing her picture
+    std::span<const affection69::Beat> later;
     int ownTrack = 0;  // music before the affection test, none in the branches; 0: track 3 in each branch
 };
 
-const HostScene kAine{21, 15502, 15511, 405, 14, 15, c3scene69_12, 5, kOpening21, kConsent21, kRefusal21, kLater21};
-const HostScene kSerika{23, 15503, 15512, 302, 20, 21, c3scene69_13, 0, {}, kConsent23, kRefusal23, kLater23};
-const HostScene kMilte{24, 15504, 15513, 245, 22, 23, c3scene69_13, 0, kOpening24, kConsent24, kRefusal24, kLater24};
-const HostScene kNoela{25, 15505, 15514, 38, 207, 208, c3scene69_12, 9, kOpening25, kConsent25, kRefusal25, kLater25};
-const HostScene kKarna{26, 15506, 15515, 150, 2, 1, c3scene69_13, 0, kOpening26, kConsent26, kRefusal26, kLater26};
-const HostScene kYurie{27, 15507, 15516, 152, 3, 2, c3scene69_13, 0, {}, kConsent27, kRefusal27, kLater27};
-const HostScene kTise{28, 15508, 15517, 408, 4, 3, c3scene69_12, 8, kOpening28, kConsent28, kRefusal28, kLater28};
-const HostScene kFio{29, 15509, 15518, 435, 62, 63, c3scene69_13, 0, kOpening29, kConsent29, kRefusal29, kLater29};
-const HostScene kClaire{37, 15510, 15519, 275, 43, 44, c3scene69_12, 28, kOpening37, kConsent37, kRefusal37, kLater37,
-                        16};
+const HostScene kAine{.id = 21,
+                      .place = 405,
+                      .step1 = 14,
+                      .step2 = 15,
+                      .tail = c3scene69_12,
+                      .mapValue = 5,
+                      .opening = kOpening21,
+                      .consent = kConsent21,
+                      .refusal = kRefusal21,
+                      .later = kLater21};
+const HostScene kSerika{.id = 23,
+                        .place = 302,
+                        .step1 = 20,
+                        .step2 = 21,
+                        .tail = c3scene69_13,
+                        .mapValue = 0,
+                        .consent = kConsent23,
+                        .refusal = kRefusal23,
+                        .later = kLater23};
+const HostScene kMilte{.id = 24,
+                       .place = 245,
+                       .step1 = 22,
+                       .step2 = 23,
+                       .tail = c3scene69_13,
+                       .mapValue = 0,
+                       .opening = kOpening24,
+                       .consent = kConsent24,
+                       .refusal = kRefusal24,
+                       .later = kLater24};
+const HostScene kNoela{.id = 25,
+                       .place = 38,
+                       .step1 = 207,
+                       .step2 = 208,
+                       .tail = c3scene69_12,
+                       .mapValue = 9,
+                       .opening = kOpening25,
+                       .consent = kConsent25,
+                       .refusal = kRefusal25,
+                       .later = kLater25};
+const HostScene kKarna{.id = 26,
+                       .place = 150,
+                       .step1 = 2,
+                       .step2 = 1,
+                       .tail = c3scene69_13,
+                       .mapValue = 0,
+                       .opening = kOpening26,
+                       .consent = kConsent26,
+                       .refusal = kRefusal26,
+                       .later = kLater26};
+const HostScene kYurie{.id = 27,
+                       .place = 152,
+                       .step1 = 3,
+                       .step2 = 2,
+                       .tail = c3scene69_13,
+                       .mapValue = 0,
+                       .consent = kConsent27,
+                       .refusal = kRefusal27,
+                       .later = kLater27};
+const HostScene kTise{.id = 28,
+                      .place = 408,
+                      .step1 = 4,
+                      .step2 = 3,
+                      .tail = c3scene69_12,
+                      .mapValue = 8,
+                      .opening = kOpening28,
+                      .consent = kConsent28,
+                      .refusal = kRefusal28,
+                      .later = kLater28};
+const HostScene kFio{.id = 29,
+                     .place = 435,
+                     .step1 = 62,
+                     .step2 = 63,
+                     .tail = c3scene69_13,
+                     .mapValue = 0,
+                     .opening = kOpening29,
+                     .consent = kConsent29,
+                     .refusal = kRefusal29,
+                     .later = kLater29};
+const HostScene kClaire{.id = 37,
+                        .place = 275,
+                        .step1 = 43,
+                        .step2 = 44,
+                        .tail = c3scene69_12,
+                        .mapValue = 28,
+                        .opening = kOpening37,
+                        .consent = kConsent37,
+                        .refusal = kRefusal37,
+                        .later = kLater37,
+                        .ownTrack = 16};
 
 int visit(VrScenario* c, const HostScene& s)
 {
     if (vrkit::aborted(c))
+        return 0;
+    const affection69::Host* flags = affection69::hostOf(s.id);
+    if (flags == nullptr)
         return 0;
     if (s.ownTrack != 0)
         playMidi(c, s.ownTrack, 0);
     if (getLove(c, s.id) >= reg(c, REG_LOVE_THRESHOLD_CH3)) {
         if (s.ownTrack == 0)
             playMidi(c, 3, 0);
-        affection69::playSteps(c, s.id, s.opening);
-        affection69::playSteps(c, s.id, s.consent);
+        affection69::playBeats(c, s.id, s.opening);
+        affection69::playBeats(c, s.id, s.consent);
         clearCG(c, 1);
         reg(c, REG_DATE_COMPANION) = s.id;
-        reg(c, s.hostFlag) = 1;
+        reg(c, flags->hostFlag) = 1;
         reg(c, affection69::kHostFound) = 1;
         mapJump(c, s.place, s.step1, 0);
         s.tail(c);
         mapJump(c, s.place, s.step2, 0);
         mapShow(c, 62, 1, 0, s.mapValue, 0);
-    } else if (reg(c, s.refusalFlag) == 0) {
+    } else if (vrkit::flagZero(c, flags->refusalFlag)) {
         if (s.ownTrack == 0)
             playMidi(c, 3, 0);
-        affection69::playSteps(c, s.id, s.opening);
-        affection69::playSteps(c, s.id, s.refusal);
-        reg(c, s.refusalFlag) = 1;
+        affection69::playBeats(c, s.id, s.opening);
+        affection69::playBeats(c, s.id, s.refusal);
+        reg(c, flags->refusalFlag) = 1;
     } else {
-        affection69::playSteps(c, s.id, s.later);
+        affection69::playBeats(c, s.id, s.later);
     }
     return 0;
 }
@@ -491,10 +582,8 @@ int visit(VrScenario* c, const HostScene& s)
 // 30 and 31 have none).
 bool keptAsHost(VrScenario* c, int id)
 {
-    for (const affection69::Host& h : affection69::kHosts)
-        if (h.id == id)
-            return reg(c, h.hostFlag) != 0;
-    return false;
+    const affection69::Host* h = affection69::hostOf(id);
+    return h != nullptr && vrkit::flagNotZero(c, h->hostFlag);
 }
 
 // Every member of 1 to 11 in the party but the host leaves it.
@@ -513,10 +602,9 @@ int c3scene69_12(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     leaveTheHost(c);
-    const char* const ghost = cast03::k69Ghost;
-    vrkit::talk(c, {{ghost, {"ここが王都なのね。"}},
+    vrkit::talk(c, {{cast03::k69Ghost, {"ここが王都なのね。"}},
                     {vrkit::hero(), {"ここなら何でも揃ってる。"}},
-                    {ghost, {"早く行きましょう！"}},
+                    {cast03::k69Ghost, {"早く行きましょう！"}},
                     {vrkit::hero(), {"はいはい。"}}});
     return 0;
 }
@@ -526,12 +614,11 @@ int c3scene69_13(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     leaveTheHost(c);
-    const char* const ghost = cast03::k69Ghost;
-    vrkit::talk(c, {{ghost, {"ああ、体があるって素敵。"}},
-                    {ghost, {"ねえ、わたし、街を歩いてみたいの。"}},
+    vrkit::talk(c, {{cast03::k69Ghost, {"ああ、体があるって素敵。"}},
+                    {cast03::k69Ghost, {"ねえ、わたし、街を歩いてみたいの。"}},
                     {vrkit::hero(), {"街か。"}},
-                    {ghost, {"お店に入って、服を見て……。"}},
-                    {ghost, {"大きな街がいいわ。"}},
+                    {cast03::k69Ghost, {"お店に入って、服を見て……。"}},
+                    {cast03::k69Ghost, {"大きな街がいいわ。"}},
                     {vrkit::hero(), {"なら王都へ行こう。"}}});
     return 0;
 }

@@ -14,7 +14,6 @@ using affection69::kOver;
 using vrkit::cast;
 using vrkit::hero;
 using vrkit::reg;
-using vrkit::Role;
 using vrkit::talk;
 
 namespace {
@@ -23,13 +22,6 @@ constexpr int kReceived = 15500;       // the letter has been read
 constexpr int kHeard = 15530;          // the lord's request has been heard
 constexpr int kLookingElsewhere = 15542; // the ghost went with the hero to find another girl
 constexpr int kMansion = 64;
-
-const char* const kGhost = cast03::k69Ghost;
-const char* const kLord = cast03::k69Lord;
-const char* const kButler = cast03::k69Butler;
-
-// The girls of the party who could host the ghost.
-const VrCharList kGirls = {21, 23, 24, 25, 26, 27, 28, 29, -1, -1};
 
 // The menu's entries; the give-up text sets its width.
 constexpr int kMenuWidth = 14;
@@ -41,14 +33,14 @@ const char kGiveUp[] = "浄化をあきらめて、屋敷を去る";
 int bringAnother(VrScenario* c)
 {
     playMidi(c, 3, 0);
-    if (reg(c, kLookingElsewhere) != 0) {
+    if (vrkit::flagNotZero(c, kLookingElsewhere)) {
         mapJump(c, kMansion, 12, 0);
         return 0;
     }
     talk(c, {{hero(), {"仲間以外にも、頼めそうな子はいる。"}},
-             {kGhost, {"じゃあ、わたしもついていくわ。"}},
+             {cast03::k69Ghost, {"じゃあ、わたしもついていくわ。"}},
              {hero(), {"屋敷で待っていてくれないのか？"}},
-             {kGhost, {"百年も箱の中にいたのよ。もう待つのはいや。"}},
+             {cast03::k69Ghost, {"百年も箱の中にいたのよ。もう待つのはいや。"}},
              {hero(), {"……わかった。ついてこい。"}}});
     reg(c, kLookingElsewhere) = 1;
     clearDestination(c);
@@ -61,14 +53,11 @@ int giveUp(VrScenario* c)
 {
     mapJump(c, kMansion, 13, 0);
     playMidi(c, 110, 0);
-    talk(c, {{kLord, {"そうか、手に負えぬか。"}},
+    talk(c, {{cast03::k69Lord, {"そうか、手に負えぬか。"}},
              {hero(), {"すまない。力になれなかった。"}},
-             {kLord, {"構わぬ。あれは我が屋敷の不始末だ。"}},
-             {kLord, {"気をつけて帰られよ。"}}});
-    reg(c, kOver) = 1;
-    clearDestination(c);
-    endScenario(c, kCode);
-    reg(c, REG_PROGRESS) = 5508;
+             {cast03::k69Lord, {"構わぬ。あれは我が屋敷の不始末だ。"}},
+             {cast03::k69Lord, {"気をつけて帰られよ。"}}});
+    vrkit::closeScenario(c, {.flag = kOver, .code = kCode, .progress = 5508});
     reg(c, REG_PROGRESS) = 5599;
     mapShowScene9_0_1_15_0(c);
     mapJump(c, kMansion, 14, 0);
@@ -81,23 +70,22 @@ int c3scene69_01(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const char* const master = cast(Role::tavernMaster);
     reg(c, kReceived) = 1;
     startScenario(c, kCode);
     reg(c, REG_PROGRESS) = 5500;
     playMidi(c, 108, 0);
     talk(c, {{hero(), {"マスター、何か仕事はあるか？"}},
-             {master, {"あんた宛てに手紙が届いてるよ。"}},
+             {vrkit::tavernMaster(), {"あんた宛てに手紙が届いてるよ。"}},
              {hero(), {"手紙？　誰からだ？"}},
-             {master, {"蝙蝠がくわえてきたんだ。気味が悪いったらない。"}},
+             {vrkit::tavernMaster(), {"蝙蝠がくわえてきたんだ。気味が悪いったらない。"}},
              {hero(), {"蝙蝠が……？"}},
-             {master, {"封蝋に妙な紋章がある。読んでみな。"}},
+             {vrkit::tavernMaster(), {"封蝋に妙な紋章がある。読んでみな。"}},
              {hero(), {"どれどれ。"}}});
     mapJump(c, 38, 206, 0);
     talk(c, {{hero(), {"村はずれの屋敷の主から、来てほしいと書いてある。"}},
-             {master, {"あの屋敷の主は吸血鬼だって噂だぞ。"}},
+             {vrkit::tavernMaster(), {"あの屋敷の主は吸血鬼だって噂だぞ。"}},
              {hero(), {"頼みごとがあるなら、行ってみるさ。"}},
-             {master, {"物好きだねえ。気をつけてな。"}}});
+             {vrkit::tavernMaster(), {"物好きだねえ。気をつけてな。"}}});
     destinationScene12200(c);
     return 0;
 }
@@ -108,75 +96,75 @@ int c3scene69_04(VrScenario* c)
         return 0;
     playMidi(c, 110, 0);
     mapJump(c, kMansion, 10, 0);
-    vrkit::page(c, kButler, {"ようこそおいでくださいました。主がお待ちです。"});
+    vrkit::page(c, cast03::k69Butler, {"ようこそおいでくださいました。主がお待ちです。"});
     reg(c, REG_PROGRESS) = 5502;
     mapJump(c, kMansion, 9, 0);
-    talk(c, {{kLord, {"よく来てくれた、冒険者よ。"}},
+    talk(c, {{cast03::k69Lord, {"よく来てくれた、冒険者よ。"}},
              {hero(), {"手紙をくれたのはあんたか。"}},
-             {kLord, {"いかにも。この屋敷の主だ。"}},
-             {kLord, {"恥ずかしい話だが、困ったことが起きてな。"}},
+             {cast03::k69Lord, {"いかにも。この屋敷の主だ。"}},
+             {cast03::k69Lord, {"恥ずかしい話だが、困ったことが起きてな。"}},
              {hero(), {"吸血鬼が人間に頼みごととは珍しい。"}},
-             {kLord, {"倉庫で古い箱の封が解けてしまったのだ。"}},
+             {cast03::k69Lord, {"倉庫で古い箱の封が解けてしまったのだ。"}},
              {hero(), {"中に何が入っていたんだ？"}},
-             {kLord, {"娘の幽霊だ。"}}});
+             {cast03::k69Lord, {"娘の幽霊だ。"}}});
     if (vrkit::inParty(c, 21))
         vrkit::page(c, cast(21), {"幽霊でしたら、祈りで送ってさしあげられるかも……。"});
-    talk(c, {{kLord, {"我が一族の術では、あれを浄化できぬ。"}},
-             {kLord, {"倉庫に居座って、一歩も動こうとせんのだ。"}},
+    talk(c, {{cast03::k69Lord, {"我が一族の術では、あれを浄化できぬ。"}},
+             {cast03::k69Lord, {"倉庫に居座って、一歩も動こうとせんのだ。"}},
              {hero(), {"それで、俺にどうにかしろと。"}},
-             {kLord, {"うむ。礼ははずむ。"}},
-             {kLord, {"執事に案内させよう。"}},
-             {kLord, {"頼んだぞ。"}},
-             {kButler, {"こちらでございます。足元にお気をつけて。"}}});
+             {cast03::k69Lord, {"うむ。礼ははずむ。"}},
+             {cast03::k69Lord, {"執事に案内させよう。"}},
+             {cast03::k69Lord, {"頼んだぞ。"}},
+             {cast03::k69Butler, {"こちらでございます。足元にお気をつけて。"}}});
     reg(c, kHeard) = 1;
     reg(c, REG_PROGRESS) = 5504;
     mapJump(c, kMansion, 11, 0);
     playMidi(c, 3, 0);
-    talk(c, {{kGhost, {"……誰？　また封印しに来たの？"}},
-             {kGhost, {"もういや！　あんな暗い箱に戻るのは！"}},
-             {kGhost, {"わたしが何をしたっていうのよ。"}},
+    talk(c, {{cast03::k69Ghost, {"……誰？　また封印しに来たの？"}},
+             {cast03::k69Ghost, {"もういや！　あんな暗い箱に戻るのは！"}},
+             {cast03::k69Ghost, {"わたしが何をしたっていうのよ。"}},
              {hero(), {"落ち着いてくれ。話を聞きに来ただけだ。"}},
-             {kGhost, {"話？　……ふうん。"}},
-             {kGhost, {"聞いてくれるなら、聞かせてあげる。"}},
-             {kGhost, {"わたしはずっと昔、ある王国に生まれたの。"}},
-             {kGhost, {"病気がちで、外にもほとんど出られなかった。"}},
-             {kGhost, {"恋もしないまま、十六で死んだわ。"}},
-             {kGhost, {"それなのに、気づいたら魂だけが残ってた。"}},
-             {kGhost, {"魔術師がわたしを捕まえて、箱に閉じ込めたの。"}},
-             {kGhost, {"それから何百年も、ずっと真っ暗。"}},
-             {kGhost, {"やっと外に出られたと思ったら、"}},
-             {kGhost, {"今度は消えろですって？"}},
-             {kGhost, {"冗談じゃないわ！"}},
-             {kGhost, {"わたし、まだ何もしてないのよ。"}},
-             {kGhost, {"街を歩いたことも、お店に入ったこともない。"}},
-             {kGhost, {"男の人と出かけたことだって一度もない。"}},
-             {kGhost, {"このまま消えるなんて、絶対にいや。"}},
+             {cast03::k69Ghost, {"話？　……ふうん。"}},
+             {cast03::k69Ghost, {"聞いてくれるなら、聞かせてあげる。"}},
+             {cast03::k69Ghost, {"わたしはずっと昔、ある王国に生まれたの。"}},
+             {cast03::k69Ghost, {"病気がちで、外にもほとんど出られなかった。"}},
+             {cast03::k69Ghost, {"恋もしないまま、十六で死んだわ。"}},
+             {cast03::k69Ghost, {"それなのに、気づいたら魂だけが残ってた。"}},
+             {cast03::k69Ghost, {"魔術師がわたしを捕まえて、箱に閉じ込めたの。"}},
+             {cast03::k69Ghost, {"それから何百年も、ずっと真っ暗。"}},
+             {cast03::k69Ghost, {"やっと外に出られたと思ったら、"}},
+             {cast03::k69Ghost, {"今度は消えろですって？"}},
+             {cast03::k69Ghost, {"冗談じゃないわ！"}},
+             {cast03::k69Ghost, {"わたし、まだ何もしてないのよ。"}},
+             {cast03::k69Ghost, {"街を歩いたことも、お店に入ったこともない。"}},
+             {cast03::k69Ghost, {"男の人と出かけたことだって一度もない。"}},
+             {cast03::k69Ghost, {"このまま消えるなんて、絶対にいや。"}},
              {hero(), {"……それは、つらかったな。"}},
-             {kGhost, {"同情なんていらないわ。"}},
-             {kGhost, {"でも、あなた、ちょっといい人そうね。"}},
-             {kGhost, {"……ねえ、お願いがあるの。"}}});
+             {cast03::k69Ghost, {"同情なんていらないわ。"}},
+             {cast03::k69Ghost, {"でも、あなた、ちょっといい人そうね。"}},
+             {cast03::k69Ghost, {"……ねえ、お願いがあるの。"}}});
     if (vrkit::inParty(c, 31))
         talk(c, {{cast(31), {"……嫌な予感がする。"}}, {hero(), {"まあ、聞くだけ聞こう。"}}});
     talk(c, {{hero(), {"お願い？"}},
-             {kGhost, {"わたしとデートして。"}},
+             {cast03::k69Ghost, {"わたしとデートして。"}},
              {hero(), {"デート！？"}},
-             {kGhost, {"一日だけでいいの。そうしたら、ちゃんと成仏する。"}},
+             {cast03::k69Ghost, {"一日だけでいいの。そうしたら、ちゃんと成仏する。"}},
              {hero(), {"幽霊とどうやってデートするんだ。"}},
-             {kGhost, {"生きた女の子の体を、一日だけ借りるの。"}},
-             {kGhost, {"その子がいいって言ってくれれば、できるわ。"}},
+             {cast03::k69Ghost, {"生きた女の子の体を、一日だけ借りるの。"}},
+             {cast03::k69Ghost, {"その子がいいって言ってくれれば、できるわ。"}},
              {hero(), {"体を借りる……危なくないのか？"}},
-             {kGhost, {"平気よ。約束の一日が過ぎたら、ちゃんと返す。"}},
-             {kGhost, {"わたしだって、誰かを傷つけたいわけじゃない。"}},
+             {cast03::k69Ghost, {"平気よ。約束の一日が過ぎたら、ちゃんと返す。"}},
+             {cast03::k69Ghost, {"わたしだって、誰かを傷つけたいわけじゃない。"}},
              {hero(), {"誰の体を借りるつもりだ。"}},
-             {kGhost, {"それはあなたが決めて。"}},
-             {kGhost, {"あなたが頼める女の子、いるでしょう？"}},
+             {cast03::k69Ghost, {"それはあなたが決めて。"}},
+             {cast03::k69Ghost, {"あなたが頼める女の子、いるでしょう？"}},
              {hero(), {"……心当たりがないこともない。"}},
-             {kGhost, {"なら決まりね。"}},
-             {kGhost, {"楽しみにしてるから。"}},
+             {cast03::k69Ghost, {"なら決まりね。"}},
+             {cast03::k69Ghost, {"楽しみにしてるから。"}},
              {hero(), {"まだ引き受けるとは言ってないぞ。"}},
-             {kGhost, {"でも、断らないんでしょう？"}},
+             {cast03::k69Ghost, {"でも、断らないんでしょう？"}},
              {hero(), {"……やれやれ。"}},
-             {kGhost, {"ふふっ。よろしくね。"}}});
+             {cast03::k69Ghost, {"ふふっ。よろしくね。"}}});
     reg(c, REG_PROGRESS) = 5506;
     c3scene69_23(c);
     return 0;
@@ -188,7 +176,7 @@ int c3scene69_23(VrScenario* c)
         return 0;
     if (vrkit::flag(c, kLookingElsewhere))
         mapJump(c, kMansion, 18, 0);
-    if (vrkit::alone(c, kGirls)) {
+    if (vrkit::alone(c, vrkit::companionsBut({30, 31}))) {
         const int answer = vrkit::choose(c, {kBringAnother, kGiveUp});
         if (answer == 1)
             return bringAnother(c);

@@ -4,7 +4,7 @@
 // by one frame; the openings, the dress shop, the fortune teller, the shop
 // of pretty goods, the resting place and the tavern are scenes of their
 // own.
-#include <span>
+#include <initializer_list>
 
 #include "affection69.h"
 #include "cast03.h"
@@ -21,127 +21,98 @@ namespace {
 
 constexpr int kTown = 37;  // the capital's map place and its steps
 
-const char* const kGhost = cast03::k69Ghost;
-
-// Who speaks a page of the tables below.
-enum class Who { hero, ghost, rosetta, shera, academy, dog, toolShop, gallery };
-struct Said {
-    Who who;
-    const char* line;
-};
-
-const char* labelOf(Who who)
-{
-    switch (who) {
-    case Who::hero:
-        return hero();
-    case Who::ghost:
-        return kGhost;
-    case Who::rosetta:
-        return vrkit::cast(30);
-    case Who::shera:
-        return vrkit::cast(31);
-    case Who::academy:
-        return cast03::k69Academy;
-    case Who::dog:
-        return cast03::k69Dog;
-    case Who::toolShop:
-        return vrkit::cast(vrkit::Role::toolShopKeeper);
-    case Who::gallery:
-        return cast03::k69Gallery;
-    }
-    return kGhost;
-}
-
-void say(VrScenario* c, std::span<const Said> pages)
-{
-    for (const Said& s : pages)
-        page(c, labelOf(s.who), {s.line});
-}
-
 // ---- look-once spots: a few words the first time, a remark later ----
-
-constexpr Said kSewerFirst[] = {
-    {Who::ghost, "ねえ、この穴は何？"},
-    {Who::hero, "下水道の入り口だ。"},
-    {Who::ghost, "なんだか臭うわ。"},
-    {Who::hero, "デートで来る場所じゃないな。"},
-    {Who::ghost, "当たり前でしょ！"},
-    {Who::hero, "中も見ていくか？"},
-    {Who::ghost, "絶対いや。"},
-    {Who::hero, "冗談だよ。"},
-    {Who::ghost, "もう、意地悪。"},
-    {Who::hero, "さあ、次に行こう。"},
-};
-constexpr Said kClinicFirst[] = {
-    {Who::ghost, "ここは診療所？"},
-    {Who::hero, "今日は閉まってるみたいだ。"},
-    {Who::ghost, "病院はもうこりごり。"},
-};
-constexpr Said kClinicLater[] = {{Who::ghost, "ここはもういいわ。"}};
-constexpr Said kGateFirst[] = {
-    {Who::ghost, "大きな門ね。"},
-    {Who::hero, "魔法学院だ。"},
-    {Who::ghost, "わたしの国にも、魔法を学ぶ塔があったわ。"},
-    {Who::hero, "今とは違うのか？"},
-    {Who::ghost, "昔の魔法はもっと荒々しかったの。"},
-    {Who::hero, "へえ。"},
-    {Who::ghost, "今の魔法は、ずいぶん上品になったのね。"},
-};
-constexpr Said kGateLater[] = {{Who::ghost, "学院の門は、何度見ても立派ね。"}};
-constexpr Said kHouseFirst[] = {{Who::ghost, "普通のおうちね。ちょっと憧れるわ。"}};
-constexpr Said kHouseLater[] = {{Who::ghost, "ここはさっき見たわね。"}};
-constexpr Said kHomeFirst[] = {
-    {Who::shera, "……おかえり。"},
-    {Who::shera, "……その子、誰？"},
-    {Who::ghost, "こんにちは、お邪魔してるわ。"},
-    {Who::shera, "……中身が違う。"},
-    {Who::hero, "わかるのか。"},
-    {Who::shera, "……夕飯までには帰ってきて。"},
-};
-constexpr Said kHomeLater[] = {{Who::shera, "……まだ遊んでるの？"}};
-constexpr Said kAcademyFirst[] = {
-    {Who::rosetta, "あら、デート中？"},
-    {Who::rosetta, "中身は別人みたいだけど。"},
-    {Who::hero, "よくわかったな。"},
-    {Who::ghost, "あなた、魔術師？"},
-    {Who::rosetta, "そうよ。あなた、ずいぶん古い魂ね。"},
-    {Who::ghost, "古いって何よ！"},
-    {Who::rosetta, "本当のことでしょ。"},
-    {Who::ghost, "失礼ね！"},
-    {Who::rosetta, "何よ！"},
-    {Who::academy, "静かにしてください。ここは学院ですよ。"},
-    {Who::hero, "……すみません。"},
-};
-constexpr Said kAcademyLater[] = {
-    {Who::rosetta, "また来たの？"},
-    {Who::ghost, "来ちゃ悪い？"},
-    {Who::academy, "お静かに。"},
-};
-constexpr Said kDogFirst[] = {
-    {Who::hero, "教会の犬だ。"},
-    {Who::dog, "ウウウ……。"},
-    {Who::hero, "おい、どうした。"},
-    {Who::dog, "ワンッ！　ワンッ！"},
-    {Who::ghost, "わたしに吠えてるのね。"},
-    {Who::hero, "わかるんだな、中身が。"},
-    {Who::dog, "ウウウ……。"},
-};
-constexpr Said kDogLater[] = {{Who::dog, "ウウウ……。"}, {Who::ghost, "まだ吠えてる……。"}};
 
 struct LookOnce {
     int flag;
-    int track;  // 0: no music
-    std::span<const Said> first;
-    std::span<const Said> later;
+    int track = 0;  // 0: no music
+    std::initializer_list<vrkit::Page> first;
+    std::initializer_list<vrkit::Page> later = {};
 };
-const LookOnce kSewer{15534, 103, kSewerFirst, {}};
-const LookOnce kClinic{15535, 103, kClinicFirst, kClinicLater};
-const LookOnce kAcademyGate{15536, 0, kGateFirst, kGateLater};
-const LookOnce kHouse{15537, 103, kHouseFirst, kHouseLater};
-const LookOnce kHome{15539, 108, kHomeFirst, kHomeLater};
-const LookOnce kAcademy{15538, 108, kAcademyFirst, kAcademyLater};
-const LookOnce kChurchDog{15540, 106, kDogFirst, kDogLater};
+const LookOnce kSewer{
+    .flag = 15534, .track = 103,
+    .first = {
+        {cast03::k69Ghost, {"ねえ、この穴は何？"}},
+        {hero(), {"下水道の入り口だ。"}},
+        {cast03::k69Ghost, {"なんだか臭うわ。"}},
+        {hero(), {"デートで来る場所じゃないな。"}},
+        {cast03::k69Ghost, {"当たり前でしょ！"}},
+        {hero(), {"中も見ていくか？"}},
+        {cast03::k69Ghost, {"絶対いや。"}},
+        {hero(), {"冗談だよ。"}},
+        {cast03::k69Ghost, {"もう、意地悪。"}},
+        {hero(), {"さあ、次に行こう。"}},
+    }};
+const LookOnce kClinic{
+    .flag = 15535, .track = 103,
+    .first = {
+        {cast03::k69Ghost, {"ここは診療所？"}},
+        {hero(), {"今日は閉まってるみたいだ。"}},
+        {cast03::k69Ghost, {"病院はもうこりごり。"}},
+    },
+    .later = {{cast03::k69Ghost, {"ここはもういいわ。"}}}};
+const LookOnce kAcademyGate{
+    .flag = 15536,
+    .first = {
+        {cast03::k69Ghost, {"大きな門ね。"}},
+        {hero(), {"魔法学院だ。"}},
+        {cast03::k69Ghost, {"わたしの国にも、魔法を学ぶ塔があったわ。"}},
+        {hero(), {"今とは違うのか？"}},
+        {cast03::k69Ghost, {"昔の魔法はもっと荒々しかったの。"}},
+        {hero(), {"へえ。"}},
+        {cast03::k69Ghost, {"今の魔法は、ずいぶん上品になったのね。"}},
+    },
+    .later = {{cast03::k69Ghost, {"学院の門は、何度見ても立派ね。"}}}};
+const LookOnce kHouse{
+    .flag = 15537, .track = 103,
+    .first = {{cast03::k69Ghost, {"普通のおうちね。ちょっと憧れるわ。"}}},
+    .later = {{cast03::k69Ghost, {"ここはさっき見たわね。"}}}};
+const LookOnce kHome{
+    .flag = 15539, .track = 108,
+    .first = {
+        {vrkit::cast(31), {"……おかえり。"}},
+        {vrkit::cast(31), {"……その子、誰？"}},
+        {cast03::k69Ghost, {"こんにちは、お邪魔してるわ。"}},
+        {vrkit::cast(31), {"……中身が違う。"}},
+        {hero(), {"わかるのか。"}},
+        {vrkit::cast(31), {"……夕飯までには帰ってきて。"}},
+    },
+    .later = {{vrkit::cast(31), {"……まだ遊んでるの？"}}}};
+const LookOnce kAcademy{
+    .flag = 15538, .track = 108,
+    .first = {
+        {vrkit::cast(30), {"あら、デート中？"}},
+        {vrkit::cast(30), {"中身は別人みたいだけど。"}},
+        {hero(), {"よくわかったな。"}},
+        {cast03::k69Ghost, {"あなた、魔術師？"}},
+        {vrkit::cast(30), {"そうよ。あなた、ずいぶん古い魂ね。"}},
+        {cast03::k69Ghost, {"古いって何よ！"}},
+        {vrkit::cast(30), {"本当のことでしょ。"}},
+        {cast03::k69Ghost, {"失礼ね！"}},
+        {vrkit::cast(30), {"何よ！"}},
+        {cast03::k69Academy, {"静かにしてください。ここは学院ですよ。"}},
+        {hero(), {"……すみません。"}},
+    },
+    .later = {
+        {vrkit::cast(30), {"また来たの？"}},
+        {cast03::k69Ghost, {"来ちゃ悪い？"}},
+        {cast03::k69Academy, {"お静かに。"}},
+    }};
+const LookOnce kChurchDog{
+    .flag = 15540, .track = 106,
+    .first = {
+        {hero(), {"教会の犬だ。"}},
+        {cast03::k69Dog, {"ウウウ……。"}},
+        {hero(), {"おい、どうした。"}},
+        {cast03::k69Dog, {"ワンッ！　ワンッ！"}},
+        {cast03::k69Ghost, {"わたしに吠えてるのね。"}},
+        {hero(), {"わかるんだな、中身が。"}},
+        {cast03::k69Dog, {"ウウウ……。"}},
+    },
+    .later = {
+        {cast03::k69Dog, {"ウウウ……。"}},
+        {cast03::k69Ghost, {"まだ吠えてる……。"}},
+    }};
 
 int lookOnce(VrScenario* c, const LookOnce& spot)
 {
@@ -149,83 +120,125 @@ int lookOnce(VrScenario* c, const LookOnce& spot)
         return 0;
     if (spot.track != 0)
         playMidi(c, spot.track, 0);
-    if (reg(c, spot.flag) != 0) {
-        say(c, spot.later);
+    if (vrkit::flagNotZero(c, spot.flag)) {
+        talk(c, spot.later);
         return 0;
     }
-    say(c, spot.first);
+    talk(c, spot.first);
     reg(c, spot.flag) = 1;
     return 0;
 }
 
 // ---- shops: the pair go in the first time; later one remark ----
 
-constexpr Said kToolShop1[] = {{Who::ghost, "いろんな道具があるのね。"}};
-constexpr Said kToolShop2[] = {
-    {Who::hero, "何か欲しいものはあるか？"},
-    {Who::ghost, "見てるだけで楽しいわ。"},
-    {Who::toolShop, "冷やかしなら、ほどほどにな。"},
-};
-constexpr Said kBar6[] = {{Who::ghost, "大人のお店ね。"}};
-constexpr Said kBar7[] = {{Who::hero, "一杯だけだぞ。"}, {Who::ghost, "ふふっ、なんだか悪いことしてるみたい。"}};
-constexpr Said kChurch17[] = {{Who::ghost, "きれいな教会……。"}};
-constexpr Said kChurch18[] = {{Who::hero, "ここで式を挙げる人も多いそうだ。"}};
-constexpr Said kChurch19[] = {
-    {Who::ghost, "花嫁さん、素敵だろうな。"},
-    {Who::ghost, "わたしも、生まれ変わったら……。"},
-    {Who::hero, "きっと幸せになれるさ。"},
-};
-constexpr Said kGallery5[] = {{Who::ghost, "絵がたくさん！"}};
-constexpr Said kGallery6[] = {{Who::gallery, "いらっしゃいませ。ごゆっくりどうぞ。"}};
-constexpr Said kGallery7[] = {
-    {Who::ghost, "昔の絵はないの？"},
-    {Who::gallery, "古い時代の絵なら、奥にございます。"},
-    {Who::ghost, "宮廷魔術師が描いた絵はある？"},
-    {Who::gallery, "おお、よくご存じで。一枚だけございます。"},
-    {Who::ghost, "……やっぱり。あの人の絵だわ。"},
-    {Who::hero, "知っている人か？"},
-    {Who::ghost, "わたしと同じ時代の人よ。"},
-    {Who::gallery, "大変貴重な品でございます。"},
-    {Who::ghost, "懐かしい……。"},
-};
-constexpr Said kWorkshop1[] = {{Who::ghost, "変な匂いがするわ。"}};
-constexpr Said kWorkshop2[] = {{Who::hero, "錬金術師の工房だからな。"}};
-constexpr Said kWorkshop3[] = {{Who::ghost, "あの鍋、何を煮てるの？"}};
-constexpr Said kWorkshop4[] = {{Who::hero, "聞かないほうがいい。"}};
-constexpr Said kWorkshop5[] = {{Who::ghost, "……そうするわ。"}, {Who::hero, "出ようか。"}};
-
+// A step of the shop's place and the pages said there.
 struct ShopStep {
     int step;
-    std::span<const Said> talk;
+    std::initializer_list<vrkit::Page> talk;
 };
-constexpr ShopStep kToolShopSteps[] = {{1, kToolShop1}, {2, kToolShop2}};
-constexpr ShopStep kBarSteps[] = {{6, kBar6}, {7, kBar7}};
-constexpr ShopStep kChurchSteps[] = {{17, kChurch17}, {18, kChurch18}, {19, kChurch19}};
-constexpr ShopStep kGallerySteps[] = {{5, kGallery5}, {6, kGallery6}, {7, kGallery7}};
-constexpr ShopStep kWorkshopSteps[] = {{1, kWorkshop1}, {2, kWorkshop2}, {3, kWorkshop3}, {4, kWorkshop4}, {5, kWorkshop5}};
 
 struct Shop {
     int flag;
     int track;
     int townStep;  // the step of the capital that leads in
     int place;
-    std::span<const ShopStep> steps;
+    std::initializer_list<ShopStep> steps;
     const char* again;  // the ghost's remark on a later visit
     int mapValue;       // map 62's value at the end
     int endStep = 0;    // not 0: the end is this step of the place, no map show
 };
-const Shop kToolShop{15524, 109, 61, 406, kToolShopSteps, "道具屋はもう見たわ。", 6};
-const Shop kBar{15525, 109, 62, 408, kBarSteps, "昼間から飲むのはよしましょう。", 8};
-const Shop kChurch{15526, 106, 66, 405, kChurchSteps, "教会には、また今度ね。", 5};
-const Shop kGallery{15527, 109, 68, 403, kGallerySteps, "あの絵、もう一度見たいけど……今日はいいわ。", 3};
-const Shop kWorkshop{15528, 109, 67, 402, kWorkshopSteps, "あの匂いはもうたくさん。", 0, 7};
+const Shop kToolShop{
+    .flag = 15524,
+    .track = 109,
+    .townStep = 61,
+    .place = 406,
+    .steps = {
+        {.step = 1, .talk = {{cast03::k69Ghost, {"いろんな道具があるのね。"}}}},
+        {.step = 2, .talk = {
+            {hero(), {"何か欲しいものはあるか？"}},
+            {cast03::k69Ghost, {"見てるだけで楽しいわ。"}},
+            {vrkit::cast(vrkit::Role::toolShopKeeper), {"冷やかしなら、ほどほどにな。"}},
+        }},
+    },
+    .again = "道具屋はもう見たわ。",
+    .mapValue = 6};
+const Shop kBar{
+    .flag = 15525,
+    .track = 109,
+    .townStep = 62,
+    .place = 408,
+    .steps = {
+        {.step = 6, .talk = {{cast03::k69Ghost, {"大人のお店ね。"}}}},
+        {.step = 7, .talk = {
+            {hero(), {"一杯だけだぞ。"}},
+            {cast03::k69Ghost, {"ふふっ、なんだか悪いことしてるみたい。"}},
+        }},
+    },
+    .again = "昼間から飲むのはよしましょう。",
+    .mapValue = 8};
+const Shop kChurch{
+    .flag = 15526,
+    .track = 106,
+    .townStep = 66,
+    .place = 405,
+    .steps = {
+        {.step = 17, .talk = {{cast03::k69Ghost, {"きれいな教会……。"}}}},
+        {.step = 18, .talk = {{hero(), {"ここで式を挙げる人も多いそうだ。"}}}},
+        {.step = 19, .talk = {
+            {cast03::k69Ghost, {"花嫁さん、素敵だろうな。"}},
+            {cast03::k69Ghost, {"わたしも、生まれ変わったら……。"}},
+            {hero(), {"きっと幸せになれるさ。"}},
+        }},
+    },
+    .again = "教会には、また今度ね。",
+    .mapValue = 5};
+const Shop kGallery{
+    .flag = 15527,
+    .track = 109,
+    .townStep = 68,
+    .place = 403,
+    .steps = {
+        {.step = 5, .talk = {{cast03::k69Ghost, {"絵がたくさん！"}}}},
+        {.step = 6, .talk = {{cast03::k69Gallery, {"いらっしゃいませ。ごゆっくりどうぞ。"}}}},
+        {.step = 7, .talk = {
+            {cast03::k69Ghost, {"昔の絵はないの？"}},
+            {cast03::k69Gallery, {"古い時代の絵なら、奥にございます。"}},
+            {cast03::k69Ghost, {"宮廷魔術師が描いた絵はある？"}},
+            {cast03::k69Gallery, {"おお、よくご存じで。一枚だけございます。"}},
+            {cast03::k69Ghost, {"……やっぱり。あの人の絵だわ。"}},
+            {hero(), {"知っている人か？"}},
+            {cast03::k69Ghost, {"わたしと同じ時代の人よ。"}},
+            {cast03::k69Gallery, {"大変貴重な品でございます。"}},
+            {cast03::k69Ghost, {"懐かしい……。"}},
+        }},
+    },
+    .again = "あの絵、もう一度見たいけど……今日はいいわ。",
+    .mapValue = 3};
+const Shop kWorkshop{
+    .flag = 15528,
+    .track = 109,
+    .townStep = 67,
+    .place = 402,
+    .steps = {
+        {.step = 1, .talk = {{cast03::k69Ghost, {"変な匂いがするわ。"}}}},
+        {.step = 2, .talk = {{hero(), {"錬金術師の工房だからな。"}}}},
+        {.step = 3, .talk = {{cast03::k69Ghost, {"あの鍋、何を煮てるの？"}}}},
+        {.step = 4, .talk = {{hero(), {"聞かないほうがいい。"}}}},
+        {.step = 5, .talk = {
+            {cast03::k69Ghost, {"……そうするわ。"}},
+            {hero(), {"出ようか。"}},
+        }},
+    },
+    .again = "あの匂いはもうたくさん。",
+    .mapValue = 0,
+    .endStep = 7};
 
 int shop(VrScenario* c, const Shop& s)
 {
     if (vrkit::aborted(c))
         return 0;
-    if (reg(c, s.flag) != 0) {
-        page(c, kGhost, {s.again});
+    if (vrkit::flagNotZero(c, s.flag)) {
+        page(c, cast03::k69Ghost, {s.again});
         return 0;
     }
     playMidi(c, s.track, 0);
@@ -233,7 +246,7 @@ int shop(VrScenario* c, const Shop& s)
     mapJump(c, kTown, s.townStep, 0);
     for (const ShopStep& step : s.steps) {
         mapJump(c, s.place, step.step, 0);
-        say(c, step.talk);
+        talk(c, step.talk);
     }
     if (s.endStep != 0)
         mapJump(c, s.place, s.endStep, 0);
@@ -248,13 +261,13 @@ void billToTheLord(VrScenario* c)
 {
     talk(c, {{hero(), {"……足りない。"}},
              {hero(), {"三千ゴールドなんて持ってないぞ。"}},
-             {kGhost, {"あら、困ったわね。"}},
+             {cast03::k69Ghost, {"あら、困ったわね。"}},
              {hero(), {"どうするんだ。"}},
-             {kGhost, {"そうだ、お屋敷の伯爵さまに払ってもらいましょう。"}},
+             {cast03::k69Ghost, {"そうだ、お屋敷の伯爵さまに払ってもらいましょう。"}},
              {hero(), {"勝手にそんなことを……。"}},
              {cast03::k69Clerk, {"では、請求書はお屋敷へお送りいたします。"}},
              {hero(), {"いいのか、それで。"}},
-             {kGhost, {"迷惑料よ。"}},
+             {cast03::k69Ghost, {"迷惑料よ。"}},
              {hero(), {"……知らないぞ。"}},
              {hero(), {"あとで怒られても。"}}});
 }
@@ -267,10 +280,10 @@ int c3scene69_29(VrScenario* c)
         return 0;
     playMidi(c, 103, 0);
     mapJump(c, kTown, 53, 0);
-    talk(c, {{kGhost, {"すごい、人がいっぱい！　どこへ連れてってくれるの？"}},
+    talk(c, {{cast03::k69Ghost, {"すごい、人がいっぱい！　どこへ連れてってくれるの？"}},
              {hero(), {"気ままに歩いて、気になる店に入ろう。"}}});
     mapJump(c, kTown, 54, 0);
-    page(c, kGhost, {"賛成！"});
+    page(c, cast03::k69Ghost, {"賛成！"});
     mapJump(c, kTown, 55, 0);
     page(c, hero(), {"はぐれるなよ。"});
     mapJump(c, kTown, 56, 0);
@@ -283,11 +296,11 @@ int c3scene69_30(VrScenario* c)
         return 0;
     playMidi(c, 103, 0);
     mapJump(c, kTown, 57, 0);
-    talk(c, {{kGhost, {"ここが王都……どこへ連れてってくれるの？"}},
+    talk(c, {{cast03::k69Ghost, {"ここが王都……どこへ連れてってくれるの？"}},
              {hero(), {"ぶらぶら歩いて、好きな店に入ろう。"}}});
     mapJump(c, kTown, 58, 0);
-    talk(c, {{kGhost, {"わたしの頃とは、何もかも違うのね。"}},
-             {kGhost, {"建物も、人の服も。"}},
+    talk(c, {{cast03::k69Ghost, {"わたしの頃とは、何もかも違うのね。"}},
+             {cast03::k69Ghost, {"建物も、人の服も。"}},
              {hero(), {"何百年も経てば、そうなるさ。"}}});
     mapJump(c, kTown, 56, 0);
     return 0;
@@ -302,34 +315,33 @@ int c3scene69_34(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     constexpr int kDressShop = 442;
-    const char* const clerk = cast03::k69Clerk;
-    if (reg(c, 15521) != 0) {
-        page(c, kGhost, {"ドレスはもう十分よ。"});
+    if (vrkit::flagNotZero(c, 15521)) {
+        page(c, cast03::k69Ghost, {"ドレスはもう十分よ。"});
         return 0;
     }
     playMidi(c, 109, 0);
     reg(c, 15521) = 1;
     mapJump(c, kTown, 60, 0);
-    page(c, kGhost, {"あのお店、きれいな服がいっぱい！"});
+    page(c, cast03::k69Ghost, {"あのお店、きれいな服がいっぱい！"});
     mapJump(c, kDressShop, 5, 0);
-    talk(c, {{kGhost, {"入ってみましょう！"}}, {hero(), {"見るだけだぞ。"}}});
+    talk(c, {{cast03::k69Ghost, {"入ってみましょう！"}}, {hero(), {"見るだけだぞ。"}}});
     mapJump(c, kDressShop, 6, 0);
-    page(c, kGhost, {"この二着、どっちも素敵……。"});
+    page(c, cast03::k69Ghost, {"この二着、どっちも素敵……。"});
     mapJump(c, kDressShop, 7, 0);
-    page(c, clerk, {"二着で三千ゴールドになります。"});
+    page(c, cast03::k69Clerk, {"二着で三千ゴールドになります。"});
     mapJump(c, kDressShop, 6, 0);
-    page(c, kGhost, {"ねえ、買ってくれる？"});
+    page(c, cast03::k69Ghost, {"ねえ、買ってくれる？"});
     mapJump(c, kDressShop, 8, 0);
-    talk(c, {{hero(), {"三千ゴールドか……。"}}, {kGhost, {"お願い！"}}});
+    talk(c, {{hero(), {"三千ゴールドか……。"}}, {cast03::k69Ghost, {"お願い！"}}});
 
     const int answer = vrkit::chooseWidth(c, 21, {"三千ゴールド払って、太っ腹なところを見せる", "そんな大金は払えないと断る"});
     if (answer == 1) {
         if (getGold(c) >= kDressPrice) {
             subGold(c, kDressPrice);
             talk(c, {{hero(), {"よし、買ってやる。"}},
-                     {kGhost, {"本当！？　ありがとう！"}},
+                     {cast03::k69Ghost, {"本当！？　ありがとう！"}},
                      {hero(), {"今日だけだぞ。"}},
-                     {kGhost, {"大事にするわ。"}},
+                     {cast03::k69Ghost, {"大事にするわ。"}},
                      {hero(), {"似合ってるよ。"}}});
             if (const affection69::Host* host = affection69::firstHost(c))
                 addLove(c, host->id, 10);
@@ -338,9 +350,9 @@ int c3scene69_34(VrScenario* c)
         }
     } else if (answer == 2) {
         talk(c, {{hero(), {"そんな大金、払えないよ。"}},
-                 {kGhost, {"せっかくのデートなのに……。"}},
+                 {cast03::k69Ghost, {"せっかくのデートなのに……。"}},
                  {hero(), {"うっ……。"}},
-                 {kGhost, {"一生の思い出にするから。"}}});
+                 {cast03::k69Ghost, {"一生の思い出にするから。"}}});
         if (getGold(c) >= kDressPrice) {
             page(c, hero(), {"……わかったよ。買えばいいんだろ。"});
             subGold(c, kDressPrice);
@@ -371,37 +383,36 @@ int c3scene69_40(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     constexpr int kFortuneTeller = 409;
-    const char* const teller = cast03::k69Fortune;
-    if (reg(c, 15522) != 0) {
-        page(c, kGhost, {"占いはもう十分。"});
+    if (vrkit::flagNotZero(c, 15522)) {
+        page(c, cast03::k69Ghost, {"占いはもう十分。"});
         return 0;
     }
     reg(c, 15522) = 1;
-    page(c, kGhost, {"占い師さんだって！　見てもらいましょう。"});
+    page(c, cast03::k69Ghost, {"占い師さんだって！　見てもらいましょう。"});
     const affection69::Host* host = affection69::firstHost(c);
     const char* hostName = host != nullptr ? vrkit::castName(host->id) : "";
     mapJump(c, kTown, 69, 0);
     playMidi(c, 109, 0);
-    talk(c, {{teller, {"いらっしゃい。二人の相性を見てあげよう。"}},
+    talk(c, {{cast03::k69Fortune, {"いらっしゃい。二人の相性を見てあげよう。"}},
              {hero(), {"じゃあ、頼む。"}},
-             {teller, {"手を出してごらん。"}},
-             {kGhost, {"わくわくするわ。"}},
-             {teller, {"ふむ……。"}},
-             {kGhost, {"どう？"}},
-             {teller, {"おや、この体の持ち主は別の娘だね。"}},
+             {cast03::k69Fortune, {"手を出してごらん。"}},
+             {cast03::k69Ghost, {"わくわくするわ。"}},
+             {cast03::k69Fortune, {"ふむ……。"}},
+             {cast03::k69Ghost, {"どう？"}},
+             {cast03::k69Fortune, {"おや、この体の持ち主は別の娘だね。"}},
              {hero(), {"ああ、この体は", hostName, "から借りているんだ。"}},
-             {teller, {"なるほど、それで相が二つ見えるわけだ。"}},
-             {kGhost, {"当たってる……。"}},
-             {teller, {"二人とも、相性は悪くないよ。"}},
-             {teller, {"大事にしておやり。"}}});
+             {cast03::k69Fortune, {"なるほど、それで相が二つ見えるわけだ。"}},
+             {cast03::k69Ghost, {"当たってる……。"}},
+             {cast03::k69Fortune, {"二人とも、相性は悪くないよ。"}},
+             {cast03::k69Fortune, {"大事にしておやり。"}}});
     mapJump(c, kFortuneTeller, 1, 0);
-    page(c, kGhost, {"相性、悪くないって！"});
+    page(c, cast03::k69Ghost, {"相性、悪くないって！"});
     mapJump(c, kFortuneTeller, 2, 0);
     page(c, hero(), {"占いだからな。"});
     mapJump(c, kFortuneTeller, 3, 0);
     page(c, hero(), {"でも、悪い気はしないな。"});
     mapJump(c, kFortuneTeller, 4, 0);
-    page(c, kGhost, {"ふふっ。"});
+    page(c, cast03::k69Ghost, {"ふふっ。"});
     mapShow(c, 62, 1, 0, 10, 0);
     return 0;
 }
@@ -411,50 +422,50 @@ int c3scene69_41(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     constexpr int kGoods = 410;
-    if (reg(c, 15523) != 0) {
-        page(c, kGhost, {"かわいいお店だったわね。"});
+    if (vrkit::flagNotZero(c, 15523)) {
+        page(c, cast03::k69Ghost, {"かわいいお店だったわね。"});
         return 0;
     }
     playMidi(c, 109, 0);
     reg(c, 15523) = 1;
     mapJump(c, kTown, 63, 0);
     mapJump(c, kGoods, 1, 0);
-    page(c, kGhost, {"かわいいものがいっぱい！"});
+    page(c, cast03::k69Ghost, {"かわいいものがいっぱい！"});
     mapJump(c, kGoods, 2, 0);
     page(c, hero(), {"女の子はこういう店が好きだな。"});
     mapJump(c, kGoods, 3, 0);
-    page(c, kGhost, {"ねえ、見て見て。"});
+    page(c, cast03::k69Ghost, {"ねえ、見て見て。"});
     mapJump(c, kGoods, 4, 0);
-    page(c, kGhost, {"こっちもかわいい。"});
+    page(c, cast03::k69Ghost, {"こっちもかわいい。"});
     mapJump(c, kGoods, 3, 0);
-    talk(c, {{kGhost, {"あなたなら、わたしに何を贈ってくれる？"}}, {hero(), {"そうだな……。"}}});
+    talk(c, {{cast03::k69Ghost, {"あなたなら、わたしに何を贈ってくれる？"}}, {hero(), {"そうだな……。"}}});
     const int answer =
         vrkit::chooseWidth(c, 13, {"きれいな髪飾りを選んでみる", "大きなぬいぐるみを選ぼう", "甘い焼き菓子を選んでみる"});
     if (answer == 1) {
         mapJump(c, kGoods, 5, 0);
         talk(c, {{hero(), {"この髪飾りなんかどうだ。"}},
-                 {kGhost, {"きれい……。"}},
+                 {cast03::k69Ghost, {"きれい……。"}},
                  {hero(), {"似合うと思う。"}},
-                 {kGhost, {"本当？"}},
+                 {cast03::k69Ghost, {"本当？"}},
                  {hero(), {"ああ。"}},
-                 {kGhost, {"……うれしい。"}},
+                 {cast03::k69Ghost, {"……うれしい。"}},
                  {hero(), {"ただの例え話だぞ。"}}});
     } else if (answer == 2) {
         mapJump(c, kGoods, 6, 0);
         talk(c, {{hero(), {"このぬいぐるみはどうだ。"}},
-                 {kGhost, {"大きい！"}},
+                 {cast03::k69Ghost, {"大きい！"}},
                  {hero(), {"抱いて寝るといい。"}},
-                 {kGhost, {"子供扱いしないで。"}},
+                 {cast03::k69Ghost, {"子供扱いしないで。"}},
                  {hero(), {"嫌いか？"}},
-                 {kGhost, {"……好きだけど。"}},
+                 {cast03::k69Ghost, {"……好きだけど。"}},
                  {hero(), {"だろう。"}},
-                 {kGhost, {"もう。"}}});
+                 {cast03::k69Ghost, {"もう。"}}});
     } else if (answer == 3) {
         mapJump(c, kGoods, 7, 0);
         talk(c, {{hero(), {"甘い焼き菓子がいいかな。"}},
-                 {kGhost, {"食べ物？　色気がないわね。"}},
+                 {cast03::k69Ghost, {"食べ物？　色気がないわね。"}},
                  {hero(), {"でも好きだろう。"}},
-                 {kGhost, {"……大好き。"}}});
+                 {cast03::k69Ghost, {"……大好き。"}}});
     }
     mapShow(c, 62, 1, 0, 11, 0);
     return 0;
@@ -470,13 +481,13 @@ int c3scene69_47(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    if (reg(c, 15529) != 0) {
-        page(c, kGhost, {"休んでる暇なんてないわ。"});
+    if (vrkit::flagNotZero(c, 15529)) {
+        page(c, cast03::k69Ghost, {"休んでる暇なんてないわ。"});
         return 0;
     }
     reg(c, 15529) = 1;
     mapJump(c, kTown, 64, 0);
-    talk(c, {{kGhost, {"休憩所？"}}, {hero(), {"少し休んでいくか？"}}, {kGhost, {"休んでる暇なんてないわ。次よ、次！"}}});
+    talk(c, {{cast03::k69Ghost, {"休憩所？"}}, {hero(), {"少し休んでいくか？"}}, {cast03::k69Ghost, {"休んでる暇なんてないわ。次よ、次！"}}});
     mapJump(c, kTown, 65, 0);
     return 0;
 }
@@ -485,7 +496,7 @@ int c3scene69_50(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    page(c, kGhost, {"まだ遊び足りないわ。次はどこへ行く？"});
+    page(c, cast03::k69Ghost, {"まだ遊び足りないわ。次はどこへ行く？"});
     mapJump(c, kTown, 59, 0);
     return 0;
 }

@@ -93,7 +93,6 @@ const vrkit::CastRegistration kRegistered24to27{kCast24to27};
 
 } // namespace
 
-
 // Scenarios 28 to 31
 const char kS28NobleFirst[] = "【　若い貴族　】";
 const char kS28Referee[] = "【　審判　】";

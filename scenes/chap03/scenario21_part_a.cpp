@@ -18,18 +18,6 @@ using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
-namespace {
-
-const char* master() { return cast(Role::tavernMaster); }
-
-// The companions the tavern scene's picks may name (character 25 is the
-// one who goes to the clinic).
-const VrCharList kWithout25 = {21, 23, 24, 26, 27, 28, 29, 30, 31};
-// The companions of the evening's picks (character 24 is the one who goes).
-const VrCharList kWithout24 = {21, 23, 25, 26, 27, 28, 29, 30, 31};
-
-} // namespace
-
 int c3scene21_01(VrScenario* c)
 {
     if (vrkit::aborted(c))
@@ -69,21 +57,21 @@ int c3scene21_03(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     talk(c, {{hero(), {"マスター、ただいま。"}},
-             {master(), {"おう、おかえり。"}},
+             {vrkit::tavernMaster(), {"おう、おかえり。"}},
              {hero(), {"なんだか店が静かだな。"}}});
     playMidi(c, 3, 0);
     if (inParty(c, 23)) {
         drawBU(c, 3, 1, 1, 1);
         talk(c, {{cast(23), {"ノエラなら、", "さっき出かけたわよ。"}}, {hero(), {"どこへ？"}}});
         drawBU(c, 3, 3, 1, 1);
-        talk(c, {{cast(23), {"例の整体院じゃない？"}}, {master(), {"そうらしいな。"}}});
+        talk(c, {{cast(23), {"例の整体院じゃない？"}}, {vrkit::tavernMaster(), {"そうらしいな。"}}});
         drawBU(c, 3, 1, 1, 1);
         talk(c, {{cast(23), {"理想の体型、ですって。"}},
                  {cast(23), {"あの子、気にしてたものね。"}},
                  {cast(23), {"私には必要ないけど。"}},
                  {hero(), {"言うねえ。"}},
-                 {master(), {"若い娘はみんなそうさ。"}},
-                 {master(), {"放っておいてやれ。"}}});
+                 {vrkit::tavernMaster(), {"若い娘はみんなそうさ。"}},
+                 {vrkit::tavernMaster(), {"放っておいてやれ。"}}});
         clearCG(c, 1);
     }
     if (inParty(c, 21))
@@ -117,21 +105,21 @@ int c3scene21_03(VrScenario* c)
         mapJump(c, 38, 69, 0);
     drawBU(c, 5, 1, 1, 1);
     page(c, cast(25), {"ちょっと出かけてきますね。"});
-    if (reg(c, inPartyRegister(25)) == 0)
+    if (vrkit::outOfParty(c, 25))
         mapJump(c, 38, 48, 0);
     page(c, hero(), {"どこへ行くんだ？"});
     drawBU(c, 5, 2, 1, 1);
-    talk(c, {{cast(25), {"ひ、秘密です！"}}, {master(), {"夕方には戻れよ。"}}});
+    talk(c, {{cast(25), {"ひ、秘密です！"}}, {vrkit::tavernMaster(), {"夕方には戻れよ。"}}});
     drawBU(c, 5, 1, 1, 1);
     page(c, cast(25), {"はーい、行ってきます！"});
     clearCG(c, 1);
-    if (reg(c, inPartyRegister(25)) != 0)
+    if (vrkit::anyPartyMark(c, {25}))
         mapJump(c, 38, 103, 0);
     else
         mapJump(c, 38, 104, 0);
     talk(c, {{hero(), {"……行っちまった。"}},
              {hero(), {"あの整体院だよな。"}},
-             {master(), {"気になるのか？"}},
+             {vrkit::tavernMaster(), {"気になるのか？"}},
              {hero(), {"べ、別に。"}},
              {hero(), {"ただ、女性専用ってのが"}},
              {hero(), {"どうも引っかかる。"}},
@@ -145,11 +133,11 @@ int c3scene21_03(VrScenario* c)
     switch (vrkit::choose(c, {"様子を見に行く", "行かない"})) {
     case 1: {
         page(c, hero(), {"ちょっと見てくる。"});
-        const int id = vrkit::pick(c, kWithout25);
-        if (vrkit::listed(kWithout25, id))
+        const int id = vrkit::pick(c, vrkit::companionsBut({25}));
+        if (vrkit::listed(vrkit::companionsBut({25}), id))
             page(c, cast(id), {"一人で行くの？"});
         else
-            page(c, master(), {"覗きはほどほどにな。"});
+            page(c, vrkit::tavernMaster(), {"覗きはほどほどにな。"});
         page(c, hero(), {"一人のほうが目立たない。"});
         vrkit::sendAway(c, {{21}, {22}, {23}, {24}, {25}, {26}, {27}, {28}, {29}, {30}, {31}}, {AwayOrder::partyFirst});
         mapJump(c, 38, 105, 0);
@@ -165,10 +153,10 @@ int c3scene21_03(VrScenario* c)
         drawBU(c, 5, 3, 1, 1);
         talk(c, {{cast(25), {"ただいま戻りました。"}},
                  {cast(25), {"なんだか混んでいて、", "今日はやめました。"}},
-                 {master(), {"早かったな。"}}});
+                 {vrkit::tavernMaster(), {"早かったな。"}}});
         mapJump(c, 38, 234, 0);
-        vrkit::pickLine(c, kWithout25, "よかったじゃない。", "それでいいさ。");
-        talk(c, {{master(), {"さあ、仕事だ。"}},
+        vrkit::pickLine(c, vrkit::companionsBut({25}), "よかったじゃない。", "それでいいさ。");
+        talk(c, {{vrkit::tavernMaster(), {"さあ、仕事だ。"}},
                  {cast(25), {"はい！"}},
                  {cast(25), {"また今度行ってみます。"}},
                  {hero(), {"……行かなくていいと思うぞ。"}},
@@ -176,10 +164,7 @@ int c3scene21_03(VrScenario* c)
         clearCG(c, 1);
         if (inParty(c, 25))
             mapJump(c, 38, 113, 0);
-        reg(c, 12107) = 1;
-        clearDestination(c);
-        endScenario(c, 2100);
-        reg(c, REG_PROGRESS) = 2149;
+        vrkit::closeScenario(c, {.flag = 12107, .code = 2100, .progress = 2149});
         return 0;
     default:
         return 0;
@@ -201,68 +186,67 @@ int c3scene21_07(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 103, 0);
-    if (!flag(c, 12100) || reg(c, 12107) != 0)
+    if (!flag(c, 12100) || vrkit::flagNotZero(c, 12107))
         return 0;
     mapJump(c, 37, 23, 0);
-    const char* chiropractor = cast03::kS21Chiropractor;
-    if (reg(c, 12105) == 0) {
+    if (vrkit::flagZero(c, 12105)) {
         talk(c, {{hero(), {"裏の窓から覗けそうだ。"}}, {hero(), {"……よし、見えた。"}}});
         playMidi(c, 15, 0);
         drawEV(c, 200, 1, 1);
-        talk(c, {{chiropractor, {"力を抜いてくださいね。"}},
-                 {chiropractor, {"まずは腰から。"}},
+        talk(c, {{cast03::kS21Chiropractor, {"力を抜いてくださいね。"}},
+                 {cast03::kS21Chiropractor, {"まずは腰から。"}},
                  {cast(25), {"あっ、くすぐったい！"}},
-                 {chiropractor, {"すぐに慣れますよ。"}},
+                 {cast03::kS21Chiropractor, {"すぐに慣れますよ。"}},
                  {hero(), {"普通のマッサージか？"}},
                  {hero(), {"いや、何か変だ。"}},
                  {hero(), {"手が光ってる……？"}},
                  {hero(), {"気のせいか。"}}});
         clearCG(c, 1);
         reg(c, 12105) = 1;
-    } else if (reg(c, 12120) == 0) {
+    } else if (vrkit::flagZero(c, 12120)) {
         playMidi(c, 15, 0);
         drawEV(c, 200, 1, 1);
-        talk(c, {{chiropractor, {"今日は肩を。"}},
+        talk(c, {{cast03::kS21Chiropractor, {"今日は肩を。"}},
                  {cast(25), {"はい……。"}},
-                 {chiropractor, {"ずいぶん凝っていますね。"}},
-                 {chiropractor, {"働き者の体です。"}},
+                 {cast03::kS21Chiropractor, {"ずいぶん凝っていますね。"}},
+                 {cast03::kS21Chiropractor, {"働き者の体です。"}},
                  {cast(25), {"酒場で働いてますから。"}},
                  {hero(), {"……熱心だな。"}}});
         clearCG(c, 1);
         reg(c, 12120) = 1;
-    } else if (reg(c, 12121) == 0) {
+    } else if (vrkit::flagZero(c, 12121)) {
         playMidi(c, 15, 0);
         drawEV(c, 200, 1, 1);
-        talk(c, {{chiropractor, {"今日は特別な施術を。"}},
+        talk(c, {{cast03::kS21Chiropractor, {"今日は特別な施術を。"}},
                  {cast(25), {"特別？"}},
-                 {chiropractor, {"体の芯から変わります。"}},
+                 {cast03::kS21Chiropractor, {"体の芯から変わります。"}},
                  {cast(25), {"なんだか眠く……。"}},
-                 {chiropractor, {"眠っていいのよ。"}},
+                 {cast03::kS21Chiropractor, {"眠っていいのよ。"}},
                  {hero(), {"おい、大丈夫か。"}},
-                 {chiropractor, {"ふふ、いい子ね。"}},
+                 {cast03::kS21Chiropractor, {"ふふ、いい子ね。"}},
                  {cast(25), {"……はい……。"}},
                  {hero(), {"様子がおかしいぞ。"}},
-                 {chiropractor, {"次で最後ですよ。"}},
+                 {cast03::kS21Chiropractor, {"次で最後ですよ。"}},
                  {cast(25), {"……はい、先生……。"}},
                  {hero(), {"これは放っておけない。"}}});
         clearCG(c, 1);
         reg(c, 12121) = 1;
-    } else if (reg(c, 12122) == 0) {
+    } else if (vrkit::flagZero(c, 12122)) {
         playMidi(c, 15, 0);
         drawEV(c, 200, 1, 1);
         talk(c, {{cast(25), {"先生、今日もお願いします。"}},
-                 {chiropractor, {"ええ、こちらへ。"}},
+                 {cast03::kS21Chiropractor, {"ええ、こちらへ。"}},
                  {cast(25), {"体が軽いんです。"}},
-                 {chiropractor, {"それは何よりね。"}},
+                 {cast03::kS21Chiropractor, {"それは何よりね。"}},
                  {hero(), {"ノエラ、すっかり常連だな。"}},
                  {cast(25), {"ずっと通いたいです。"}},
-                 {chiropractor, {"いつでもいらっしゃい。"}},
+                 {cast03::kS21Chiropractor, {"いつでもいらっしゃい。"}},
                  {hero(), {"……あの目、笑ってない。"}},
                  {hero(), {"一度戻って考えよう。"}}});
         clearCG(c, 1);
         reg(c, 12122) = 1;
     } else {
-        talk(c, {{chiropractor, {"今日はこれで終わりです。"}}, {cast(25), {"ありがとうございました。"}}});
+        talk(c, {{cast03::kS21Chiropractor, {"今日はこれで終わりです。"}}, {cast(25), {"ありがとうございました。"}}});
     }
     reg(c, REG_PROGRESS) = 2102;
     return 0;
@@ -273,27 +257,24 @@ int c3scene21_09(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    page(c, master(), {"ノエラのやつ、遅いな。"});
+    page(c, vrkit::tavernMaster(), {"ノエラのやつ、遅いな。"});
     mapJump(c, 38, 13, 0);
     drawBU(c, 5, 3, 1, 1);
     page(c, cast(25), {"……ただいま、戻りました……。"});
     mapJump(c, 38, 14, 0);
-    talk(c, {{master(), {"どうした、ぼんやりして。"}}, {cast(25), {"……いえ……なんでも……。"}}});
+    talk(c, {{vrkit::tavernMaster(), {"どうした、ぼんやりして。"}}, {cast(25), {"……いえ……なんでも……。"}}});
     mapJump(c, 38, 234, 0);
     if (flag(c, 10206))
         page(c, cast(31), {"魔力の残り香がします。"});
     else
         page(c, hero(), {"目がうつろだ……。"});
-    talk(c, {{master(), {"今日はもう休め。"}},
+    talk(c, {{vrkit::tavernMaster(), {"今日はもう休め。"}},
              {cast(25), {"……はい……。"}},
              {hero(), {"あの整体院、やっぱり何かある。"}}});
     clearCG(c, 1);
     if (flag(c, awayFromPartyRegister(25)))
         mapJump(c, 38, 113, 0);
-    reg(c, 12107) = 1;
-    clearDestination(c);
-    endScenario(c, 2100);
-    reg(c, REG_PROGRESS) = 2149;
+    vrkit::closeScenario(c, {.flag = 12107, .code = 2100, .progress = 2149});
     vrkit::bringBack(c, {{21}, {22}, {23}, {24}, {25}, {26}, {27}, {28}, {29}, {30}, {31}}, AwayOrder::partyFirst);
     mapJump(c, 38, 264, 0);
     return 0;
@@ -305,7 +286,7 @@ int c3scene21_10(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     mapJump(c, 38, 57, 0);
-    talk(c, {{hero(), {"もう夜か。"}}, {master(), {"今日は客が少ないな。"}}});
+    talk(c, {{hero(), {"もう夜か。"}}, {vrkit::tavernMaster(), {"今日は客が少ないな。"}}});
     mapJump(c, 38, 106, 0);
     drawBU(c, 4, 1, 1, 1);
     talk(c, {{cast(24), {"ちょっと出てくるわ。"}},
@@ -313,15 +294,15 @@ int c3scene21_10(VrScenario* c)
              {cast(24), {"すぐ戻るから。"}},
              {cast(24), {"ついてこないでね。"}},
              {cast(24), {"絶対よ。"}},
-             {master(), {"気をつけてな。"}}});
+             {vrkit::tavernMaster(), {"気をつけてな。"}}});
     mapJump(c, 38, 107, 0);
     clearCG(c, 1);
     page(c, hero(), {"……怪しい。"});
-    vrkit::pickLine(c, kWithout24, "ミルテ、どこ行くんだろう。", "どこへ行く気だ。");
+    vrkit::pickLine(c, vrkit::companionsBut({24}), "ミルテ、どこ行くんだろう。", "どこへ行く気だ。");
     page(c, hero(), {"まさか、あの整体院か。"});
     mapJump(c, 38, 79, 0);
     page(c, hero(), {"追いかけてみる。"});
-    const int id = vrkit::pick(c, kWithout24);
+    const int id = vrkit::pick(c, vrkit::companionsBut({24}));
     switch (id) {
     case 21:
     case 23:
@@ -338,7 +319,7 @@ int c3scene21_10(VrScenario* c)
         page(c, hero(), {"ああ、すぐ戻る。"});
         break;
     default:
-        page(c, master(), {"おう、行ってこい。"});
+        page(c, vrkit::tavernMaster(), {"おう、行ってこい。"});
         break;
     }
     vrkit::sendAway(c, {{21}, {22}, {23}, {24}, {25}, {26}, {27}, {28}, {29}, {30}, {31}}, {AwayOrder::partyFirst});

@@ -20,20 +20,6 @@ using vrkit::talk;
 
 namespace {
 
-const char* master() { return cast(Role::tavernMaster); }
-const char* chiropractor() { return cast03::kS21Chiropractor; }
-const char* demon() { return cast03::kS21DemonWoman; }
-
-// The companions of this part's picks: everyone but character 24, whom the
-// demon woman holds.
-const VrCharList kCompanions = {21, 23, 25, 26, 27, 28, 29, 30, 31};
-// The same without character 31, who speaks around them.
-const VrCharList kWithout31 = {21, 23, 25, 26, 27, 28, 29, 30};
-// The same without character 29.
-const VrCharList kWithout29 = {21, 23, 25, 26, 27, 28, 30, 31};
-// Without character 25, who frees character 24 or is not asked.
-const VrCharList kWithout25 = {21, 23, 26, 27, 28, 29, 30, 31};
-
 // Character 25 opens the clinic's locks with her spell (flag 11505: she
 // has learnt it).
 bool spellOpens(VrScenario* c) { return vrkit::inParty(c, 25) && flag(c, 11505); }
@@ -50,8 +36,8 @@ int c3scene21_12(VrScenario* c)
     mapJump(c, 37, 20, 0);
     page(c, hero(), {"隠れて様子を見よう。"});
     mapJump(c, 37, 21, 0);
-    talk(c, {{chiropractor(), {"いらっしゃい。"}},
-             {chiropractor(), {"夜の特別施術へようこそ。"}},
+    talk(c, {{cast03::kS21Chiropractor, {"いらっしゃい。"}},
+             {cast03::kS21Chiropractor, {"夜の特別施術へようこそ。"}},
              {cast(24), {"……よろしくお願いします。"}}});
     reg(c, 12109) = 1;
     mapJump(c, 37, 22, 0);
@@ -68,44 +54,44 @@ int c3scene21_14(VrScenario* c)
     talk(c, {{hero(), {"裏の窓からなら……。"}}, {hero(), {"よし、見える。"}}});
     mapJump(c, 37, 24, 0);
     playMidi(c, 15, 0);
-    talk(c, {{chiropractor(), {"楽にしてね。"}},
-             {chiropractor(), {"すぐに終わるわ。"}},
+    talk(c, {{cast03::kS21Chiropractor, {"楽にしてね。"}},
+             {cast03::kS21Chiropractor, {"すぐに終わるわ。"}},
              {cast(24), {"……はい。"}}});
     mapJump(c, 404, 11, 0);
     mapJump(c, 404, 12, 0);
     page(c, hero(), {"奥の部屋に入ったぞ。"});
     drawEV(c, 210, 1, 1);
-    talk(c, {{chiropractor(), {"あなた、胸のことを", "気にしているのね。"}},
+    talk(c, {{cast03::kS21Chiropractor, {"あなた、胸のことを", "気にしているのね。"}},
              {cast(24), {"ど、どうしてそれを。"}},
-             {chiropractor(), {"顔に書いてあるわ。"}},
+             {cast03::kS21Chiropractor, {"顔に書いてあるわ。"}},
              {hero(), {"ミルテ……。"}},
-             {chiropractor(), {"大丈夫、私に任せて。"}},
+             {cast03::kS21Chiropractor, {"大丈夫、私に任せて。"}},
              {cast(24), {"本当に大きくなるの？"}},
-             {chiropractor(), {"ええ、もちろん。"}},
+             {cast03::kS21Chiropractor, {"ええ、もちろん。"}},
              {hero(), {"何を話してるんだ。"}},
-             {chiropractor(), {"目を閉じて。"}},
+             {cast03::kS21Chiropractor, {"目を閉じて。"}},
              {cast(24), {"……こう？"}},
-             {chiropractor(), {"そう、いい子ね。"}},
+             {cast03::kS21Chiropractor, {"そう、いい子ね。"}},
              {hero(), {"手が光ってる。"}},
-             {chiropractor(), {"力を抜いて……。"}},
+             {cast03::kS21Chiropractor, {"力を抜いて……。"}},
              {cast(24), {"なんだか、体が熱い……。"}},
-             {chiropractor(), {"それが効いている証拠よ。"}},
+             {cast03::kS21Chiropractor, {"それが効いている証拠よ。"}},
              {hero(), {"普通の施術じゃない。"}},
              {cast(24), {"頭が、ぼうっと……。"}},
              {hero(), {"もう見ていられない。"}},
              {cast(24), {"……先生……？"}},
-             {chiropractor(), {"ふふふ……。"}},
+             {cast03::kS21Chiropractor, {"ふふふ……。"}},
              {hero(), {"様子がおかしい！"}},
              {cast(24), {"……体が、動かない……。"}},
-             {chiropractor(), {"若い娘の生気は格別ね。"}},
+             {cast03::kS21Chiropractor, {"若い娘の生気は格別ね。"}},
              {cast(24), {"……いや……。"}},
-             {chiropractor(), {"もう逃げられないわ。"}},
+             {cast03::kS21Chiropractor, {"もう逃げられないわ。"}},
              {hero(), {"やめろ！"}},
-             {chiropractor(), {"あら、覗き見かしら。"}}});
+             {cast03::kS21Chiropractor, {"あら、覗き見かしら。"}}});
     clearCG(c, 1);
     mapJump(c, 404, 13, 0);
     playMidi(c, 9, 0);
-    page(c, demon(), {"見られたからには、", "ただでは帰さないわよ！"});
+    page(c, cast03::kS21DemonWoman, {"見られたからには、", "ただでは帰さないわよ！"});
     reg(c, 12113) = 1;
     mapJump(c, 404, 14, 0);
     page(c, hero(), {"化け物だったのか！"});
@@ -129,23 +115,23 @@ int c3scene21_17(VrScenario* c)
         return 0;
     playMidi(c, 9, 0);
     bool waiting = false;
-    for (int id : {21, 23, 25, 26, 27, 28, 29, 30, 31})
+    for (int id : vrkit::companionsBut({24}))
         waiting = waiting || flag(c, awayFromPartyRegister(id));
     if (!waiting) {
         talk(c, {{hero(), {"マスター、大変だ！"}},
-                 {master(), {"どうした、血相を変えて。"}},
+                 {vrkit::tavernMaster(), {"どうした、血相を変えて。"}},
                  {hero(), {"ミルテが魔物にさらわれた！"}},
-                 {master(), {"なんだと？"}},
+                 {vrkit::tavernMaster(), {"なんだと？"}},
                  {hero(), {"みんなはどこだ？"}},
-                 {master(), {"誰もいないぞ。"}},
+                 {vrkit::tavernMaster(), {"誰もいないぞ。"}},
                  {hero(), {"くそっ、一人で行くしかないか。"}},
-                 {master(), {"無茶をするな。"}},
+                 {vrkit::tavernMaster(), {"無茶をするな。"}},
                  {hero(), {"放っておけない。"}},
-                 {master(), {"……気をつけて行け。"}}});
+                 {vrkit::tavernMaster(), {"……気をつけて行け。"}}});
     } else {
         page(c, hero(), {"みんな、大変だ！"});
         mapJump(c, 38, 236, 0);
-        const int first = vrkit::pickCharacter(c, vrkit::PickBy::chrRnd2, {21, 23, 25, 26, 27, 28, 29, 30, 31});
+        const int first = vrkit::pickCharacter(c, vrkit::PickBy::chrRnd2, vrkit::companionsBut({24}));
         switch (first) {
         case 29:
             page(c, cast(29), {"どうしたんですか？"});
@@ -158,7 +144,7 @@ int c3scene21_17(VrScenario* c)
             break;
         }
         talk(c, {{hero(), {"整体院の女は魔物だった。"}}, {hero(), {"すぐに助けに行くぞ。"}}});
-        const int second = vrkit::pickCharacter(c, vrkit::PickBy::chrRnd2, {21, 23, 25, 26, 27, 28, 29, 30, 31});
+        const int second = vrkit::pickCharacter(c, vrkit::PickBy::chrRnd2, vrkit::companionsBut({24}));
         switch (second) {
         case 26:
             page(c, cast(26), {"ミルテを助けなきゃ！"});
@@ -209,7 +195,7 @@ int c3scene21_22(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     page(c, hero(), {"地下への階段だ。"});
-    const int id = vrkit::pick(c, kCompanions);
+    const int id = vrkit::pick(c, vrkit::companionsBut({24}));
     switch (id) {
     case 21:
     case 25:
@@ -243,57 +229,57 @@ int c3scene21_24(VrScenario* c)
     playMidi(c, 10, 0);
     mapJump(c, 404, 15, 0);
     talk(c, {{cast(24), {"……う……。"}},
-             {demon(), {"あら、いらっしゃい。"}},
-             {demon(), {"遅かったわね。"}},
+             {cast03::kS21DemonWoman, {"あら、いらっしゃい。"}},
+             {cast03::kS21DemonWoman, {"遅かったわね。"}},
              {cast(24), {"……た、助けて……。"}},
-             {demon(), {"この子の生気、", "とても美味しいわ。"}},
-             {demon(), {"理想の体型なんて嘘。"}},
-             {demon(), {"若い娘を集めるための罠よ。"}},
+             {cast03::kS21DemonWoman, {"この子の生気、", "とても美味しいわ。"}},
+             {cast03::kS21DemonWoman, {"理想の体型なんて嘘。"}},
+             {cast03::kS21DemonWoman, {"若い娘を集めるための罠よ。"}},
              {cast(24), {"……ごめん……。"}},
-             {demon(), {"町の娘たちも", "みんな私の餌。"}},
-             {demon(), {"少しずつ吸っていたの。"}},
+             {cast03::kS21DemonWoman, {"町の娘たちも", "みんな私の餌。"}},
+             {cast03::kS21DemonWoman, {"少しずつ吸っていたの。"}},
              {cast(24), {"……私、ばかだった……。"}},
-             {demon(), {"そう、おばかさん。"}},
-             {demon(), {"胸を大きくしたい、だなんて。"}},
+             {cast03::kS21DemonWoman, {"そう、おばかさん。"}},
+             {cast03::kS21DemonWoman, {"胸を大きくしたい、だなんて。"}},
              {cast(24), {"……言わないで……。"}},
-             {demon(), {"ふふ、恥ずかしいのね。"}},
-             {demon(), {"でも、もう遅いわ。"}},
+             {cast03::kS21DemonWoman, {"ふふ、恥ずかしいのね。"}},
+             {cast03::kS21DemonWoman, {"でも、もう遅いわ。"}},
              {cast(24), {"……力が、入らない……。"}},
-             {demon(), {"あと少しで", "この子は私のもの。"}},
-             {demon(), {"邪魔はさせない。"}},
+             {cast03::kS21DemonWoman, {"あと少しで", "この子は私のもの。"}},
+             {cast03::kS21DemonWoman, {"邪魔はさせない。"}},
              {cast(24), {"……逃げて……。"}},
-             {demon(), {"逃がすものですか。"}},
-             {demon(), {"あなたたちの生気も", "いただくわ。"}},
+             {cast03::kS21DemonWoman, {"逃がすものですか。"}},
+             {cast03::kS21DemonWoman, {"あなたたちの生気も", "いただくわ。"}},
              {cast(24), {"……お願い……。"}},
-             {demon(), {"泣いても無駄よ。"}},
-             {demon(), {"ここは私の巣。"}},
+             {cast03::kS21DemonWoman, {"泣いても無駄よ。"}},
+             {cast03::kS21DemonWoman, {"ここは私の巣。"}},
              {cast(24), {"……誰か……。"}},
              {cast(24), {"……来てくれた……。"}},
-             {demon(), {"さあ、どうするの？"}},
+             {cast03::kS21DemonWoman, {"さあ、どうするの？"}},
              {hero(), {"ミルテを返してもらう！"}}});
     playMidi(c, 1, 0);
     mapJump(c, 404, 16, 0);
-    talk(c, {{cast(24), {"……気をつけて……。"}}, {demon(), {"生意気な。"}}, {hero(), {"覚悟しろ！"}}});
-    const int a = vrkit::pick(c, kCompanions);
+    talk(c, {{cast(24), {"……気をつけて……。"}}, {cast03::kS21DemonWoman, {"生意気な。"}}, {hero(), {"覚悟しろ！"}}});
+    const int a = vrkit::pick(c, vrkit::companionsBut({24}));
     if (a == 31) {
         talk(c, {{cast(31), {"その魔力、", "覚えがあります。"}}, {cast(31), {"淫魔の一族ですね。"}}});
-        const int b = vrkit::pick(c, kWithout31);
-        if (vrkit::listed(kWithout31, b)) {
+        const int b = vrkit::pick(c, vrkit::companionsBut({24, 31}));
+        if (vrkit::listed(vrkit::companionsBut({24, 31}), b)) {
             page(c, cast(b), {"淫魔って何？"});
             page(c, hero(), {"聞かなくていい。"});
         } else {
             page(c, hero(), {"詳しいな。"});
         }
         page(c, cast(31), {"人の生気を糧にする魔物です。"});
-        vrkit::pickLine(c, kWithout31, "許せない！", nullptr);
-        page(c, demon(), {"よく知っているわね。"});
-    } else if (vrkit::listed(kCompanions, a)) {
+        vrkit::pickLine(c, vrkit::companionsBut({24, 31}), "許せない！", nullptr);
+        page(c, cast03::kS21DemonWoman, {"よく知っているわね。"});
+    } else if (vrkit::listed(vrkit::companionsBut({24}), a)) {
         page(c, cast(a), {"ミルテを放しなさい！"});
     } else {
         page(c, hero(), {"ミルテを放せ！"});
     }
-    talk(c, {{hero(), {"町の娘たちも返せ。"}}, {demon(), {"いやよ。"}}});
-    const int d = vrkit::pick(c, kCompanions);
+    talk(c, {{hero(), {"町の娘たちも返せ。"}}, {cast03::kS21DemonWoman, {"いやよ。"}}});
+    const int d = vrkit::pick(c, vrkit::companionsBut({24}));
     switch (d) {
     case 21:
     case 26:
@@ -310,7 +296,7 @@ int c3scene21_24(VrScenario* c)
         break;
     case 25:
         page(c, cast(25), {"私も通っていました……。"});
-        page(c, demon(), {"あなたもいい餌だったわ。"});
+        page(c, cast03::kS21DemonWoman, {"あなたもいい餌だったわ。"});
         page(c, cast(25), {"許しません！"});
         page(c, hero(), {"その意気だ。"});
         break;
@@ -318,11 +304,11 @@ int c3scene21_24(VrScenario* c)
         page(c, hero(), {"許さないぞ！"});
         break;
     }
-    talk(c, {{demon(), {"ふん、まとめて相手をしてあげる。"}}, {demon(), {"後悔させてあげるわ。"}}});
+    talk(c, {{cast03::kS21DemonWoman, {"ふん、まとめて相手をしてあげる。"}}, {cast03::kS21DemonWoman, {"後悔させてあげるわ。"}}});
     if (vrkit::inParty(c, 31))
-        talk(c, {{cast(31), {"後悔するのはあなたです。"}}, {demon(), {"言ったわね！"}}, {hero(), {"来るぞ！"}}});
-    page(c, demon(), {"さあ、いらっしゃい！"});
-    vrkit::battleFrame(c, {1026, vrkit::MapPlace{404, 17}, c3scene21_24a});
+        talk(c, {{cast(31), {"後悔するのはあなたです。"}}, {cast03::kS21DemonWoman, {"言ったわね！"}}, {hero(), {"来るぞ！"}}});
+    page(c, cast03::kS21DemonWoman, {"さあ、いらっしゃい！"});
+    vrkit::battleFrame(c, {.number = 1026, .jump = vrkit::MapPlace{.place = 404, .step = 17}, .followUp = c3scene21_24a});
     return 0;
 }
 
@@ -332,12 +318,12 @@ int c3scene21_24a(VrScenario* c)
         return 0;
     playMidi(c, 10, 0);
     talk(c, {{hero(), {"勝負あったな。"}},
-             {demon(), {"……くっ、まさか……。"}},
-             {demon(), {"この私が……。"}},
+             {cast03::kS21DemonWoman, {"……くっ、まさか……。"}},
+             {cast03::kS21DemonWoman, {"この私が……。"}},
              {hero(), {"二度と町に近づくな。"}},
-             {demon(), {"……覚えていなさい……。"}}});
+             {cast03::kS21DemonWoman, {"……覚えていなさい……。"}}});
     mapJump(c, 404, 18, 0);
-    const int first = vrkit::pick(c, kWithout29);
+    const int first = vrkit::pick(c, vrkit::companionsBut({24, 29}));
     switch (first) {
     case 21:
     case 23:
@@ -363,7 +349,7 @@ int c3scene21_24a(VrScenario* c)
     playMidi(c, 2, 0);
     mapJump(c, 404, 19, 0);
     talk(c, {{hero(), {"ミルテ、しっかりしろ！"}}, {cast(24), {"……ん……。"}}});
-    const int second = vrkit::pick(c, kCompanions);
+    const int second = vrkit::pick(c, vrkit::companionsBut({24}));
     switch (second) {
     case 21:
     case 23:
@@ -396,14 +382,14 @@ int c3scene21_24a(VrScenario* c)
     page(c, hero(), {"術を解かないと。"});
     if (spellOpens(c)) {
         talk(c, {{cast(25), {"私がやってみます。"}}, {hero(), {"できるのか？"}}});
-        const int helper = vrkit::pick(c, kWithout25);
+        const int helper = vrkit::pick(c, vrkit::companionsBut({24, 25}));
         switch (helper) {
         case 29:
             page(c, cast(Role::soundEffect), {"ぽわん。"});
             page(c, cast(29), {"光ってます！"});
             break;
         default:
-            if (vrkit::listed(kWithout25, helper))
+            if (vrkit::listed(vrkit::companionsBut({24, 25}), helper))
                 page(c, cast(helper), {"頑張って、ノエラ。"});
             else
                 page(c, cast(25), {"いきます！"});
@@ -415,7 +401,7 @@ int c3scene21_24a(VrScenario* c)
                  {hero(), {"よくやった。"}},
                  {cast(25), {"よかった……。"}},
                  {hero(), {"さあ、帰ろう。"}}});
-    } else if (vrkit::alone(c, kCompanions)) {
+    } else if (vrkit::alone(c, vrkit::companionsBut({24}))) {
         talk(c, {{hero(), {"一人で何とかするしかない。"}},
                  {hero(), {"術の元は……これか。"}},
                  {hero(), {"この札を剥がせば。"}},
@@ -424,7 +410,7 @@ int c3scene21_24a(VrScenario* c)
                  {hero(), {"……息が楽になったな。"}}});
     } else {
         page(c, hero(), {"何か方法はないか。"});
-        const int helper = vrkit::pick(c, kWithout25);
+        const int helper = vrkit::pick(c, vrkit::companionsBut({24, 25}));
         switch (helper) {
         case 29:
             page(c, cast(29), {"この札です！"});
@@ -438,7 +424,7 @@ int c3scene21_24a(VrScenario* c)
             page(c, hero(), {"消したぞ。"});
             break;
         default:
-            if (vrkit::listed(kWithout25, helper)) {
+            if (vrkit::listed(vrkit::companionsBut({24, 25}), helper)) {
                 page(c, cast(helper), {"この札が怪しいわ。"});
                 page(c, hero(), {"剥がしてみよう。"});
             }
@@ -449,10 +435,7 @@ int c3scene21_24a(VrScenario* c)
     }
     addParty(c, 4);
     reg(c, awayFromPartyRegister(24)) = 0;
-    reg(c, 12101) = 1;
-    clearDestination(c);
-    endScenario(c, 2150);
-    reg(c, REG_PROGRESS) = 2199;
+    vrkit::closeScenario(c, {.flag = 12101, .code = 2150, .progress = 2199});
     mapJump(c, 404, 21, 0);
     return 0;
 }
@@ -470,7 +453,7 @@ int c3scene21_26(VrScenario* c)
              {hero(), {"当たり前だろ。"}},
              {cast(24), {"……ごめんなさい。"}},
              {cast(24), {"私、ばかみたい。"}}});
-    vrkit::pickLine(c, kCompanions, "無事でよかった。", "みんな心配してたぞ。");
+    vrkit::pickLine(c, vrkit::companionsBut({24}), "無事でよかった。", "みんな心配してたぞ。");
     talk(c, {{cast(24), {"……胸を大きくしたかったの。"}},
              {hero(), {"そんなことで……。"}},
              {cast(24), {"そんなことじゃないわよ！"}},
@@ -490,11 +473,11 @@ int c3scene21_26(VrScenario* c)
         talk(c, {{hero(), {"努力するだけ無駄だ。"}},
                  {hero(), {"体型なんて変わらないさ。"}},
                  {cast(24), {"……ひどい！"}}});
-        if (vrkit::alone(c, kCompanions)) {
+        if (vrkit::alone(c, vrkit::companionsBut({24}))) {
             page(c, cast(24), {"もう知らない！"});
         } else {
-            const int id = vrkit::pick(c, kCompanions);
-            if (vrkit::listed(kCompanions, id)) {
+            const int id = vrkit::pick(c, vrkit::companionsBut({24}));
+            if (vrkit::listed(vrkit::companionsBut({24}), id)) {
                 page(c, cast(id), {"今のはひどいよ。"});
                 page(c, hero(), {"……悪かった。"});
             }

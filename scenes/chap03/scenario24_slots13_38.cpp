@@ -7,12 +7,9 @@
 // goes to the master (slots 25 to 38).
 #include "cast03.h"
 #include "frame/kit.h"
-#include "scenarios24_27.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 
-using scenarios24_27::everyone;
-using scenarios24_27::heroAlone;
 using vrkit::AwayOrder;
 using vrkit::cast;
 using vrkit::hero;
@@ -23,11 +20,6 @@ using vrkit::talk;
 
 namespace {
 
-const char* const kClient = cast03::kS24FalsePresident;
-const char* const kClerk = cast03::kS24Clerk;
-const char* const kImpostor = cast03::kS24Impostor;
-const char* master() { return cast(Role::tavernMaster); }
-
 } // namespace
 
 int c3scene24_13(VrScenario* c)
@@ -35,7 +27,7 @@ int c3scene24_13(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 110, 0);
-    if (reg(c, 12418) != 0)
+    if (vrkit::flagNotZero(c, 12418))
         return 0;
     talk(c, {{hero(), {"よし、忍び込めた。"}}, {hero(), {"絵はどこだ……。"}}});
     reg(c, 12418) = 1;
@@ -47,9 +39,9 @@ int c3scene24_15(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 110, 0);
-    if (reg(c, 12419) != 0)
+    if (vrkit::flagNotZero(c, 12419))
         return 0;
-    if (reg(c, 12440) == 0)
+    if (vrkit::flagZero(c, 12440))
         talk(c, {{hero(), {"あった、これだ。"}}, {hero(), {"さっさとすり替えよう。"}}});
     else
         talk(c, {{hero(), {"ずいぶん探したな……。"}}, {hero(), {"あった、これだ。"}}, {hero(), {"さっさとすり替えよう。"}}});
@@ -85,39 +77,35 @@ int c3scene24_18(VrScenario* c)
         return 0;
     playMidi(c, 107, 0);
     mapJump(c, 37, 26, 0);
-    talk(c, {{kClient, {"首尾はいかがでしたかな？"}},
+    talk(c, {{cast03::kS24FalsePresident, {"首尾はいかがでしたかな？"}},
              {hero(), {"うまくいったよ。"}},
-             {kClient, {"では偽物をこちらへ。"}},
+             {cast03::kS24FalsePresident, {"では偽物をこちらへ。"}},
              {hero(), {"その前に報酬だ。"}},
-             {kClient, {"ええ、もちろん。"}},
+             {cast03::kS24FalsePresident, {"ええ、もちろん。"}},
              {hero(), {"いや、気が変わった。この絵は燃やしてしまおう。"}},
-             {kClient, {"な、なんですと！？"}},
+             {cast03::kS24FalsePresident, {"な、なんですと！？"}},
              {hero(), {"偽物なら、燃やしても構わないだろう？"}},
-             {kClient, {"お、お待ちください！"}}});
+             {cast03::kS24FalsePresident, {"お、お待ちください！"}}});
     mapJump(c, 37, 27, 0);
-    if (heroAlone(c))
-        page(c, hero(), {"慌てるところを見ると、こっちが本物らしいな。"});
-    else
-        vrkit::pickLine(c, everyone(), "こっちが本物なんだね！", nullptr);
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .alone = {{hero(), {"慌てるところを見ると、こっちが本物らしいな。"}}},
+                             .replies = {.line = "こっちが本物なんだね！"}});
     mapJump(c, 37, 51, 0);
-    page(c, kClient, {"く、くそっ！"});
-    vrkit::pickLine(c, everyone(), "逃げる気だ！", "待て！");
-    page(c, kClient, {"どけっ！"});
+    page(c, cast03::kS24FalsePresident, {"く、くそっ！"});
+    vrkit::pickLine(c, vrkit::companions(), "逃げる気だ！", "待て！");
+    page(c, cast03::kS24FalsePresident, {"どけっ！"});
     mapJump(c, 37, 28, 0);
     page(c, hero(), {"逃がすか！"});
     mapJump(c, 37, 29, 0);
-    page(c, kClient, {"ぐわっ！"});
+    page(c, cast03::kS24FalsePresident, {"ぐわっ！"});
     mapJump(c, 37, 30, 0);
     playMidi(c, 108, 0);
-    talk(c, {{hero(), {"マスター！"}}, {master(), {"こんなことだろうと思ったよ。"}}});
+    talk(c, {{hero(), {"マスター！"}}, {vrkit::tavernMaster(), {"こんなことだろうと思ったよ。"}}});
     mapJump(c, 37, 52, 0);
-    talk(c, {{master(), {"こいつは衛兵に引き渡しておく。"}}, {hero(), {"助かったよ。"}}});
+    talk(c, {{vrkit::tavernMaster(), {"こいつは衛兵に引き渡しておく。"}}, {hero(), {"助かったよ。"}}});
     reg(c, REG_PROGRESS) = 2420;
     subItem(c, 108, 1);
-    reg(c, 12401) = 1;
-    clearDestination(c);
-    endScenario(c, 2400);
-    reg(c, REG_PROGRESS) = 2499;
+    vrkit::closeScenario(c, {.flag = 12401, .code = 2400, .progress = 2499});
     mapJump(c, 37, 31, 0);
     return 0;
 }
@@ -128,13 +116,13 @@ int c3scene24_20(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     talk(c, {{hero(), {"結局、あいつは何者だったんだ？"}},
-             {master(), {"商会を追い出された元店員さ。"}},
+             {vrkit::tavernMaster(), {"商会を追い出された元店員さ。"}},
              {hero(), {"会長を名乗っていたのは？"}},
-             {master(), {"会長の留守を狙ったんだろう。"}},
+             {vrkit::tavernMaster(), {"会長の留守を狙ったんだろう。"}},
              {hero(), {"本物を手に入れて、どうするつもりだったんだ？"}},
-             {master(), {"売り飛ばして、店に恨みを晴らす気だったのさ。"}},
-             {master(), {"偽物を掴まされた伯爵と商会は揉める、というわけだ。"}}});
-    const int id = vrkit::pick(c, everyone());
+             {vrkit::tavernMaster(), {"売り飛ばして、店に恨みを晴らす気だったのさ。"}},
+             {vrkit::tavernMaster(), {"偽物を掴まされた伯爵と商会は揉める、というわけだ。"}}});
+    const int id = vrkit::pick(c, vrkit::companions());
     switch (id) {
     case 21: case 23: case 25: case 26: case 27: case 29: case 30: case 31:
         page(c, cast(id), {"ひどい話だね。"});
@@ -149,7 +137,7 @@ int c3scene24_20(VrScenario* c)
         page(c, hero(), {"逆恨みか……。"});
         break;
     }
-    page(c, master(), {"まあ、これに懲りて妙な仕事は受けんことだ。"});
+    page(c, vrkit::tavernMaster(), {"まあ、これに懲りて妙な仕事は受けんことだ。"});
     reg(c, 12422) = 1;
     return 0;
 }
@@ -160,16 +148,16 @@ int c3scene24_25(VrScenario* c)
         return 0;
     playMidi(c, 107, -1);
     mapJump(c, 37, 32, 0);
-    talk(c, {{kClient, {"首尾はいかがでしたかな？"}}, {hero(), {"ほら、これだ。"}}, {kClient, {"確かに。"}}});
+    talk(c, {{cast03::kS24FalsePresident, {"首尾はいかがでしたかな？"}}, {hero(), {"ほら、これだ。"}}, {cast03::kS24FalsePresident, {"確かに。"}}});
     subItem(c, 108, 1);
-    talk(c, {{kClient, {"では、お約束の報酬を。"}}, {cast(Role::parameter), {"３０００ゴールドを受け取った。"}}});
+    talk(c, {{cast03::kS24FalsePresident, {"では、お約束の報酬を。"}}, {cast(Role::parameter), {"３０００ゴールドを受け取った。"}}});
     addGold(c, 3000);
-    page(c, kClient, {"このことは、くれぐれもご内密に。"});
+    page(c, cast03::kS24FalsePresident, {"このことは、くれぐれもご内密に。"});
     mapJump(c, 37, 33, 0);
     page(c, hero(), {"終わってみれば、あっけないもんだな。"});
-    const bool anyone = vrkit::anyPartyMark(c, scenarios24_27::kCompanions);
+    const bool anyone = vrkit::anyPartyMark(c, vrkit::companions());
     if (anyone) {
-        const int id = vrkit::pick(c, everyone());
+        const int id = vrkit::pick(c, vrkit::companions());
         switch (id) {
         case 21:
             talk(c, {{cast(21), {"これでよかったのかな。"}}, {cast(22), {"……クゥン。"}}});
@@ -200,7 +188,7 @@ int c3scene24_26(VrScenario* c)
         return 0;
     mapJump(c, 38, 132, 0);
     playMidi(c, 108, 0);
-    talk(c, {{hero(), {"おはよう、マスター。"}}, {master(), {"おう、早いな。"}}, {hero(), {"よく眠れたよ。"}}});
+    talk(c, {{hero(), {"おはよう、マスター。"}}, {vrkit::tavernMaster(), {"おう、早いな。"}}, {hero(), {"よく眠れたよ。"}}});
     reg(c, 12423) = 1;
     return 0;
 }
@@ -210,26 +198,26 @@ int c3scene24_27(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    talk(c, {{hero(), {"何か仕事はあるかい？"}}, {master(), {"伯爵様から、盗まれた絵を取り戻してほしいそうだ。"}}});
+    talk(c, {{hero(), {"何か仕事はあるかい？"}}, {vrkit::tavernMaster(), {"伯爵様から、盗まれた絵を取り戻してほしいそうだ。"}}});
     playMidi(c, 12, 0);
-    vrkit::pickLine(c, everyone(), "それって……。", "まさか……。");
-    page(c, master(), {"飾ってあった絵が、偽物にすり替わっていたらしい。"});
-    const int id = vrkit::pick(c, everyone());
+    vrkit::pickLine(c, vrkit::companions(), "それって……。", "まさか……。");
+    page(c, vrkit::tavernMaster(), {"飾ってあった絵が、偽物にすり替わっていたらしい。"});
+    const int id = vrkit::pick(c, vrkit::companions());
     if (id == 24)
         talk(c, {{cast(24), {"私たちが持ち込んだ絵のことでは？"}}, {hero(), {"……だな。"}}});
     else
-        vrkit::standardArm(c, everyone(), id, "私たちがすり替えた絵だ！", "俺がすり替えた絵だ……！");
-    talk(c, {{master(), {"どうした、顔色が悪いぞ。"}}, {master(), {"何か心当たりでもあるのか？"}}});
-    if (heroAlone(c)) {
+        vrkit::standardArm(c, vrkit::companions(), id, "私たちがすり替えた絵だ！", "俺がすり替えた絵だ……！");
+    talk(c, {{vrkit::tavernMaster(), {"どうした、顔色が悪いぞ。"}}, {vrkit::tavernMaster(), {"何か心当たりでもあるのか？"}}});
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"……騙されたんだ。"});
     } else {
-        const int second = vrkit::pick(c, everyone());
+        const int second = vrkit::pick(c, vrkit::companions());
         switch (second) {
         case 21:
             talk(c, {{cast(21), {"騙されたんだよ、私たち。"}}, {cast(21), {"あの会長に。"}}});
             break;
         case 23:
-            talk(c, {{cast(23), {"実は……。"}}, {master(), {"なんだ？"}}, {cast(23), {"私たち、騙されたようです。"}}});
+            talk(c, {{cast(23), {"実は……。"}}, {vrkit::tavernMaster(), {"なんだ？"}}, {cast(23), {"私たち、騙されたようです。"}}});
             break;
         case 28:
             talk(c, {{cast(28), {"あの会長、偽物だったんだ。"}}, {cast(28), {"悔しい！"}}, {hero(), {"落ち着け。"}}});
@@ -253,15 +241,15 @@ int c3scene24_29(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    if (reg(c, 12424) != 1 || reg(c, 12426) != 0)
+    if (!vrkit::flag(c, 12424) || vrkit::flagNotZero(c, 12426))
         return 0;
-    page(c, kClerk, {"いらっしゃいませ。"});
+    page(c, cast03::kS24Clerk, {"いらっしゃいませ。"});
     mapJump(c, 403, 3, 0);
-    talk(c, {{hero(), {"会長に会わせてくれ。"}}, {kClerk, {"会長は奥に……。"}}, {hero(), {"急ぎなんだ。"}}});
+    talk(c, {{hero(), {"会長に会わせてくれ。"}}, {cast03::kS24Clerk, {"会長は奥に……。"}}, {hero(), {"急ぎなんだ。"}}});
     mapJump(c, 403, 1, 0);
     page(c, cast03::kS24Stranger2, {"騒がしいな、何事だ？"});
     mapJump(c, 403, 2, 0);
-    talk(c, {{kClerk, {"会長、こちらの方が。"}}, {hero(), {"あんたが会長……？"}}});
+    talk(c, {{cast03::kS24Clerk, {"会長、こちらの方が。"}}, {hero(), {"あんたが会長……？"}}});
     mapJump(c, 403, 4, 0);
     talk(c, {{cast03::kS24Stranger2, {"いかにも、私が会長だが。"}},
              {hero(), {"俺に仕事を頼んだ男とは別人だ。"}},
@@ -287,8 +275,8 @@ int c3scene24_33(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    if (!heroAlone(c)) {
-        const int id = vrkit::pick(c, everyone());
+    if (!vrkit::alone(c, vrkit::companions())) {
+        const int id = vrkit::pick(c, vrkit::companions());
         switch (id) {
         case 21: case 23: case 24: case 25: case 26: case 27: case 28: case 29:
             talk(c, {{cast(id), {"あそこで飲んでる人！"}}, {hero(), {"あいつだ。"}}});
@@ -303,7 +291,7 @@ int c3scene24_33(VrScenario* c)
             break;
         }
     }
-    talk(c, {{kImpostor, {"ひっく……なんだ、あんたか。"}}, {kImpostor, {"金ならもう払ったろう。"}}});
+    talk(c, {{cast03::kS24Impostor, {"ひっく……なんだ、あんたか。"}}, {cast03::kS24Impostor, {"金ならもう払ったろう。"}}});
     reg(c, 12429) = 1;
     reg(c, REG_PROGRESS) = 2434;
     return 0;
@@ -314,14 +302,14 @@ int c3scene24_35(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    page(c, kImpostor, {"な、なんだよ、やる気か！？"});
-    vrkit::pickLine(c, everyone(), "観念しなさい！", "観念しろ！");
-    page(c, kImpostor, {"く、来るな！"});
-    if (reg(c, 12428) == 0)
-        talk(c, {{hero(), {"絵はどこだ。"}}, {kImpostor, {"と、泊まってる宿の部屋だ……。"}}, {hero(), {"よし。"}}});
+    page(c, cast03::kS24Impostor, {"な、なんだよ、やる気か！？"});
+    vrkit::pickLine(c, vrkit::companions(), "観念しなさい！", "観念しろ！");
+    page(c, cast03::kS24Impostor, {"く、来るな！"});
+    if (vrkit::flagZero(c, 12428))
+        talk(c, {{hero(), {"絵はどこだ。"}}, {cast03::kS24Impostor, {"と、泊まってる宿の部屋だ……。"}}, {hero(), {"よし。"}}});
     else
         page(c, hero(), {"これは騙された分だ。"});
-    talk(c, {{cast(Role::soundEffect), {"ボカッ！"}}, {kImpostor, {"ぐえっ……。"}}});
+    talk(c, {{cast(Role::soundEffect), {"ボカッ！"}}, {cast03::kS24Impostor, {"ぐえっ……。"}}});
     reg(c, 12427) = 1;
     reg(c, REG_PROGRESS) = 2436;
     return 0;
@@ -331,7 +319,7 @@ int c3scene24_36(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    if (reg(c, 12427) != 1 || reg(c, 12428) != 0)
+    if (!vrkit::flag(c, 12427) || vrkit::flagNotZero(c, 12428))
         return 0;
     mapJump(c, 421, 1, 0);
     talk(c, {{hero(), {"あった、あの絵だ。"}}, {cast(Role::parameter), {"絵を手に入れた。"}}});
@@ -350,22 +338,19 @@ int c3scene24_38(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    talk(c, {{master(), {"戻ったか。"}},
+    talk(c, {{vrkit::tavernMaster(), {"戻ったか。"}},
              {hero(), {"絵を取り戻してきたよ。"}},
              {cast(Role::parameter), {"絵をマスターに渡した。"}},
-             {master(), {"確かに。伯爵様に届けておこう。"}},
+             {vrkit::tavernMaster(), {"確かに。伯爵様に届けておこう。"}},
              {hero(), {"今回は散々だった。"}},
-             {master(), {"いい勉強になっただろう。"}}});
+             {vrkit::tavernMaster(), {"いい勉強になっただろう。"}}});
     subItem(c, 108, 1);
-    const int id = vrkit::pick(c, everyone());
+    const int id = vrkit::pick(c, vrkit::companions());
     if (id == 24 || id == 31)
         talk(c, {{cast(id), {"もう妙な仕事は受けないでくださいね。"}}, {hero(), {"……肝に銘じるよ。"}}});
     else
-        vrkit::standardArm(c, everyone(), id, "一件落着だね。", "一件落着、か。");
-    page(c, master(), {"報酬は伯爵様からたっぷり出るそうだ。"});
-    reg(c, 12401) = 1;
-    clearDestination(c);
-    endScenario(c, 2400);
-    reg(c, REG_PROGRESS) = 2499;
+        vrkit::standardArm(c, vrkit::companions(), id, "一件落着だね。", "一件落着、か。");
+    page(c, vrkit::tavernMaster(), {"報酬は伯爵様からたっぷり出るそうだ。"});
+    vrkit::closeScenario(c, {.flag = 12401, .code = 2400, .progress = 2499});
     return 0;
 }

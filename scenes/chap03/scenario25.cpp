@@ -6,11 +6,9 @@
 // the hand-over, which runs scenario 26's first scene (slot 15).
 #include "cast03.h"
 #include "frame/kit.h"
-#include "scenarios24_27.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 
-using scenarios24_27::everyone;
 using vrkit::cast;
 using vrkit::hero;
 using vrkit::page;
@@ -20,10 +18,6 @@ using vrkit::talk;
 
 namespace {
 
-const char* master() { return cast(Role::tavernMaster); }
-const char* owner() { return cast(Role::toolShopKeeper); }
-const char* const kThug = cast03::kS25Thug;
-
 // A search spot: the lead-in page if any, a companion pointing at a
 // mushroom (the hero when nobody answers), the hero's judgement.
 void searchSpot(VrScenario* c, const char* leadIn, const char* judgement)
@@ -31,14 +25,14 @@ void searchSpot(VrScenario* c, const char* leadIn, const char* judgement)
     playMidi(c, 115, 0);
     if (leadIn != nullptr)
         page(c, hero(), {leadIn});
-    vrkit::pickLine(c, everyone(), "あそこにキノコがあるよ。", "お、キノコがあるぞ。");
+    vrkit::pickLine(c, vrkit::companions(), "あそこにキノコがあるよ。", "お、キノコがあるぞ。");
     page(c, hero(), {judgement});
 }
 
 // Character 31 balks at the mud at the cave's entrance.
 void mudAtTheEntrance(VrScenario* c)
 {
-    vrkit::pickLine(c, {21, 23, 24, 25, 26, 27, 28, 29, 30}, "どうしたの？", "どうした？");
+    vrkit::pickLine(c, vrkit::companionsBut({31}), "どうしたの？", "どうした？");
     talk(c, {{cast(31), {"足元がどろどろ……。"}},
              {cast(31), {"汚れるのはいや！"}},
              {hero(), {"我慢しろ。"}},
@@ -50,13 +44,13 @@ void mudAtTheEntrance(VrScenario* c)
              {hero(), {"……言わんこっちゃない。"}}});
     if (vrkit::inParty(c, 30))
         talk(c, {{cast(30), {"あらあら、泥だらけ。"}}, {hero(), {"まったくだ。"}}});
-    const int id = vrkit::pick(c, {21, 23, 24, 25, 26, 27, 28, 29});
+    const int id = vrkit::pick(c, vrkit::companionsBut({30, 31}));
     switch (id) {
     case 21: case 23: case 24: case 25: case 26: case 28: case 29:
         page(c, cast(id), {"洗ってもらえてよかったね。"});
         break;
     case 27:
-        page(c, cast(27), {reg(c, inPartyRegister(30)) != 0 ? "三人で洗いっこしようか。" : "二人で洗いっこしようか。"});
+        page(c, cast(27), {vrkit::wordedBy(c, vrkit::anyPartyMark(c, {30}), "三人で洗いっこしようか。", "二人で洗いっこしようか。")});
         break;
     default:
         talk(c, {{hero(), {"出たらちゃんと洗ってやる。約束だ。"}}, {cast(31), {"約束だよ！"}}});
@@ -69,7 +63,7 @@ void mudAtTheEntrance(VrScenario* c)
 // muddy ground, once.
 void warnCharacter26(VrScenario* c)
 {
-    if (reg(c, 12509) != 0 || !vrkit::inParty(c, 26))
+    if (vrkit::flagNotZero(c, 12509) || !vrkit::inParty(c, 26))
         return;
     page(c, hero(), {"足元がぬかるんでる。気をつけろよ。"});
     drawBU(c, 6, 3, 1, 1);
@@ -86,17 +80,17 @@ int c3scene25_01(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     talk(c, {{hero(), {"暇だなあ。"}},
-             {master(), {"暇なら働け。"}},
+             {vrkit::tavernMaster(), {"暇なら働け。"}},
              {hero(), {"何かいい仕事はないか？"}},
-             {master(), {"そうだな……。"}},
+             {vrkit::tavernMaster(), {"そうだな……。"}},
              {hero(), {"楽で儲かるやつがいい。"}},
-             {master(), {"そんなものがあるか。"}},
+             {vrkit::tavernMaster(), {"そんなものがあるか。"}},
              {hero(), {"だよなあ。"}}});
-    const bool anyone = vrkit::anyPartyMark(c, scenarios24_27::kCompanions);
+    const bool anyone = vrkit::anyPartyMark(c, vrkit::companions());
     if (!anyone) {
         talk(c, {{cast(25), {"働かざる者、食うべからずだよ。"}}, {hero(), {"わかってるよ。"}}});
     } else {
-        const int id = vrkit::pick(c, everyone());
+        const int id = vrkit::pick(c, vrkit::companions());
         switch (id) {
         case 21: case 23: case 24: case 26: case 28: case 29: case 30:
             page(c, cast(id), {"たまには働かないとね。"});
@@ -105,22 +99,22 @@ int c3scene25_01(VrScenario* c)
             talk(c, {{cast(25), {"働かざる者、"}},
                      {cast(25), {"食うべからずだよ。"}},
                      {hero(), {"耳が痛い。"}},
-                     {master(), {"その通りだ。"}}});
+                     {vrkit::tavernMaster(), {"その通りだ。"}}});
             break;
         case 27:
             talk(c, {{cast(27), {"楽な仕事なんてないよ。"}}, {hero(), {"夢がないな。"}}});
             break;
         case 31:
-            talk(c, {{cast(31), {"お小遣いほしい！"}}, {master(), {"なら働くことだ。"}}, {hero(), {"俺が働くのか。"}}});
+            talk(c, {{cast(31), {"お小遣いほしい！"}}, {vrkit::tavernMaster(), {"なら働くことだ。"}}, {hero(), {"俺が働くのか。"}}});
             break;
         default:
             break;
         }
     }
     talk(c, {{hero(), {"で、何かないのか？"}},
-             {master(), {"道具屋の主人が、手を貸してほしいと言っていたぞ。"}},
+             {vrkit::tavernMaster(), {"道具屋の主人が、手を貸してほしいと言っていたぞ。"}},
              {hero(), {"道具屋が？"}},
-             {master(), {"行ってみるといい。"}},
+             {vrkit::tavernMaster(), {"行ってみるといい。"}},
              {hero(), {"そうするよ。"}}});
     return 0;
 }
@@ -130,20 +124,20 @@ int c3scene25_02(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    talk(c, {{owner(), {"おお、来てくれたか。"}},
+    talk(c, {{cast(Role::toolShopKeeper), {"おお、来てくれたか。"}},
              {hero(), {"手を貸してほしいって？"}},
-             {owner(), {"白いキノコを探してほしいんだ。"}},
-             {owner(), {"薬の材料になる、大きなやつだ。"}},
+             {cast(Role::toolShopKeeper), {"白いキノコを探してほしいんだ。"}},
+             {cast(Role::toolShopKeeper), {"薬の材料になる、大きなやつだ。"}},
              {hero(), {"どこに生えてるんだ？"}},
-             {owner(), {"暗くてじめじめした洞窟の中さ。"}},
-             {owner(), {"近くの洞窟にあるはずだ。"}},
+             {cast(Role::toolShopKeeper), {"暗くてじめじめした洞窟の中さ。"}},
+             {cast(Role::toolShopKeeper), {"近くの洞窟にあるはずだ。"}},
              {hero(), {"洞窟か……。"}},
-             {owner(), {"報酬は１０００ゴールド出そう。"}},
+             {cast(Role::toolShopKeeper), {"報酬は１０００ゴールド出そう。"}},
              {hero(), {"１０００ゴールド！"}},
-             {owner(), {"小さいのはだめだぞ。"}},
-             {owner(), {"大きいのを頼む。"}},
+             {cast(Role::toolShopKeeper), {"小さいのはだめだぞ。"}},
+             {cast(Role::toolShopKeeper), {"大きいのを頼む。"}},
              {hero(), {"任せてくれ。"}},
-             {owner(), {"頼んだぞ。"}}});
+             {cast(Role::toolShopKeeper), {"頼んだぞ。"}}});
     reg(c, 12500) = 1;
     startScenario(c, 2500);
     reg(c, REG_PROGRESS) = 2500;
@@ -156,10 +150,10 @@ int c3scene25_05(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 115, 0);
-    if (reg(c, 12500) != 1 || reg(c, 12507) != 0)
+    if (!vrkit::flag(c, 12500) || vrkit::flagNotZero(c, 12507))
         return 0;
     page(c, hero(), {"ここが洞窟か。じめじめしてるな。"});
-    const int id = vrkit::pick(c, {21, 23, 24, 25, 27, 28, 29, 30, 31});
+    const int id = vrkit::pick(c, vrkit::companionsBut({26}));
     switch (id) {
     case 21: case 23: case 24: case 27: case 28:
         page(c, cast(id), {"暗いね……。"});
@@ -224,14 +218,14 @@ int c3scene25_10(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 115, 0);
-    if (reg(c, 12506) != 0)
+    if (vrkit::flagNotZero(c, 12506))
         return 0;
     page(c, hero(), {"行き止まりか……。"});
-    const int id = vrkit::pick(c, everyone());
+    const int id = vrkit::pick(c, vrkit::companions());
     if (id == 24)
         talk(c, {{cast(24), {"あれを見てください、大きなキノコが。"}}, {hero(), {"あれだ！"}}});
     else
-        vrkit::standardArm(c, everyone(), id, "あっ、大きなキノコ！", "あった、大きなキノコだ！");
+        vrkit::standardArm(c, vrkit::companions(), id, "あっ、大きなキノコ！", "あった、大きなキノコだ！");
     mapJump(c, 51, 1, 0);
     talk(c, {{hero(), {"これなら文句はないだろう。"}}, {cast(Role::parameter), {"白いキノコを手に入れた。"}}});
     addItem(c, 109, 1);
@@ -251,7 +245,7 @@ int c3scene25_11(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 12, 0);
-    if (reg(c, 12510) != 0 || reg(c, inPartyRegister(26)) != 1)
+    if (vrkit::flagNotZero(c, 12510) || !vrkit::inParty(c, 26))
         return 0;
     page(c, cast(26), {"あ、水たまり……。"});
     mapJump(c, 51, 2, 0);
@@ -259,7 +253,7 @@ int c3scene25_11(VrScenario* c)
     mapJump(c, 51, 3, 0);
     page(c, cast(26), {"びしょ濡れです……。"});
     mapJump(c, 51, 4, 0);
-    if (reg(c, 12509) == 0)
+    if (vrkit::flagZero(c, 12509))
         page(c, hero(), {"大丈夫か？"});
     else
         talk(c, {{hero(), {"だから気をつけろと言ったのに。"}}, {cast(26), {"うう……ごめんなさい。"}}});
@@ -275,7 +269,7 @@ int c3scene25_12(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 114, 0);
-    if (!(vrkit::flag(c, 12506) && vrkit::flag(c, 12510) && vrkit::inParty(c, 26) && reg(c, 12511) == 0))
+    if (!(vrkit::flag(c, 12506) && vrkit::flag(c, 12510) && vrkit::inParty(c, 26) && vrkit::flagZero(c, 12511)))
         return 0;
     talk(c, {{cast(26), {"くしゅん！"}}, {cast(26), {"……すみません。"}}, {hero(), {"冷えたんだな。"}}});
     reg(c, 12511) = 1;
@@ -287,15 +281,15 @@ int c3scene25_13(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 10, 0);
-    if (reg(c, 12512) != 0)
+    if (vrkit::flagNotZero(c, 12512))
         return 0;
-    talk(c, {{kThug, {"おっと、いいもん持ってるじゃねえか。"}}, {kThug, {"この洞窟は俺たちの縄張りだ。"}}});
-    vrkit::pickLine(c, everyone(), "勝手なこと言わないで！", "勝手なことを言うな！");
-    talk(c, {{kThug, {"そのキノコを置いていきな。"}},
+    talk(c, {{cast03::kS25Thug, {"おっと、いいもん持ってるじゃねえか。"}}, {cast03::kS25Thug, {"この洞窟は俺たちの縄張りだ。"}}});
+    vrkit::pickLine(c, vrkit::companions(), "勝手なこと言わないで！", "勝手なことを言うな！");
+    talk(c, {{cast03::kS25Thug, {"そのキノコを置いていきな。"}},
              {hero(), {"断る。"}},
-             {kThug, {"なら力ずくだ。"}},
+             {cast03::kS25Thug, {"なら力ずくだ。"}},
              {hero(), {"やってみろ。"}},
-             {kThug, {"野郎ども、やっちまえ！"}}});
+             {cast03::kS25Thug, {"野郎ども、やっちまえ！"}}});
     vrkit::battleFrame(c, {.number = 1027, .followUp = c3scene25_13a});
     return 0;
 }
@@ -305,13 +299,13 @@ int c3scene25_13a(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 114, 0);
-    page(c, kThug, {"お、覚えてやがれ！"});
+    page(c, cast03::kS25Thug, {"お、覚えてやがれ！"});
     mapJump(c, 50, 1, 0);
-    const int id = vrkit::pick(c, everyone());
+    const int id = vrkit::pick(c, vrkit::companions());
     if (id == 31)
         talk(c, {{cast(31), {"べーだ！"}}, {hero(), {"放っておけ。"}}});
     else
-        vrkit::standardArm(c, everyone(), id, "逃げていったね。", "逃げ足だけは速いな。");
+        vrkit::standardArm(c, vrkit::companions(), id, "逃げていったね。", "逃げ足だけは速いな。");
     reg(c, 12512) = 1;
     reg(c, REG_PROGRESS) = 2504;
     evtSet(c, 41, 1);
@@ -325,14 +319,11 @@ int c3scene25_15(VrScenario* c)
     playMidi(c, 109, 0);
     talk(c, {{hero(), {"ほら、頼まれたキノコだ。"}},
              {cast(Role::parameter), {"白いキノコを渡した。"}},
-             {owner(), {"おお、見事なもんだ。約束の報酬だ。"}},
+             {cast(Role::toolShopKeeper), {"おお、見事なもんだ。約束の報酬だ。"}},
              {cast(Role::parameter), {"１０００ゴールドを受け取った。"}}});
     subItem(c, 109, 1);
     addGold(c, 1000);
-    reg(c, 12501) = 1;
-    clearDestination(c);
-    endScenario(c, 2500);
-    reg(c, REG_PROGRESS) = 2599;
+    vrkit::closeScenario(c, {.flag = 12501, .code = 2500, .progress = 2599});
     c3scene26_01(c);
     return 0;
 }

@@ -5,7 +5,6 @@
 // (slot 7); the reward at the tool shop ends the scenario (slot 6).
 #include "cast03.h"
 #include "frame/kit.h"
-#include "scenarios24_27.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 
@@ -18,10 +17,6 @@ using vrkit::talk;
 
 namespace {
 
-const char* owner() { return cast(Role::toolShopKeeper); }
-const char* const kOfficial = cast03::kS26Official;
-const char* const kPriestess = cast03::kS66Priestess;
-
 } // namespace
 
 int c3scene26_01(VrScenario* c)
@@ -29,11 +24,11 @@ int c3scene26_01(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    talk(c, {{owner(), {"ついでにもう一つ頼めないか。"}},
+    talk(c, {{cast(Role::toolShopKeeper), {"ついでにもう一つ頼めないか。"}},
              {hero(), {"なんだい？"}},
-             {owner(), {"隣町の教会に品物を届けて、受取にサインをもらってきてほしい。"}},
+             {cast(Role::toolShopKeeper), {"隣町の教会に品物を届けて、受取にサインをもらってきてほしい。"}},
              {hero(), {"報酬は？"}},
-             {owner(), {"３００ゴールドだ。"}},
+             {cast(Role::toolShopKeeper), {"３００ゴールドだ。"}},
              {hero(), {"よし、引き受けた。"}}});
     reg(c, 12600) = 1;
     startScenario(c, 2600);
@@ -47,8 +42,8 @@ int c3scene26_04(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 106, 0);
-    talk(c, {{hero(), {"ごめんください。"}}, {hero(), {"道具屋から品物を届けに来ました。"}}, {kOfficial, {"まあ、ご苦労さまです。"}}});
-    const int first = vrkit::pick(c, {23, 24, 25, 26, 27, 28, 29});
+    talk(c, {{hero(), {"ごめんください。"}}, {hero(), {"道具屋から品物を届けに来ました。"}}, {cast03::kS26Official, {"まあ、ご苦労さまです。"}}});
+    const int first = vrkit::pick(c, vrkit::companionsBut({21, 30, 31}));
     switch (first) {
     case 23: case 26: case 27:
         talk(c, {{cast(first), {"立派な教会ですね。"}}, {cast(first), {"静かで落ち着きます。"}}, {hero(), {"そうだな。"}}});
@@ -71,24 +66,24 @@ int c3scene26_04(VrScenario* c)
                  {hero(), {"そうだな。"}}});
         break;
     default:
-        page(c, kOfficial, {"遠いところをありがとうございます。"});
+        page(c, cast03::kS26Official, {"遠いところをありがとうございます。"});
         break;
     }
     talk(c, {{hero(), {"受取にサインをお願いします。"}},
-             {kOfficial, {"はい、こちらに……あっ。"}},
+             {cast03::kS26Official, {"はい、こちらに……あっ。"}},
              {cast(Role::comment), {"彼女は書いた名前を慌てて塗りつぶした。"}},
-             {kOfficial, {"いえ、なんでもありません。"}},
+             {cast03::kS26Official, {"いえ、なんでもありません。"}},
              {cast(Role::comment), {"そして別の名前を書き直した。"}},
              {hero(), {"今の名前は……？"}},
              {hero(), {"……いや、見なかったことにするよ。"}},
-             {kPriestess, {"ありがとうございます。"}}});
-    const int second = vrkit::pick(c, {23, 24, 25, 26, 27, 28, 29, 30, 31});
+             {cast03::kS66Priestess, {"ありがとうございます。"}}});
+    const int second = vrkit::pick(c, vrkit::companionsBut({21}));
     if (second == 31)
         talk(c, {{cast(31), {"ねえ、今のなあに？"}}, {hero(), {"なんでもないさ。"}}});
-    else if (vrkit::listed({23, 24, 25, 26, 27, 28, 29, 30, 31}, second))
+    else if (vrkit::listed(vrkit::companionsBut({21}), second))
         page(c, cast(second), {"何か訳がありそうですね。"});
     else
-        page(c, kPriestess, {"どうか、お忘れください。"});
+        page(c, cast03::kS66Priestess, {"どうか、お忘れください。"});
     reg(c, 12603) = 1;
     reg(c, 12605) = 1;
     reg(c, REG_PROGRESS) = 2602;
@@ -102,14 +97,11 @@ int c3scene26_06(VrScenario* c)
         return 0;
     playMidi(c, 109, 0);
     talk(c, {{hero(), {"サインをもらってきたよ。"}},
-             {owner(), {"ご苦労さん、約束の報酬だ。"}},
+             {cast(Role::toolShopKeeper), {"ご苦労さん、約束の報酬だ。"}},
              {cast(Role::parameter), {"３００ゴールドを受け取った。"}}});
     addGold(c, 300);
-    talk(c, {{hero(), {"毎度あり。"}}, {hero(), {"また何かあったら言ってくれ。"}}, {owner(), {"ああ、頼りにしてるよ。"}}});
-    reg(c, 12601) = 1;
-    clearDestination(c);
-    endScenario(c, 2600);
-    reg(c, REG_PROGRESS) = 2699;
+    talk(c, {{hero(), {"毎度あり。"}}, {hero(), {"また何かあったら言ってくれ。"}}, {cast(Role::toolShopKeeper), {"ああ、頼りにしてるよ。"}}});
+    vrkit::closeScenario(c, {.flag = 12601, .code = 2600, .progress = 2699});
     return 0;
 }
 
@@ -119,12 +111,12 @@ int c3scene26_07(VrScenario* c)
         return 0;
     playMidi(c, 106, 0);
     talk(c, {{hero(), {"道具屋から品物を届けに来ました。"}},
-             {kOfficial, {"ご苦労さまです。"}},
-             {kOfficial, {"……あら？"}},
+             {cast03::kS26Official, {"ご苦労さまです。"}},
+             {cast03::kS26Official, {"……あら？"}},
              {cast(21), {"え……うそ……。"}},
              {cast(22), {"ガウ？"}}});
     mapJump(c, 204, 1, 0);
-    talk(c, {{cast(21), {"生きて……いたの？"}}, {kOfficial, {"……人違いではありませんか。"}}});
+    talk(c, {{cast(21), {"生きて……いたの？"}}, {cast03::kS26Official, {"……人違いではありませんか。"}}});
     reg(c, 12603) = 1;
     reg(c, REG_PROGRESS) = 2604;
     destinationScene11000(c);

@@ -5,11 +5,9 @@
 // reward (slot 16).
 #include "cast03.h"
 #include "frame/kit.h"
-#include "scenarios24_27.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 
-using scenarios24_27::everyone;
 using vrkit::cast;
 using vrkit::hero;
 using vrkit::page;
@@ -17,45 +15,22 @@ using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
-namespace {
-
-const char* const kPriest = cast03::kS27Priest;
-const char* const kLeader = cast03::kS27Leader;
-const char* const kThug = cast03::kS27Thug;
-const char* const kSoldier = cast03::kS27Soldier;
-const char* const kCaptain = cast03::kS27Captain;
-
-VrCharList but29() { return {21, 23, 24, 25, 26, 27, 28, 30, 31}; }
-
-// The scenario's end on both roads: the reward, the flags, the end.
-void rewardAndEnd(VrScenario* c)
-{
-    addGold(c, 2000);
-    reg(c, 12730) = 1;
-    reg(c, 12701) = 1;
-    clearDestination(c);
-    endScenario(c, 2700);
-    reg(c, REG_PROGRESS) = 2799;
-}
-
-} // namespace
-
 int c3scene27_08(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 107, 0);
     page(c, hero(), {"工場の場所はわかった。"});
-    if (vrkit::alone(c, but29())) {
+    if (vrkit::alone(c, vrkit::companionsBut({29}))) {
         if (vrkit::inParty(c, 29))
             talk(c, {{cast(29), {"このまま乗り込みましょう。"}}, {hero(), {"ああ、ぶっ潰してやる。"}}});
         else
             page(c, hero(), {"報告だけじゃ気が済まない。ぶっ潰してやる。"});
     } else {
-        vrkit::pickLine(c, but29(), "神父様に報告すれば終わりだね。", nullptr);
+        vrkit::pickLine(c, vrkit::companionsBut({29}), "神父様に報告すれば終わりだね。", nullptr);
         page(c, hero(), {"いや、それだけじゃ気が済まない。"});
         page(c, vrkit::inParty(c, 29) ? cast(29) : hero(), {"工場もぶっ潰しましょう。"});
-        const int id = vrkit::pick(c, but29());
+        const int id = vrkit::pick(c, vrkit::companionsBut({29}));
         switch (id) {
         case 21: case 23: case 30: case 31:
             page(c, cast(id), {"賛成！"});
@@ -82,14 +57,16 @@ int c3scene27_10(VrScenario* c)
     playMidi(c, 106, 0);
     switch (vrkit::choose(c, {"工場を見つけたと報告する", "黙って工場を潰す"})) {
     case 1:
-        talk(c, {{kPriest, {"よく突き止めてくださいました。"}},
-                 {kPriest, {"あとは騎士団に任せましょう。"}},
+        talk(c, {{cast03::kS27Priest, {"よく突き止めてくださいました。"}},
+                 {cast03::kS27Priest, {"あとは騎士団に任せましょう。"}},
                  {hero(), {"お役に立ててよかった。"}},
                  {cast(Role::parameter), {"２０００ゴールドを受け取った。"}}});
-        rewardAndEnd(c);
+        addGold(c, 2000);
+        reg(c, 12730) = 1;
+        vrkit::closeScenario(c, {.flag = 12701, .code = 2700, .progress = 2799});
         break;
     case 2:
-        page(c, kPriest, {"出どころは、まだわかりませんか。"});
+        page(c, cast03::kS27Priest, {"出どころは、まだわかりませんか。"});
         break;
     default:
         break;
@@ -103,7 +80,7 @@ int c3scene27_11(VrScenario* c)
         return 0;
     playMidi(c, 107, 0);
     page(c, hero(), {"ここが工場か。"});
-    const int id = vrkit::pick(c, everyone());
+    const int id = vrkit::pick(c, vrkit::companions());
     switch (id) {
     case 21:
         talk(c, {{cast(21), {"中から声がする。"}},
@@ -138,25 +115,25 @@ int c3scene27_12(VrScenario* c)
         return 0;
     playMidi(c, 107, 0);
     mapJump(c, 265, 1, 0);
-    talk(c, {{cast03::kS27Mage, {"次の分はできたぞ。"}}, {kThug, {"よし、運び出せ。"}}});
+    talk(c, {{cast03::kS27Mage, {"次の分はできたぞ。"}}, {cast03::kS27Thug, {"よし、運び出せ。"}}});
     mapJump(c, 265, 2, 0);
-    talk(c, {{kThug, {"誰だ！"}}, {kThug, {"どこから入った！"}}, {hero(), {"正面からだ。"}}, {hero(), {"薬作りもここまでだな。"}}});
+    talk(c, {{cast03::kS27Thug, {"誰だ！"}}, {cast03::kS27Thug, {"どこから入った！"}}, {hero(), {"正面からだ。"}}, {hero(), {"薬作りもここまでだな。"}}});
     mapJump(c, 265, 3, 0);
-    talk(c, {{kThug, {"てめえ、何者だ！"}},
-             {kLeader, {"俺の工場に乗り込むとはいい度胸だ。"}},
+    talk(c, {{cast03::kS27Thug, {"てめえ、何者だ！"}},
+             {cast03::kS27Leader, {"俺の工場に乗り込むとはいい度胸だ。"}},
              {hero(), {"お前が親玉か。"}},
-             {kLeader, {"だったらどうする。"}},
+             {cast03::kS27Leader, {"だったらどうする。"}},
              {hero(), {"叩き潰す。"}},
-             {kLeader, {"笑わせるな。"}}});
+             {cast03::kS27Leader, {"笑わせるな。"}}});
     playMidi(c, 9, 0);
     mapJump(c, 265, 4, 0);
-    const bool lone = vrkit::aloneWording(c, everyone());
-    page(c, kLeader, {lone ? "一人で乗り込んでくるとはな。" : "雁首そろえて乗り込んでくるとはな。",
+    const bool lone = vrkit::aloneWording(c, vrkit::companions());
+    page(c, cast03::kS27Leader, {lone ? "一人で乗り込んでくるとはな。" : "雁首そろえて乗り込んでくるとはな。",
                       lone ? "てめえ一人、ここで片づけてやる。" : "てめえら、ここで片づけてやる。"});
-    const int id = vrkit::pick(c, everyone());
+    const int id = vrkit::pick(c, vrkit::companions());
     switch (id) {
     case 21:
-        talk(c, {{cast(21), {"許さない！"}}, {cast(21), {"みんなを苦しめて！"}}, {cast(21), {"覚悟して！"}}, {kLeader, {"威勢のいい嬢ちゃんだ。"}}});
+        talk(c, {{cast(21), {"許さない！"}}, {cast(21), {"みんなを苦しめて！"}}, {cast(21), {"覚悟して！"}}, {cast03::kS27Leader, {"威勢のいい嬢ちゃんだ。"}}});
         break;
     case 23: case 27: case 28: case 29:
         page(c, cast(id), {"覚悟しなさい！"});
@@ -164,8 +141,8 @@ int c3scene27_12(VrScenario* c)
     case 24:
         talk(c, {{cast(24), {"神の名において、"}},
                  {cast(24), {"あなたたちを許しません。"}},
-                 {kLeader, {"神だと？"}},
-                 {kLeader, {"笑わせる。"}},
+                 {cast03::kS27Leader, {"神だと？"}},
+                 {cast03::kS27Leader, {"笑わせる。"}},
                  {hero(), {"行くぞ！"}}});
         break;
     case 25: case 26: case 30:
@@ -183,7 +160,7 @@ int c3scene27_12(VrScenario* c)
         page(c, hero(), {"行くぞ！"});
         break;
     }
-    page(c, kLeader, {"やっちまえ！"});
+    page(c, cast03::kS27Leader, {"やっちまえ！"});
     // The jump after the battle closes and reopens the views (keepViews 0),
     // unlike the frame's own jump.
     vrkit::battleFrame(c, {.number = 1029,
@@ -197,50 +174,50 @@ int c3scene27_12a(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 107, 0);
-    talk(c, {{kLeader, {"ば、馬鹿な……。"}}, {hero(), {"これで終わりだ。"}}});
+    talk(c, {{cast03::kS27Leader, {"ば、馬鹿な……。"}}, {hero(), {"これで終わりだ。"}}});
     mapJump(c, 265, 6, 0);
-    page(c, kSoldier, {"動くな！　全員そのままだ！"});
+    page(c, cast03::kS27Soldier, {"動くな！　全員そのままだ！"});
     mapJump(c, 265, 7, 0);
     page(c, hero(), {"兵士？"});
     mapJump(c, 265, 8, 0);
     playMidi(c, 12, 0);
-    talk(c, {{kSoldier, {"貴様らも一味だな。"}}, {hero(), {"違う、俺たちは……。"}}});
-    const int id = vrkit::pick(c, everyone());
+    talk(c, {{cast03::kS27Soldier, {"貴様らも一味だな。"}}, {hero(), {"違う、俺たちは……。"}}});
+    const int id = vrkit::pick(c, vrkit::companions());
     switch (id) {
     case 21: case 24: case 26: case 27: case 30:
-        talk(c, {{cast(id), {"私たちは違います！"}}, {kSoldier, {"黙れ。"}}, {kSoldier, {"話は詰め所で聞く。"}}, {hero(), {"やれやれ。"}}});
+        talk(c, {{cast(id), {"私たちは違います！"}}, {cast03::kS27Soldier, {"黙れ。"}}, {cast03::kS27Soldier, {"話は詰め所で聞く。"}}, {hero(), {"やれやれ。"}}});
         break;
     case 23:
-        talk(c, {{cast(23), {"誤解です！"}}, {kSoldier, {"黙れ。"}}, {hero(), {"……行くしかないか。"}}});
+        talk(c, {{cast(23), {"誤解です！"}}, {cast03::kS27Soldier, {"黙れ。"}}, {hero(), {"……行くしかないか。"}}});
         break;
     case 25:
         page(c, cast(25), {"えー、なんでー！"});
         break;
     case 28:
         talk(c, {{cast(28), {"ちょっと、放してよ！"}},
-                 {kSoldier, {"おとなしくしろ。"}},
-                 {kSoldier, {"抵抗するな。"}},
-                 {kSoldier, {"連れて行け。"}},
+                 {cast03::kS27Soldier, {"おとなしくしろ。"}},
+                 {cast03::kS27Soldier, {"抵抗するな。"}},
+                 {cast03::kS27Soldier, {"連れて行け。"}},
                  {hero(), {"おとなしくしておけ。"}},
                  {hero(), {"すぐ誤解は解ける。"}}});
         break;
     case 29:
         talk(c, {{cast(29), {"私たちは神父様の依頼で……。"}},
                  {cast(29), {"信じてください。"}},
-                 {kSoldier, {"言い訳は詰め所でしろ。"}},
-                 {kSoldier, {"連れて行け。"}},
-                 {kSoldier, {"全員だ。"}},
+                 {cast03::kS27Soldier, {"言い訳は詰め所でしろ。"}},
+                 {cast03::kS27Soldier, {"連れて行け。"}},
+                 {cast03::kS27Soldier, {"全員だ。"}},
                  {hero(), {"……仕方ない。"}}});
         break;
     case 31:
         talk(c, {{cast(31), {"やだー！"}},
                  {cast(31), {"放してー！"}},
-                 {kSoldier, {"暴れるな。"}},
-                 {kSoldier, {"連れて行け。"}},
+                 {cast03::kS27Soldier, {"暴れるな。"}},
+                 {cast03::kS27Soldier, {"連れて行け。"}},
                  {hero(), {"おとなしくしろって。"}}});
         break;
     default:
-        talk(c, {{kSoldier, {"言い訳は詰め所で聞く。"}}, {hero(), {"……やれやれ。"}}});
+        talk(c, {{cast03::kS27Soldier, {"言い訳は詰め所で聞く。"}}, {hero(), {"……やれやれ。"}}});
         break;
     }
     reg(c, 12708) = 1;
@@ -255,34 +232,34 @@ int c3scene27_14(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 107, 0);
-    talk(c, {{kCaptain, {"こいつらか。"}}, {kSoldier, {"はっ、工場にいた者たちです。"}}});
+    talk(c, {{cast03::kS27Captain, {"こいつらか。"}}, {cast03::kS27Soldier, {"はっ、工場にいた者たちです。"}}});
     mapJump(c, 40, 66, 0);
-    page(c, kSoldier, {"この者たちは一味だと思われます。"});
+    page(c, cast03::kS27Soldier, {"この者たちは一味だと思われます。"});
     mapJump(c, 40, 67, 0);
-    talk(c, {{hero(), {"俺たちは神父様に頼まれて来たんだ。"}}, {kCaptain, {"神父様に確かめよう。"}}});
+    talk(c, {{hero(), {"俺たちは神父様に頼まれて来たんだ。"}}, {cast03::kS27Captain, {"神父様に確かめよう。"}}});
     mapJump(c, 40, 27, 0);
     page(c, hero(), {"頼むよ。"});
-    if (scenarios24_27::heroAlone(c))
-        talk(c, {{kCaptain, {"確かめた。"}}, {hero(), {"だろう？"}}, {kCaptain, {"一人で一味を片づけるとは、たいしたものだ。"}}});
+    if (vrkit::alone(c, vrkit::companions()))
+        talk(c, {{cast03::kS27Captain, {"確かめた。"}}, {hero(), {"だろう？"}}, {cast03::kS27Captain, {"一人で一味を片づけるとは、たいしたものだ。"}}});
     else
-        page(c, kCaptain, {"確かめた。君たちの言う通りだった。"});
-    page(c, kSoldier, {"失礼いたしました！"});
+        page(c, cast03::kS27Captain, {"確かめた。君たちの言う通りだった。"});
+    page(c, cast03::kS27Soldier, {"失礼いたしました！"});
     mapJump(c, 40, 68, 0);
     playMidi(c, 3, 0);
-    const int id = vrkit::pick(c, everyone());
+    const int id = vrkit::pick(c, vrkit::companions());
     mapJump(c, 40, 27, 0);
     switch (id) {
     case 29:
-        talk(c, {{cast(29), {"わかっていただけてよかった。"}}, {kSoldier, {"申し訳ない。"}}});
+        talk(c, {{cast(29), {"わかっていただけてよかった。"}}, {cast03::kS27Soldier, {"申し訳ない。"}}});
         break;
     case 31:
         talk(c, {{cast(31), {"もう、ひどいんだから！"}}, {hero(), {"まあまあ。"}}});
         break;
     default:
-        vrkit::standardArm(c, everyone(), id, "疑いが晴れてよかった。", "やれやれ、ひどい目にあった。");
+        vrkit::standardArm(c, vrkit::companions(), id, "疑いが晴れてよかった。", "やれやれ、ひどい目にあった。");
         break;
     }
-    page(c, kCaptain, {"協力に感謝する。"});
+    page(c, cast03::kS27Captain, {"協力に感謝する。"});
     reg(c, 12709) = 1;
     reg(c, REG_PROGRESS) = 2708;
     mapJump(c, 40, 69, 0);
@@ -295,11 +272,13 @@ int c3scene27_16(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 106, 0);
-    page(c, kPriest, {"聞きましたよ、工場を潰したそうですね。"});
-    const bool lone = vrkit::aloneWording(c, everyone());
+    page(c, cast03::kS27Priest, {"聞きましたよ、工場を潰したそうですね。"});
+    const bool lone = vrkit::aloneWording(c, vrkit::companions());
     talk(c, {{hero(), {lone ? "俺一人でやったことです。" : "みんなでやったことです。"}},
-             {kPriest, {lone ? "あなたの勇気に感謝します。" : "皆さんの勇気に感謝します。"}}});
+             {cast03::kS27Priest, {lone ? "あなたの勇気に感謝します。" : "皆さんの勇気に感謝します。"}}});
     page(c, cast(Role::parameter), {"２０００ゴールドを受け取った。"});
-    rewardAndEnd(c);
+    addGold(c, 2000);
+    reg(c, 12730) = 1;
+    vrkit::closeScenario(c, {.flag = 12701, .code = 2700, .progress = 2799});
     return 0;
 }

@@ -20,13 +20,6 @@ namespace {
 constexpr int kTavern = 38;
 constexpr int kNoble = 36; // member 16 of the party while he travels with it
 
-const VrCharList kAll{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kAllBut28{21, 23, 24, 25, 26, 27, 29, 30, 31};
-const VrCharList kAllBut21{23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* const kMaster = cast(Role::tavernMaster);
-const char* const kNobleLabel = cast(kNoble);
-
 // The flag of the cave entered: a block of six caves for each way in, kept
 // in scenario 27's flag block, which those scenes leave unused.
 constexpr int kFirstWayCaves = 12772;
@@ -55,31 +48,31 @@ int c3scene28_01(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     vrkit::talk(c, {{hero(), {"親父さん、何か面白い仕事はないか？"}},
-                    {kMaster, {"そう都合よく転がってるかよ。"}},
+                    {vrkit::tavernMaster(), {"そう都合よく転がってるかよ。"}},
                     {hero(), {"暇なんだよ。"}},
-                    {kMaster, {"だったら皿でも洗え。"}},
+                    {vrkit::tavernMaster(), {"だったら皿でも洗え。"}},
                     {hero(), {"それは遠慮しとく。"}},
-                    {kMaster, {"……噂をすれば、客だぞ。"}}});
+                    {vrkit::tavernMaster(), {"……噂をすれば、客だぞ。"}}});
 
-    switch (const int id = vrkit::pick(c, kAll)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 21:
     case 28:
         vrkit::talk(c, {{cast(id), {"お客さんでしょうか？"}}, {hero(), {"仕事だといいんだがな。"}}});
         break;
     case 23:
     case 26:
-        vrkit::talk(c, {{cast(id), {"身なりのいい人ね。"}}, {kMaster, {"貴族さまだろうな。"}}});
+        vrkit::talk(c, {{cast(id), {"身なりのいい人ね。"}}, {vrkit::tavernMaster(), {"貴族さまだろうな。"}}});
         break;
     case 24:
     case 25:
         vrkit::talk(c, {{cast(id), {"こんな酒場に、どなたでしょう。"}},
-                        {kMaster, {"こんなとは何だ。"}},
+                        {vrkit::tavernMaster(), {"こんなとは何だ。"}},
                         {hero(), {"まあまあ。"}}});
         break;
     case 27:
         vrkit::talk(c, {{cast(id), {"立派な服ですね。"}},
                         {hero(), {"金の匂いがするな。"}},
-                        {kMaster, {"顔に出てるぞ。"}},
+                        {vrkit::tavernMaster(), {"顔に出てるぞ。"}},
                         {hero(), {"気のせいだ。"}}});
         break;
     case 29:
@@ -97,89 +90,89 @@ int c3scene28_01(VrScenario* c)
     mapJump(c, kTavern, 26, 0);
     vrkit::pageWith(c, kS28NobleFirst, {"失礼する。", "腕の立つ冒険者がいると聞いて来た。"},
                     [c] { mapJump(c, kTavern, 5, 0); });
-    vrkit::page(c, kMaster, {"それならこいつだ。"});
+    vrkit::page(c, vrkit::tavernMaster(), {"それならこいつだ。"});
     mapJump(c, kTavern, 27, 0);
     vrkit::talk(c, {{kS28NobleFirst, {"君が？"}}, {hero(), {"不満そうだな。"}}});
     mapJump(c, kTavern, 31, 0);
     vrkit::talk(c, {{kS28NobleFirst, {"いや、頼みたいことがある。"}},
-                    {kMaster, {"まあ座りな。"}},
+                    {vrkit::tavernMaster(), {"まあ座りな。"}},
                     {kS28NobleFirst, {"一週間後の武術大会に、どうしても勝たねばならない。"}},
                     {hero(), {"それで俺に代わりに出ろと？"}},
-                    {kMaster, {"早とちりするな。"}},
+                    {vrkit::tavernMaster(), {"早とちりするな。"}},
                     {kS28NobleFirst, {"伝説の剣を探してほしいのだ。"}},
-                    {kNobleLabel, {"私はラーナ。この町の貴族の三男だ。"}},
+                    {cast(kNoble), {"私はラーナ。この町の貴族の三男だ。"}},
                     {hero(), {"伝説の剣、ね。"}}});
 
     playMidi(c, 3, 0);
-    const char* const doubter = vrkit::inParty(c, 24) ? cast(24) : vrkit::inParty(c, 21) ? cast(21) : kMaster;
+    const char* const doubter = vrkit::inParty(c, 24) ? cast(24) : vrkit::inParty(c, 21) ? cast(21) : vrkit::tavernMaster();
     vrkit::page(c, doubter, {"剣ひとつで勝てるものなのですか？"});
-    vrkit::talk(c, {{kNobleLabel, {"ただの剣ではない。"}}, {kNobleLabel, {"時の神の力が宿るという。"}}});
+    vrkit::talk(c, {{cast(kNoble), {"ただの剣ではない。"}}, {cast(kNoble), {"時の神の力が宿るという。"}}});
     if (vrkit::inParty(c, 21))
         vrkit::page(c, cast(21), {"時の神……。"});
-    vrkit::talk(c, {{hero(), {"手がかりはあるのか？"}}, {kNobleLabel, {"古い詩がひとつだけ。"}}});
+    vrkit::talk(c, {{hero(), {"手がかりはあるのか？"}}, {cast(kNoble), {"古い詩がひとつだけ。"}}});
 
-    switch (const int id = vrkit::pick(c, kAll)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 26:
     case 29:
         vrkit::talk(c, {{cast(id), {"詩で宝探し？　わくわくする！"}}, {hero(), {"遊びじゃないぞ。"}}});
         break;
     default:
-        vrkit::standardArm(c, kAll, id, "詩、ですか。", "詩か……。");
+        vrkit::standardArm(c, vrkit::companions(), id, "詩、ですか。", "詩か……。");
         break;
     }
 
-    vrkit::talk(c, {{kMaster, {"聞かせてみな。"}},
-                    {kNobleLabel, {"「時の眠る山」で始まる詩だ。"}},
-                    {kNobleLabel, {"だが、その山がどこなのか分からない。"}},
+    vrkit::talk(c, {{vrkit::tavernMaster(), {"聞かせてみな。"}},
+                    {cast(kNoble), {"「時の眠る山」で始まる詩だ。"}},
+                    {cast(kNoble), {"だが、その山がどこなのか分からない。"}},
                     {hero(), {"親父さん、心当たりは？"}},
-                    {kNobleLabel, {"頼む。"}}});
+                    {cast(kNoble), {"頼む。"}}});
 
-    switch (const int id = vrkit::pick(c, kAllBut28)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({28}))) {
     case 29:
-        vrkit::talk(c, {{cast(id), {"詩の続きは？"}}, {kNobleLabel, {"今から読もう。"}}, {cast(23), {"静かに聞きましょ。"}}});
+        vrkit::talk(c, {{cast(id), {"詩の続きは？"}}, {cast(kNoble), {"今から読もう。"}}, {cast(23), {"静かに聞きましょ。"}}});
         break;
     default:
-        vrkit::standardArm(c, kAllBut28, id, "続きを聞かせてください。", "続きは？");
+        vrkit::standardArm(c, vrkit::companionsBut({28}), id, "続きを聞かせてください。", "続きは？");
         break;
     }
 
-    vrkit::talk(c, {{kNobleLabel, {"では読もう。"}},
+    vrkit::talk(c, {{cast(kNoble), {"では読もう。"}},
                     {cast(23), {"どうぞ。"}},
-                    {kNobleLabel, {"こういう詩だ。"}},
+                    {cast(kNoble), {"こういう詩だ。"}},
                     {cast(Role::comment), {"時の眠る山に　剣は眠る", "七つの洞の　ひとつの奥に"}},
                     {cast(Role::commentAlt), {"光を見る目を持つ者のみ", "その刃に触れること叶う"}}});
     if (vrkit::inParty(c, 28))
         reg(c, 12805) = 1;
     vrkit::talk(c, {{hero(), {"時の眠る山……。"}},
-                    {kNobleLabel, {"何か分かるか？"}},
-                    {kMaster, {"北の連山の古い呼び名だな。"}},
-                    {kNobleLabel, {"本当か！"}}});
+                    {cast(kNoble), {"何か分かるか？"}},
+                    {vrkit::tavernMaster(), {"北の連山の古い呼び名だな。"}},
+                    {cast(kNoble), {"本当か！"}}});
 
-    switch (const int id = vrkit::pick(c, kAll)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 26:
         vrkit::talk(c, {{cast(id), {"親父さん、物知り！"}}, {hero(), {"年の功だな。"}}});
         break;
     default:
-        vrkit::standardArm(c, kAll, id, "さすがですね。", "さすがだな。");
+        vrkit::standardArm(c, vrkit::companions(), id, "さすがですね。", "さすがだな。");
         break;
     }
 
-    vrkit::talk(c, {{kMaster, {"洞窟だらけの山だ。"}},
-                    {kMaster, {"探すのは骨だぞ。"}},
-                    {kMaster, {"腕の立つ連中でないとな。"}},
-                    {kNobleLabel, {"報酬ははずむ。"}},
+    vrkit::talk(c, {{vrkit::tavernMaster(), {"洞窟だらけの山だ。"}},
+                    {vrkit::tavernMaster(), {"探すのは骨だぞ。"}},
+                    {vrkit::tavernMaster(), {"腕の立つ連中でないとな。"}},
+                    {cast(kNoble), {"報酬ははずむ。"}},
                     {hero(), {"……。"}},
-                    {kNobleLabel, {"どうか引き受けてほしい。"}},
-                    {kNobleLabel, {"返事を聞かせてくれ。"}}});
+                    {cast(kNoble), {"どうか引き受けてほしい。"}},
+                    {cast(kNoble), {"返事を聞かせてくれ。"}}});
 
     const int answer = vrkit::choose(c, {"引き受ける", "断る"});
     if (answer == 1) {
         vrkit::talk(c, {{hero(), {"いいだろう、引き受けた。"}},
-                        {kNobleLabel, {"ありがたい！　私も同行しよう。"}},
+                        {cast(kNoble), {"ありがたい！　私も同行しよう。"}},
                         {cast(Role::partyParameter), {"ラーナが仲間に加わった。"}}});
         mapJump(c, kTavern, 28, 0);
         addParty(c, kNoble - 20);
-        vrkit::page(c, kNobleLabel, {"よろしく頼む。"});
+        vrkit::page(c, cast(kNoble), {"よろしく頼む。"});
         addLove(c, 24, 1);
         addLove(c, 25, 1);
         addLove(c, 26, 1);
@@ -189,18 +182,18 @@ int c3scene28_01(VrScenario* c)
         destinationScene21600(c);
     } else if (answer == 2) {
         playMidi(c, 108, 0);
-        vrkit::talk(c, {{kNobleLabel, {"……駄目か。"}},
+        vrkit::talk(c, {{cast(kNoble), {"……駄目か。"}},
                         {hero(), {"剣に頼って勝っても仕方ないだろう。"}},
                         {cast(23), {"言うわね。"}},
                         {hero(), {"腕を磨くほうが先だ。"}},
                         {hero(), {"一週間あれば何とかなる。"}},
-                        {kNobleLabel, {"君に何が分かる！"}}});
+                        {cast(kNoble), {"君に何が分かる！"}}});
 
-        switch (const int id = vrkit::pick(c, kAll)) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 23:
             vrkit::talk(c, {{cast(id), {"落ち着いて。"}},
                             {cast(id), {"この人なりに考えてるのよ。"}},
-                            {kNobleLabel, {"……すまない。"}},
+                            {cast(kNoble), {"……すまない。"}},
                             {hero(), {"いや。"}}});
             break;
         case 24:
@@ -211,7 +204,7 @@ int c3scene28_01(VrScenario* c)
                                 {cast(id), {"アイネさんの言うとおりです。"}},
                                 {cast(23), {"耳が痛いわね。"}},
                                 {cast(23), {"でも本当のことよ。"}},
-                                {kNobleLabel, {"……そうかもしれない。"}},
+                                {cast(kNoble), {"……そうかもしれない。"}},
                                 {hero(), {"分かってくれたか。"}}});
             } else {
                 vrkit::page(c, hero(), {"悪いな。"});
@@ -234,37 +227,39 @@ int c3scene28_01(VrScenario* c)
                                   {28, "残念です……。"},
                                   {29, "ま、仕方ないか。"},
                                   {30, "賢明な判断ね。"}},
-                                 {kMaster, {"残念だったな、坊ちゃん。"}});
+                                 {vrkit::tavernMaster(), {"残念だったな、坊ちゃん。"}});
             break;
         }
 
-        vrkit::page(c, kNobleLabel, {"邪魔をした。"});
+        vrkit::page(c, cast(kNoble), {"邪魔をした。"});
         mapJump(c, kTavern, 29, 0);
 
-        switch (const int id = vrkit::pick(c, kAll)) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 28:
             vrkit::talk(c, {{cast(id), {"あの、待ってください！"}},
                             {cast(id), {"詩の山、一緒に探しませんか？"}},
-                            {kNobleLabel, {"君は？"}},
+                            {cast(kNoble), {"君は？"}},
                             {cast(id), {"ただの歌い手です。"}},
-                            {kNobleLabel, {"……気持ちだけ受け取ろう。"}},
+                            {cast(kNoble), {"……気持ちだけ受け取ろう。"}},
                             {cast(id), {"そうですか……。"}}});
             break;
         default:
-            vrkit::standardArm(c, kAll, id, "行っちゃいましたね。", "行っちまったか。");
+            vrkit::standardArm(c, vrkit::companions(), id, "行っちゃいましたね。", "行っちまったか。");
             break;
         }
 
         mapJump(c, kTavern, 228, 0);
-        vrkit::page(c, kNobleLabel, {"ほかを当たるとしよう。"});
+        vrkit::page(c, cast(kNoble), {"ほかを当たるとしよう。"});
         mapJump(c, kTavern, 30, 0);
         reg(c, 12890) = 1;
-        vrkit::eachPresent(c, {21, 23, 24, 25, 26, 27, 29}, [c](int id) {
+        for (int id : vrkit::companionsBut({28, 30, 31})) {
+            if (!vrkit::present(c, id))
+                continue;
             if (id == 24 || id == 25 || id == 26)
                 subLove(c, id, 1);
             else
                 addLove(c, id, 1);
-        });
+        }
     }
     reg(c, 12802) = 1;
     return 0;
@@ -277,74 +272,74 @@ int c3scene28_04(VrScenario* c)
     playMidi(c, 113, 0);
     vrkit::page(c, hero(), {"ここが時の眠る山か。"});
 
-    switch (const int id = vrkit::pick(c, kAll)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 24:
     case 27:
     case 29:
         vrkit::talk(c, {{cast(id), {"洞窟がたくさんありますね。"}},
-                        {kNobleLabel, {"七つあるはずだ。"}},
+                        {cast(kNoble), {"七つあるはずだ。"}},
                         {hero(), {"手分けしたいところだな。"}}});
         break;
     case 26:
-        vrkit::talk(c, {{cast(id), {"寒いー。"}}, {kNobleLabel, {"山だからな。"}}, {cast(id), {"知ってるよ。"}}});
+        vrkit::talk(c, {{cast(id), {"寒いー。"}}, {cast(kNoble), {"山だからな。"}}, {cast(id), {"知ってるよ。"}}});
         break;
     case 30:
         vrkit::talk(c, {{cast(id), {"埃っぽい山ね。"}},
                         {hero(), {"文句を言うな。"}},
                         {cast(id), {"言いたくもなるわよ。"}},
-                        {kNobleLabel, {"すまない。"}},
+                        {cast(kNoble), {"すまない。"}},
                         {cast(id), {"あなたが謝ることじゃないわ。"}},
                         {hero(), {"行くぞ。"}}});
         break;
     default:
-        vrkit::standardArm(c, kAll, id, "着きましたね。", "着いたな。");
+        vrkit::standardArm(c, vrkit::companions(), id, "着きましたね。", "着いたな。");
         break;
     }
 
-    vrkit::page(c, kNobleLabel, {"詩をもう一度確かめよう。"});
+    vrkit::page(c, cast(kNoble), {"詩をもう一度確かめよう。"});
     if (vrkit::inParty(c, 28) && vrkit::flag(c, 12805)) {
         vrkit::talk(c, {{cast(28), {"時の眠る山に　剣は眠る……"}},
                         {cast(28), {"光を見る目を持つ者のみ……ですよね。"}},
-                        {kNobleLabel, {"一度聞いただけで覚えたのか。"}},
+                        {cast(kNoble), {"一度聞いただけで覚えたのか。"}},
                         {cast(28), {"歌い手ですから。"}}});
     } else {
-        vrkit::talk(c, {{kNobleLabel, {"時の眠る山に　剣は眠る。"}}, {kNobleLabel, {"光を見る目を持つ者のみ……。"}}});
+        vrkit::talk(c, {{cast(kNoble), {"時の眠る山に　剣は眠る。"}}, {cast(kNoble), {"光を見る目を持つ者のみ……。"}}});
     }
     vrkit::talk(c, {{hero(), {"光を見る目って何だ？"}},
-                    {kNobleLabel, {"これだ。家に伝わる眼鏡だ。"}},
+                    {cast(kNoble), {"これだ。家に伝わる眼鏡だ。"}},
                     {hero(), {"眼鏡？"}},
-                    {kNobleLabel, {"時の神の力を帯びたものが光って見える。"}}});
+                    {cast(kNoble), {"時の神の力を帯びたものが光って見える。"}}});
 
-    switch (const int id = vrkit::pick(c, kAllBut21)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({21}))) {
     case 26:
     case 28:
     case 30:
     case 31:
-        vrkit::talk(c, {{cast(id), {"私にもかけさせて！"}}, {kNobleLabel, {"あとでな。"}}});
+        vrkit::talk(c, {{cast(id), {"私にもかけさせて！"}}, {cast(kNoble), {"あとでな。"}}});
         break;
     default:
-        vrkit::standardArm(c, kAllBut21, id, "便利な眼鏡ですね。", "便利なもんだな。");
+        vrkit::standardArm(c, vrkit::companionsBut({21}), id, "便利な眼鏡ですね。", "便利なもんだな。");
         break;
     }
 
-    if (reg(c, inPartyRegister(21)) == 0) {
-        vrkit::talk(c, {{kNobleLabel, {"さあ、洞窟を順に調べよう。"}}, {kNobleLabel, {"光があれば、そこが当たりだ。"}}});
+    if (vrkit::outOfParty(c, 21)) {
+        vrkit::talk(c, {{cast(kNoble), {"さあ、洞窟を順に調べよう。"}}, {cast(kNoble), {"光があれば、そこが当たりだ。"}}});
     } else {
-        vrkit::talk(c, {{kNobleLabel, {"……ん？"}},
-                        {kNobleLabel, {"君、光っているぞ。"}},
+        vrkit::talk(c, {{cast(kNoble), {"……ん？"}},
+                        {cast(kNoble), {"君、光っているぞ。"}},
                         {hero(), {"アイネが？"}},
-                        {kNobleLabel, {"間違いない。"}}});
-        switch (const int id = vrkit::pick(c, kAllBut21)) {
+                        {cast(kNoble), {"間違いない。"}}});
+        switch (const int id = vrkit::pick(c, vrkit::companionsBut({21}))) {
         case 24:
             vrkit::talk(c, {{cast(id), {"アイネさんが光って……？"}}, {hero(), {"どういうことだ。"}}});
             break;
         default:
-            vrkit::standardArm(c, kAllBut21, id, "どういうことでしょう。", "どういうことだ？");
+            vrkit::standardArm(c, vrkit::companionsBut({21}), id, "どういうことでしょう。", "どういうことだ？");
             break;
         }
-        vrkit::talk(c, {{kNobleLabel, {"時の神と縁があるのか？"}}, {cast(21), {"……わかりません。"}}});
-        vrkit::pickLine(c, kAllBut21, "不思議ですね。", "不思議だな。");
-        vrkit::talk(c, {{kNobleLabel, {"まあいい、先を急ごう。"}},
+        vrkit::talk(c, {{cast(kNoble), {"時の神と縁があるのか？"}}, {cast(21), {"……わかりません。"}}});
+        vrkit::pickLine(c, vrkit::companionsBut({21}), "不思議ですね。", "不思議だな。");
+        vrkit::talk(c, {{cast(kNoble), {"まあいい、先を急ごう。"}},
                         {cast(21), {"はい……。"}},
                         {hero(), {"気にするな、アイネ。"}}});
         reg(c, 12891) = 1;
@@ -364,17 +359,17 @@ int c3scene28_05(VrScenario* c)
     playMidi(c, 113, 0);
     const int cave = caveRegister(c);
     if (vrkit::flag(c, 12820)) {
-        vrkit::page(c, kNobleLabel, {"ここには何もない。剣の洞窟へ戻ろう。"});
-    } else if (reg(c, 12806) == 0) {
-        vrkit::talk(c, {{hero(), {"最初の洞窟だ。"}}, {kNobleLabel, {"……光は見えないな。"}}});
+        vrkit::page(c, cast(kNoble), {"ここには何もない。剣の洞窟へ戻ろう。"});
+    } else if (vrkit::flagZero(c, 12806)) {
+        vrkit::talk(c, {{hero(), {"最初の洞窟だ。"}}, {cast(kNoble), {"……光は見えないな。"}}});
         reg(c, 12806) = 1;
         if (cave != 0)
             reg(c, cave) = 1;
-    } else if (cave != 0 && reg(c, cave) == 0) {
-        vrkit::talk(c, {{hero(), {"ここはどうだ？"}}, {kNobleLabel, {"駄目だ、ここも違う。"}}});
+    } else if (cave != 0 && vrkit::flagZero(c, cave)) {
+        vrkit::talk(c, {{hero(), {"ここはどうだ？"}}, {cast(kNoble), {"駄目だ、ここも違う。"}}});
         reg(c, cave) = 1;
     } else {
-        vrkit::page(c, kNobleLabel, {"ここはもう調べた。"});
+        vrkit::page(c, cast(kNoble), {"ここはもう調べた。"});
     }
     backWardInView(c, 0, -1, -1);
     return 0;
@@ -385,13 +380,13 @@ int c3scene28_06(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 113, 0);
-    if (reg(c, 12820) != 0)
+    if (vrkit::flagNotZero(c, 12820))
         return 0;
-    vrkit::page(c, kNobleLabel, {"……光っている！　かすかだが、奥だ！"});
-    vrkit::pickLine(c, kAll, "やりましたね！", "ついに見つけたか。");
+    vrkit::page(c, cast(kNoble), {"……光っている！　かすかだが、奥だ！"});
+    vrkit::pickLine(c, vrkit::companions(), "やりましたね！", "ついに見つけたか。");
     vrkit::talk(c, {{hero(), {"ここが剣の洞窟か。"}},
-                    {kNobleLabel, {"ああ、間違いない。"}},
-                    {kNobleLabel, {"行こう。"}}});
+                    {cast(kNoble), {"ああ、間違いない。"}},
+                    {cast(kNoble), {"行こう。"}}});
     reg(c, 12820) = 1;
     reg(c, REG_PROGRESS) = 2802;
     return 0;

@@ -17,13 +17,9 @@ namespace {
 
 constexpr int kWorkshop = 28;
 
-const VrCharList kAll{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kAllBut25{21, 23, 24, 26, 27, 28, 29, 30, 31};
 // The ones who know a little of magic engines, and the others.
 const VrCharList kScholars{21, 23, 25, 31};
 const VrCharList kOthers{24, 26, 27, 28, 29, 30};
-
-const char* const kSound = cast(Role::soundEffect);
 
 } // namespace
 
@@ -33,10 +29,10 @@ int c3scene29_02(VrScenario* c)
         return 0;
     playMidi(c, 113, 0);
     vrkit::page(c, hero(), {"この塔も外れか……。"});
-    if (vrkit::alone(c, kAll)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         vrkit::page(c, hero(), {"一人で愚痴っても仕方ないな。"});
     } else {
-        switch (const int id = vrkit::pick(c, kAll)) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 24:
             vrkit::talk(c, {{cast(id), {"また探し直しですね。"}}, {hero(), {"ああ。"}}, {cast(id), {"元気を出しましょう。"}}});
             break;
@@ -50,14 +46,14 @@ int c3scene29_02(VrScenario* c)
                             {cast(id), {"それはそうですね。"}}});
             break;
         default:
-            if (vrkit::listed(kAll, id) && cast(id) != nullptr)
+            if (vrkit::listed(vrkit::companions(), id) && cast(id) != nullptr)
                 vrkit::talk(c, {{cast(id), {"無駄足だったね。"}}, {hero(), {"そう言うな。"}}});
             break;
         }
     }
     vrkit::page(c, hero(), {"……ん？　何の音だ？"});
-    if (!vrkit::alone(c, kAll)) {
-        switch (const int id = vrkit::pick(c, kAll)) {
+    if (!vrkit::alone(c, vrkit::companions())) {
+        switch (const int id = vrkit::pick(c, vrkit::companions())) {
         case 21:
         case 27:
             vrkit::talk(c, {{cast(id), {"空から何か……。"}}, {cast(id), {"近づいてきます！"}}, {hero(), {"伏せろ！"}}});
@@ -71,28 +67,28 @@ int c3scene29_02(VrScenario* c)
             vrkit::talk(c, {{cast(id), {"あれ、何！？"}}, {hero(), {"わからん！"}}, {cast(id), {"落ちてくる！"}}});
             break;
         default:
-            if (vrkit::listed(kAll, id) && cast(id) != nullptr)
+            if (vrkit::listed(vrkit::companions(), id) && cast(id) != nullptr)
                 vrkit::page(c, cast(id), {"上です！"});
             break;
         }
     }
     mapJump(c, kWorkshop, 2, 0);
-    vrkit::page(c, kSound, {"ドゴォン！"});
+    vrkit::page(c, cast(Role::soundEffect), {"ドゴォン！"});
 
-    switch (const int id = vrkit::pick(c, kAllBut25)) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({25}))) {
     case 26:
         vrkit::talk(c, {{cast(id), {"落ちた！"}}, {hero(), {"見に行こう。"}}, {cast(id), {"うん！"}}});
         break;
     default:
-        vrkit::standardArm(c, kAllBut25, id, "落ちましたね……。", "落ちたな……。");
+        vrkit::standardArm(c, vrkit::companionsBut({25}), id, "落ちましたね……。", "落ちたな……。");
         break;
     }
     if (vrkit::flag(c, 12001) && vrkit::inParty(c, 25))
         vrkit::page(c, cast(25), {"あれは、空を飛ぶ機械では……？"});
-    vrkit::talk(c, {{hero(), {"誰か乗ってるぞ！"}}, {kSound, {"ガラガラ……"}}});
+    vrkit::talk(c, {{hero(), {"誰か乗ってるぞ！"}}, {cast(Role::soundEffect), {"ガラガラ……"}}});
     stopMidi(c, -1);
 
-    switch (const int id = vrkit::pick(c, kAll)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 23:
     case 24:
     case 28:
@@ -107,16 +103,16 @@ int c3scene29_02(VrScenario* c)
         vrkit::talk(c, {{cast(id), {"大丈夫かな。"}}, {hero(), {"見てみる。"}}});
         break;
     default:
-        vrkit::standardArm(c, kAll, id, "しっかりしてください！", "おい、しっかりしろ！");
+        vrkit::standardArm(c, vrkit::companions(), id, "しっかりしてください！", "おい、しっかりしろ！");
         break;
     }
 
-    vrkit::page(c, kSound, {"うう……"});
+    vrkit::page(c, cast(Role::soundEffect), {"うう……"});
     mapJump(c, kWorkshop, 3, 0);
     playMidi(c, 12, 0);
     vrkit::page(c, hero(), {"気がついたか。"});
-    vrkit::pickLine(c, kAll, "よかった……。", "よかった。");
-    vrkit::pickLine(c, kAll, "怪我をしていますね。", "怪我してるな。");
+    vrkit::pickLine(c, vrkit::companions(), "よかった……。", "よかった。");
+    vrkit::pickLine(c, vrkit::companions(), "怪我をしていますね。", "怪我してるな。");
     vrkit::page(c, kS29InventorFirst, {"わ、私の工房へ……連れていってくれ……。"});
     mapJump(c, kWorkshop, 4, 0);
     vrkit::talk(c, {{kS29InventorFirst, {"すぐ近くだ……。"}}, {hero(), {"わかった、案内してくれ。"}}});
@@ -124,7 +120,7 @@ int c3scene29_02(VrScenario* c)
     vrkit::page(c, kS29InventorFirst, {"機械も……頼む……。"});
     mapJump(c, kWorkshop, 6, 0);
 
-    switch (const int id = vrkit::pick(c, kAll)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 21:
     case 24:
     case 26:
@@ -134,7 +130,7 @@ int c3scene29_02(VrScenario* c)
         vrkit::talk(c, {{cast(id), {"これも運ぶんですか？"}}, {hero(), {"仕方ない。"}}});
         break;
     default:
-        vrkit::standardArm(c, kAll, id, "重そう……。", "重いな、これ。");
+        vrkit::standardArm(c, vrkit::companions(), id, "重そう……。", "重いな、これ。");
         break;
     }
 
@@ -156,13 +152,13 @@ int c3scene29_05(VrScenario* c)
                     {hero(), {"あの機械は何なんだ？"}},
                     {kS29Inventor, {"空を飛ぶ船だよ。"}},
                     {hero(), {"空を？"}}});
-    vrkit::pickLine(c, kAll, "すごいですね。", "すごいな。");
+    vrkit::pickLine(c, vrkit::companions(), "すごいですね。", "すごいな。");
     vrkit::talk(c, {{kS29Inventor, {"魔力で動く機関を積んでいる。"}},
                     {hero(), {"それで落ちたのか。"}},
                     {kS29Inventor, {"力が足りなかったのだ。"}},
                     {kS29Inventor, {"機関がもっと魔力を集められればな。"}}});
 
-    switch (const int id = vrkit::pick(c, kAll)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 26:
         vrkit::talk(c, {{cast(id), {"乗ってみたい！"}}, {cast(id), {"ねえ、乗せて！"}}});
         break;
@@ -173,7 +169,7 @@ int c3scene29_05(VrScenario* c)
                         {hero(), {"まあな。"}}});
         break;
     default:
-        vrkit::standardArm(c, kAll, id, "魔力を集める……？", "どうすればいいんだ？");
+        vrkit::standardArm(c, vrkit::companions(), id, "魔力を集める……？", "どうすればいいんだ？");
         break;
     }
 
@@ -200,7 +196,7 @@ int c3scene29_05(VrScenario* c)
                     {hero(), {"どこで手に入る？"}},
                     {kS29Inventor, {"昔は港町で取引されていたそうだ。"}},
                     {kS29Inventor, {"今ではどこにあるやら。"}}});
-    vrkit::pickLine(c, kAll, "探すのは大変そうですね。", "大変そうだな。");
+    vrkit::pickLine(c, vrkit::companions(), "探すのは大変そうですね。", "大変そうだな。");
     vrkit::talk(c, {{kS29Inventor, {"ひとかけらでいいのだ。"}},
                     {hero(), {"ひとかけら、ね。"}},
                     {kS29Inventor, {"それで機関は生まれ変わる。"}},
@@ -208,15 +204,15 @@ int c3scene29_05(VrScenario* c)
                     {kS29Inventor, {"子供のころからの。"}}});
     vrkit::pickLine(c, kScholars, "素敵な夢です。", "いい夢だな。");
     vrkit::page(c, kS29Inventor, {"笑わないのか。"});
-    vrkit::pickLine(c, kAll, "笑いませんよ。", "笑うもんか。");
+    vrkit::pickLine(c, vrkit::companions(), "笑いませんよ。", "笑うもんか。");
     vrkit::talk(c, {{kS29Inventor, {"ありがたい。"}},
                     {hero(), {"で、俺たちに何を？"}},
                     {kS29Inventor, {"もしその金属を見つけたら。"}},
                     {kS29Inventor, {"貸してはもらえないか。"}}});
     vrkit::page(c, vrkit::firstInPartyOrHero(c, {27, 23, 31, 21}), {"見つけたら、ですね。"});
     vrkit::talk(c, {{kS29Inventor, {"もちろん礼はする。"}}, {kS29Inventor, {"空の旅に招待しよう。"}}});
-    vrkit::pickLine(c, kAll, "楽しみです。", "悪くない話だ。");
-    if (vrkit::aloneWording(c, kAll)) {
+    vrkit::pickLine(c, vrkit::companions(), "楽しみです。", "悪くない話だ。");
+    if (vrkit::aloneWording(c, vrkit::companions())) {
         vrkit::talk(c, {{kS29Inventor, {"君ひとりに頼むのは心苦しいが。"}}, {kS29Inventor, {"どうか頼む。"}}});
     } else {
         vrkit::talk(c, {{kS29Inventor, {"皆に頼むのは心苦しいが。"}}, {kS29Inventor, {"どうか頼む。"}}});

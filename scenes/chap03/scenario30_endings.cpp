@@ -211,7 +211,7 @@ void unledClosing(VrScenario* c, bool ring)
     if (ring)
         return;
 
-    switch (const int id = vrkit::pick(c, {23, 24, 25, 26, 27, 28, 29, 30, 31})) {
+    switch (const int id = vrkit::pick(c, vrkit::companionsBut({21}))) {
     case 24:
         vrkit::talk(c, {{cast(id), {"指輪、渡さなかったんですね。"}},
                         {hero(), {"ああ。"}},
@@ -239,7 +239,7 @@ void unledClosing(VrScenario* c, bool ring)
                         {cast(Role::soundEffect), {"バタン！"}}});
         break;
     default:
-        if (vrkit::listed({23, 24, 25, 26, 27, 28, 29, 30, 31}, id) && cast(id) != nullptr)
+        if (vrkit::listed(vrkit::companionsBut({21}), id) && cast(id) != nullptr)
             vrkit::talk(c, {{cast(id), {"指輪のこと、言わなかったのね。"}},
                             {hero(), {"ああ。"}},
                             {cast(id), {"それでよかったの？"}},
@@ -260,9 +260,8 @@ void ledMiddle(VrScenario* c, Led led)
 {
     const int leader = by21(led) ? 21 : 24;
     const int member = leader - 20;
-    const char* const L = cast(leader);
     drawBU(c, member, by21(led) ? 2 : 1, 1, 1);
-    vrkit::talk(c, {{L, {"エマさん、手紙には何と？"}}, {kS30Woman, {"……待たなくていい、と。"}}});
+    vrkit::talk(c, {{cast(leader), {"エマさん、手紙には何と？"}}, {kS30Woman, {"……待たなくていい、と。"}}});
     const VrCharList onlookers{23, 25, 26, 28};
     if (const int id = vrkit::pick(c, onlookers); vrkit::listed(onlookers, id) && cast(id) != nullptr)
         vrkit::talk(c, {{cast(id), {"そんな……。"}}, {hero(), {"……。"}}});
@@ -275,47 +274,46 @@ void ledMiddle(VrScenario* c, Led led)
         vrkit::page(c, kS30Woman, {"分かっていたんです。"});
         break;
     case Led::by24WithRing:
-        vrkit::talk(c, {{kS30Woman, {"分かっていたんです。"}}, {kS30Woman, {"ずっと前から。"}}, {L, {"エマさん……。"}}});
+        vrkit::talk(c, {{kS30Woman, {"分かっていたんです。"}}, {kS30Woman, {"ずっと前から。"}}, {cast(leader), {"エマさん……。"}}});
         break;
     case Led::by24LetterOnly:
-        vrkit::talk(c, {{kS30Woman, {"分かっていたんです。"}}, {L, {"エマさん……。"}}});
+        vrkit::talk(c, {{kS30Woman, {"分かっていたんです。"}}, {cast(leader), {"エマさん……。"}}});
         break;
     }
 
     switch (led) {
     case Led::by21WithRing:
         drawBU(c, 1, 1, 1, 1);
-        vrkit::talk(c, {{L, {"この指輪は、あなたのものです。"}}, {kS30Woman, {"これは……あの人の。"}}});
+        vrkit::talk(c, {{cast(leader), {"この指輪は、あなたのものです。"}}, {kS30Woman, {"これは……あの人の。"}}});
         drawBU(c, 1, 2, 1, 1);
-        vrkit::talk(c, {{L, {"あの町に残っていました。"}}, {L, {"あなたに届けるために。"}}, {kS30Woman, {"ありがとう……。"}}});
+        vrkit::talk(c, {{cast(leader), {"あの町に残っていました。"}}, {cast(leader), {"あなたに届けるために。"}}, {kS30Woman, {"ありがとう……。"}}});
         break;
     case Led::by21LetterOnly:
         drawBU(c, 1, 1, 1, 1);
-        vrkit::page(c, L, {"……お元気で。"});
+        vrkit::page(c, cast(leader), {"……お元気で。"});
         break;
     case Led::by24WithRing:
         drawBU(c, 4, 3, 1, 1);
-        vrkit::talk(c, {{L, {"この指輪を。"}}, {L, {"あの人から、あなたへ。"}}, {kS30Woman, {"ありがとう……。"}}});
+        vrkit::talk(c, {{cast(leader), {"この指輪を。"}}, {cast(leader), {"あの人から、あなたへ。"}}, {kS30Woman, {"ありがとう……。"}}});
         break;
     case Led::by24LetterOnly:
         break;
     }
 
     clearCG(c, 1);
-    vrkit::talk(c, {{kS30Woman, {"私、旅に出ます。"}}, {L, {"お気をつけて。"}}, {kS30Woman, {"さようなら。本当に、ありがとう。"}}});
+    vrkit::talk(c, {{kS30Woman, {"私、旅に出ます。"}}, {cast(leader), {"お気をつけて。"}}, {kS30Woman, {"さようなら。本当に、ありがとう。"}}});
 }
 
 void ledClosing(VrScenario* c, Led led)
 {
     const int leader = by21(led) ? 21 : 24;
     const int member = leader - 20;
-    const char* const L = cast(leader);
     vrkit::page(c, hero(), {"行ってしまったな。"});
     drawBU(c, member, 1, 1, 1);
     if (by21(led))
-        vrkit::talk(c, {{L, {"はい。"}}, {L, {"強い人でした。"}}, {L, {"待つことも、手放すことも。"}}, {hero(), {"そうだな。"}}});
+        vrkit::talk(c, {{cast(leader), {"はい。"}}, {cast(leader), {"強い人でした。"}}, {cast(leader), {"待つことも、手放すことも。"}}, {hero(), {"そうだな。"}}});
     else
-        vrkit::talk(c, {{L, {"はい。"}}, {L, {"強い人でした。"}}, {hero(), {"そうだな。"}}});
+        vrkit::talk(c, {{cast(leader), {"はい。"}}, {cast(leader), {"強い人でした。"}}, {hero(), {"そうだな。"}}});
 
     switch (const int id = vrkit::pick(c, {27, 29, 30, 31})) {
     case 27:
@@ -324,22 +322,22 @@ void ledClosing(VrScenario* c, Led led)
         vrkit::talk(c, {{cast(id), {"いい旅になるといいわね。"}}, {hero(), {"ああ。"}}});
         break;
     case 29:
-        vrkit::talk(c, {{cast(id), {"なんか、しんみりしちゃった。"}}, {cast(id), {"……。"}}, {L, {"ええ。"}}, {hero(), {"帰ろう。"}}});
+        vrkit::talk(c, {{cast(id), {"なんか、しんみりしちゃった。"}}, {cast(id), {"……。"}}, {cast(leader), {"ええ。"}}, {hero(), {"帰ろう。"}}});
         break;
     default:
         if (by21(led))
-            vrkit::talk(c, {{hero(), {"帰ろう。"}}, {hero(), {"ドルフが待ってる。"}}, {L, {"はい。"}}});
+            vrkit::talk(c, {{hero(), {"帰ろう。"}}, {hero(), {"ドルフが待ってる。"}}, {cast(leader), {"はい。"}}});
         else
             vrkit::talk(c, {{hero(), {"帰ろう。"}}, {hero(), {"ドルフが待ってる。"}}});
         break;
     }
 
     if (by21(led)) {
-        vrkit::talk(c, {{L, {"私たちも、いつか。"}},
+        vrkit::talk(c, {{cast(leader), {"私たちも、いつか。"}},
                         {hero(), {"うん？"}},
-                        {L, {"誰かを待つ日が来るのでしょうか。"}},
+                        {cast(leader), {"誰かを待つ日が来るのでしょうか。"}},
                         {hero(), {"さあな。"}},
-                        {L, {"……。"}},
+                        {cast(leader), {"……。"}},
                         {hero(), {"そのときは、そのときだ。"}}});
         switch (const int id = vrkit::pick(c, {25, 28, 30})) {
         case 25:
@@ -353,9 +351,9 @@ void ledClosing(VrScenario* c, Led led)
             break;
         }
     } else {
-        vrkit::talk(c, {{L, {"私も、いつか。"}}, {hero(), {"うん？"}}});
+        vrkit::talk(c, {{cast(leader), {"私も、いつか。"}}, {hero(), {"うん？"}}});
         drawBU(c, 4, 2, 1, 1);
-        vrkit::talk(c, {{L, {"いえ、何でもありません。"}}, {hero(), {"言えよ。"}}, {hero(), {"気になるだろ。"}}});
+        vrkit::talk(c, {{cast(leader), {"いえ、何でもありません。"}}, {hero(), {"言えよ。"}}, {hero(), {"気になるだろ。"}}});
         drawBU(c, 4, 1, 1, 1);
     }
 
@@ -365,19 +363,19 @@ void ledClosing(VrScenario* c, Led led)
         break;
     case Led::by21LetterOnly:
         drawBU(c, 1, 1, 1, 1);
-        vrkit::talk(c, {{L, {"指輪、渡さなかったのですね。"}}, {hero(), {"ああ。"}}});
+        vrkit::talk(c, {{cast(leader), {"指輪、渡さなかったのですね。"}}, {hero(), {"ああ。"}}});
         drawBU(c, 1, 3, 1, 1);
-        vrkit::talk(c, {{L, {"それが約束ですものね。"}}, {hero(), {"……。"}}});
+        vrkit::talk(c, {{cast(leader), {"それが約束ですものね。"}}, {hero(), {"……。"}}});
         drawBU(c, 1, 2, 1, 1);
-        vrkit::talk(c, {{L, {"でも、少しだけ。"}}, {L, {"寂しいです。"}}, {hero(), {"……そうだな。"}}});
+        vrkit::talk(c, {{cast(leader), {"でも、少しだけ。"}}, {cast(leader), {"寂しいです。"}}, {hero(), {"……そうだな。"}}});
         break;
     case Led::by24WithRing:
-        vrkit::talk(c, {{L, {"指輪を渡せてよかったです。"}}, {hero(), {"ああ。"}}});
+        vrkit::talk(c, {{cast(leader), {"指輪を渡せてよかったです。"}}, {hero(), {"ああ。"}}});
         break;
     case Led::by24LetterOnly:
-        vrkit::talk(c, {{L, {"指輪、渡さなかったんですね。"}}, {L, {"あの人のものだったのに。"}}, {hero(), {"約束があったんだ。"}}});
+        vrkit::talk(c, {{cast(leader), {"指輪、渡さなかったんですね。"}}, {cast(leader), {"あの人のものだったのに。"}}, {hero(), {"約束があったんだ。"}}});
         drawBU(c, 4, 3, 1, 1);
-        vrkit::talk(c, {{L, {"……分かっています。"}}, {hero(), {"すまない。"}}});
+        vrkit::talk(c, {{cast(leader), {"……分かっています。"}}, {hero(), {"すまない。"}}});
         break;
     }
     clearCG(c, 1);
@@ -395,7 +393,12 @@ int c3scene30_19(VrScenario* c)
     unledMiddle(c, true);
     departure(c);
     unledClosing(c, true);
-    applyChanges(c, {{23, 4, -5}, {25, 4, -3}, {26, 4, -5}, {27, 4, -3}, {28, 4, -3}, {29, 4, -3}});
+    applyChanges(c, {{.id = 23, .love = 4, .hurt = -5},
+                     {.id = 25, .love = 4, .hurt = -3},
+                     {.id = 26, .love = 4, .hurt = -5},
+                     {.id = 27, .love = 4, .hurt = -3},
+                     {.id = 28, .love = 4, .hurt = -3},
+                     {.id = 29, .love = 4, .hurt = -3}});
     return 0;
 }
 
@@ -407,7 +410,12 @@ int c3scene30_20(VrScenario* c)
     unledMiddle(c, false);
     departure(c);
     unledClosing(c, false);
-    applyChanges(c, {{23, -6, 5}, {25, -6, 5}, {26, -6, 5}, {27, -6, 5}, {28, -6, 5}, {29, -6, 5}});
+    applyChanges(c, {{.id = 23, .love = -6, .hurt = 5},
+                     {.id = 25, .love = -6, .hurt = 5},
+                     {.id = 26, .love = -6, .hurt = 5},
+                     {.id = 27, .love = -6, .hurt = 5},
+                     {.id = 28, .love = -6, .hurt = 5},
+                     {.id = 29, .love = -6, .hurt = 5}});
     return 0;
 }
 
@@ -419,7 +427,13 @@ int c3scene30_21(VrScenario* c)
     ledMiddle(c, Led::by21WithRing);
     departure(c);
     ledClosing(c, Led::by21WithRing);
-    applyChanges(c, {{21, 6, -5}, {23, 4, -5}, {25, 4, -3}, {26, 4, -5}, {27, 4, -3}, {28, 4, -3}, {29, 4, -3}});
+    applyChanges(c, {{.id = 21, .love = 6, .hurt = -5},
+                     {.id = 23, .love = 4, .hurt = -5},
+                     {.id = 25, .love = 4, .hurt = -3},
+                     {.id = 26, .love = 4, .hurt = -5},
+                     {.id = 27, .love = 4, .hurt = -3},
+                     {.id = 28, .love = 4, .hurt = -3},
+                     {.id = 29, .love = 4, .hurt = -3}});
     return 0;
 }
 
@@ -431,7 +445,13 @@ int c3scene30_22(VrScenario* c)
     ledMiddle(c, Led::by24WithRing);
     departure(c);
     ledClosing(c, Led::by24WithRing);
-    applyChanges(c, {{23, 4, -3}, {24, 5, -5}, {25, 4, -3}, {26, 4, -3}, {27, 4, -3}, {28, 4, -3}, {29, 4, -3}});
+    applyChanges(c, {{.id = 23, .love = 4, .hurt = -3},
+                     {.id = 24, .love = 5, .hurt = -5},
+                     {.id = 25, .love = 4, .hurt = -3},
+                     {.id = 26, .love = 4, .hurt = -3},
+                     {.id = 27, .love = 4, .hurt = -3},
+                     {.id = 28, .love = 4, .hurt = -3},
+                     {.id = 29, .love = 4, .hurt = -3}});
     return 0;
 }
 
@@ -443,7 +463,13 @@ int c3scene30_23(VrScenario* c)
     ledMiddle(c, Led::by21LetterOnly);
     departure(c);
     ledClosing(c, Led::by21LetterOnly);
-    applyChanges(c, {{21, -6, 5}, {23, -6, 5}, {25, -6, 5}, {26, -6, 5}, {27, -6, 5}, {28, -6, 5}, {29, -6, 5}});
+    applyChanges(c, {{.id = 21, .love = -6, .hurt = 5},
+                     {.id = 23, .love = -6, .hurt = 5},
+                     {.id = 25, .love = -6, .hurt = 5},
+                     {.id = 26, .love = -6, .hurt = 5},
+                     {.id = 27, .love = -6, .hurt = 5},
+                     {.id = 28, .love = -6, .hurt = 5},
+                     {.id = 29, .love = -6, .hurt = 5}});
     return 0;
 }
 
@@ -455,6 +481,12 @@ int c3scene30_24(VrScenario* c)
     ledMiddle(c, Led::by24LetterOnly);
     departure(c);
     ledClosing(c, Led::by24LetterOnly);
-    applyChanges(c, {{23, -6, 5}, {24, -6, 5}, {25, -6, 5}, {26, -6, 5}, {27, -6, 5}, {28, -6, 5}, {29, -6, 5}});
+    applyChanges(c, {{.id = 23, .love = -6, .hurt = 5},
+                     {.id = 24, .love = -6, .hurt = 5},
+                     {.id = 25, .love = -6, .hurt = 5},
+                     {.id = 26, .love = -6, .hurt = 5},
+                     {.id = 27, .love = -6, .hurt = 5},
+                     {.id = 28, .love = -6, .hurt = 5},
+                     {.id = 29, .love = -6, .hurt = 5}});
     return 0;
 }

@@ -17,8 +17,6 @@ namespace {
 
 const VrCharList kLeaders{21, 24};
 
-bool leaderInParty(VrScenario* c) { return vrkit::inParty(c, 21) || vrkit::inParty(c, 24); }
-
 // Character 21 or 24 and the hero, two pages each, when one is picked.
 void leaderTalk(VrScenario* c, const char* line)
 {
@@ -26,10 +24,6 @@ void leaderTalk(VrScenario* c, const char* line)
     if (vrkit::listed(kLeaders, id))
         vrkit::talk(c, {{cast(id), {line}}, {hero(), {"ああ。"}}, {cast(id), {"きっと待っているはずです。"}}, {hero(), {"急ごう。"}}});
 }
-
-// The choice at the door: the letter alone (1) or the letter and the ring
-// (2). The first text is one full-width character shorter than the second.
-int handOver(VrScenario* c) { return vrkit::choose(c, {"手紙だけを渡す", "手紙と指輪を渡す"}); }
 
 } // namespace
 
@@ -67,11 +61,11 @@ int c3scene30_12(VrScenario* c)
                     {hero(), {"あんたの名前は？"}},
                     {kS30Woman, {"エマと申します。"}},
                     {hero(), {"わかった、エマ。"}}});
-    if (leaderInParty(c)) {
+    if (vrkit::inParty(c, 21) || vrkit::inParty(c, 24)) {
         leaderTalk(c, "私たちにお任せください。");
         vrkit::page(c, kS30Woman, {"ありがとうございます。"});
     } else {
-        switch (const int id = vrkit::pick(c, {23, 25, 26, 27, 28, 29, 31})) {
+        switch (const int id = vrkit::pick(c, vrkit::companionsBut({21, 24, 30}))) {
         case 23:
         case 25:
         case 27:
@@ -143,9 +137,9 @@ int c3scene30_15(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 117, 0);
-    if (!(reg(c, 13026) == 0 && vrkit::flag(c, 13025)))
+    if (!(vrkit::flagZero(c, 13026) && vrkit::flag(c, 13025)))
         return 0;
-    if (leaderInParty(c))
+    if (vrkit::inParty(c, 21) || vrkit::inParty(c, 24))
         leaderTalk(c, "エマさんの待ち人、無事だといいですね。");
     reg(c, 13026) = 1;
     return 0;
@@ -156,7 +150,7 @@ int c3scene30_16(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 117, 0);
-    if (!(reg(c, 13027) == 0 && vrkit::flag(c, 13025)))
+    if (!(vrkit::flagZero(c, 13027) && vrkit::flag(c, 13025)))
         return 0;
     vrkit::talk(c, {{hero(), {"町は……廃墟だった。"}}, {hero(), {"だが、手紙が残っていた。"}}});
     reg(c, 13027) = 1;
@@ -170,7 +164,7 @@ int c3scene30_18(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    if (!(vrkit::flag(c, 13027) && reg(c, 13028) == 0))
+    if (!(vrkit::flag(c, 13027) && vrkit::flagZero(c, 13028)))
         return 0;
     vrkit::talk(c, {{kS30Woman, {"お帰りなさい！"}},
                     {kS30Woman, {"あの人は……？"}},
@@ -179,7 +173,7 @@ int c3scene30_18(VrScenario* c)
     reg(c, 13028) = 1;
     reg(c, REG_PROGRESS) = 3012;
 
-    if (reg(c, inPartyRegister(21)) == 0 && reg(c, inPartyRegister(24)) == 0) {
+    if (vrkit::outOfParty(c, 21) && vrkit::outOfParty(c, 24)) {
         switch (const int id = vrkit::pick(c, {25, 28, 31})) {
         case 25:
             vrkit::talk(c, {{cast(id), {"手紙が残っていました。"}},
@@ -205,7 +199,8 @@ int c3scene30_18(VrScenario* c)
             break;
         }
         vrkit::page(c, kS30Woman, {"手紙……。"});
-        const int answer = handOver(c);
+        // The letter alone (1) or the letter and the ring (2).
+        const int answer = vrkit::choose(c, {"手紙だけを渡す", "手紙と指輪を渡す"});
         if (answer != 1 && answer != 2)
             return 0;
         vrkit::talk(c, {{hero(), {"受け取ってくれ。"}}, {kS30Woman, {"……はい。"}}});
@@ -217,7 +212,8 @@ int c3scene30_18(VrScenario* c)
     else if (vrkit::inParty(c, 24))
         vrkit::talk(c, {{cast(24), {"手紙を預かってきました。"}}, {hero(), {"それと……。"}}});
     vrkit::page(c, kS30Woman, {"手紙……。"});
-    const int answer = handOver(c);
+    // The letter alone (1) or the letter and the ring (2).
+    const int answer = vrkit::choose(c, {"手紙だけを渡す", "手紙と指輪を渡す"});
     vrkit::talk(c, {{hero(), {"受け取ってくれ。"}}, {kS30Woman, {"……はい。"}}});
     const int leader = vrkit::pick(c, kLeaders);
     if (leader == 21 && answer == 1)

@@ -17,11 +17,6 @@ namespace {
 constexpr int kWorkshop = 28;
 constexpr int kRing = 110;
 
-const VrCharList kAll{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* const kMaster = cast(Role::tavernMaster);
-const char* const kLetter = cast(Role::comment);
-
 } // namespace
 
 int c3scene30_03(VrScenario* c)
@@ -30,13 +25,13 @@ int c3scene30_03(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     vrkit::talk(c, {{hero(), {"親父さん、珍しい金属の噂を知らないか？"}},
-                    {kMaster, {"金属？"}},
+                    {vrkit::tavernMaster(), {"金属？"}},
                     {hero(), {"魔力を集めるっていう。"}},
-                    {kMaster, {"ああ、聞いたことがある。"}},
+                    {vrkit::tavernMaster(), {"ああ、聞いたことがある。"}},
                     {hero(), {"本当か！"}},
-                    {kMaster, {"昔、港町で扱っていたそうだ。"}}});
+                    {vrkit::tavernMaster(), {"昔、港町で扱っていたそうだ。"}}});
 
-    switch (const int id = vrkit::pick(c, kAll)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 21:
     case 27:
         vrkit::talk(c, {{cast(id), {"港町、ですか。"}}, {hero(), {"行ってみる価値はあるな。"}}});
@@ -48,31 +43,31 @@ int c3scene30_03(VrScenario* c)
         break;
     case 28:
         vrkit::talk(c, {{cast(id), {"港町の歌なら知ってます。"}},
-                        {kMaster, {"ほう。"}},
+                        {vrkit::tavernMaster(), {"ほう。"}},
                         {cast(id), {"海に沈んだ町の歌です。"}},
                         {hero(), {"縁起でもないな。"}},
                         {cast(id), {"すみません……。"}}});
         break;
     default:
-        if (vrkit::listed(kAll, id) && cast(id) != nullptr)
+        if (vrkit::listed(vrkit::companions(), id) && cast(id) != nullptr)
             vrkit::page(c, cast(id), {"港町……。"});
         else
-            vrkit::talk(c, {{hero(), {"どこの港町だ？"}}, {kMaster, {"まあ待て。"}}});
+            vrkit::talk(c, {{hero(), {"どこの港町だ？"}}, {vrkit::tavernMaster(), {"まあ待て。"}}});
         break;
     }
 
     vrkit::talk(c, {{hero(), {"それで？"}},
                     {hero(), {"今もあるのか、その町は。"}},
-                    {kMaster, {"とうに廃墟だ。"}},
+                    {vrkit::tavernMaster(), {"とうに廃墟だ。"}},
                     {hero(), {"廃墟か……。"}}});
     if (vrkit::inParty(c, 25))
         vrkit::talk(c, {{cast(25), {"古い港町の跡なら、本で読みました。"}}, {cast(25), {"南の海辺にあるはずです。"}}});
     else
-        vrkit::talk(c, {{kMaster, {"南の海辺に跡が残っている。"}}, {kMaster, {"今は誰も住んじゃいない。"}}});
+        vrkit::talk(c, {{vrkit::tavernMaster(), {"南の海辺に跡が残っている。"}}, {vrkit::tavernMaster(), {"今は誰も住んじゃいない。"}}});
     vrkit::talk(c, {{hero(), {"行ってみるか。"}},
-                    {kMaster, {"気をつけろよ。"}},
-                    {kMaster, {"廃墟には魔物も出る。"}},
-                    {kMaster, {"無理はするな。"}},
+                    {vrkit::tavernMaster(), {"気をつけろよ。"}},
+                    {vrkit::tavernMaster(), {"廃墟には魔物も出る。"}},
+                    {vrkit::tavernMaster(), {"無理はするな。"}},
                     {hero(), {"わかってる。"}}});
     reg(c, 12903) = 1;
     reg(c, REG_PROGRESS) = 3002;
@@ -84,7 +79,7 @@ int c3scene30_05(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 117, 0);
-    if (reg(c, 13002) != 0 || reg(c, 12903) != 1)
+    if (vrkit::flagNotZero(c, 13002) || !vrkit::flag(c, 12903))
         return 0;
     vrkit::page(c, hero(), {"ここが港町の跡か。"});
 
@@ -126,27 +121,27 @@ int c3scene30_06(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 117, 0);
-    if (reg(c, 13021) == 0) {
+    if (vrkit::flagZero(c, 13021)) {
         vrkit::talk(c, {{hero(), {"引き出しがある。"}},
                         {hero(), {"手紙の束だ。"}},
                         {hero(), {"読めるかな……。"}},
-                        {kLetter, {"……港の……船が……"}},
-                        {kLetter, {"……ほとんど読めない。"}},
+                        {cast(Role::comment), {"……港の……船が……"}},
+                        {cast(Role::comment), {"……ほとんど読めない。"}},
                         {hero(), {"駄目だ、傷みがひどい。"}}});
         reg(c, 13021) = 1;
         return 0;
     }
-    if (reg(c, 13022) == 0 && vrkit::flag(c, 13021)) {
+    if (vrkit::flagZero(c, 13022) && vrkit::flag(c, 13021)) {
         vrkit::page(c, hero(), {"もう一度調べたが、何もない。"});
         reg(c, 13022) = 1;
         return 0;
     }
-    if (!(reg(c, 13023) == 0 && vrkit::flag(c, 13022)))
+    if (!(vrkit::flagZero(c, 13023) && vrkit::flag(c, 13022)))
         return 0;
 
     vrkit::talk(c, {{hero(), {"奥にもう一通あった。"}},
-                    {kLetter, {"愛しい人へ。", "この指輪を預けます。"}},
-                    {kLetter, {"必ず迎えに行きます。"}},
+                    {cast(Role::comment), {"愛しい人へ。", "この指輪を預けます。"}},
+                    {cast(Role::comment), {"必ず迎えに行きます。"}},
                     {hero(), {"読める手紙だ。"}},
                     {hero(), {"それに、指輪……。"}}});
     const VrCharList readers{23, 25, 27, 28};
@@ -175,7 +170,7 @@ int c3scene30_07(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 117, 0);
-    if (!(vrkit::flag(c, 13023) && reg(c, 13024) == 0))
+    if (!(vrkit::flag(c, 13023) && vrkit::flagZero(c, 13024)))
         return 0;
     vrkit::page(c, hero(), {"ドルフの所へ戻ろう。"});
 
@@ -209,12 +204,12 @@ int c3scene30_09(VrScenario* c)
     playMidi(c, 111, 0);
     vrkit::talk(c, {{kS29Inventor, {"おお、戻ったか！"}}, {hero(), {"これでどうだ。"}}, {kS29Inventor, {"これは……まさしく！"}}});
 
-    switch (const int id = vrkit::pick(c, kAll)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 26:
         vrkit::talk(c, {{cast(id), {"本当に飛べる？"}}, {hero(), {"たぶんな。"}}, {cast(id), {"たぶん！？"}}, {hero(), {"冗談だ。"}}});
         break;
     default:
-        vrkit::standardArm(c, kAll, id, "よかったですね。", "役に立ちそうか？");
+        vrkit::standardArm(c, vrkit::companions(), id, "よかったですね。", "役に立ちそうか？");
         break;
     }
 
@@ -225,15 +220,12 @@ int c3scene30_09(VrScenario* c)
     subItem(c, kRing, 1);
     reg(c, 12904) = 1;
     reg(c, REG_PROGRESS) = 3014;
-    if (reg(c, 13001) == 0 && vrkit::flag(c, 13024)) {
+    if (vrkit::flagZero(c, 13001) && vrkit::flag(c, 13024)) {
         subLove(c, 21, 6);
         addHurt(c, 21, 5);
         subLove(c, 24, 6);
         addHurt(c, 24, 5);
-        reg(c, 13001) = 1;
-        clearDestination(c);
-        endScenario(c, 3000);
-        reg(c, REG_PROGRESS) = 3099;
+        vrkit::closeScenario(c, {.flag = 13001, .code = 3000, .progress = 3099});
     }
     mapJump(c, 29, 2, 0);
     return 0;
@@ -251,7 +243,7 @@ int c3scene30_11(VrScenario* c)
     vrkit::page(c, kS29Inventor, {"機関、始動！"});
     mapJump(c, kWorkshop, 11, 0);
     vrkit::talk(c, {{cast(Role::soundEffect), {"ブォォォン……"}}, {kS29Inventor, {"よし、いいぞ！"}}});
-    if (const int id = vrkit::pick(c, kAll); vrkit::listed(kAll, id) && cast(id) != nullptr)
+    if (const int id = vrkit::pick(c, vrkit::companions()); vrkit::listed(vrkit::companions(), id) && cast(id) != nullptr)
         vrkit::page(c, cast(id), {"浮いた！"});
     else
         vrkit::talk(c, {{hero(), {"浮いたぞ！"}}, {kS29Inventor, {"当然だ！"}}, {hero(), {"すごいな。"}}});
@@ -262,22 +254,22 @@ int c3scene30_11(VrScenario* c)
     vrkit::talk(c, {{cast(Role::soundEffect), {"ヒュゥゥゥ……"}}, {hero(), {"戻ってきた。"}}});
     mapJump(c, kWorkshop, 13, 0);
 
-    switch (const int id = vrkit::pick(c, kAll)) {
+    switch (const int id = vrkit::pick(c, vrkit::companions())) {
     case 31:
         vrkit::talk(c, {{cast(id), {"あたしも乗りたい！"}}, {hero(), {"順番な。"}}});
         break;
     default:
-        vrkit::standardArm(c, kAll, id, "見事でした！", "見事だった。");
+        vrkit::standardArm(c, vrkit::companions(), id, "見事でした！", "見事だった。");
         break;
     }
 
     mapJump(c, kWorkshop, 15, 0);
     vrkit::page(c, kS29Inventor, {"大成功だ！"});
-    const bool anyCompanion = vrkit::anyPartyMark(c, {21, 23, 24, 25, 26, 27, 28, 29, 30, 31});
-    vrkit::page(c, kS29Inventor, {anyCompanion ? "皆のおかげだ。" : "君のおかげだ。"});
+    const bool anyCompanion = vrkit::anyPartyMark(c, vrkit::companions());
+    vrkit::page(c, kS29Inventor, {vrkit::wordedBy(c, anyCompanion, "皆のおかげだ。", "君のおかげだ。")});
     vrkit::page(c, kS29Inventor, {"今度は皆を乗せよう。"});
     mapJump(c, kWorkshop, 16, 0);
-    vrkit::pickLine(c, kAll, "楽しみです。", "楽しみにしてる。");
+    vrkit::pickLine(c, vrkit::companions(), "楽しみです。", "楽しみにしてる。");
     reg(c, 12905) = 1;
     return 0;
 }

@@ -17,7 +17,6 @@ using vrkit::listed;
 using vrkit::page;
 using vrkit::pick;
 using vrkit::reg;
-using vrkit::Role;
 using vrkit::talk;
 
 namespace {
@@ -39,29 +38,6 @@ constexpr int kConfrontationShown = 13312;
 // Chapter 1's flag that gives character 25 her own say after the choice.
 constexpr int kBarmaidFlag = 10504;
 
-const VrCharList kTavernCrowd{21, 23, 24, 26, 27, 28, 29, 30, 31};
-const VrCharList kWithout28{21, 23, 24, 26, 27, 29, 30, 31};
-const VrCharList kAdvisers{21, 23, 24, 25, 26, 27, 29};
-const VrCharList kRescuers{21, 23, 24, 25, 26, 27, 29, 30, 31};
-const VrCharList kWholeParty{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kRescuersBut29{21, 23, 24, 25, 26, 27, 30, 31};
-
-const char* master() { return cast(Role::tavernMaster); }
-
-// A companion line whose default is a page of another character: `line`
-// for the picked companion, else `otherLine` of character `otherwise`.
-void lineOr(VrScenario* c, const VrCharList& ids, const char* line, int otherwise, const char* otherLine)
-{
-    int id = pick(c, ids);
-    if (listed(ids, id))
-        page(c, cast(id), {line});
-    else
-        page(c, cast(otherwise), {otherLine});
-}
-
-// Character 25 may react herself when she is not travelling with the hero.
-bool barmaidReacts(VrScenario* c) { return vrkit::flag(c, kBarmaidFlag) && reg(c, inPartyRegister(25)) == 0; }
-
 } // namespace
 
 int c3scene33_01(VrScenario* c)
@@ -71,13 +47,13 @@ int c3scene33_01(VrScenario* c)
     playMidi(c, 108, 0);
     page(c, hero(), {"マスターは留守か。"});
     mapJump(c, kTavern, 32, 0);
-    int id = pick(c, kTavernCrowd);
+    int id = pick(c, vrkit::companionsBut({25}));
     if (id == 24)
         talk(c, {{hero(), {"店番か、ご苦労さん。"}}, {cast(24), {"似合ってるじゃない。"}}});
     else
-        page(c, listed(kTavernCrowd, id) ? cast(id) : hero(), {"カウンターに立つ姿も様になってるな。"});
+        page(c, listed(vrkit::companionsBut({25}), id) ? cast(id) : hero(), {"カウンターに立つ姿も様になってるな。"});
     talk(c, {{cast(25), {"マスターは買い出しなの。"}}, {cast(25), {"すぐ戻ると思うわ。"}}});
-    id = pick(c, kTavernCrowd);
+    id = pick(c, vrkit::companionsBut({25}));
     switch (id) {
     case 21:
     case 23:
@@ -110,12 +86,12 @@ int c3scene33_01(VrScenario* c)
              {kS33Messenger, {"ありがとうございます。"}}});
     mapJump(c, kTavern, 35, 0);
     page(c, cast(28), {"じゃ、ちょっと行ってくるわ。"});
-    id = pick(c, kWithout28);
+    id = pick(c, vrkit::companionsBut({25, 28}));
     switch (id) {
     case 26: talk(c, {{cast(26), {"貴族の屋敷か、うまい飯が出そうだな。"}}, {hero(), {"お前は呼ばれてない。"}}}); break;
     case 29: talk(c, {{cast(29), {"いいなあ、お屋敷！"}}, {cast(28), {"お土産持ってくるわよ。"}}, {cast(29), {"約束ね！"}}}); break;
     default:
-        if (listed(kWithout28, id))
+        if (listed(vrkit::companionsBut({25, 28}), id))
             page(c, cast(id), {"気をつけてね。"});
         else
             talk(c, {{hero(), {"気をつけてな。"}}, {cast(25), {"いってらっしゃい。"}}});
@@ -124,33 +100,33 @@ int c3scene33_01(VrScenario* c)
     removeParty(c, kDancerMember);
     mapJump(c, kTavern, 36, 0);
     talk(c, {{cast(25), {"あ、マスター、おかえりなさい。"}},
-             {master(), {"今、屋敷の使いとすれ違ったが……。"}},
+             {vrkit::tavernMaster(), {"今、屋敷の使いとすれ違ったが……。"}},
              {hero(), {"踊り子の仕事を頼みに来たんだ。"}},
-             {master(), {"あそこの若様は評判が悪い。"}},
+             {vrkit::tavernMaster(), {"あそこの若様は評判が悪い。"}},
              {hero(), {"評判？"}},
-             {master(), {"気に入った娘を帰さないって噂だ。"}}});
-    lineOr(c, kWithout28, "それって危ないんじゃ……。", 25, "まさか、そんな……。");
-    talk(c, {{master(), {"ただの噂ならいいんだがな。"}},
+             {vrkit::tavernMaster(), {"気に入った娘を帰さないって噂だ。"}}});
+    vrkit::pickLine(c, vrkit::companionsBut({25, 28}), "それって危ないんじゃ……。", {cast(25), {"まさか、そんな……。"}});
+    talk(c, {{vrkit::tavernMaster(), {"ただの噂ならいいんだがな。"}},
              {hero(), {"……。"}},
-             {master(), {"屋敷の警備も厳しい。"}},
-             {master(), {"正面からは入れんぞ。"}},
-             {master(), {"行くなら用心しろ。"}}});
+             {vrkit::tavernMaster(), {"屋敷の警備も厳しい。"}},
+             {vrkit::tavernMaster(), {"正面からは入れんぞ。"}},
+             {vrkit::tavernMaster(), {"行くなら用心しろ。"}}});
     playMidi(c, 10, 0);
     page(c, hero(), {"どうするか……。"});
-    lineOr(c, kWithout28, "放っておけないよ。", 25, "助けてあげて。");
+    vrkit::pickLine(c, vrkit::companionsBut({25, 28}), "放っておけないよ。", {cast(25), {"助けてあげて。"}});
     int choice = vrkit::choose(c, {"すぐに助けに行く", "あいつなら自分で何とかするさ"});
     if (choice == 1) {
-        talk(c, {{hero(), {"すぐに行く。"}}, {master(), {"そう言うと思った。"}}, {hero(), {"待ってろよ。"}}});
+        talk(c, {{hero(), {"すぐに行く。"}}, {vrkit::tavernMaster(), {"そう言うと思った。"}}, {hero(), {"待ってろよ。"}}});
         addLove(c, 0, 1);
-        if (barmaidReacts(c))
+        if (vrkit::flag(c, kBarmaidFlag) && vrkit::outOfParty(c, 25))
             addLove(c, 25, 1);
     } else if (choice == 2) {
         page(c, hero(), {"あいつなら大丈夫だろ。"});
-        lineOr(c, kWithout28, "本気で言ってるの？", 25, "冷たいのね。");
-        talk(c, {{hero(), {"……わかった、行くよ。"}}, {master(), {"最初からそう言え。"}}, {hero(), {"うるさいな。"}}});
+        vrkit::pickLine(c, vrkit::companionsBut({25, 28}), "本気で言ってるの？", {cast(25), {"冷たいのね。"}});
+        talk(c, {{hero(), {"……わかった、行くよ。"}}, {vrkit::tavernMaster(), {"最初からそう言え。"}}, {hero(), {"うるさいな。"}}});
         subLove(c, 0, 2);
         addHurt(c, 0, 2);
-        if (barmaidReacts(c)) {
+        if (vrkit::flag(c, kBarmaidFlag) && vrkit::outOfParty(c, 25)) {
             subLove(c, 25, 2);
             addHurt(c, 25, 2);
         }
@@ -166,32 +142,32 @@ int c3scene33_07(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    if (reg(c, kAdviceGiven) != 0) {
-        talk(c, {{master(), {"下水道から忍び込むんだったな。"}},
+    if (vrkit::flagNotZero(c, kAdviceGiven)) {
+        talk(c, {{vrkit::tavernMaster(), {"下水道から忍び込むんだったな。"}},
                  {hero(), {"ああ。"}},
                  {hero(), {"もう一度確かめに来た。"}},
-                 {master(), {"しっかりやれよ。"}},
+                 {vrkit::tavernMaster(), {"しっかりやれよ。"}},
                  {hero(), {"任せてくれ。"}}});
     } else {
-        talk(c, {{master(), {"屋敷に入る手か？"}}, {hero(), {"何かないか。"}}, {hero(), {"正面は無理なんだろ。"}}});
-        if (vrkit::alone(c, kAdvisers)) {
-            page(c, master(), {"一人じゃ目立たずに済むな。"});
+        talk(c, {{vrkit::tavernMaster(), {"屋敷に入る手か？"}}, {hero(), {"何かないか。"}}, {hero(), {"正面は無理なんだろ。"}}});
+        if (vrkit::alone(c, vrkit::companionsBut({28, 30, 31}))) {
+            page(c, vrkit::tavernMaster(), {"一人じゃ目立たずに済むな。"});
         } else {
-            page(c, master(), {"大勢だと目立つぞ。"});
-            switch (pick(c, kAdvisers)) {
-            case 21: talk(c, {{cast(21), {"こっそり行けばいいよ。"}}, {master(), {"簡単に言うな。"}}, {cast(21), {"えへへ。"}}, {hero(), {"まあ、そうだな。"}}}); break;
+            page(c, vrkit::tavernMaster(), {"大勢だと目立つぞ。"});
+            switch (pick(c, vrkit::companionsBut({28, 30, 31}))) {
+            case 21: talk(c, {{cast(21), {"こっそり行けばいいよ。"}}, {vrkit::tavernMaster(), {"簡単に言うな。"}}, {cast(21), {"えへへ。"}}, {hero(), {"まあ、そうだな。"}}}); break;
             case 23:
                 talk(c, {{cast(23), {"屋敷の見取り図はないの？"}},
                          {hero(), {"あるわけないだろ。"}},
                          {cast(23), {"じゃあ地下から？"}},
-                         {master(), {"いい勘だ。"}},
+                         {vrkit::tavernMaster(), {"いい勘だ。"}},
                          {cast(23), {"でしょ。"}},
                          {hero(), {"なるほどな。"}}});
                 break;
-            case 24: talk(c, {{cast(24), {"塀を越えれば？"}}, {master(), {"見張りがいる。"}}, {cast(24), {"面倒ね。"}}}); break;
+            case 24: talk(c, {{cast(24), {"塀を越えれば？"}}, {vrkit::tavernMaster(), {"見張りがいる。"}}, {cast(24), {"面倒ね。"}}}); break;
             case 25:
                 talk(c, {{cast(25), {"下水道があるでしょう？"}},
-                         {master(), {"よく知ってるな。"}},
+                         {vrkit::tavernMaster(), {"よく知ってるな。"}},
                          {cast(25), {"酒屋の配達で聞いたの。"}},
                          {cast(25), {"屋敷の下まで続いてるって。"}},
                          {hero(), {"それだ。"}}});
@@ -199,23 +175,23 @@ int c3scene33_07(VrScenario* c)
             case 26:
                 talk(c, {{cast(26), {"門番を殴ればいい。"}},
                          {hero(), {"騒ぎになるだろ。"}},
-                         {master(), {"やめておけ。"}},
+                         {vrkit::tavernMaster(), {"やめておけ。"}},
                          {cast(26), {"ちぇっ。"}},
                          {hero(), {"静かにやろう。"}},
                          {cast(26), {"わかったよ。"}}});
                 break;
             case 27:
                 talk(c, {{cast(27), {"抜け道はありますか。"}},
-                         {master(), {"下水道だな。"}},
+                         {vrkit::tavernMaster(), {"下水道だな。"}},
                          {cast(27), {"なるほど。"}},
                          {hero(), {"臭そうだ。"}},
                          {cast(27), {"我慢しましょう。"}}});
                 break;
-            case 29: talk(c, {{cast(29), {"壁を登るのは？"}}, {master(), {"落ちるぞ。"}}, {hero(), {"却下だ。"}}}); break;
+            case 29: talk(c, {{cast(29), {"壁を登るのは？"}}, {vrkit::tavernMaster(), {"落ちるぞ。"}}, {hero(), {"却下だ。"}}}); break;
             default: break;
             }
         }
-        talk(c, {{master(), {"下水道が屋敷の倉庫に通じている。"}}, {hero(), {"助かる。"}}});
+        talk(c, {{vrkit::tavernMaster(), {"下水道が屋敷の倉庫に通じている。"}}, {hero(), {"助かる。"}}});
         reg(c, kAdviceGiven) = 1;
     }
     reg(c, kAdviceVisited) = 1;
@@ -228,15 +204,15 @@ int c3scene33_09(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 116, 0);
-    if (reg(c, kSewersPlayed) != 0)
+    if (vrkit::flagNotZero(c, kSewersPlayed))
         return 0;
     page(c, hero(), {"ひどい臭いだな。"});
-    if (!vrkit::alone(c, kRescuers)) {
-        int id = pick(c, kRescuers);
+    if (!vrkit::alone(c, vrkit::companionsBut({28}))) {
+        int id = pick(c, vrkit::companionsBut({28}));
         if (id == 31)
             talk(c, {{cast(31), {"……鼻が曲がる。"}}, {hero(), {"我慢してくれ。"}}});
         else
-            vrkit::standardArm(c, kRescuers, id, "早く抜けましょう。", nullptr);
+            vrkit::standardArm(c, vrkit::companionsBut({28}), id, "早く抜けましょう。", nullptr);
     }
     page(c, hero(), {"この先が屋敷の下のはずだ。"});
     reg(c, kSewersPlayed) = 1;
@@ -248,14 +224,14 @@ int c3scene33_10(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 110, 0);
-    if (reg(c, kStoreroomPlayed) != 0)
+    if (vrkit::flagNotZero(c, kStoreroomPlayed))
         return 0;
     page(c, hero(), {"倉庫に出たな。"});
-    int id = pick(c, kRescuers);
+    int id = pick(c, vrkit::companionsBut({28}));
     if (id == 30)
         talk(c, {{cast(30), {"埃っぽいですわ。"}}, {hero(), {"静かに。"}}});
     else
-        vrkit::standardArm(c, kRescuers, id, "誰もいないみたい。", "誰もいないな。");
+        vrkit::standardArm(c, vrkit::companionsBut({28}), id, "誰もいないみたい。", "誰もいないな。");
     reg(c, kStoreroomPlayed) = 1;
     reg(c, REG_PROGRESS) = 3308;
     return 0;
@@ -266,14 +242,14 @@ int c3scene33_12(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 10, -1);
-    if (reg(c, kRescued) != 0)
+    if (vrkit::flagNotZero(c, kRescued))
         return 0;
     talk(c, {{kS33Voice, {"離してよ！"}}, {hero(), {"あの声は……！"}}});
-    int id = pick(c, kRescuers);
+    int id = pick(c, vrkit::companionsBut({28}));
     if (id == 24 || id == 29 || id == 31)
         talk(c, {{cast(id), {"急いで！"}}, {hero(), {"ああ！"}}});
     else
-        vrkit::standardArm(c, kRescuers, id, "あの部屋よ！", "あの部屋か！");
+        vrkit::standardArm(c, vrkit::companionsBut({28}), id, "あの部屋よ！", "あの部屋か！");
     mapJump(c, kSonsRoom, 1, 0);
     mapJump(c, kSonsRoom, 2, 0);
     talk(c, {{cast(28), {"踊りは終わったでしょ。帰して。"}}, {kS33YoungLord, {"まだ帰さないよ。"}}});
@@ -300,13 +276,13 @@ int c3scene33_12(VrScenario* c)
     talk(c, {{kS33YoungLord, {"な、何者だ！"}}, {hero(), {"そいつを返してもらおう。"}}, {cast(28), {"来てくれたのね！"}}});
     mapJump(c, kSonsRoom, 4, 0);
     page(c, kS33YoungLord, {"衛兵！　衛兵はどこだ！"});
-    id = pick(c, kRescuers);
+    id = pick(c, vrkit::companionsBut({28}));
     if (id == 26 || id == 31)
         talk(c, {{cast(id), {"誰も来ないぞ。"}}, {kS33YoungLord, {"くっ……。"}}, {cast(id), {"観念しな。"}}});
     else
-        vrkit::standardArm(c, kRescuers, id, "観念しなさい。", "観念しろ。");
-    page(c, kS33YoungLord, {vrkit::worded(c, kWholeParty, "たった一人で乗り込むとは……。", "ぞろぞろと無礼な……。")});
-    id = pick(c, kRescuers);
+        vrkit::standardArm(c, vrkit::companionsBut({28}), id, "観念しなさい。", "観念しろ。");
+    page(c, kS33YoungLord, {vrkit::worded(c, vrkit::companions(), "たった一人で乗り込むとは……。", "ぞろぞろと無礼な……。")});
+    id = pick(c, vrkit::companionsBut({28}));
     switch (id) {
     case 24:
         talk(c, {{cast(24), {"呆れた坊ちゃんね。"}},
@@ -323,14 +299,14 @@ int c3scene33_12(VrScenario* c)
     case 27:
         talk(c, {{cast(27), {"貴族の名が泣きますね。"}}, {hero(), {"まったくだ。"}}, {kS33YoungLord, {"う、うるさい！"}}, {hero(), {"黙ってろ。"}}});
         break;
-    default: vrkit::standardArm(c, kRescuers, id, "最低な人ね。", "最低な奴だ。"); break;
+    default: vrkit::standardArm(c, vrkit::companionsBut({28}), id, "最低な人ね。", "最低な奴だ。"); break;
     }
     talk(c, {{kS33YoungLord, {"父上に言いつけてやる！"}}, {hero(), {"好きにしろ。"}}});
     mapJump(c, kSonsRoom, 6, 0);
     talk(c, {{kS33YoungLord, {"お、覚えていろ！"}}, {hero(), {"逃げ足だけは速いな。"}}});
-    if (!vrkit::alone(c, kRescuers)) {
-        if (reg(c, inPartyRegister(29)) == 0) {
-            id = pick(c, kRescuersBut29);
+    if (!vrkit::alone(c, vrkit::companionsBut({28}))) {
+        if (vrkit::outOfParty(c, 29)) {
+            id = pick(c, vrkit::companionsBut({28, 29}));
             switch (id) {
             case 21:
             case 25: talk(c, {{cast(id), {"無事でよかった。"}}, {hero(), {"ああ。"}}, {hero(), {"間に合ったな。"}}, {cast(id), {"うん。"}}}); break;
@@ -342,8 +318,8 @@ int c3scene33_12(VrScenario* c)
             case 31: talk(c, {{cast(id), {"片付いたな。"}}, {hero(), {"ああ。"}}}); break;
             default: break;
             }
-        } else if (reg(c, inPartyRegister(29)) == 1) {
-            id = pick(c, kRescuers);
+        } else if (vrkit::inParty(c, 29)) {
+            id = pick(c, vrkit::companionsBut({28}));
             switch (id) {
             case 21:
             case 23: talk(c, {{cast(id), {"よかったね。"}}, {cast(29), {"うん！"}}}); break;
@@ -362,13 +338,13 @@ int c3scene33_12(VrScenario* c)
     }
     mapJump(c, kSonsRoom, 7, 0);
     playMidi(c, 3, 0);
-    page(c, cast(28), {vrkit::worded(c, kRescuers, "一人で来てくれたの？", "みんなで来てくれたの？")});
+    page(c, cast(28), {vrkit::worded(c, vrkit::companionsBut({28}), "一人で来てくれたの？", "みんなで来てくれたの？")});
     talk(c, {{hero(), {"当たり前だろ。"}}, {cast(28), {"……ありがと。"}}});
-    id = pick(c, kRescuers);
+    id = pick(c, vrkit::companionsBut({28}));
     if (id == 24)
         talk(c, {{cast(24), {"世話が焼けるわね。"}}, {hero(), {"お前が言うな。"}}});
     else
-        vrkit::standardArm(c, kRescuers, id, "無事でよかった。", "無事でよかった。");
+        vrkit::standardArm(c, vrkit::companionsBut({28}), id, "無事でよかった。", "無事でよかった。");
     mapJump(c, kSonsRoom, 8, 0);
     addParty(c, kDancerMember);
     talk(c, {{hero(), {"さあ、帰ろう。"}},
@@ -376,18 +352,18 @@ int c3scene33_12(VrScenario* c)
              {cast(28), {"もう貴族の仕事はこりごり。"}},
              {hero(), {"だろうな。"}},
              {hero(), {"行くぞ。"}}});
-    if (!vrkit::alone(c, kWholeParty)) {
-        id = pick(c, kRescuersBut29);
+    if (!vrkit::alone(c, vrkit::companions())) {
+        id = pick(c, vrkit::companionsBut({28, 29}));
         if (id == 31)
             talk(c, {{cast(31), {"……長居は無用だ。"}}, {hero(), {"ああ。"}}});
         else
-            vrkit::standardArm(c, kRescuersBut29, id, "急いで出ましょう。", nullptr);
+            vrkit::standardArm(c, vrkit::companionsBut({28, 29}), id, "急いで出ましょう。", nullptr);
     }
-    page(c, cast(28), {vrkit::worded(c, kRescuers, "あんたには借りができたわね。", "みんなに借りができたわね。")});
+    page(c, cast(28), {vrkit::worded(c, vrkit::companionsBut({28}), "あんたには借りができたわね。", "みんなに借りができたわね。")});
     talk(c, {{hero(), {"気にするな。"}}, {cast(28), {"気にするわよ。"}}});
-    if (reg(c, inPartyRegister(29)) == 1) {
+    if (vrkit::inParty(c, 29)) {
         talk(c, {{cast(29), {"お土産は？"}}, {hero(), {"それどころじゃないだろ。"}}});
-        lineOr(c, kRescuersBut29, "食いしん坊ね。", 28, "ちゃんと買ってあるわよ。");
+        vrkit::pickLine(c, vrkit::companionsBut({28, 29}), "食いしん坊ね。", {cast(28), {"ちゃんと買ってあるわよ。"}});
         talk(c, {{hero(), {"帰ったら何か食べよう。"}}, {hero(), {"俺のおごりだ。"}}, {cast(29), {"やった！"}}});
     }
     page(c, hero(), {"さ、ここを出よう。"});
@@ -411,10 +387,7 @@ int c3scene33_15(VrScenario* c)
     addLove(c, 28, 3);
     subHurt(c, 28, 3);
     reg(c, REG_PROGRESS) = 3314;
-    reg(c, kFinished) = 1;
-    clearDestination(c);
-    endScenario(c, 3300);
-    reg(c, REG_PROGRESS) = 3399;
+    vrkit::closeScenario(c, {.flag = kFinished, .code = 3300, .progress = 3399});
     mapJump(c, kTavernRoom, 8, 0);
     return 0;
 }

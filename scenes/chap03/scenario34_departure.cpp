@@ -14,7 +14,6 @@ using cast03::kS34PeddlerFirst;
 using vrkit::cast;
 using vrkit::flag;
 using vrkit::hero;
-using vrkit::listed;
 using vrkit::page;
 using vrkit::pick;
 using vrkit::reg;
@@ -49,16 +48,6 @@ constexpr int kWaitingSpot = 23090;
 constexpr int kReturnMarks = 20021;
 constexpr int kReturnClears = 20041;
 
-const VrCharList kAll{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kWithout29{21, 23, 24, 25, 26, 27, 28, 30, 31};
-const VrCharList kWithout25{21, 23, 24, 26, 27, 28, 29, 30, 31};
-const VrCharList kOthersBut28And29{21, 23, 24, 25, 26, 27, 30, 31};
-constexpr int kCompanions[] = {21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* master() { return cast(Role::tavernMaster); }
-const char* peddler() { return cast(Role::peddler); }
-const char* her() { return cast(kNobleGirl); }
-
 // A register the away step names by a value read from the outside module
 // (the register's number past 10000): written only when it is one of the
 // party's in-party or away registers. The value is checked before it is
@@ -77,16 +66,16 @@ int c3scene34_01(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     talk(c, {{hero(), {"暑い……。"}},
-             {master(), {"そうか？"}},
-             {master(), {"わしは平気だがな。"}},
-             {master(), {"こいつのおかげだ。"}},
+             {vrkit::tavernMaster(), {"そうか？"}},
+             {vrkit::tavernMaster(), {"わしは平気だがな。"}},
+             {vrkit::tavernMaster(), {"こいつのおかげだ。"}},
              {hero(), {"何だそれ？"}},
-             {master(), {"涼しくなる道具さ。"}},
+             {vrkit::tavernMaster(), {"涼しくなる道具さ。"}},
              {hero(), {"どこで買ったんだ？"}}});
-    if (vrkit::alone(c, kAll)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"俺も欲しいな。"});
     } else {
-        int id = pick(c, kAll);
+        int id = pick(c, vrkit::companions());
         switch (id) {
         case 21: talk(c, {{cast(21), {"いいなあ。"}}, {cast(22), {"がう。"}}, {cast(21), {"この子も暑いって。"}}}); break;
         case 23:
@@ -95,7 +84,7 @@ int c3scene34_01(VrScenario* c)
         case 30: page(c, cast(id), {"私も欲しいわ。"}); break;
         case 24: talk(c, {{cast(24), {"ずるいわね。"}}, {hero(), {"まったくだ。"}}, {cast(24), {"貸しなさいよ。"}}}); break;
         case 27:
-            talk(c, {{master(), {"嬢ちゃんも暑そうだな。"}},
+            talk(c, {{vrkit::tavernMaster(), {"嬢ちゃんも暑そうだな。"}},
                      {hero(), {"鎧じゃな。"}},
                      {cast(27), {"慣れています。"}},
                      {hero(), {"汗だくだぞ。"}},
@@ -103,29 +92,29 @@ int c3scene34_01(VrScenario* c)
             break;
         case 28: talk(c, {{cast(28), {"踊る気にもならないわ。"}}, {hero(), {"だろうな。"}}, {cast(28), {"それ貸して。"}}}); break;
         case 29: talk(c, {{cast(29), {"あつーい！"}}, {cast(29), {"溶けちゃう！"}}}); break;
-        case 31: talk(c, {{cast(31), {"……それは何だ。"}}, {master(), {"涼しくなる道具だ。"}}, {cast(31), {"……興味深い。"}}, {hero(), {"だろ。"}}}); break;
+        case 31: talk(c, {{cast(31), {"……それは何だ。"}}, {vrkit::tavernMaster(), {"涼しくなる道具だ。"}}, {cast(31), {"……興味深い。"}}, {hero(), {"だろ。"}}}); break;
         default: break;
         }
     }
-    page(c, master(), {"行商人から買ったんだ。"});
-    const bool nobody = !vrkit::anyPartyMark(c, kCompanions);
+    page(c, vrkit::tavernMaster(), {"行商人から買ったんだ。"});
+    const bool nobody = !vrkit::anyPartyMark(c, vrkit::companions());
     if (nobody) {
         page(c, hero(), {"行商人か。"});
     } else {
-        int id = pick(c, kAll);
+        int id = pick(c, vrkit::companions());
         if (id == 27)
             talk(c, {{cast(27), {"あの露店の方ですね。"}}, {hero(), {"行ってみるか。"}}});
         else
-            vrkit::standardArm(c, kAll, id, "行ってみましょうよ。", nullptr);
+            vrkit::standardArm(c, vrkit::companions(), id, "行ってみましょうよ。", nullptr);
     }
-    page(c, master(), {"まだ売ってるかは知らんがな。"});
-    if (reg(c, inPartyRegister(25)) == 0)
+    page(c, vrkit::tavernMaster(), {"まだ売ってるかは知らんがな。"});
+    if (vrkit::outOfParty(c, 25))
         page(c, cast(25), {"私の分も見てきてね。"});
     page(c, hero(), {"行ってくる。"});
-    if (reg(c, kPeddlerLongTalk) == 0)
-        talk(c, {{master(), {"町の広場に店を出している男だ。"}}, {hero(), {"広場か。"}}, {master(), {"変わった物を売ってるぞ。"}}});
+    if (vrkit::flagZero(c, kPeddlerLongTalk))
+        talk(c, {{vrkit::tavernMaster(), {"町の広場に店を出している男だ。"}}, {hero(), {"広場か。"}}, {vrkit::tavernMaster(), {"変わった物を売ってるぞ。"}}});
     else
-        talk(c, {{master(), {"あの行商人だよ。"}}, {hero(), {"ああ、あいつか。"}}});
+        talk(c, {{vrkit::tavernMaster(), {"あの行商人だよ。"}}, {hero(), {"ああ、あいつか。"}}});
     page(c, hero(), {"さっそく行ってみよう。"});
     reg(c, kOpeningPlayed) = 1;
     reg(c, kStarted) = 1;
@@ -139,56 +128,54 @@ int c3scene34_02(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    const LONG met = reg(c, kPeddlerMet);
-    const LONG with21 = reg(c, inPartyRegister(21));
-    if (met == 0 && with21 == 0) {
+    if (vrkit::flagZero(c, kPeddlerMet) && vrkit::outOfParty(c, 21)) {
         talk(c, {{kS34PeddlerFirst, {"いらっしゃい。"}}, {kS34PeddlerFirst, {"珍しい品があるよ。"}}, {hero(), {"ちょっと聞きたいんだが。"}}});
         reg(c, kPeddlerMet) = 1;
-    } else if (met == 0 && with21 == 1) {
+    } else if (vrkit::flagZero(c, kPeddlerMet) && vrkit::inParty(c, 21)) {
         talk(c, {{cast(21), {"あ、この前のおじさん！"}},
                  {kS34PeddlerFirst, {"おや、お嬢ちゃん。"}},
                  {cast(22), {"がう。"}},
                  {kS34PeddlerFirst, {"その獣も元気そうだ。"}},
                  {hero(), {"知り合いか？"}},
                  {cast(21), {"行商のおじさんだよ。"}},
-                 {peddler(), {"よろしくな、旦那。"}},
+                 {cast(Role::peddler), {"よろしくな、旦那。"}},
                  {hero(), {"こちらこそ。"}}});
         reg(c, kPeddlerMet) = 1;
-    } else if (met == 1) {
+    } else if (vrkit::flag(c, kPeddlerMet)) {
         page(c, hero(), {"また来たよ。"});
     }
-    talk(c, {{peddler(), {"何をお探しで？"}},
+    talk(c, {{cast(Role::peddler), {"何をお探しで？"}},
              {hero(), {"涼しくなる道具を。"}},
-             {peddler(), {"あいにく売り切れだ。"}},
+             {cast(Role::peddler), {"あいにく売り切れだ。"}},
              {hero(), {"そうか……。"}},
              {hero(), {"残念だな。"}},
-             {peddler(), {"代わりに面白い話ならあるぜ。"}},
+             {cast(Role::peddler), {"代わりに面白い話ならあるぜ。"}},
              {hero(), {"聞かせてくれ。"}}});
-    if (reg(c, kPeddlerLongTalk) == 0) {
-        talk(c, {{peddler(), {"旦那、何か探し物をしてるんだろ？"}},
+    if (vrkit::flagZero(c, kPeddlerLongTalk)) {
+        talk(c, {{cast(Role::peddler), {"旦那、何か探し物をしてるんだろ？"}},
                  {hero(), {"わかるのか。"}},
-                 {peddler(), {"顔に書いてある。"}},
-                 {peddler(), {"俺はあちこち旅してるからな。"}},
+                 {cast(Role::peddler), {"顔に書いてある。"}},
+                 {cast(Role::peddler), {"俺はあちこち旅してるからな。"}},
                  {hero(), {"古い塔を探しているんだ。"}},
-                 {peddler(), {"塔？"}},
+                 {cast(Role::peddler), {"塔？"}},
                  {hero(), {"ああ。"}},
                  {hero(), {"手がかりが少なくてな。"}},
-                 {peddler(), {"そういえば……。"}},
-                 {peddler(), {"北東の山の湖で妙な塔を見た。"}},
+                 {cast(Role::peddler), {"そういえば……。"}},
+                 {cast(Role::peddler), {"北東の山の湖で妙な塔を見た。"}},
                  {hero(), {"本当か！"}},
                  {hero(), {"詳しく頼む。"}},
-                 {peddler(), {"湖のほとりだ。"}},
+                 {cast(Role::peddler), {"湖のほとりだ。"}},
                  {hero(), {"ありがとう。"}}});
         reg(c, kPeddlerLongTalk) = 1;
-    } else if (reg(c, kTowerMentioned) == 0) {
-        talk(c, {{peddler(), {"例の塔の話だが。"}},
+    } else if (vrkit::flagZero(c, kTowerMentioned)) {
+        talk(c, {{cast(Role::peddler), {"例の塔の話だが。"}},
                  {hero(), {"何か思い出したか？"}},
-                 {peddler(), {"北東の山の湖だ。"}},
+                 {cast(Role::peddler), {"北東の山の湖だ。"}},
                  {hero(), {"湖か。"}},
-                 {peddler(), {"ほとりに塔が見えた。"}},
+                 {cast(Role::peddler), {"ほとりに塔が見えた。"}},
                  {hero(), {"行ってみる価値はあるな。"}}});
     } else {
-        talk(c, {{peddler(), {"塔なら北東の湖だ。"}}, {peddler(), {"前にも話したろ。"}}, {hero(), {"確認だよ。"}}});
+        talk(c, {{cast(Role::peddler), {"塔なら北東の湖だ。"}}, {cast(Role::peddler), {"前にも話したろ。"}}, {hero(), {"確認だよ。"}}});
         return c3scene34_03(c);
     }
     reg(c, kTowerMentioned) = 1;
@@ -200,33 +187,33 @@ int c3scene34_03(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    talk(c, {{peddler(), {"山の湖は水が冷たくて気持ちいいぞ。"}}, {peddler(), {"泳ぐにはもってこいだ。"}}});
-    vrkit::pickLine(c, kAll, "泳ぎたい！", "泳ぐのもいいな。");
-    talk(c, {{peddler(), {"ただ、道が険しい。"}},
-             {peddler(), {"準備はしっかりな。"}},
+    talk(c, {{cast(Role::peddler), {"山の湖は水が冷たくて気持ちいいぞ。"}}, {cast(Role::peddler), {"泳ぐにはもってこいだ。"}}});
+    vrkit::pickLine(c, vrkit::companions(), "泳ぎたい！", "泳ぐのもいいな。");
+    talk(c, {{cast(Role::peddler), {"ただ、道が険しい。"}},
+             {cast(Role::peddler), {"準備はしっかりな。"}},
              {hero(), {"わかった。"}},
-             {peddler(), {"それと、湖には妙な噂もある。"}},
-             {peddler(), {"まあ、噂だがな。"}},
+             {cast(Role::peddler), {"それと、湖には妙な噂もある。"}},
+             {cast(Role::peddler), {"まあ、噂だがな。"}},
              {hero(), {"気をつけるよ。"}},
-             {peddler(), {"いい旅を。"}}});
-    if (vrkit::alone(c, kAll)) {
+             {cast(Role::peddler), {"いい旅を。"}}});
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"湖で泳ぐのも悪くない。"});
     } else {
-        int id = pick(c, kWithout29);
+        int id = pick(c, vrkit::companionsBut({29}));
         if (id == 31)
             talk(c, {{cast(31), {"……塔か。"}}, {hero(), {"気になるか？"}}, {cast(31), {"……少し。"}}, {hero(), {"行ってみよう。"}}});
         else
-            vrkit::standardArm(c, kWithout29, id, "湖で泳げるのね！", nullptr);
+            vrkit::standardArm(c, vrkit::companionsBut({29}), id, "湖で泳げるのね！", nullptr);
     }
     talk(c, {{hero(), {"塔を探しながら、"}}, {hero(), {"湖で泳いでくるか。"}}});
-    if (reg(c, inPartyRegister(29)) == 1)
+    if (vrkit::inParty(c, 29))
         talk(c, {{cast(29), {"泳ぐの？"}}, {hero(), {"ああ。"}}, {cast(29), {"やったー！"}}, {hero(), {"はしゃぐな。"}}, {cast(29), {"だって！"}}});
-    page(c, peddler(), {"水着を忘れるなよ。"});
-    int id = pick(c, kAll);
+    page(c, cast(Role::peddler), {"水着を忘れるなよ。"});
+    int id = pick(c, vrkit::companions());
     switch (id) {
-    case 26: talk(c, {{cast(26), {"水着なんか持ってねえよ。"}}, {peddler(), {"売ってやろうか？"}}, {hero(), {"商売上手だな。"}}}); break;
+    case 26: talk(c, {{cast(26), {"水着なんか持ってねえよ。"}}, {cast(Role::peddler), {"売ってやろうか？"}}, {hero(), {"商売上手だな。"}}}); break;
     case 31: talk(c, {{cast(31), {"……水着。"}}, {hero(), {"持ってないのか？"}}}); break;
-    default: vrkit::standardArm(c, kAll, id, "水着、どれにしようかな。", "水着か……。"); break;
+    default: vrkit::standardArm(c, vrkit::companions(), id, "水着、どれにしようかな。", "水着か……。"); break;
     }
     reg(c, REG_PROGRESS) = 3400;
     reg(c, kTowerHeard) = 1;
@@ -238,32 +225,32 @@ int c3scene34_06(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    talk(c, {{hero(), {"北東の湖に行ってくる。"}}, {master(), {"湖？"}}, {hero(), {"塔を探しにな。"}}});
-    if (reg(c, inPartyRegister(25)) == 1) {
+    talk(c, {{hero(), {"北東の湖に行ってくる。"}}, {vrkit::tavernMaster(), {"湖？"}}, {hero(), {"塔を探しにな。"}}});
+    if (vrkit::inParty(c, 25)) {
         talk(c, {{cast(25), {"湖で泳ぐの？"}},
                  {cast(25), {"いいなあ。"}},
                  {hero(), {"一緒に来るか？"}},
                  {cast(25), {"お店が……。"}},
-                 {master(), {"行ってこい。"}},
+                 {vrkit::tavernMaster(), {"行ってこい。"}},
                  {hero(), {"いいのか。"}},
-                 {master(), {"たまには休め。"}}});
+                 {vrkit::tavernMaster(), {"たまには休め。"}}});
     } else {
-        int id = pick(c, kWithout25);
+        int id = pick(c, vrkit::companionsBut({25}));
         switch (id) {
         case 24: talk(c, {{cast(24), {"泳ぐなんて久しぶり。"}}, {hero(), {"そうか。"}}}); break;
         case 27: talk(c, {{cast(27), {"遊びではありませんよ。"}}, {hero(), {"わかってる。"}}}); break;
-        case 28: talk(c, {{cast(28), {"水着、新調しなきゃ。"}}, {master(), {"気が早いな。"}}, {hero(), {"まったくだ。"}}}); break;
+        case 28: talk(c, {{cast(28), {"水着、新調しなきゃ。"}}, {vrkit::tavernMaster(), {"気が早いな。"}}, {hero(), {"まったくだ。"}}}); break;
         case 29: {
-            const bool onlyShe = reg(c, inPartyRegister(29)) == 1 && vrkit::aloneWording(c, kOthersBut28And29);
+            const bool onlyShe = vrkit::inParty(c, 29) && vrkit::aloneWording(c, vrkit::companionsBut({28, 29}));
             page(c, cast(29), {onlyShe ? "ボクとお兄ちゃんの二人旅だね！" : "みんなで泳ごうね！"});
             talk(c, {{hero(), {"遊びじゃないぞ。"}}, {cast(29), {"わかってるって。"}}});
             break;
         }
-        default: vrkit::standardArm(c, kWithout25, id, "楽しみね。", "楽しみだな。"); break;
+        default: vrkit::standardArm(c, vrkit::companionsBut({25}), id, "楽しみね。", "楽しみだな。"); break;
         }
     }
-    page(c, master(), {"そういえば、あのお嬢さんも誘ったらどうだ。"});
-    vrkit::pickLine(c, kAll, "いい考えね。", nullptr);
+    page(c, vrkit::tavernMaster(), {"そういえば、あのお嬢さんも誘ったらどうだ。"});
+    vrkit::pickLine(c, vrkit::companions(), "いい考えね。", nullptr);
     page(c, hero(), {"誘ってみるか。"});
     reg(c, kTavernTalkPlayed) = 1;
     reg(c, REG_PROGRESS) = 3402;
@@ -276,60 +263,60 @@ int c3scene34_07(VrScenario* c)
         return 0;
     playMidi(c, 16, 0);
     drawBU(c, 17, 1, 1, 1);
-    talk(c, {{her(), {"あら、いらっしゃい。"}},
+    talk(c, {{cast(kNobleGirl), {"あら、いらっしゃい。"}},
              {hero(), {"湖に行くんだが。"}},
-             {her(), {"湖？"}},
+             {cast(kNobleGirl), {"湖？"}},
              {hero(), {"一緒にどうかと思って。"}},
-             {her(), {"まあ。"}}});
-    page(c, hero(), {flag(c, kPartyWaiting) ? "みんな外で待ってるんだ。" : "泳ぎに行こうと思ってな。"});
+             {cast(kNobleGirl), {"まあ。"}}});
+    page(c, hero(), {vrkit::wordedBy(c, flag(c, kPartyWaiting), "みんな外で待ってるんだ。", "泳ぎに行こうと思ってな。")});
     drawBU(c, 17, 3, 1, 1);
-    talk(c, {{her(), {"でも……。"}},
+    talk(c, {{cast(kNobleGirl), {"でも……。"}},
              {hero(), {"どうした？"}},
-             {her(), {"一人で出かけてはいけないと言われていて。"}},
+             {cast(kNobleGirl), {"一人で出かけてはいけないと言われていて。"}},
              {hero(), {"一人じゃないだろ。"}},
-             {her(), {"それはそうですけど。"}},
+             {cast(kNobleGirl), {"それはそうですけど。"}},
              {hero(), {"俺たちがいる。"}},
-             {her(), {"母が許してくれるかどうか。"}},
+             {cast(kNobleGirl), {"母が許してくれるかどうか。"}},
              {hero(), {"頼んでみようか？"}},
-             {her(), {"いえ、それは……。"}},
+             {cast(kNobleGirl), {"いえ、それは……。"}},
              {hero(), {"そうか。"}}});
     drawBU(c, 17, 2, 1, 1);
-    page(c, her(), {"どうしましょう……。"});
+    page(c, cast(kNobleGirl), {"どうしましょう……。"});
     const int choice = vrkit::chooseWidth(c, 21, {"無理を言ってすまなかった。悪いことをしたな", "自分で決めればいい", "君が行かないなら俺も行かない"});
     if (choice == 1) {
         talk(c, {{hero(), {"無理を言ってすまない。"}},
-                 {her(), {"いえ。"}},
+                 {cast(kNobleGirl), {"いえ。"}},
                  {hero(), {"困らせるつもりはなかった。"}},
-                 {her(), {"わかっています。"}},
+                 {cast(kNobleGirl), {"わかっています。"}},
                  {hero(), {"また今度にしよう。"}},
-                 {her(), {"……待ってください。"}},
+                 {cast(kNobleGirl), {"……待ってください。"}},
                  {hero(), {"ん？"}},
-                 {her(), {"私、行きたいです。"}},
-                 {her(), {"本当は。"}},
+                 {cast(kNobleGirl), {"私、行きたいです。"}},
+                 {cast(kNobleGirl), {"本当は。"}},
                  {hero(), {"いいのか？"}},
                  {hero(), {"無理はするなよ。"}}});
         stopMidi(c, -1);
-        page(c, her(), {"母には私から話します。"});
+        page(c, cast(kNobleGirl), {"母には私から話します。"});
         playMidi(c, 3, 0);
         page(c, hero(), {"そうか。"});
         drawBU(c, 17, 3, 1, 1);
-        talk(c, {{her(), {"湖なんて初めて。"}},
+        talk(c, {{cast(kNobleGirl), {"湖なんて初めて。"}},
                  {hero(), {"楽しいぞ。"}},
-                 {her(), {"泳げるかしら。"}},
+                 {cast(kNobleGirl), {"泳げるかしら。"}},
                  {hero(), {"教えてやるよ。"}},
-                 {her(), {"本当に？"}},
+                 {cast(kNobleGirl), {"本当に？"}},
                  {hero(), {"ああ。"}},
-                 {her(), {"約束ですよ。"}},
+                 {cast(kNobleGirl), {"約束ですよ。"}},
                  {hero(), {"約束だ。"}},
-                 {her(), {"ふふ。"}}});
+                 {cast(kNobleGirl), {"ふふ。"}}});
         drawBU(c, 17, 1, 1, 1);
-        page(c, her(), {"支度をしてきますね。"});
+        page(c, cast(kNobleGirl), {"支度をしてきますね。"});
         clearCG(c, 1);
         reg(c, kSheAgreed) = 1;
         addLove(c, kNobleGirl, 7);
     } else if (choice == 2) {
         talk(c, {{hero(), {"自分で決めればいい。"}},
-                 {her(), {"自分で……？"}},
+                 {cast(kNobleGirl), {"自分で……？"}},
                  {hero(), {"ああ。"}},
                  {hero(), {"行きたいなら行けばいい。"}},
                  {hero(), {"誰かに決めてもらうことじゃない。"}},
@@ -338,25 +325,25 @@ int c3scene34_07(VrScenario* c)
                  {hero(), {"どうする？"}},
                  {hero(), {"待ってるよ。"}}});
         drawBU(c, 17, 1, 1, 1);
-        talk(c, {{her(), {"……行きます。"}},
-                 {her(), {"私が決めました。"}},
+        talk(c, {{cast(kNobleGirl), {"……行きます。"}},
+                 {cast(kNobleGirl), {"私が決めました。"}},
                  {hero(), {"そうか。"}},
-                 {her(), {"母にもそう言います。"}},
-                 {her(), {"少し待っていてください。"}},
+                 {cast(kNobleGirl), {"母にもそう言います。"}},
+                 {cast(kNobleGirl), {"少し待っていてください。"}},
                  {hero(), {"ああ。"}}});
         clearCG(c, 1);
         reg(c, kSheAgreed) = 1;
         addLove(c, kNobleGirl, 5);
     } else if (choice == 3) {
         talk(c, {{hero(), {"君が行かないなら、"}},
-                 {her(), {"え？"}},
+                 {cast(kNobleGirl), {"え？"}},
                  {hero(), {"俺も行かない。"}},
-                 {her(), {"そんな……。"}},
+                 {cast(kNobleGirl), {"そんな……。"}},
                  {hero(), {"本気だぞ。"}},
-                 {her(), {"困ります。"}},
+                 {cast(kNobleGirl), {"困ります。"}},
                  {hero(), {"じゃあ、来るか？"}}});
         drawBU(c, 17, 1, 1, 1);
-        talk(c, {{her(), {"……ずるい人。"}}, {hero(), {"よく言われる。"}}, {her(), {"わかりました。"}}, {her(), {"行きます。"}}});
+        talk(c, {{cast(kNobleGirl), {"……ずるい人。"}}, {hero(), {"よく言われる。"}}, {cast(kNobleGirl), {"わかりました。"}}, {cast(kNobleGirl), {"行きます。"}}});
         vrkit::pageWith(c, hero(), {"決まりだな。"}, [c] { drawBU(c, 17, 1, 1, 1); });
         reg(c, kSheAgreed) = 1;
         addLove(c, kNobleGirl, 1);
@@ -373,7 +360,7 @@ int c3scene34_08(VrScenario* c)
     playMidi(c, 103, 0);
     if (!flag(c, kPartyWaiting)) {
         mapJump(c, kHerHome, 53, 0);
-        talk(c, {{her(), {"お待たせしました。"}}, {hero(), {"行こうか。"}}, {her(), {"はい。"}}});
+        talk(c, {{cast(kNobleGirl), {"お待たせしました。"}}, {hero(), {"行こうか。"}}, {cast(kNobleGirl), {"はい。"}}});
         mapJump(c, kHerHome, 54, 0);
     } else {
         mapJump(c, kHerHome, 49, 0);
@@ -381,35 +368,35 @@ int c3scene34_08(VrScenario* c)
         // The members who waited apart come back: each away mark that holds
         // 1 names the registers its return marks and clears.
         for (int k = 0; k <= 10; ++k) {
-            if (reg(c, REG_AWAY_FROM_PARTY + k) != 1)
+            if (!vrkit::flag(c, REG_AWAY_FROM_PARTY + k))
                 continue;
             setPartyRegister(c, reg(c, kReturnMarks + k), 1);
             setPartyRegister(c, reg(c, kReturnClears + k), 0);
         }
-        vrkit::pickLine(c, kAll, "遅いわよ。", nullptr);
+        vrkit::pickLine(c, vrkit::companions(), "遅いわよ。", nullptr);
         page(c, hero(), {"紹介したい人がいる。"});
         const LONG nearest = reg(c, kWaitingSpot);
-        const auto spot = std::find(std::begin(kCompanions), std::end(kCompanions), nearest);
-        if (spot != std::end(kCompanions))
-            mapJump(c, kHerHome, 39 + static_cast<int>(spot - std::begin(kCompanions)), 0);
+        const auto spot = std::find(std::begin(vrkit::kCompanions), std::end(vrkit::kCompanions), nearest);
+        if (spot != std::end(vrkit::kCompanions))
+            mapJump(c, kHerHome, 39 + static_cast<int>(spot - std::begin(vrkit::kCompanions)), 0);
         mapJump(c, kHerHome, 50, 0);
         page(c, hero(), {"出てきていいぞ。"});
         mapJump(c, kHerHome, 51, 0);
         drawBU(c, 17, 1, 1, 1);
-        page(c, her(), {numberOfMember(c) <= 1 ? "はじめまして。" : "はじめまして、皆さん。"});
-        page(c, her(), {"よろしくお願いします。"});
-        if (reg(c, inPartyRegister(21)) == 1) {
+        page(c, cast(kNobleGirl), {vrkit::wordedBy(c, numberOfMember(c) <= 1, "はじめまして。", "はじめまして、皆さん。")});
+        page(c, cast(kNobleGirl), {"よろしくお願いします。"});
+        if (vrkit::inParty(c, 21)) {
             talk(c, {{cast(21), {"よろしくね！"}},
                      {cast(22), {"がう。"}},
                      {cast(21), {"この子はお友達。"}},
-                     {her(), {"可愛いですね。"}},
+                     {cast(kNobleGirl), {"可愛いですね。"}},
                      {cast(22), {"がうがう。"}}});
             reg(c, kIntroduced) = 1;
         }
-        for (int id : {23, 24, 25, 26, 27, 28, 29, 30, 31}) {
-            if (reg(c, inPartyRegister(id)) != 1)
+        for (int id : vrkit::companionsBut({21})) {
+            if (!vrkit::inParty(c, id))
                 continue;
-            const bool first = reg(c, kIntroduced) == 0;
+            const bool first = vrkit::flagZero(c, kIntroduced);
             if (!first) {
                 if (id == 25)
                     talk(c, {{cast(25), {"私も一緒よ。"}}, {hero(), {"酒場の看板娘だ。"}}, {cast(25), {"よろしくね。"}}});
@@ -421,35 +408,35 @@ int c3scene34_08(VrScenario* c)
                     if (flag(c, kBarmaidStory))
                         talk(c, {{hero(), {"料理の腕は確かだぞ。"}}, {cast(25), {"もう、褒めても何も出ないわよ。"}}});
                 } else if (id == 31) {
-                    page(c, cast(31), {reg(c, kScholarMet) != 0 ? "……また会ったな。" : "……よろしく頼む。"});
+                    page(c, cast(31), {vrkit::wordedBy(c, vrkit::flagNotZero(c, kScholarMet), "……また会ったな。", "……よろしく頼む。")});
                 } else {
                     page(c, cast(id), {"はじめまして、よろしくね。"});
                 }
                 reg(c, kIntroduced) = 1;
             }
             switch (id) {
-            case 28: talk(c, {{her(), {"踊り子さんなのですか。"}}, {cast(28), {"そうよ。"}}, {her(), {"素敵。"}}, {cast(28), {"ありがと。"}}}); break;
-            case 29: page(c, her(), {"小さいのに旅を？"}); break;
-            case 30: talk(c, {{her(), {"まあ、どちらの家の方？"}}, {cast(30), {"ひ・み・つ、ですわ。"}}, {hero(), {"気にするな。"}}}); break;
+            case 28: talk(c, {{cast(kNobleGirl), {"踊り子さんなのですか。"}}, {cast(28), {"そうよ。"}}, {cast(kNobleGirl), {"素敵。"}}, {cast(28), {"ありがと。"}}}); break;
+            case 29: page(c, cast(kNobleGirl), {"小さいのに旅を？"}); break;
+            case 30: talk(c, {{cast(kNobleGirl), {"まあ、どちらの家の方？"}}, {cast(30), {"ひ・み・つ、ですわ。"}}, {hero(), {"気にするな。"}}}); break;
             case 31:
                 talk(c, {{cast(Role::soundEffect), {"ぐう……。"}}, {hero(), {"今の音は？"}}, {cast(31), {"……腹の音だ。"}}});
                 drawBU(c, 17, 3, 1, 1);
-                talk(c, {{her(), {"お腹が空いているのですか？"}}, {cast(31), {"……少し。"}}, {cast(31), {"……朝から何も。"}}});
+                talk(c, {{cast(kNobleGirl), {"お腹が空いているのですか？"}}, {cast(31), {"……少し。"}}, {cast(31), {"……朝から何も。"}}});
                 drawBU(c, 17, 1, 1, 1);
-                talk(c, {{her(), {"お菓子ならありますよ。"}},
+                talk(c, {{cast(kNobleGirl), {"お菓子ならありますよ。"}},
                          {cast(31), {"……いただこう。"}},
-                         {her(), {"どうぞ。"}},
+                         {cast(kNobleGirl), {"どうぞ。"}},
                          {cast(31), {"……うまい。"}},
                          {cast(Role::soundEffect), {"ぐう……。"}},
                          {hero(), {"まだ鳴ってるぞ。"}},
                          {cast(31), {"……足りない。"}},
-                         {her(), {"ふふ、もっとありますよ。"}},
+                         {cast(kNobleGirl), {"ふふ、もっとありますよ。"}},
                          {cast(31), {"……感謝する。"}}});
                 break;
             default: break;
             }
         }
-        page(c, her(), {numberOfMember(c) == 1 ? "二人きりの旅ですね。" : "賑やかな旅になりそうですね。"});
+        page(c, cast(kNobleGirl), {vrkit::wordedBy(c, numberOfMember(c) == 1, "二人きりの旅ですね。", "賑やかな旅になりそうですね。")});
         clearCG(c, 1);
         mapJump(c, kHerHome, 52, 0);
         page(c, hero(), {"さあ、出発だ。"});
@@ -466,6 +453,6 @@ int c3scene34_10(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    page(c, master(), {vrkit::worded(c, kAll, "一人で湖か。気をつけてな。", "みんなで湖か。気をつけてな。")});
+    page(c, vrkit::tavernMaster(), {vrkit::worded(c, vrkit::companions(), "一人で湖か。気をつけてな。", "みんなで湖か。気をつけてな。")});
     return 0;
 }

@@ -12,7 +12,6 @@ using cast03::kS34Stranger;
 using vrkit::cast;
 using vrkit::flag;
 using vrkit::hero;
-using vrkit::listed;
 using vrkit::page;
 using vrkit::pick;
 using vrkit::reg;
@@ -43,25 +42,6 @@ constexpr int kAtTheRescue = 13420; // + character id
 constexpr int kShoreTalk = 13500;
 constexpr int kShoreTalkPlayed = 13501;
 
-const VrCharList kAll{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-const VrCharList kWithout23And31{21, 24, 25, 26, 27, 28, 29, 30};
-const VrCharList kWithout27{21, 23, 24, 25, 26, 28, 29, 30, 31};
-const VrCharList kWithout24{21, 23, 25, 26, 27, 28, 29, 30, 31};
-
-const char* her() { return cast(kNobleGirl); }
-const char* guide() { return cast(kGuide); }
-const char* master() { return cast(Role::tavernMaster); }
-bool herWithUs(VrScenario* c) { return reg(c, inPartyRegister(kNobleGirl)) == 1; }
-
-// Flag 13401, the destination cleared and the scenario ended.
-void endTheScenario(VrScenario* c)
-{
-    reg(c, kFinished) = 1;
-    clearDestination(c);
-    endScenario(c, 3400);
-    reg(c, REG_PROGRESS) = 3499;
-}
-
 } // namespace
 
 int c3scene34_11(VrScenario* c)
@@ -69,28 +49,28 @@ int c3scene34_11(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    if (reg(c, kStarted) != 1 || reg(c, kArrived) != 0)
+    if (!vrkit::flag(c, kStarted) || vrkit::flagNotZero(c, kArrived))
         return 0;
-    if (herWithUs(c)) {
-        page(c, her(), {"きれいな湖……。"});
+    if (vrkit::inParty(c, kNobleGirl)) {
+        page(c, cast(kNobleGirl), {"きれいな湖……。"});
     } else {
-        int id = pick(c, kAll);
+        int id = pick(c, vrkit::companions());
         if (id == 21)
             talk(c, {{cast(21), {"湖だー！"}}, {cast(22), {"がう！"}}});
         else if (id == 31)
             talk(c, {{cast(31), {"……着いたか。"}}, {hero(), {"ああ。"}}, {cast(31), {"……塔は見えないな。"}}, {hero(), {"探してみよう。"}}});
         else
-            vrkit::standardArm(c, kAll, id, "着いたわね！", nullptr);
+            vrkit::standardArm(c, vrkit::companions(), id, "着いたわね！", nullptr);
     }
     reg(c, kArrived) = 1;
     page(c, hero(), {"さて、どうするか。"});
-    if (vrkit::alone(c, kAll)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         talk(c, {{hero(), {"まずは泳ぐか。"}}, {hero(), {"塔はそれからだ。"}}});
     } else {
-        if (herWithUs(c)) {
-            page(c, her(), {"泳ぎましょう！"});
+        if (vrkit::inParty(c, kNobleGirl)) {
+            page(c, cast(kNobleGirl), {"泳ぎましょう！"});
         } else {
-            int id = pick(c, kAll);
+            int id = pick(c, vrkit::companions());
             if (id == 31)
                 talk(c, {{cast(31), {"……泳ぐのか。"}},
                          {hero(), {"嫌か？"}},
@@ -98,12 +78,12 @@ int c3scene34_11(VrScenario* c)
                          {hero(), {"教えてやる。"}},
                          {cast(31), {"……頼む。"}}});
             else
-                vrkit::standardArm(c, kAll, id, "泳ぎましょうよ！", nullptr);
+                vrkit::standardArm(c, vrkit::companions(), id, "泳ぎましょうよ！", nullptr);
         }
         talk(c, {{hero(), {"まずは泳ぐか。"}}, {hero(), {"塔はそれからだ。"}}});
     }
-    if (!vrkit::alone(c, kAll))
-        vrkit::pickLine(c, kAll, "着替えてくるわね。", nullptr);
+    if (!vrkit::alone(c, vrkit::companions()))
+        vrkit::pickLine(c, vrkit::companions(), "着替えてくるわね。", nullptr);
     reg(c, REG_SCENARIO_STATE) = 1;
     mapJump(c, kLake, 11, 0);
     reg(c, REG_PROGRESS) = 3406;
@@ -115,21 +95,21 @@ int c3scene34_24(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    if (reg(c, kFirstTalk) == 0) {
+    if (vrkit::flagZero(c, kFirstTalk)) {
         switch (vrkit::chooseWidth(c, 19, {"水着、かわいいね", "もっと色っぽい水着がよかったな", "意外とスタイルいいんだな"})) {
         case 1:
-            talk(c, {{hero(), {"その水着、かわいいね。"}}, {her(), {"本当ですか？"}}, {hero(), {"ああ。"}}, {her(), {"嬉しい。"}}});
+            talk(c, {{hero(), {"その水着、かわいいね。"}}, {cast(kNobleGirl), {"本当ですか？"}}, {hero(), {"ああ。"}}, {cast(kNobleGirl), {"嬉しい。"}}});
             addLove(c, kSwimsuitLove, 2);
             break;
         case 2:
-            talk(c, {{hero(), {"もっと色っぽいのがよかったな。"}}, {her(), {"なっ……。"}}, {hero(), {"冗談だよ。"}}, {her(), {"知りません！"}}});
+            talk(c, {{hero(), {"もっと色っぽいのがよかったな。"}}, {cast(kNobleGirl), {"なっ……。"}}, {hero(), {"冗談だよ。"}}, {cast(kNobleGirl), {"知りません！"}}});
             subLove(c, kSwimsuitLove, 1);
             break;
         case 3:
             talk(c, {{hero(), {"意外とスタイルいいんだな。"}},
-                     {her(), {"い、意外とって……。"}},
+                     {cast(kNobleGirl), {"い、意外とって……。"}},
                      {hero(), {"褒めてるんだよ。"}},
-                     {her(), {"そうは聞こえません。"}},
+                     {cast(kNobleGirl), {"そうは聞こえません。"}},
                      {hero(), {"悪かった。"}}});
             break;
         default: break;
@@ -137,23 +117,23 @@ int c3scene34_24(VrScenario* c)
         reg(c, kFirstTalk) = 1;
         return 0;
     }
-    if (reg(c, kSecondTalk) == 0) {
-        talk(c, {{hero(), {"泳ぐときもバンダナは取らないのか？"}}, {her(), {"ええ、これは外せません。"}}});
+    if (vrkit::flagZero(c, kSecondTalk)) {
+        talk(c, {{hero(), {"泳ぐときもバンダナは取らないのか？"}}, {cast(kNobleGirl), {"ええ、これは外せません。"}}});
         switch (vrkit::chooseWidth(c, 17, {"はっきり言って変だぞ", "まあ、好みの問題だな", "とても似合ってるよ"})) {
         case 1:
             talk(c, {{hero(), {"はっきり言って変だぞ。"}},
-                     {her(), {"ひどい。"}},
+                     {cast(kNobleGirl), {"ひどい。"}},
                      {hero(), {"いや、その……。"}},
-                     {her(), {"大事なものなんです。"}},
-                     {her(), {"もう知りません。"}},
+                     {cast(kNobleGirl), {"大事なものなんです。"}},
+                     {cast(kNobleGirl), {"もう知りません。"}},
                      {hero(), {"悪かった。"}}});
             subLove(c, kSwimsuitLove, 1);
             break;
         case 2:
-            talk(c, {{hero(), {"まあ、好みの問題だな。"}}, {hero(), {"俺は気にしない。"}}, {her(), {"そうですか。"}}, {hero(), {"ああ。"}}});
+            talk(c, {{hero(), {"まあ、好みの問題だな。"}}, {hero(), {"俺は気にしない。"}}, {cast(kNobleGirl), {"そうですか。"}}, {hero(), {"ああ。"}}});
             break;
         case 3:
-            talk(c, {{hero(), {"とても似合ってるよ。"}}, {her(), {"ありがとうございます。"}}, {hero(), {"本当だぞ。"}}});
+            talk(c, {{hero(), {"とても似合ってるよ。"}}, {cast(kNobleGirl), {"ありがとうございます。"}}, {hero(), {"本当だぞ。"}}});
             addLove(c, kSwimsuitLove, 2);
             break;
         default: break;
@@ -161,33 +141,32 @@ int c3scene34_24(VrScenario* c)
         reg(c, kSecondTalk) = 1;
         return 0;
     }
-    if (reg(c, kRescued) != 0)
+    if (vrkit::flagNotZero(c, kRescued))
         return 0;
     stopMidi(c, -1);
     reg(c, REG_SCENARIO_STATE) = 0;
     page(c, hero(), {"ん？　何だ、今の音は。"});
     playMidi(c, 12, 0);
-    talk(c, {{her(), {"きゃあっ！"}},
+    talk(c, {{cast(kNobleGirl), {"きゃあっ！"}},
              {hero(), {"どうした！"}},
-             {her(), {"何かが足に……！"}},
+             {cast(kNobleGirl), {"何かが足に……！"}},
              {hero(), {"すぐ行く！"}},
-             {her(), {"引っ張られて……！"}},
-             {her(), {"助けて！"}},
+             {cast(kNobleGirl), {"引っ張られて……！"}},
+             {cast(kNobleGirl), {"助けて！"}},
              {hero(), {"くそっ、武器が岸だ！"}},
-             {her(), {"きゃあああ！"}},
-             {her(), {"離して！"}}});
+             {cast(kNobleGirl), {"きゃあああ！"}},
+             {cast(kNobleGirl), {"離して！"}}});
     playMidi(c, 9, 0);
     mapJump(c, kLake, 1, 0);
-    talk(c, {{her(), {"助けて……！"}}, {hero(), {"化け物か！"}}});
-    if (vrkit::alone(c, kAll))
-        page(c, hero(), {"素手でやるしかない！"});
-    else
-        vrkit::pickLine(c, kAll, "大変！", nullptr);
+    talk(c, {{cast(kNobleGirl), {"助けて……！"}}, {hero(), {"化け物か！"}}});
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                             .alone = {{hero(), {"素手でやるしかない！"}}},
+                             .replies = {.line = "大変！"}});
     page(c, hero(), {"離れろ！"});
-    if (vrkit::alone(c, kAll)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"びくともしない！"});
     } else {
-        int id = pick(c, kAll);
+        int id = pick(c, vrkit::companions());
         switch (id) {
         case 21:
         case 23:
@@ -202,11 +181,11 @@ int c3scene34_24(VrScenario* c)
         default: break;
         }
     }
-    talk(c, {{her(), {"息が……。"}}, {hero(), {"しっかりしろ！"}}});
-    if (vrkit::alone(c, kWithout23And31)) {
+    talk(c, {{cast(kNobleGirl), {"息が……。"}}, {hero(), {"しっかりしろ！"}}});
+    if (vrkit::alone(c, vrkit::companionsBut({23, 31}))) {
         page(c, hero(), {"誰か……！"});
     } else {
-        int id = pick(c, kWithout23And31);
+        int id = pick(c, vrkit::companionsBut({23, 31}));
         switch (id) {
         case 21: page(c, cast(21), {"誰か助けて！"}); break;
         case 24:
@@ -219,16 +198,16 @@ int c3scene34_24(VrScenario* c)
         default: break;
         }
     }
-    if (reg(c, inPartyRegister(23)) == 1)
+    if (vrkit::inParty(c, 23))
         talk(c, {{cast(23), {"呪文を唱えるわ！"}}, {cast(23), {"……だめ、間に合わない！"}}});
-    else if (reg(c, inPartyRegister(31)) == 1)
+    else if (vrkit::inParty(c, 31))
         talk(c, {{hero(), {"何とかならないか！"}}, {cast(31), {"……杖がない。"}}, {hero(), {"くそっ！"}}, {cast(31), {"……すまない。"}}, {hero(), {"考えろ……！"}}});
     drawEV(c, 360, 1, 1);
-    talk(c, {{her(), {"もう……だめ……。"}}, {hero(), {"諦めるな！"}}});
-    if (vrkit::alone(c, kWithout27)) {
-        talk(c, {{her(), {"……。"}}, {hero(), {"しっかりしろ！"}}});
+    talk(c, {{cast(kNobleGirl), {"もう……だめ……。"}}, {hero(), {"諦めるな！"}}});
+    if (vrkit::alone(c, vrkit::companionsBut({27}))) {
+        talk(c, {{cast(kNobleGirl), {"……。"}}, {hero(), {"しっかりしろ！"}}});
     } else {
-        int id = pick(c, kWithout27);
+        int id = pick(c, vrkit::companionsBut({27}));
         switch (id) {
         case 21:
         case 24: page(c, cast(id), {"しっかりして！"}); break;
@@ -242,11 +221,11 @@ int c3scene34_24(VrScenario* c)
         default: break;
         }
     }
-    if (reg(c, inPartyRegister(27)) == 1)
+    if (vrkit::inParty(c, 27))
         page(c, cast(27), {"剣さえあれば……！"});
     else
         page(c, hero(), {"剣さえあれば……！"});
-    if (reg(c, inPartyRegister(23)) == 1)
+    if (vrkit::inParty(c, 23))
         page(c, cast(23), {"誰か、岸から！"});
     page(c, hero(), {"うおおお！"});
     clearCG(c, 1);
@@ -255,24 +234,22 @@ int c3scene34_24(VrScenario* c)
     playMidi(c, 3, 0);
     mapJump(c, kLake, 3, 0);
     drawEV(c, 370, 1, 1);
-    talk(c, {{hero(), {"大丈夫か！"}}, {her(), {"は、はい……。"}}});
-    if (vrkit::alone(c, kAll)) {
+    talk(c, {{hero(), {"大丈夫か！"}}, {cast(kNobleGirl), {"は、はい……。"}}});
+    if (vrkit::alone(c, vrkit::companions())) {
         talk(c, {{hero(), {"今の光は？"}}, {hero(), {"岸の方からだ。"}}, {hero(), {"誰かいるのか。"}}});
-    } else if (reg(c, inPartyRegister(24)) == 1) {
+    } else if (vrkit::inParty(c, 24)) {
         talk(c, {{hero(), {"今の光は？"}}, {cast(24), {"岸からよ。"}}, {hero(), {"誰だ。"}}});
-        const LONG with21 = reg(c, inPartyRegister(21));
-        const LONG with25 = reg(c, inPartyRegister(25));
-        if (with21 == 0 && with25 == 0) {
+        if (vrkit::outOfParty(c, 21) && vrkit::outOfParty(c, 25)) {
             talk(c, {{cast(24), {"ただ者じゃないわね。"}}, {hero(), {"ああ。"}}});
-        } else if (with21 == 1 || with25 == 1) {
+        } else if (vrkit::inParty(c, 21) || vrkit::inParty(c, 25)) {
             talk(c, {{cast(24), {"ただ者じゃないわね。"}},
-                     {cast(with25 == 1 ? 25 : 21), {"すごい魔法……。"}},
+                     {cast(vrkit::inParty(c, 25) ? 25 : 21), {"すごい魔法……。"}},
                      {hero(), {"ああ。"}},
-                     {cast(with21 == 1 ? 21 : 25), {"誰なんだろう。"}}});
+                     {cast(vrkit::inParty(c, 21) ? 21 : 25), {"誰なんだろう。"}}});
         }
         page(c, hero(), {"行ってみよう。"});
     } else {
-        int id = pick(c, kWithout24);
+        int id = pick(c, vrkit::companionsBut({24}));
         switch (id) {
         case 21: talk(c, {{cast(21), {"大丈夫？"}}, {hero(), {"ああ。"}}, {cast(21), {"今の光は？"}}, {hero(), {"岸からだ。"}}, {hero(), {"行ってみよう。"}}}); break;
         case 23: talk(c, {{cast(23), {"今の、魔法よ。"}}, {cast(23), {"かなりの使い手ね。"}}, {hero(), {"誰だ？"}}, {hero(), {"行ってみよう。"}}}); break;
@@ -303,11 +280,11 @@ int c3scene34_24(VrScenario* c)
     }
     mapJump(c, kLake, 12, 1);
     mapJump(c, kLake, 7, 1);
-    page(c, her(), {"ありがとうございました。"});
-    if (vrkit::alone(c, kAll)) {
+    page(c, cast(kNobleGirl), {"ありがとうございました。"});
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"無事でよかった。"});
     } else {
-        int id = pick(c, kAll);
+        int id = pick(c, vrkit::companions());
         switch (id) {
         case 21:
         case 24:
@@ -326,9 +303,9 @@ int c3scene34_24(VrScenario* c)
     playMidi(c, 6, 0);
     page(c, kS34Stranger, {"危ないところだったな。"});
     mapJump(c, kLake, 8, 0);
-    talk(c, {{hero(), {"君が助けてくれたのか。"}}, {guide(), {"ああ。"}}, {guide(), {"この湖には魔物が棲んでいる。"}}});
+    talk(c, {{hero(), {"君が助けてくれたのか。"}}, {cast(kGuide), {"ああ。"}}, {cast(kGuide), {"この湖には魔物が棲んでいる。"}}});
     for (int id = 21; id <= 31; ++id)
-        if (reg(c, inPartyRegister(id)) == 1)
+        if (vrkit::inParty(c, id))
             reg(c, kAtTheRescue + id) = 1;
     reg(c, kRescued) = 1;
     reg(c, kRescuedSeen) = 1;
@@ -342,45 +319,45 @@ int c3scene34_26(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 6, 0);
-    if (reg(c, kShoreTalkPlayed) != 0)
+    if (vrkit::flagNotZero(c, kShoreTalkPlayed))
         return 0;
     page(c, hero(), {"さっきは助かった。"});
-    if (herWithUs(c))
-        talk(c, {{her(), {"ありがとうございました。"}},
-                 {guide(), {"礼には及ばない。"}},
-                 {guide(), {"無事で何よりだ。"}},
-                 {her(), {"お名前を伺っても？"}},
+    if (vrkit::inParty(c, kNobleGirl))
+        talk(c, {{cast(kNobleGirl), {"ありがとうございました。"}},
+                 {cast(kGuide), {"礼には及ばない。"}},
+                 {cast(kGuide), {"無事で何よりだ。"}},
+                 {cast(kNobleGirl), {"お名前を伺っても？"}},
                  {hero(), {"俺も知りたい。"}},
-                 {guide(), {"名乗るほどの者ではない。"}},
-                 {guide(), {"案内人とでも呼んでくれ。"}}});
+                 {cast(kGuide), {"名乗るほどの者ではない。"}},
+                 {cast(kGuide), {"案内人とでも呼んでくれ。"}}});
     else
-        page(c, guide(), {"礼には及ばない。"});
-    talk(c, {{hero(), {"塔を探しているんだ。"}}, {guide(), {"塔なら湖の向こうだ。"}}});
-    vrkit::pickLine(c, kAll, "湖の向こう……。", "湖の向こうか。");
-    talk(c, {{guide(), {"案内してやってもいい。"}}, {hero(), {"本当か。"}}, {guide(), {"ただし条件が二つある。"}}, {hero(), {"条件？"}}, {guide(), {"一つは大勢を運べる船だ。"}}});
-    if (!vrkit::alone(c, kAll))
-        vrkit::pickLine(c, kAll, "船なんてどこに……。", nullptr);
+        page(c, cast(kGuide), {"礼には及ばない。"});
+    talk(c, {{hero(), {"塔を探しているんだ。"}}, {cast(kGuide), {"塔なら湖の向こうだ。"}}});
+    vrkit::pickLine(c, vrkit::companions(), "湖の向こう……。", "湖の向こうか。");
+    talk(c, {{cast(kGuide), {"案内してやってもいい。"}}, {hero(), {"本当か。"}}, {cast(kGuide), {"ただし条件が二つある。"}}, {hero(), {"条件？"}}, {cast(kGuide), {"一つは大勢を運べる船だ。"}}});
+    if (!vrkit::alone(c, vrkit::companions()))
+        vrkit::pickLine(c, vrkit::companions(), "船なんてどこに……。", nullptr);
     else
         page(c, hero(), {"船か……。"});
-    talk(c, {{guide(), {"もう一つは、"}}, {guide(), {"湖の魔物を倒すことだ。"}}, {hero(), {"さっきの奴か。"}}, {guide(), {"そうだ。"}}});
-    vrkit::pickLine(c, kAll, "あれを倒すの？", "あれを倒すのか。");
-    talk(c, {{guide(), {"奴がいる限り湖は渡れない。"}}, {hero(), {"わかった。"}}, {guide(), {"準備ができたら来い。"}}, {hero(), {"ああ。"}}, {guide(), {"待っている。"}}});
-    int id = pick(c, kAll);
+    talk(c, {{cast(kGuide), {"もう一つは、"}}, {cast(kGuide), {"湖の魔物を倒すことだ。"}}, {hero(), {"さっきの奴か。"}}, {cast(kGuide), {"そうだ。"}}});
+    vrkit::pickLine(c, vrkit::companions(), "あれを倒すの？", "あれを倒すのか。");
+    talk(c, {{cast(kGuide), {"奴がいる限り湖は渡れない。"}}, {hero(), {"わかった。"}}, {cast(kGuide), {"準備ができたら来い。"}}, {hero(), {"ああ。"}}, {cast(kGuide), {"待っている。"}}});
+    int id = pick(c, vrkit::companions());
     if (id == 23)
         talk(c, {{cast(23), {"あの人、何者かしら。"}}, {hero(), {"さあな。"}}, {cast(23), {"只者じゃないわ。"}}, {hero(), {"だろうな。"}}});
     else if (id == 24)
         talk(c, {{cast(24), {"偉そうな人ね。"}}, {hero(), {"命の恩人だぞ。"}}});
     else
-        vrkit::standardArm(c, kAll, id, "信用できるのかしら。", "信用していいのか……。");
-    talk(c, {{guide(), {"一つ言っておく。"}}, {guide(), {"塔は甘くない。"}}});
-    page(c, hero(), {vrkit::worded(c, kAll, "一人でも行くさ。", "みんなで行くさ。")});
-    page(c, guide(), {"そうか。"});
-    if (herWithUs(c)) {
-        talk(c, {{guide(), {"その娘は家に帰せ。"}}, {her(), {"え……。"}}, {guide(), {"危険すぎる。"}}, {hero(), {"そうだな。"}}, {guide(), {"送ってやれ。"}}});
-        if (vrkit::alone(c, kAll)) {
-            talk(c, {{her(), {"わかりました。"}}, {hero(), {"送っていくよ。"}}});
+        vrkit::standardArm(c, vrkit::companions(), id, "信用できるのかしら。", "信用していいのか……。");
+    talk(c, {{cast(kGuide), {"一つ言っておく。"}}, {cast(kGuide), {"塔は甘くない。"}}});
+    page(c, hero(), {vrkit::worded(c, vrkit::companions(), "一人でも行くさ。", "みんなで行くさ。")});
+    page(c, cast(kGuide), {"そうか。"});
+    if (vrkit::inParty(c, kNobleGirl)) {
+        talk(c, {{cast(kGuide), {"その娘は家に帰せ。"}}, {cast(kNobleGirl), {"え……。"}}, {cast(kGuide), {"危険すぎる。"}}, {hero(), {"そうだな。"}}, {cast(kGuide), {"送ってやれ。"}}});
+        if (vrkit::alone(c, vrkit::companions())) {
+            talk(c, {{cast(kNobleGirl), {"わかりました。"}}, {hero(), {"送っていくよ。"}}});
         } else {
-            id = pick(c, kAll);
+            id = pick(c, vrkit::companions());
             switch (id) {
             case 21:
             case 23:
@@ -396,7 +373,7 @@ int c3scene34_26(VrScenario* c)
             }
         }
     }
-    page(c, guide(), {"では、また会おう。"});
+    page(c, cast(kGuide), {"では、また会おう。"});
     reg(c, REG_PROGRESS) = 3412;
     setDestination(c, 11000);
     reg(c, kShoreTalk) = 1;
@@ -411,19 +388,19 @@ int c3scene34_29(VrScenario* c)
     mapJump(c, kHerHome, 55, 0);
     playMidi(c, 2, 0);
     drawBU(c, 17, 1, 1, 1);
-    talk(c, {{her(), {"今日はありがとうございました。"}}, {hero(), {"楽しかったか？"}}, {her(), {"はい、とても。"}}});
-    if (reg(c, kLeaveTaken) == 0) {
-        int id = pick(c, kAll);
+    talk(c, {{cast(kNobleGirl), {"今日はありがとうございました。"}}, {hero(), {"楽しかったか？"}}, {cast(kNobleGirl), {"はい、とても。"}}});
+    if (vrkit::flagZero(c, kLeaveTaken)) {
+        int id = pick(c, vrkit::companions());
         if (id == 21)
             talk(c, {{cast(21), {"またね！"}}, {cast(22), {"がう。"}}});
         else
-            vrkit::standardArm(c, kAll, id, "またね。", "また会おう。");
+            vrkit::standardArm(c, vrkit::companions(), id, "またね。", "また会おう。");
     }
-    if (vrkit::alone(c, kAll)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         drawBU(c, 17, 3, 1, 1);
-        talk(c, {{her(), {"あの……。"}}, {hero(), {"ん？"}}});
+        talk(c, {{cast(kNobleGirl), {"あの……。"}}, {hero(), {"ん？"}}});
         clearCG(c, 1);
-        talk(c, {{cast(Role::soundEffect), {"ちゅっ"}}, {her(), {"お礼です。"}}});
+        talk(c, {{cast(Role::soundEffect), {"ちゅっ"}}, {cast(kNobleGirl), {"お礼です。"}}});
         mapJump(c, kHerHome, 56, 0);
         page(c, hero(), {"……。"});
         addLove(c, kNobleGirl, 2);
@@ -434,8 +411,8 @@ int c3scene34_29(VrScenario* c)
     addLove(c, kNobleGirl, 3);
     removeParty(c, 17);
     reg(c, kTakenHome) = 1;
-    if (reg(c, kReported) == 1)
-        endTheScenario(c);
+    if (vrkit::flag(c, kReported))
+        vrkit::closeScenario(c, {.flag = kFinished, .code = 3400, .progress = 3499});
     return 0;
 }
 
@@ -444,43 +421,43 @@ int c3scene34_30(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 108, 0);
-    talk(c, {{master(), {"おう、戻ったか。"}},
+    talk(c, {{vrkit::tavernMaster(), {"おう、戻ったか。"}},
              {hero(), {"塔が見つかった。"}},
-             {master(), {"ほう。"}},
+             {vrkit::tavernMaster(), {"ほう。"}},
              {hero(), {"湖の向こうだ。"}},
              {hero(), {"船がいる。"}},
              {hero(), {"大勢乗れる船が。"}},
-             {master(), {"船ねえ。"}},
+             {vrkit::tavernMaster(), {"船ねえ。"}},
              {hero(), {"心当たりはないか？"}},
-             {master(), {"待てよ……。"}},
-             {master(), {"持ち運べる船の話を聞いたことがある。"}}});
-    if (herWithUs(c))
-        page(c, her(), {"持ち運べる船？"});
+             {vrkit::tavernMaster(), {"待てよ……。"}},
+             {vrkit::tavernMaster(), {"持ち運べる船の話を聞いたことがある。"}}});
+    if (vrkit::inParty(c, kNobleGirl))
+        page(c, cast(kNobleGirl), {"持ち運べる船？"});
     else
-        vrkit::pickLine(c, kAll, "持ち運べる船？", "持ち運べる船？");
-    talk(c, {{master(), {"空気で膨らませるんだ。"}},
-             {master(), {"旅の商人が扱っていた。"}},
+        vrkit::pickLine(c, vrkit::companions(), "持ち運べる船？", "持ち運べる船？");
+    talk(c, {{vrkit::tavernMaster(), {"空気で膨らませるんだ。"}},
+             {vrkit::tavernMaster(), {"旅の商人が扱っていた。"}},
              {hero(), {"その商人は？"}},
-             {master(), {"今ごろはどこかの露店だろう。"}},
+             {vrkit::tavernMaster(), {"今ごろはどこかの露店だろう。"}},
              {hero(), {"探してみる。"}},
-             {master(), {"気をつけてな。"}},
+             {vrkit::tavernMaster(), {"気をつけてな。"}},
              {hero(), {"ああ。"}}});
     reg(c, kReported) = 1;
-    if (herWithUs(c)) {
+    if (vrkit::inParty(c, kNobleGirl)) {
         mapJump(c, kTavern, 179, 0);
-        page(c, her(), {"そろそろ帰らないと。"});
+        page(c, cast(kNobleGirl), {"そろそろ帰らないと。"});
         mapJump(c, kTavern, 48, 0);
-        int id = pick(c, kAll);
+        int id = pick(c, vrkit::companions());
         if (id == 21)
             talk(c, {{cast(21), {"またね！"}}, {cast(22), {"がう。"}}});
         else
-            vrkit::standardArm(c, kAll, id, "またね。", "またな。");
-        talk(c, {{hero(), {"送っていくよ。"}}, {her(), {"ありがとうございます。"}}, {hero(), {"行こう。"}}, {her(), {"はい。"}}});
+            vrkit::standardArm(c, vrkit::companions(), id, "またね。", "またな。");
+        talk(c, {{hero(), {"送っていくよ。"}}, {cast(kNobleGirl), {"ありがとうございます。"}}, {hero(), {"行こう。"}}, {cast(kNobleGirl), {"はい。"}}});
         mapJump(c, kTavern, 241, 0);
         reg(c, kLeaveTaken) = 1;
         reg(c, REG_PROGRESS) = 3414;
     }
-    if (reg(c, kTakenHome) == 1)
-        endTheScenario(c);
+    if (vrkit::flag(c, kTakenHome))
+        vrkit::closeScenario(c, {.flag = kFinished, .code = 3400, .progress = 3499});
     return 0;
 }

@@ -4,7 +4,7 @@
 // effects of each, and her one-page answer on every later talk. Slot 22
 // (character 31) and slot 23 (character 30, or the creature) have shapes
 // of their own.
-#include <string_view>
+#include <initializer_list>
 
 #include "frame/kit.h"
 #include "scenes.h"
@@ -24,55 +24,44 @@ constexpr int kOutcomeFlags = 13500; // + member id
 constexpr int kDullSwimsuit = 13502; // read in chapter 4
 constexpr int kCockroachFlag = 12001;
 
-// What a remark does after its pages, in order.
+// What a remark does after its pages, in order: a flag set, or character
+// `id`'s affection raised or lowered, or her hurt raised, by `amount`.
 struct Effect {
-    enum Kind { none, setFlag, love, loss, hurt } kind = none;
-    int a = 0;
-    int b = 0;
+    enum Kind { setFlag, love, loss, hurt } kind;
+    int flag = 0;
+    int id = 0;
+    int amount = 0;
 };
 
-// A run of pages: `order` names the speaker of each ('h' the hero, 'c' the
-// companion), `lines` the text of each.
-struct Pages {
-    std::string_view order;
-    const char* lines[10];
-};
-
+// One of the hero's three remarks: the choice's text, the pages it leads
+// to and what it does.
 struct Remark {
-    Pages pages;
-    Effect effects[3];
+    const char* choice;
+    std::initializer_list<vrkit::Page> pages;
+    std::initializer_list<Effect> effects = {};
 };
 
 struct LakeTalk {
     int id;
-    Pages opening;
-    // A flag that adds pages after the opening when it is 1 (0: none).
-    int moreIfFlag;
-    Pages more;
+    std::initializer_list<vrkit::Page> opening = {};
+    // A flag that adds the pages `more` after the opening when it is 1.
+    int moreIfFlag = 0;
+    std::initializer_list<vrkit::Page> more = {};
     int width;
-    const char* choices[3];
     Remark remarks[3];
-    // The repeat page: `good` while the outcome flag is 1 (when the talk
-    // has one), `other` otherwise.
-    bool twoForms;
+    // The repeat page: `good` while the outcome flag is 1, `other`
+    // otherwise; a talk without `other` has the one form.
     const char* good;
-    const char* other;
+    const char* other = nullptr;
 };
-
-void play(VrScenario* c, int id, const Pages& pages)
-{
-    for (size_t i = 0; i < pages.order.size(); ++i)
-        page(c, pages.order[i] == 'h' ? hero() : cast(id), {pages.lines[i]});
-}
 
 void apply(VrScenario* c, const Effect& e)
 {
     switch (e.kind) {
-    case Effect::setFlag: reg(c, e.a) = 1; break;
-    case Effect::love: addLove(c, e.a, e.b); break;
-    case Effect::loss: subLove(c, e.a, e.b); break;
-    case Effect::hurt: addHurt(c, e.a, e.b); break;
-    case Effect::none: break;
+    case Effect::setFlag: reg(c, e.flag) = 1; break;
+    case Effect::love: addLove(c, e.id, e.amount); break;
+    case Effect::loss: subLove(c, e.id, e.amount); break;
+    case Effect::hurt: addHurt(c, e.id, e.amount); break;
     }
 }
 
@@ -102,69 +91,127 @@ void hearHerOut(VrScenario* c)
     }
 }
 
-const char* const kH = "その水着……。";
-const char* const kC = "そう？";
-
 const LakeTalk kTalks[] = {
-    {21, {"", {}}, 0, {"", {}}, 19,
-     {"もっと色っぽい水着がいいんじゃないか", "その水着、かわいいね", "スタイルもいいんだな"},
-     {{{"hchc", {"もっと色っぽいのがいいな。", "えー？", "冗談だ。", "もう。"}}, {}},
-      {{"hchchc", {"かわいいね。", "ほんと？", "ああ。", "うれしい。", "似合ってる。", "えへへ。"}},
-       {{Effect::setFlag, kOutcomeFlags + 21}, {Effect::love, 21, 2}}},
-      {{"hchchc", {"スタイルもいいんだな。", "えっ。", "いや、その。", "どこ見てるの！", "違うんだ。", "説明してあげる！"}}, {}}},
-     true, "また泳ごうね！", "ふーんだ。"},
-    {23, {"c", {"どう、この水着？"}}, 0, {"", {}}, 21,
-     {"かわいいね、よく似合ってる", "色っぽいな、似合ってるよ", "派手な水着だな、背伸びしすぎじゃないか"},
-     {{{"hchch", {"かわいいね。", "ふうん。", "似合ってる。", "そう。", "本当だぞ。"}}, {}},
-      {{"hchchh", {"色っぽいな。", "でしょ？", "似合ってる。", "ふふ。", "本当に。", "参った。"}},
-       {{Effect::setFlag, kOutcomeFlags + 23}, {Effect::love, 23, 2}}},
-      {{"hchc", {"派手だな。", "何よ。", "背伸びしすぎだ。", "失礼ね！"}}, {{Effect::loss, 23, 3}, {Effect::hurt, 23, 2}}}},
-     true, "この水着、気に入ってるの。", "何か用？"},
-    {24, {"c", {"何見てるのよ。"}}, 0, {"", {}}, 18,
-     {"その水着、似合ってるな", "水着も含めてもっと着飾れよ", "服の上からよりスタイルがいいな"},
-     {{{"hchc", {"似合ってるな。", "あら。", "本当だ。", "ありがと。"}},
-       {{Effect::setFlag, kOutcomeFlags + 24}, {Effect::love, 24, 2}}},
-      {{"hchch", {"もっと着飾れよ。", "は？", "水着もだ。", "余計なお世話。", "悪い。"}}, {{Effect::loss, 24, 2}}},
-      {{"hchc", {"スタイルいいな。", "どこ見てるの。", "いや。", "まあいいわ。"}}, {}}},
-     false, "泳がないの？", nullptr},
-    {25, {"c", {"水着なんて久しぶり。"}}, kCockroachFlag, {"hc", {"あの時は大変だったな。", "もう言わないで。"}}, 18,
-     {"水着姿もかわいいな", "色っぽい水着も似合うんだな", "その格好で給仕したらどうだ"},
-     {{{"hcc", {"かわいいな。", "ありがとう。", "照れるわ。"}}, {{Effect::setFlag, kOutcomeFlags + 25}, {Effect::love, 25, 2}}},
-      {{"hchc", {"色っぽいな。", "そう？", "似合ってる。", "ふうん。"}}, {{Effect::loss, 25, 1}}},
-      {{"hchchch", {"その格好で給仕したら？", "え？", "客が増えるぞ。", "ばか。", "冗談だ。", "知らない。", "悪かった。"}},
-       {{Effect::loss, 25, 3}, {Effect::hurt, 25, 1}}}},
-     true, "また褒めてくれる？", "何？"},
-    {26, {"c", {"水着って落ち着かねえな。"}}, 0, {"", {}}, 19,
-     {"水着姿もかわいいじゃないか", "水着だともっと色っぽいな", "もっと大胆な水着を期待してた"},
-     {{{"hchc", {"かわいいじゃないか。", "な、何言ってんだ。", "本当だ。", "ばか。"}},
-       {{Effect::love, 26, 2}, {Effect::setFlag, kOutcomeFlags + 26}}},
-      {{"hchc", {"色っぽいな。", "ふん。", "本当だ。", "知るか。"}}, {{Effect::loss, 26, 1}}},
-      {{"hchch", {"もっと大胆なのを期待してた。", "殴るぞ。", "冗談だ。", "本気だろ。", "少しな。"}},
-       {{Effect::loss, 26, 3}, {Effect::hurt, 26, 1}}}},
-     true, "泳ぐか？", "あっち行け。"},
-    {27, {"c", {"水着は慣れません。"}}, 0, {"", {}}, 18,
-     {"その水着、似合ってるよ", "とても色っぽい水着だな", "細身なのに胸は大きいんだな"},
-     {{{"hchhc", {"似合ってるよ。", "そうでしょうか。", "ああ。", "自信を持て。", "ありがとうございます。"}},
-       {{Effect::setFlag, kOutcomeFlags + 27}, {Effect::love, 27, 2}}},
-      {{"hchc", {"色っぽいな。", "からかわないでください。", "本当だ。", "……。"}}, {}},
-      {{"hchchc", {"細身なのに……。", "何です？", "いや、胸が。", "なっ。", "すまん。", "最低です。"}}, {{Effect::loss, 27, 1}}}},
-     true, "泳ぎの練習をしています。", "何か？"},
-    {28, {"", {}}, 0, {"", {}}, 19,
-     {"水着姿もかわいいね", "大人っぽい水着だな", "いい体してるな"},
-     {{{"hchchc", {"かわいいね。", "かわいい？", "ああ。", "子供扱い？", "違う。", "ふうん。"}}, {{Effect::loss, 28, 1}}},
-      {{"hchch", {"大人っぽいな。", "わかってるじゃない。", "似合ってる。", "ふふ。", "参ったよ。"}},
-       {{Effect::setFlag, kOutcomeFlags + 28}, {Effect::love, 28, 2}}},
-      {{"hcchch", {"いい体してるな。", "当然でしょ。", "踊り子だもの。", "なるほど。", "見とれた？", "少しな。"}},
-       {{Effect::setFlag, kOutcomeFlags + 28}}}},
-     true, "見とれてていいわよ。", "何よ。"},
-    {29, {"hc", {"泳がないのか？", "これから！"}}, 0, {"", {}}, 18,
-     {"もっと女の子らしい水着にしろよ", "色気のない地味な水着だな", "に、似合ってるよ"},
-     {{{"hchchcchc", {"女の子らしい水着にしろよ。", "えー。", "その方が似合う。", "そうかな。", "ああ。", "じゃあ今度買う。", "約束ね。", "ああ。", "えへへ。"}},
-       {{Effect::setFlag, kOutcomeFlags + 29}, {Effect::love, 29, 2}}},
-      {{"hchchch", {"地味な水着だな。", "ひどい！", "色気がない。", "うるさい！", "本当のことだ。", "ふん！", "悪かった。"}},
-       {{Effect::setFlag, kDullSwimsuit}, {Effect::loss, 29, 2}, {Effect::hurt, 29, 2}}},
-      {{"hch", {"に、似合ってるよ。", "ほんと？", "ああ……。"}}, {}}},
-     false, "泳ごうよ！", nullptr},
+    {.id = 21,
+     .width = 19,
+     .remarks = {
+         {.choice = "もっと色っぽい水着がいいんじゃないか",
+          .pages = {{hero(), {"もっと色っぽいのがいいな。"}}, {cast(21), {"えー？"}}, {hero(), {"冗談だ。"}}, {cast(21), {"もう。"}}}},
+         {.choice = "その水着、かわいいね",
+          .pages = {{hero(), {"かわいいね。"}}, {cast(21), {"ほんと？"}}, {hero(), {"ああ。"}}, {cast(21), {"うれしい。"}}, {hero(), {"似合ってる。"}}, {cast(21), {"えへへ。"}}},
+          .effects = {{.kind = Effect::setFlag, .flag = kOutcomeFlags + 21}, {.kind = Effect::love, .id = 21, .amount = 2}}},
+         {.choice = "スタイルもいいんだな",
+          .pages = {{hero(), {"スタイルもいいんだな。"}}, {cast(21), {"えっ。"}}, {hero(), {"いや、その。"}}, {cast(21), {"どこ見てるの！"}}, {hero(), {"違うんだ。"}}, {cast(21), {"説明してあげる！"}}}},
+     },
+     .good = "また泳ごうね！",
+     .other = "ふーんだ。"},
+    {.id = 23,
+     .opening = {{cast(23), {"どう、この水着？"}}},
+     .width = 21,
+     .remarks = {
+         {.choice = "かわいいね、よく似合ってる",
+          .pages = {{hero(), {"かわいいね。"}}, {cast(23), {"ふうん。"}}, {hero(), {"似合ってる。"}}, {cast(23), {"そう。"}}, {hero(), {"本当だぞ。"}}}},
+         {.choice = "色っぽいな、似合ってるよ",
+          .pages = {{hero(), {"色っぽいな。"}}, {cast(23), {"でしょ？"}}, {hero(), {"似合ってる。"}}, {cast(23), {"ふふ。"}}, {hero(), {"本当に。"}}, {hero(), {"参った。"}}},
+          .effects = {{.kind = Effect::setFlag, .flag = kOutcomeFlags + 23}, {.kind = Effect::love, .id = 23, .amount = 2}}},
+         {.choice = "派手な水着だな、背伸びしすぎじゃないか",
+          .pages = {{hero(), {"派手だな。"}}, {cast(23), {"何よ。"}}, {hero(), {"背伸びしすぎだ。"}}, {cast(23), {"失礼ね！"}}},
+          .effects = {{.kind = Effect::loss, .id = 23, .amount = 3}, {.kind = Effect::hurt, .id = 23, .amount = 2}}},
+     },
+     .good = "この水着、気に入ってるの。",
+     .other = "何か用？"},
+    {.id = 24,
+     .opening = {{cast(24), {"何見てるのよ。"}}},
+     .width = 18,
+     .remarks = {
+         {.choice = "その水着、似合ってるな",
+          .pages = {{hero(), {"似合ってるな。"}}, {cast(24), {"あら。"}}, {hero(), {"本当だ。"}}, {cast(24), {"ありがと。"}}},
+          .effects = {{.kind = Effect::setFlag, .flag = kOutcomeFlags + 24}, {.kind = Effect::love, .id = 24, .amount = 2}}},
+         {.choice = "水着も含めてもっと着飾れよ",
+          .pages = {{hero(), {"もっと着飾れよ。"}}, {cast(24), {"は？"}}, {hero(), {"水着もだ。"}}, {cast(24), {"余計なお世話。"}}, {hero(), {"悪い。"}}},
+          .effects = {{.kind = Effect::loss, .id = 24, .amount = 2}}},
+         {.choice = "服の上からよりスタイルがいいな",
+          .pages = {{hero(), {"スタイルいいな。"}}, {cast(24), {"どこ見てるの。"}}, {hero(), {"いや。"}}, {cast(24), {"まあいいわ。"}}}},
+     },
+     .good = "泳がないの？"},
+    {.id = 25,
+     .opening = {{cast(25), {"水着なんて久しぶり。"}}},
+     .moreIfFlag = kCockroachFlag,
+     .more = {{hero(), {"あの時は大変だったな。"}}, {cast(25), {"もう言わないで。"}}},
+     .width = 18,
+     .remarks = {
+         {.choice = "水着姿もかわいいな",
+          .pages = {{hero(), {"かわいいな。"}}, {cast(25), {"ありがとう。"}}, {cast(25), {"照れるわ。"}}},
+          .effects = {{.kind = Effect::setFlag, .flag = kOutcomeFlags + 25}, {.kind = Effect::love, .id = 25, .amount = 2}}},
+         {.choice = "色っぽい水着も似合うんだな",
+          .pages = {{hero(), {"色っぽいな。"}}, {cast(25), {"そう？"}}, {hero(), {"似合ってる。"}}, {cast(25), {"ふうん。"}}},
+          .effects = {{.kind = Effect::loss, .id = 25, .amount = 1}}},
+         {.choice = "その格好で給仕したらどうだ",
+          .pages = {{hero(), {"その格好で給仕したら？"}}, {cast(25), {"え？"}}, {hero(), {"客が増えるぞ。"}}, {cast(25), {"ばか。"}}, {hero(), {"冗談だ。"}}, {cast(25), {"知らない。"}}, {hero(), {"悪かった。"}}},
+          .effects = {{.kind = Effect::loss, .id = 25, .amount = 3}, {.kind = Effect::hurt, .id = 25, .amount = 1}}},
+     },
+     .good = "また褒めてくれる？",
+     .other = "何？"},
+    {.id = 26,
+     .opening = {{cast(26), {"水着って落ち着かねえな。"}}},
+     .width = 19,
+     .remarks = {
+         {.choice = "水着姿もかわいいじゃないか",
+          .pages = {{hero(), {"かわいいじゃないか。"}}, {cast(26), {"な、何言ってんだ。"}}, {hero(), {"本当だ。"}}, {cast(26), {"ばか。"}}},
+          .effects = {{.kind = Effect::love, .id = 26, .amount = 2}, {.kind = Effect::setFlag, .flag = kOutcomeFlags + 26}}},
+         {.choice = "水着だともっと色っぽいな",
+          .pages = {{hero(), {"色っぽいな。"}}, {cast(26), {"ふん。"}}, {hero(), {"本当だ。"}}, {cast(26), {"知るか。"}}},
+          .effects = {{.kind = Effect::loss, .id = 26, .amount = 1}}},
+         {.choice = "もっと大胆な水着を期待してた",
+          .pages = {{hero(), {"もっと大胆なのを期待してた。"}}, {cast(26), {"殴るぞ。"}}, {hero(), {"冗談だ。"}}, {cast(26), {"本気だろ。"}}, {hero(), {"少しな。"}}},
+          .effects = {{.kind = Effect::loss, .id = 26, .amount = 3}, {.kind = Effect::hurt, .id = 26, .amount = 1}}},
+     },
+     .good = "泳ぐか？",
+     .other = "あっち行け。"},
+    {.id = 27,
+     .opening = {{cast(27), {"水着は慣れません。"}}},
+     .width = 18,
+     .remarks = {
+         {.choice = "その水着、似合ってるよ",
+          .pages = {{hero(), {"似合ってるよ。"}}, {cast(27), {"そうでしょうか。"}}, {hero(), {"ああ。"}}, {hero(), {"自信を持て。"}}, {cast(27), {"ありがとうございます。"}}},
+          .effects = {{.kind = Effect::setFlag, .flag = kOutcomeFlags + 27}, {.kind = Effect::love, .id = 27, .amount = 2}}},
+         {.choice = "とても色っぽい水着だな",
+          .pages = {{hero(), {"色っぽいな。"}}, {cast(27), {"からかわないでください。"}}, {hero(), {"本当だ。"}}, {cast(27), {"……。"}}}},
+         {.choice = "細身なのに胸は大きいんだな",
+          .pages = {{hero(), {"細身なのに……。"}}, {cast(27), {"何です？"}}, {hero(), {"いや、胸が。"}}, {cast(27), {"なっ。"}}, {hero(), {"すまん。"}}, {cast(27), {"最低です。"}}},
+          .effects = {{.kind = Effect::loss, .id = 27, .amount = 1}}},
+     },
+     .good = "泳ぎの練習をしています。",
+     .other = "何か？"},
+    {.id = 28,
+     .width = 19,
+     .remarks = {
+         {.choice = "水着姿もかわいいね",
+          .pages = {{hero(), {"かわいいね。"}}, {cast(28), {"かわいい？"}}, {hero(), {"ああ。"}}, {cast(28), {"子供扱い？"}}, {hero(), {"違う。"}}, {cast(28), {"ふうん。"}}},
+          .effects = {{.kind = Effect::loss, .id = 28, .amount = 1}}},
+         {.choice = "大人っぽい水着だな",
+          .pages = {{hero(), {"大人っぽいな。"}}, {cast(28), {"わかってるじゃない。"}}, {hero(), {"似合ってる。"}}, {cast(28), {"ふふ。"}}, {hero(), {"参ったよ。"}}},
+          .effects = {{.kind = Effect::setFlag, .flag = kOutcomeFlags + 28}, {.kind = Effect::love, .id = 28, .amount = 2}}},
+         {.choice = "いい体してるな",
+          .pages = {{hero(), {"いい体してるな。"}}, {cast(28), {"当然でしょ。"}}, {cast(28), {"踊り子だもの。"}}, {hero(), {"なるほど。"}}, {cast(28), {"見とれた？"}}, {hero(), {"少しな。"}}},
+          .effects = {{.kind = Effect::setFlag, .flag = kOutcomeFlags + 28}}},
+     },
+     .good = "見とれてていいわよ。",
+     .other = "何よ。"},
+    {.id = 29,
+     .opening = {{hero(), {"泳がないのか？"}}, {cast(29), {"これから！"}}},
+     .width = 18,
+     .remarks = {
+         {.choice = "もっと女の子らしい水着にしろよ",
+          .pages = {{hero(), {"女の子らしい水着にしろよ。"}}, {cast(29), {"えー。"}}, {hero(), {"その方が似合う。"}}, {cast(29), {"そうかな。"}}, {hero(), {"ああ。"}}, {cast(29), {"じゃあ今度買う。"}}, {cast(29), {"約束ね。"}}, {hero(), {"ああ。"}}, {cast(29), {"えへへ。"}}},
+          .effects = {{.kind = Effect::setFlag, .flag = kOutcomeFlags + 29}, {.kind = Effect::love, .id = 29, .amount = 2}}},
+         {.choice = "色気のない地味な水着だな",
+          .pages = {{hero(), {"地味な水着だな。"}}, {cast(29), {"ひどい！"}}, {hero(), {"色気がない。"}}, {cast(29), {"うるさい！"}}, {hero(), {"本当のことだ。"}}, {cast(29), {"ふん！"}}, {hero(), {"悪かった。"}}},
+          .effects = {{.kind = Effect::setFlag, .flag = kDullSwimsuit}, {.kind = Effect::loss, .id = 29, .amount = 2}, {.kind = Effect::hurt, .id = 29, .amount = 2}}},
+         {.choice = "に、似合ってるよ",
+          .pages = {{hero(), {"に、似合ってるよ。"}}, {cast(29), {"ほんと？"}}, {hero(), {"ああ……。"}}}},
+     },
+     .good = "泳ごうよ！"},
 };
 
 int lakeTalk(VrScenario* c, const LakeTalk& t)
@@ -173,18 +220,17 @@ int lakeTalk(VrScenario* c, const LakeTalk& t)
         return 0;
     playMidi(c, 3, 0);
     const int talkFlag = kTalkFlags + t.id;
-    if (reg(c, talkFlag) != 0) {
-        const bool good = !t.twoForms || flag(c, kOutcomeFlags + t.id);
-        page(c, cast(t.id), {good ? t.good : t.other});
+    if (vrkit::flagNotZero(c, talkFlag)) {
+        page(c, cast(t.id), {t.other ? vrkit::wordedBy(c, flag(c, kOutcomeFlags + t.id), t.good, t.other) : t.good});
         return 0;
     }
-    play(c, t.id, t.opening);
+    talk(c, t.opening);
     if (t.moreIfFlag != 0 && flag(c, t.moreIfFlag))
-        play(c, t.id, t.more);
-    const int result = vrkit::chooseWidth(c, t.width, {t.choices[0], t.choices[1], t.choices[2]});
+        talk(c, t.more);
+    const int result = vrkit::chooseWidth(c, t.width, {t.remarks[0].choice, t.remarks[1].choice, t.remarks[2].choice});
     if (result >= 1 && result <= 3) {
         const Remark& r = t.remarks[result - 1];
-        play(c, t.id, r.pages);
+        talk(c, r.pages);
         for (const Effect& e : r.effects)
             apply(c, e);
         if (t.id == 21 && result == 3)
@@ -210,8 +256,8 @@ int c3scene34_22(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    if (reg(c, kTalkFlags + 31) != 0) {
-        page(c, cast(31), {flag(c, kOutcomeFlags + 31) ? "……皆と泳ぐのも悪くない。" : "……一人で泳いでいる。"});
+    if (vrkit::flagNotZero(c, kTalkFlags + 31)) {
+        page(c, cast(31), {vrkit::wordedBy(c, flag(c, kOutcomeFlags + 31), "……皆と泳ぐのも悪くない。", "……一人で泳いでいる。")});
         return 0;
     }
     talk(c, {{hero(), {"泳がないのか？"}}, {cast(31), {"……泳げない。"}}});
@@ -230,19 +276,19 @@ int c3scene34_23(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    const bool creatureWithUs = reg(c, inPartyRegister(22)) == 1;
-    if (reg(c, inPartyRegister(30)) == 1) {
-        if (reg(c, kTalkFlags + 30) == 0) {
+    const bool creatureWithUs = vrkit::inParty(c, 22);
+    if (vrkit::inParty(c, 30)) {
+        if (vrkit::flagZero(c, kTalkFlags + 30)) {
             talk(c, {{hero(), {"日傘か。"}}, {cast(30), {"日焼けは大敵ですわ。"}}});
             if (creatureWithUs)
                 page(c, cast(30), {"あの獣、びしょ濡れですわね。"});
             reg(c, kTalkFlags + 30) = 1;
         } else {
-            page(c, cast(30), {creatureWithUs ? "獣が水をかけてきますの。" : "静かでいいですわ。"});
+            page(c, cast(30), {vrkit::wordedBy(c, creatureWithUs, "獣が水をかけてきますの。", "静かでいいですわ。")});
             evtSet(c, 43, 1);
         }
     } else if (creatureWithUs) {
-        if (reg(c, kTalkFlags + 22) == 0) {
+        if (vrkit::flagZero(c, kTalkFlags + 22)) {
             talk(c, {{hero(), {"お前も泳ぐか？"}}, {cast(22), {"がう！"}}, {hero(), {"元気だな。"}}});
             reg(c, kTalkFlags + 22) = 1;
         } else {

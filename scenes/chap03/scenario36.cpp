@@ -36,11 +36,6 @@ constexpr int kAskedTooEarly = 13691;
 constexpr int kSheAgreed = 13404;
 constexpr int kTakenHome = 13408;
 
-const VrCharList kAll{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-const char* peddler() { return cast(Role::peddler); }
-const char* keeper() { return cast(Role::toolShopKeeper); }
-
 } // namespace
 
 int c3scene36_01(VrScenario* c)
@@ -48,74 +43,74 @@ int c3scene36_01(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 3, 0);
-    if (reg(c, kAskedPeddler) == 0) {
-        talk(c, {{peddler(), {"よう、旦那。"}},
+    if (vrkit::flagZero(c, kAskedPeddler)) {
+        talk(c, {{cast(Role::peddler), {"よう、旦那。"}},
                  {hero(), {"空気で膨らむ船を探してる。"}},
-                 {peddler(), {"船？"}},
+                 {cast(Role::peddler), {"船？"}},
                  {hero(), {"持ち運べるやつだ。"}},
-                 {peddler(), {"どこかで見た気がするな。"}},
+                 {cast(Role::peddler), {"どこかで見た気がするな。"}},
                  {hero(), {"思い出せないか？"}},
-                 {peddler(), {"うーん……。"}},
+                 {cast(Role::peddler), {"うーん……。"}},
                  {hero(), {"頼む。"}}});
         reg(c, kAskedPeddler) = 1;
     }
-    if (reg(c, kSheAgreed) == 1 && reg(c, kTakenHome) == 0 && reg(c, inPartyRegister(37)) == 1) {
-        talk(c, {{peddler(), {"すまん、すぐには出てこない。"}}, {peddler(), {"また来てくれ。"}}, {hero(), {"わかった。"}}});
+    if (vrkit::flag(c, kSheAgreed) && vrkit::flagZero(c, kTakenHome) && vrkit::inParty(c, 37)) {
+        talk(c, {{cast(Role::peddler), {"すまん、すぐには出てこない。"}}, {cast(Role::peddler), {"また来てくれ。"}}, {hero(), {"わかった。"}}});
         reg(c, kAskedTooEarly) = 1;
         return 0;
     }
-    page(c, peddler(), {reg(c, kAskedTooEarly) == 0 ? "思い出した、海辺の村の道具屋だ。" : "待ってたぜ、あの船のことを思い出した。"});
+    page(c, cast(Role::peddler), {vrkit::wordedBy(c, vrkit::flagZero(c, kAskedTooEarly), "思い出した、海辺の村の道具屋だ。", "待ってたぜ、あの船のことを思い出した。")});
     switch (pick(c, {23, 26, 27, 29})) {
     case 23:
         talk(c, {{cast(23), {"海辺の村？"}},
-                 {peddler(), {"南の海沿いだ。"}},
-                 {peddler(), {"道具屋の店先にあった。"}},
-                 {peddler(), {"まだあるかはわからんが。"}},
+                 {cast(Role::peddler), {"南の海沿いだ。"}},
+                 {cast(Role::peddler), {"道具屋の店先にあった。"}},
+                 {cast(Role::peddler), {"まだあるかはわからんが。"}},
                  {cast(23), {"行ってみましょう。"}},
-                 {peddler(), {"気をつけてな。"}}});
+                 {cast(Role::peddler), {"気をつけてな。"}}});
         break;
     case 26:
         talk(c, {{cast(26), {"海か、いいな。"}},
-                 {peddler(), {"泳ぎに行くんじゃないぞ。"}},
+                 {cast(Role::peddler), {"泳ぎに行くんじゃないぞ。"}},
                  {cast(26), {"わかってるよ。"}},
-                 {peddler(), {"南の海沿いの村だ。"}},
-                 {peddler(), {"道具屋にある。"}},
-                 {peddler(), {"親父は頑固者だがな。"}},
+                 {cast(Role::peddler), {"南の海沿いの村だ。"}},
+                 {cast(Role::peddler), {"道具屋にある。"}},
+                 {cast(Role::peddler), {"親父は頑固者だがな。"}},
                  {cast(26), {"殴れば素直になる。"}}});
         break;
     case 27:
         talk(c, {{cast(27), {"その村の名は？"}},
-                 {peddler(), {"名前は忘れた。"}},
+                 {cast(Role::peddler), {"名前は忘れた。"}},
                  {cast(27), {"場所は？"}},
-                 {peddler(), {"南の海沿いだ。"}},
+                 {cast(Role::peddler), {"南の海沿いだ。"}},
                  {cast(27), {"道具屋ですね。"}},
-                 {peddler(), {"ああ。"}},
-                 {peddler(), {"店先にあった。"}},
-                 {peddler(), {"値は張るかもしれん。"}},
+                 {cast(Role::peddler), {"ああ。"}},
+                 {cast(Role::peddler), {"店先にあった。"}},
+                 {cast(Role::peddler), {"値は張るかもしれん。"}},
                  {cast(27), {"承知しました。"}},
-                 {peddler(), {"いい旅を。"}}});
+                 {cast(Role::peddler), {"いい旅を。"}}});
         break;
     case 29:
         talk(c, {{cast(29), {"海？　行きたい！"}},
-                 {peddler(), {"元気な嬢ちゃんだ。"}},
-                 {peddler(), {"南の海沿いの村だよ。"}},
+                 {cast(Role::peddler), {"元気な嬢ちゃんだ。"}},
+                 {cast(Role::peddler), {"南の海沿いの村だよ。"}},
                  {cast(29), {"泳げる？"}},
-                 {peddler(), {"泳げるとも。"}},
+                 {cast(Role::peddler), {"泳げるとも。"}},
                  {cast(29), {"やった！"}},
-                 {peddler(), {"道具屋に船がある。"}},
-                 {peddler(), {"それを買うんだろ？"}},
-                 {peddler(), {"遊びに行くんじゃないぞ。"}},
+                 {cast(Role::peddler), {"道具屋に船がある。"}},
+                 {cast(Role::peddler), {"それを買うんだろ？"}},
+                 {cast(Role::peddler), {"遊びに行くんじゃないぞ。"}},
                  {cast(29), {"わかってるもん。"}},
                  {hero(), {"本当か？"}},
-                 {peddler(), {"ははは。"}},
+                 {cast(Role::peddler), {"ははは。"}},
                  {hero(), {"行ってくる。"}}});
         break;
     default:
         talk(c, {{hero(), {"海辺の村か。"}},
-                 {peddler(), {"南の海沿いだ。"}},
-                 {peddler(), {"道具屋の店先にあった。"}},
+                 {cast(Role::peddler), {"南の海沿いだ。"}},
+                 {cast(Role::peddler), {"道具屋の店先にあった。"}},
                  {hero(), {"行ってみる。"}},
-                 {peddler(), {"気をつけてな。"}}});
+                 {cast(Role::peddler), {"気をつけてな。"}}});
         break;
     }
     reg(c, kBoatLocated) = 1;
@@ -131,39 +126,38 @@ int c3scene36_04(VrScenario* c)
         return 0;
     playMidi(c, 109, 0);
     talk(c, {{hero(), {"船を売ってほしい。"}},
-             {keeper(), {"店は閉めてるんだ。"}},
+             {cast(Role::toolShopKeeper), {"店は閉めてるんだ。"}},
              {hero(), {"どうして？"}},
-             {keeper(), {"海の魔物が村の近くに棲みついてな。"}},
+             {cast(Role::toolShopKeeper), {"海の魔物が村の近くに棲みついてな。"}},
              {hero(), {"魔物？"}},
-             {keeper(), {"商売にならねえ。"}}});
-    if (vrkit::alone(c, kAll)) {
-        talk(c, {{hero(), {"困ったな。"}}, {keeper(), {"困ってるのはこっちだ。"}}, {hero(), {"そうだな。"}}});
+             {cast(Role::toolShopKeeper), {"商売にならねえ。"}}});
+    if (vrkit::alone(c, vrkit::companions())) {
+        talk(c, {{hero(), {"困ったな。"}}, {cast(Role::toolShopKeeper), {"困ってるのはこっちだ。"}}, {hero(), {"そうだな。"}}});
     } else {
-        int id = pick(c, kAll);
+        int id = pick(c, vrkit::companions());
         if (id == 31)
             talk(c, {{cast(31), {"……魔物か。"}}, {cast(31), {"……厄介だな。"}}});
         else
-            vrkit::standardArm(c, kAll, id, "魔物ですって？", nullptr);
-        vrkit::pickLine(c, kAll, "どうするの？", nullptr);
+            vrkit::standardArm(c, vrkit::companions(), id, "魔物ですって？", nullptr);
+        vrkit::pickLine(c, vrkit::companions(), "どうするの？", nullptr);
     }
-    talk(c, {{keeper(), {"魔物を何とかしてくれたら、"}},
+    talk(c, {{cast(Role::toolShopKeeper), {"魔物を何とかしてくれたら、"}},
              {hero(), {"船を譲ってくれるのか？"}},
-             {keeper(), {"ああ。"}},
-             {keeper(), {"ただでいい。"}},
-             {keeper(), {"どうだ？"}},
+             {cast(Role::toolShopKeeper), {"ああ。"}},
+             {cast(Role::toolShopKeeper), {"ただでいい。"}},
+             {cast(Role::toolShopKeeper), {"どうだ？"}},
              {hero(), {"うーん。"}}});
     const int choice = vrkit::choose(c, {"魔物は関係ないだろう", "魔物を退治しよう"});
     if (choice == 1) {
         talk(c, {{hero(), {"魔物は関係ないだろう。"}},
-                 {keeper(), {"なら売らん。"}},
+                 {cast(Role::toolShopKeeper), {"なら売らん。"}},
                  {hero(), {"そんな。"}},
-                 {keeper(), {"嫌なら帰れ。"}},
+                 {cast(Role::toolShopKeeper), {"嫌なら帰れ。"}},
                  {hero(), {"……わかったよ。"}}});
-        if (vrkit::alone(c, kAll))
-            page(c, hero(), {"やるしかないか。"});
-        else
-            vrkit::pickLine(c, kAll, "最初から引き受ければいいのに。", nullptr);
-        talk(c, {{keeper(), {"頼んだぞ。"}}, {hero(), {"ああ。"}}});
+        vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                                 .alone = {{hero(), {"やるしかないか。"}}},
+                                 .replies = {.line = "最初から引き受ければいいのに。"}});
+        talk(c, {{cast(Role::toolShopKeeper), {"頼んだぞ。"}}, {hero(), {"ああ。"}}});
         subLove(c, 21, 4);
         addHurt(c, 21, 1);
         subLove(c, 23, 2);
@@ -183,39 +177,39 @@ int c3scene36_04(VrScenario* c)
     } else if (choice == 2) {
         page(c, hero(), {"魔物を退治しよう。"});
     }
-    page(c, keeper(), {"魔物は村の外れの洞窟にいる。"});
-    if (vrkit::alone(c, kAll)) {
-        talk(c, {{hero(), {"一人で行ってくる。"}}, {keeper(), {"無茶するなよ。"}}, {hero(), {"ああ。"}}});
+    page(c, cast(Role::toolShopKeeper), {"魔物は村の外れの洞窟にいる。"});
+    if (vrkit::alone(c, vrkit::companions())) {
+        talk(c, {{hero(), {"一人で行ってくる。"}}, {cast(Role::toolShopKeeper), {"無茶するなよ。"}}, {hero(), {"ああ。"}}});
     } else if (numberOfGirl(c) >= 3) {
-        talk(c, {{hero(), {"みんなで行ってくる。"}}, {keeper(), {"ずいぶん華やかな一行だな。"}}});
-        int id = pick(c, kAll);
+        talk(c, {{hero(), {"みんなで行ってくる。"}}, {cast(Role::toolShopKeeper), {"ずいぶん華やかな一行だな。"}}});
+        int id = pick(c, vrkit::companions());
         switch (id) {
         case 21: talk(c, {{cast(21), {"えへへ。"}}, {cast(22), {"がう。"}}}); break;
-        case 23: talk(c, {{cast(23), {"華やかですって。"}}, {keeper(), {"褒めたんだ。"}}, {cast(23), {"ふふ。"}}}); break;
+        case 23: talk(c, {{cast(23), {"華やかですって。"}}, {cast(Role::toolShopKeeper), {"褒めたんだ。"}}, {cast(23), {"ふふ。"}}}); break;
         case 26: talk(c, {{cast(26), {"華やか？　あたしも？"}}, {hero(), {"たぶんな。"}}, {cast(26), {"たぶんって何だ。"}}}); break;
         case 30: page(c, cast(30), {"当然ですわ。"}); break;
-        case 31: talk(c, {{cast(31), {"……華やか。"}}, {keeper(), {"あんたもだよ。"}}}); break;
+        case 31: talk(c, {{cast(31), {"……華やか。"}}, {cast(Role::toolShopKeeper), {"あんたもだよ。"}}}); break;
         default:
-            if (listed(kAll, id))
+            if (listed(vrkit::companions(), id))
                 page(c, cast(id), {"照れるわね。"});
             break;
         }
     } else {
-        talk(c, {{hero(), {"みんなで行ってくる。"}}, {keeper(), {"少人数で大丈夫か？"}}});
-        int id = pick(c, kAll);
+        talk(c, {{hero(), {"みんなで行ってくる。"}}, {cast(Role::toolShopKeeper), {"少人数で大丈夫か？"}}});
+        int id = pick(c, vrkit::companions());
         switch (id) {
         case 21: page(c, cast(21), {"大丈夫だよ！"}); break;
-        case 23: talk(c, {{cast(23), {"心配ご無用よ。"}}, {keeper(), {"そうかい。"}}, {cast(23), {"ええ。"}}}); break;
+        case 23: talk(c, {{cast(23), {"心配ご無用よ。"}}, {cast(Role::toolShopKeeper), {"そうかい。"}}, {cast(23), {"ええ。"}}}); break;
         case 26: talk(c, {{cast(26), {"あたし一人で十分だ。"}}, {hero(), {"頼もしいな。"}}, {cast(26), {"だろ。"}}, {hero(), {"無茶はするな。"}}}); break;
         case 30: talk(c, {{cast(30), {"少人数の方が動きやすいですわ。"}}, {hero(), {"そうか？"}}, {cast(30), {"そうですの。"}}, {hero(), {"まあいい。"}}}); break;
         case 31: talk(c, {{cast(31), {"……問題ない。"}}, {hero(), {"頼りにしてる。"}}, {cast(31), {"……ああ。"}}}); break;
         default:
-            if (listed(kAll, id))
+            if (listed(vrkit::companions(), id))
                 page(c, cast(id), {"任せて。"});
             break;
         }
     }
-    talk(c, {{keeper(), {"魔物の頭を倒せば、"}}, {keeper(), {"他の奴らも逃げていくはずだ。"}}, {hero(), {"わかった。"}}});
+    talk(c, {{cast(Role::toolShopKeeper), {"魔物の頭を倒せば、"}}, {cast(Role::toolShopKeeper), {"他の奴らも逃げていくはずだ。"}}, {hero(), {"わかった。"}}});
     reg(c, kRequestHeard) = 1;
     reg(c, REG_PROGRESS) = 3602;
     return destinationScene24200(c);
@@ -250,7 +244,7 @@ int c3scene36_07(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 12, 0);
-    if (reg(c, kLeaderBeaten) != 0 || reg(c, kRequestHeard) != 1)
+    if (vrkit::flagNotZero(c, kLeaderBeaten) || !vrkit::flag(c, kRequestHeard))
         return 0;
     mapJump(c, kHaunt, 8, 0);
     talk(c, {{hero(), {"お前が頭か。"}}, {kS36Leader, {"人間め、何の用だ。"}}});
@@ -286,7 +280,7 @@ int c3scene36_07(VrScenario* c)
     }
     page(c, kS36Leader, {"かかってこい！"});
     vrkit::pickLine(c, {21, 26, 29, 30}, "来るわよ！", "来るぞ！");
-    vrkit::battleFrame(c, {.number = 1031, .jump = vrkit::MapPlace{kHaunt, 9}, .followUp = c3scene36_07a});
+    vrkit::battleFrame(c, {.number = 1031, .jump = vrkit::MapPlace{.place = kHaunt, .step = 9}, .followUp = c3scene36_07a});
     return 0;
 }
 
@@ -323,33 +317,33 @@ int c3scene36_10(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 109, 0);
-    talk(c, {{keeper(), {"やってくれたか！"}}, {hero(), {"ああ。"}}, {keeper(), {"恩に着る。"}}});
+    talk(c, {{cast(Role::toolShopKeeper), {"やってくれたか！"}}, {hero(), {"ああ。"}}, {cast(Role::toolShopKeeper), {"恩に着る。"}}});
     int id = pick(c, {23, 25, 28, 31});
     if (id == 31)
         talk(c, {{cast(31), {"……約束の船を。"}}, {hero(), {"そういうことだ。"}}});
     else
         vrkit::standardArm(c, {23, 25, 28, 31}, id, "約束の船を。", "約束の船を頼む。");
-    talk(c, {{keeper(), {"もちろんだ。"}}, {hero(), {"助かる。"}}, {keeper(), {"ちょっと待ってろ。"}}});
+    talk(c, {{cast(Role::toolShopKeeper), {"もちろんだ。"}}, {hero(), {"助かる。"}}, {cast(Role::toolShopKeeper), {"ちょっと待ってろ。"}}});
     mapJump(c, kShop, 3, 0);
     talk(c, {{hero(), {"これが……。"}},
-             {keeper(), {"空気で膨らむ船だ。"}},
-             {keeper(), {"畳めば持ち運べる。"}},
-             {keeper(), {"大勢乗れるぞ。"}},
+             {cast(Role::toolShopKeeper), {"空気で膨らむ船だ。"}},
+             {cast(Role::toolShopKeeper), {"畳めば持ち運べる。"}},
+             {cast(Role::toolShopKeeper), {"大勢乗れるぞ。"}},
              {hero(), {"すごいな。"}},
-             {keeper(), {"大事に使ってくれ。"}},
+             {cast(Role::toolShopKeeper), {"大事に使ってくれ。"}},
              {hero(), {"ありがとう。"}}});
     mapJump(c, kShop, 4, 0);
-    page(c, keeper(), {"さて、村のみんなに知らせてくる。"});
+    page(c, cast(Role::toolShopKeeper), {"さて、村のみんなに知らせてくる。"});
     switch (pick(c, {21, 26, 27, 29})) {
-    case 21: talk(c, {{cast(21), {"よかったね！"}}, {hero(), {"ああ。"}}, {keeper(), {"じゃあな。"}}}); break;
-    case 26: talk(c, {{cast(26), {"礼はいらねえぞ。"}}, {keeper(), {"船が礼だ。"}}, {cast(26), {"そうだった。"}}}); break;
+    case 21: talk(c, {{cast(21), {"よかったね！"}}, {hero(), {"ああ。"}}, {cast(Role::toolShopKeeper), {"じゃあな。"}}}); break;
+    case 26: talk(c, {{cast(26), {"礼はいらねえぞ。"}}, {cast(Role::toolShopKeeper), {"船が礼だ。"}}, {cast(26), {"そうだった。"}}}); break;
     case 27:
-        talk(c, {{cast(27), {"お気をつけて。"}}, {keeper(), {"ありがとよ。"}}, {cast(27), {"お店、再開できますね。"}}, {keeper(), {"ああ。"}}, {cast(27), {"よかった。"}}});
+        talk(c, {{cast(27), {"お気をつけて。"}}, {cast(Role::toolShopKeeper), {"ありがとよ。"}}, {cast(27), {"お店、再開できますね。"}}, {cast(Role::toolShopKeeper), {"ああ。"}}, {cast(27), {"よかった。"}}});
         break;
-    case 29: talk(c, {{cast(29), {"ばいばい！"}}, {keeper(), {"元気でな。"}}}); break;
-    default: talk(c, {{hero(), {"達者でな。"}}, {keeper(), {"あんたもな。"}}}); break;
+    case 29: talk(c, {{cast(29), {"ばいばい！"}}, {cast(Role::toolShopKeeper), {"元気でな。"}}}); break;
+    default: talk(c, {{hero(), {"達者でな。"}}, {cast(Role::toolShopKeeper), {"あんたもな。"}}}); break;
     }
-    talk(c, {{cast(Role::parameter), {"空気で膨らむ船を手に入れた。"}}, {keeper(), {"じゃあな！"}}});
+    talk(c, {{cast(Role::parameter), {"空気で膨らむ船を手に入れた。"}}, {cast(Role::toolShopKeeper), {"じゃあな！"}}});
     addItem(c, kBoat, 1);
     mapJump(c, kShop, 1, 0);
     page(c, hero(), {"これで湖を渡れる。"});
@@ -362,10 +356,7 @@ int c3scene36_10(VrScenario* c)
     default: page(c, hero(), {"湖へ戻ろう。"}); break;
     }
     reg(c, kBoatHanded) = 1;
-    reg(c, kFinished) = 1;
-    clearDestination(c);
-    endScenario(c, 3600);
-    reg(c, REG_PROGRESS) = 3699;
+    vrkit::closeScenario(c, {.flag = kFinished, .code = 3600, .progress = 3699});
     mapJump(c, kShop, 2, 0);
     return 0;
 }

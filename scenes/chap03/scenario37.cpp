@@ -40,32 +40,7 @@ constexpr int kAtTheRescue = 13420; // + character id, set in scenario 34
 constexpr int kRescueSeen = 13413;
 constexpr int kLadyFlag = 10112;
 
-const VrCharList kAll{21, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 const VrCharList kCaveFew{21, 23, 25, 27, 28, 31};
-
-const char* guide() { return cast(38); }
-
-// One of the tower's reactions: with the alone test first (`aloneFirst`),
-// `aloneLabel`'s page when alone (none when null); otherwise a companion
-// line, one page of `line` for the picked companion unless `more` plays
-// that companion's own pages, and `otherLabel`'s page for any other result
-// (none when null).
-void reaction(VrScenario* c, bool aloneFirst, const char* aloneLabel, const char* line, bool (*more)(VrScenario*, int) = nullptr,
-              const char* otherLabel = nullptr)
-{
-    if (aloneFirst && vrkit::alone(c, kAll)) {
-        if (aloneLabel)
-            page(c, aloneLabel, {"……。"});
-        return;
-    }
-    const int id = pick(c, kAll);
-    if (more && more(c, id))
-        return;
-    if (listed(kAll, id))
-        page(c, cast(id), {line});
-    else if (otherLabel)
-        page(c, otherLabel, {"……。"});
-}
 
 } // namespace
 
@@ -75,22 +50,22 @@ int c3scene37_01(VrScenario* c)
         return 0;
     playMidi(c, 6, 0);
     talk(c, {{hero(), {"魔物を倒す手はあるのか？"}},
-             {guide(), {"奴を湖からおびき出す。"}},
+             {cast(38), {"奴を湖からおびき出す。"}},
              {hero(), {"どうやって？"}},
-             {guide(), {"船を浮かべれば、奴は必ず来る。"}}});
-    int id = pick(c, kAll);
+             {cast(38), {"船を浮かべれば、奴は必ず来る。"}}});
+    int id = pick(c, vrkit::companions());
     if (id == 27)
         talk(c, {{cast(27), {"囮になるわけですね。"}}, {hero(), {"そういうことだ。"}}});
     else if (id == 29)
         talk(c, {{cast(29), {"怖くない？"}}, {hero(), {"怖いさ。"}}, {cast(29), {"だよね。"}}});
     else
-        vrkit::standardArm(c, kAll, id, "危ない作戦ね。", "危ない作戦だな。");
-    if (vrkit::alone(c, kAll)) {
+        vrkit::standardArm(c, vrkit::companions(), id, "危ない作戦ね。", "危ない作戦だな。");
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"俺がやるしかないな。"});
     } else {
-        id = pick(c, kAll);
+        id = pick(c, vrkit::companions());
         // Characters 21 and 23 to 29 were marked when they saw the rescue.
-        const bool before = listed(kAll, id) && id <= 29 && flag(c, kAtTheRescue + id);
+        const bool before = listed(vrkit::companions(), id) && id <= 29 && flag(c, kAtTheRescue + id);
         switch (id) {
         case 21:
             if (before)
@@ -126,16 +101,16 @@ int c3scene37_01(VrScenario* c)
                      {cast(31), {"……任せろ。"}}});
             break;
         case 24:
-            page(c, hero(), {before ? "今度は一緒に戦ってくれ。" : "手伝ってくれるか。"});
+            page(c, hero(), {vrkit::wordedBy(c, before, "今度は一緒に戦ってくれ。", "手伝ってくれるか。")});
             page(c, cast(24), {"いいわよ。"});
             break;
         case 25:
         case 28:
-            page(c, hero(), {before ? "今度は一緒に戦ってくれ。" : "手伝ってくれるか。"});
-            page(c, cast(id), {before ? "もちろん。" : "いいわよ。"});
+            page(c, hero(), {vrkit::wordedBy(c, before, "今度は一緒に戦ってくれ。", "手伝ってくれるか。")});
+            page(c, cast(id), {vrkit::wordedBy(c, before, "もちろん。", "いいわよ。")});
             break;
         case 27:
-            talk(c, {{hero(), {before ? "今度は剣を忘れるなよ。" : "剣の腕を貸してくれ。"}},
+            talk(c, {{hero(), {vrkit::wordedBy(c, before, "今度は剣を忘れるなよ。", "剣の腕を貸してくれ。")}},
                      {cast(27), {"はい。"}},
                      {hero(), {"船の上だ。"}},
                      {cast(27), {"足場が悪いですね。"}},
@@ -143,12 +118,12 @@ int c3scene37_01(VrScenario* c)
                      {cast(27), {"承知しました。"}}});
             break;
         case 29:
-            talk(c, {{cast(29), {before ? "今度は負けないもん。" : "ボクも戦う！"}}, {hero(), {"無理するなよ。"}}, {cast(29), {"うん。"}}, {hero(), {"よし。"}}});
+            talk(c, {{cast(29), {vrkit::wordedBy(c, before, "今度は負けないもん。", "ボクも戦う！")}}, {hero(), {"無理するなよ。"}}, {cast(29), {"うん。"}}, {hero(), {"よし。"}}});
             break;
         default: break;
         }
     }
-    talk(c, {{guide(), {"準備ができたら湖へ来い。"}}, {hero(), {"わかった。"}}});
+    talk(c, {{cast(38), {"準備ができたら湖へ来い。"}}, {hero(), {"わかった。"}}});
     evtSet(c, 45, 0);
     reg(c, kStarted) = 1;
     startScenario(c, 3700);
@@ -161,30 +136,30 @@ int c3scene37_03(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     stopMidi(c, -1);
-    if (!(reg(c, kStarted) == 1 && reg(c, kFinished) == 0))
+    if (!(vrkit::flag(c, kStarted) && vrkit::flagZero(c, kFinished)))
         return 0;
     mapJump(c, kLake, 15, 0);
     page(c, hero(), {"船を浮かべるぞ。"});
-    if (vrkit::alone(c, kAll)) {
+    if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"静かだな……。"});
     } else {
-        int id = pick(c, kAll);
+        int id = pick(c, vrkit::companions());
         if (id == 24 || id == 27 || id == 31)
             talk(c, {{cast(id), {"来るわ……。"}}, {hero(), {"構えろ。"}}});
         else
-            vrkit::standardArm(c, kAll, id, "静かね……。", nullptr);
+            vrkit::standardArm(c, vrkit::companions(), id, "静かね……。", nullptr);
     }
     playMidi(c, 12, 0);
     mapJump(c, kLake, 13, 0);
-    if (!vrkit::alone(c, kAll)) {
-        int id = pick(c, kAll);
+    if (!vrkit::alone(c, vrkit::companions())) {
+        int id = pick(c, vrkit::companions());
         if (id == 21)
             talk(c, {{cast(21), {"出たっ！"}}, {cast(22), {"がうっ！"}}});
         else
-            vrkit::standardArm(c, kAll, id, "出たわ！", nullptr);
+            vrkit::standardArm(c, vrkit::companions(), id, "出たわ！", nullptr);
     }
-    page(c, hero(), {vrkit::worded(c, kAll, "出たな、化け物！", "みんな、来たぞ！")});
-    int id = pick(c, kAll);
+    page(c, hero(), {vrkit::worded(c, vrkit::companions(), "出たな、化け物！", "みんな、来たぞ！")});
+    int id = pick(c, vrkit::companions());
     switch (id) {
     case 28: talk(c, {{cast(28), {"大きすぎない？"}}, {hero(), {"怯むな。"}}, {cast(28), {"わかってるわよ。"}}}); break;
     case 30: talk(c, {{cast(30), {"気持ち悪いですわ。"}}, {hero(), {"我慢しろ。"}}, {hero(), {"来るぞ！"}}}); break;
@@ -196,21 +171,21 @@ int c3scene37_03(VrScenario* c)
                  {cast(31), {"……下がれ。"}}});
         break;
     default:
-        if (listed(kAll, id))
+        if (listed(vrkit::companions(), id))
             page(c, cast(id), {"やるしかないわね！"});
         else
-            page(c, guide(), {"今だ、かかれ！"});
+            page(c, cast(38), {"今だ、かかれ！"});
         break;
     }
     page(c, hero(), {"行くぞ！"});
-    if (!vrkit::alone(c, kAll)) {
-        id = pick(c, kAll);
+    if (!vrkit::alone(c, vrkit::companions())) {
+        id = pick(c, vrkit::companions());
         if (id == 29)
             talk(c, {{cast(29), {"えいっ！"}}, {hero(), {"その調子だ！"}}});
         else
-            vrkit::standardArm(c, kAll, id, "はあっ！", nullptr);
+            vrkit::standardArm(c, vrkit::companions(), id, "はあっ！", nullptr);
     }
-    vrkit::battleFrame(c, {.number = 1032, .jump = vrkit::MapPlace{kLake, 14}, .followUp = c3scene37_03a});
+    vrkit::battleFrame(c, {.number = 1032, .jump = vrkit::MapPlace{.place = kLake, .step = 14}, .followUp = c3scene37_03a});
     return 0;
 }
 
@@ -220,9 +195,9 @@ int c3scene37_03a(VrScenario* c)
         return 0;
     playMidi(c, 6, 0);
     reg(c, kAfterBattle) = 1;
-    talk(c, {{hero(), {"やったか……。"}}, {guide(), {"見事だ。"}}});
+    talk(c, {{hero(), {"やったか……。"}}, {cast(38), {"見事だ。"}}});
     mapJump(c, kLake, 5, 0);
-    talk(c, {{hero(), {"これで湖を渡れるな。"}}, {guide(), {"約束通り、案内しよう。"}}});
+    talk(c, {{hero(), {"これで湖を渡れるな。"}}, {cast(38), {"約束通り、案内しよう。"}}});
     vrkit::pageWith(c, hero(), {"船を膨らませるか。"}, [c] { mapJump(c, kLake, 6, 0); });
     page(c, hero(), {"ふう、大きいな。"});
     mapJump(c, kLake, 16, 0);
@@ -230,8 +205,8 @@ int c3scene37_03a(VrScenario* c)
     mapJump(c, kLake, 17, 0);
     mapJump(c, kLake, 18, 0);
     subItem(c, kBoat, 1);
-    vrkit::pickLine(c, kAll, "出発ね！", "出発だ。");
-    talk(c, {{guide(), {"しばらく同行させてもらう。"}}, {hero(), {"よろしく頼む。"}}});
+    vrkit::pickLine(c, vrkit::companions(), "出発ね！", "出発だ。");
+    talk(c, {{cast(38), {"しばらく同行させてもらう。"}}, {hero(), {"よろしく頼む。"}}});
     reg(c, kGuideJoined) = 1;
     addParty(c, kGuideMember);
     evtSet(c, 1, 0);
@@ -243,7 +218,7 @@ int c3scene37_06(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 116, 0);
-    if (reg(c, kCaveEntered) != 0)
+    if (vrkit::flagNotZero(c, kCaveEntered))
         return 0;
     if (!vrkit::alone(c, kCaveFew)) {
         int id = pick(c, kCaveFew);
@@ -256,7 +231,7 @@ int c3scene37_06(VrScenario* c)
         case 31: talk(c, {{cast(31), {"……古い洞窟だ。"}}, {cast(31), {"……人の手が入っている。"}}}); break;
         default: break;
         }
-        talk(c, {{guide(), {"この先に水門がある。"}}, {hero(), {"水門？"}}, {guide(), {"行けばわかる。"}}});
+        talk(c, {{cast(38), {"この先に水門がある。"}}, {hero(), {"水門？"}}, {cast(38), {"行けばわかる。"}}});
     }
     reg(c, kCaveEntered) = 1;
     return 0;
@@ -268,8 +243,8 @@ int c3scene37_07(VrScenario* c)
         return 0;
     playMidi(c, 116, 0);
     page(c, hero(), {"大きな門だな。"});
-    if (!vrkit::alone(c, kAll)) {
-        int id = pick(c, kAll);
+    if (!vrkit::alone(c, vrkit::companions())) {
+        int id = pick(c, vrkit::companions());
         switch (id) {
         case 21:
         case 23:
@@ -282,14 +257,14 @@ int c3scene37_07(VrScenario* c)
             reg(c, kGateKnown) = 1;
             break;
         default:
-            if (listed(kAll, id))
+            if (listed(vrkit::companions(), id))
                 page(c, cast(id), {"何の門かしら。"});
             break;
         }
     }
-    page(c, guide(), {flag(c, kGateKnown) ? "そうだ、これが水門だ。" : "これは水門だ。"});
-    talk(c, {{guide(), {"開ければ湖の水が抜ける。"}}, {hero(), {"塔が現れるのか。"}}, {guide(), {"そうだ。"}}, {hero(), {"レバーはどこだ。"}}});
-    page(c, guide(), {vrkit::worded(c, kAll, "奥だ。ついて来い。", "奥だ。皆、ついて来い。")});
+    page(c, cast(38), {vrkit::wordedBy(c, flag(c, kGateKnown), "そうだ、これが水門だ。", "これは水門だ。")});
+    talk(c, {{cast(38), {"開ければ湖の水が抜ける。"}}, {hero(), {"塔が現れるのか。"}}, {cast(38), {"そうだ。"}}, {hero(), {"レバーはどこだ。"}}});
+    page(c, cast(38), {vrkit::worded(c, vrkit::companions(), "奥だ。ついて来い。", "奥だ。皆、ついて来い。")});
     reg(c, kCavePlayed) = 1;
     evtSet(c, 41, 1);
     return 0;
@@ -300,11 +275,11 @@ int c3scene37_08(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 116, 0);
-    if (reg(c, kLeverPulled) != 0) {
-        page(c, guide(), {"水門はもう開いた。"});
+    if (vrkit::flagNotZero(c, kLeverPulled)) {
+        page(c, cast(38), {"水門はもう開いた。"});
         return 0;
     }
-    talk(c, {{guide(), {"これがレバーだ。"}}, {hero(), {"重そうだな。"}}, {guide(), {"どうする？"}}});
+    talk(c, {{cast(38), {"これがレバーだ。"}}, {hero(), {"重そうだな。"}}, {cast(38), {"どうする？"}}});
     stopMidi(c, -1);
     bool guidePulls = false;
     switch (vrkit::choose(c, {"自分で引く", "任せる"})) {
@@ -313,22 +288,22 @@ int c3scene37_08(VrScenario* c)
         guidePulls = true;
         page(c, hero(), {"任せる。"});
         mapJump(c, kSluice, 3, 0);
-        if (vrkit::alone(c, kAll)) {
-            page(c, guide(), {"ふんっ！"});
+        if (vrkit::alone(c, vrkit::companions())) {
+            page(c, cast(38), {"ふんっ！"});
         } else {
-            int id = pick(c, kAll);
+            int id = pick(c, vrkit::companions());
             switch (id) {
             case 23:
             case 29: talk(c, {{cast(id), {"力持ちね。"}}, {hero(), {"まったくだ。"}}, {cast(id), {"すごい。"}}, {hero(), {"ああ。"}}}); break;
             case 24:
             case 25:
             case 27:
-            case 28: talk(c, {{cast(id), {"手伝う？"}}, {guide(), {"不要だ。"}}}); break;
+            case 28: talk(c, {{cast(id), {"手伝う？"}}, {cast(38), {"不要だ。"}}}); break;
             case 26: talk(c, {{cast(26), {"あたしがやろうか？"}}, {hero(), {"任せとけ。"}}}); break;
             case 30: talk(c, {{cast(30), {"まあ、たくましい。"}}, {hero(), {"見習えよ。"}}, {cast(30), {"遠慮しますわ。"}}}); break;
-            case 31: talk(c, {{cast(31), {"……すごい。"}}, {hero(), {"ああ。"}}, {guide(), {"慣れている。"}}, {guide(), {"ふんっ！"}}}); break;
+            case 31: talk(c, {{cast(31), {"……すごい。"}}, {hero(), {"ああ。"}}, {cast(38), {"慣れている。"}}, {cast(38), {"ふんっ！"}}}); break;
             default:
-                if (listed(kAll, id))
+                if (listed(vrkit::companions(), id))
                     page(c, cast(id), {"がんばって！"});
                 break;
             }
@@ -344,7 +319,7 @@ int c3scene37_08(VrScenario* c)
     if (guidePulls)
         mapJump(c, kSluice, 6, 0);
     playMidi(c, 116, -1);
-    talk(c, {{guide(), {"これで湖の水が抜ける。"}}, {hero(), {"塔が見えるのか。"}}, {guide(), {"外へ出よう。"}}});
+    talk(c, {{cast(38), {"これで湖の水が抜ける。"}}, {hero(), {"塔が見えるのか。"}}, {cast(38), {"外へ出よう。"}}});
     if (guidePulls)
         mapJump(c, kSluice, 5, 0);
     reg(c, kLeverPulled) = 1;
@@ -358,11 +333,11 @@ int c3scene37_10(VrScenario* c)
         return 0;
     playMidi(c, 116, 0);
     mapJump(c, kSluice, 2, 0);
-    int id = pick(c, kAll);
+    int id = pick(c, vrkit::companions());
     if (id == 24 || id == 25)
         talk(c, {{cast(id), {"水が引いていく……。"}}, {hero(), {"すごいな。"}}});
     else
-        vrkit::standardArm(c, kAll, id, "水が引いていく……。", "水が引いていく……。");
+        vrkit::standardArm(c, vrkit::companions(), id, "水が引いていく……。", "水が引いていく……。");
     reg(c, kDrained) = 1;
     reg(c, REG_PROGRESS) = 3706;
     evtSet(c, 41, 1);
@@ -374,120 +349,99 @@ int c3scene37_11(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 114, 0);
-    if (reg(c, kTowerPlayed) != 0)
+    if (vrkit::flagNotZero(c, kTowerPlayed))
         return 0;
     mapJump(c, kTower, 1, 0);
     page(c, hero(), {"これが塔か……。"});
-    reaction(c, true, guide(), "大きい……。");
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .alone = {{cast(38), {"……。"}}}, .replies = {.line = "大きい……。"}});
     playMidi(c, 13, 0);
     mapJump(c, kTower, 2, 0);
     page(c, hero(), {"入口は閉ざされているな。"});
-    reaction(c, true, nullptr, "開かないの？");
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .replies = {.line = "開かないの？"}});
     page(c, hero(), {"どうすれば入れる？"});
     mapJump(c, kTower, 3, 0);
-    talk(c, {{guide(), {"鍵が要る。"}}, {hero(), {"鍵？"}}, {hero(), {"どこにある。"}}});
-    reaction(c, true, guide(), "鍵なんて聞いてない。");
+    talk(c, {{cast(38), {"鍵が要る。"}}, {hero(), {"鍵？"}}, {hero(), {"どこにある。"}}});
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .alone = {{cast(38), {"……。"}}}, .replies = {.line = "鍵なんて聞いてない。"}});
     page(c, hero(), {"教えてくれ。"});
-    reaction(c, true, nullptr, "知ってるんでしょ？", [](VrScenario* c, int id) {
-        if (id != 31)
-            return false;
-        talk(c, {{cast(31), {"……隠していたな。"}}, {hero(), {"そうなのか。"}}});
-        return true;
-    });
-    talk(c, {{guide(), {"鍵は三つに分かれている。"}},
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
+                            .replies = {.lines = {{.id = 31, .then = {{cast(31), {"……隠していたな。"}}, {hero(), {"そうなのか。"}}}}},
+                                        .line = "知ってるんでしょ？"}});
+    talk(c, {{cast(38), {"鍵は三つに分かれている。"}},
              {hero(), {"三つ？"}},
-             {guide(), {"各地に封じられている。"}},
+             {cast(38), {"各地に封じられている。"}},
              {hero(), {"集めろってことか。"}},
-             {guide(), {"そうだ。"}}});
-    reaction(c, true, hero(), "大変そう……。");
+             {cast(38), {"そうだ。"}}});
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .alone = {{hero(), {"……。"}}}, .replies = {.line = "大変そう……。"}});
     if (flag(c, kRescueSeen))
-        page(c, guide(), {"あの時、湖で見た通りだ。"});
+        page(c, cast(38), {"あの時、湖で見た通りだ。"});
     else
-        talk(c, {{guide(), {"湖の魔物は、"}}, {guide(), {"塔を守る番人の一つだった。"}}});
-    talk(c, {{hero(), {"番人か。"}}, {guide(), {"残りの鍵にも番人がいる。"}}});
-    reaction(c, true, hero(), "また戦うのね。", [](VrScenario* c, int id) {
-        if (id == 25)
-            talk(c, {{cast(25), {"危なくないの？"}}, {guide(), {"危ない。"}}, {cast(25), {"……やっぱり。"}}});
-        else if (id == 26)
-            talk(c, {{cast(26), {"望むところだ。"}}, {hero(), {"頼もしいな。"}}, {cast(26), {"だろ。"}}});
-        else
-            return false;
-        return true;
-    });
-    talk(c, {{guide(), {"私の役目はここまでだ。"}},
+        talk(c, {{cast(38), {"湖の魔物は、"}}, {cast(38), {"塔を守る番人の一つだった。"}}});
+    talk(c, {{hero(), {"番人か。"}}, {cast(38), {"残りの鍵にも番人がいる。"}}});
+    vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .alone = {{hero(), {"……。"}}},
+                            .replies = {.lines = {{.id = 25, .then = {{cast(25), {"危なくないの？"}}, {cast(38), {"危ない。"}}, {cast(25), {"……やっぱり。"}}}},
+                                                  {.id = 26, .then = {{cast(26), {"望むところだ。"}}, {hero(), {"頼もしいな。"}}, {cast(26), {"だろ。"}}}}},
+                                        .line = "また戦うのね。"}});
+    talk(c, {{cast(38), {"私の役目はここまでだ。"}},
              {hero(), {"行ってしまうのか。"}},
-             {guide(), {"やることがある。"}},
-             {guide(), {"鍵の在処は、"}},
+             {cast(38), {"やることがある。"}},
+             {cast(38), {"鍵の在処は、"}},
              {hero(), {"わかるのか？"}},
-             {guide(), {"手がかりは教えよう。"}},
-             {guide(), {"あとは自分で探せ。"}},
+             {cast(38), {"手がかりは教えよう。"}},
+             {cast(38), {"あとは自分で探せ。"}},
              {hero(), {"ありがとう。"}},
-             {guide(), {"礼はまだ早い。"}}});
-    reaction(c, false, nullptr, "さみしくなるね。", [](VrScenario* c, int id) {
-        if (id != 26)
-            return false;
-        talk(c, {{cast(26), {"また会えるか？"}}, {hero(), {"きっとな。"}}, {cast(26), {"そうか。"}}});
-        return true;
-    }, hero());
-    talk(c, {{guide(), {"一つ聞きたい。"}}, {guide(), {"私を信じるか？"}}});
-    if (vrkit::alone(c, kAll)) {
+             {cast(38), {"礼はまだ早い。"}}});
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 26, .then = {{cast(26), {"また会えるか？"}}, {hero(), {"きっとな。"}}, {cast(26), {"そうか。"}}}}},
+                      .line = "さみしくなるね。",
+                      .otherwise = {{hero(), {"……。"}}}});
+    talk(c, {{cast(38), {"一つ聞きたい。"}}, {cast(38), {"私を信じるか？"}}});
+    if (vrkit::alone(c, vrkit::companions())) {
         talk(c, {{hero(), {"……。"}}, {hero(), {"考えさせてくれ。"}}});
     } else {
-        vrkit::pickLine(c, kAll, "どうするの？", nullptr);
+        vrkit::pickLine(c, vrkit::companions(), "どうするの？", nullptr);
         page(c, hero(), {"……。"});
     }
-    page(c, guide(), {"答えを聞かせてくれ。"});
+    page(c, cast(38), {"答えを聞かせてくれ。"});
     stopMidi(c, -1);
     const int trusted = vrkit::choose(c, {"信じる", "信じない"});
     playMidi(c, 6, 0);
     if (trusted == 1) {
-        talk(c, {{hero(), {"信じるよ。"}}, {hero(), {"命の恩人だからな。"}}, {guide(), {"……そうか。"}}, {guide(), {"礼を言う。"}}});
-        reaction(c, true, hero(), "私も信じる。", [](VrScenario* c, int id) {
-            if (id != 26 && id != 28)
-                return false;
-            talk(c, {{cast(id), {"あんたがそう言うなら。"}}, {hero(), {"ああ。"}}});
-            return true;
-        });
-        talk(c, {{guide(), {"では、また会おう。"}}, {hero(), {"ああ。"}}, {guide(), {"鍵を集めたら、"}}, {guide(), {"ここで待っている。"}}});
-        reaction(c, true, hero(), "またね。", [](VrScenario* c, int id) {
-            if (id != 24 && id != 26)
-                return false;
-            talk(c, {{cast(id), {"元気でな。"}}, {hero(), {"また会おう。"}}});
-            return true;
-        });
+        talk(c, {{hero(), {"信じるよ。"}}, {hero(), {"命の恩人だからな。"}}, {cast(38), {"……そうか。"}}, {cast(38), {"礼を言う。"}}});
+        vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .alone = {{hero(), {"……。"}}},
+                                .replies = {.lines = {{.id = 26, .then = {{cast(26), {"あんたがそう言うなら。"}}, {hero(), {"ああ。"}}}},
+                                                      {.id = 28, .then = {{cast(28), {"あんたがそう言うなら。"}}, {hero(), {"ああ。"}}}}},
+                                            .line = "私も信じる。"}});
+        talk(c, {{cast(38), {"では、また会おう。"}}, {hero(), {"ああ。"}}, {cast(38), {"鍵を集めたら、"}}, {cast(38), {"ここで待っている。"}}});
+        vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .alone = {{hero(), {"……。"}}},
+                                .replies = {.lines = {{.id = 24, .then = {{cast(24), {"元気でな。"}}, {hero(), {"また会おう。"}}}},
+                                                      {.id = 26, .then = {{cast(26), {"元気でな。"}}, {hero(), {"また会おう。"}}}}},
+                                            .line = "またね。"}});
     } else {
         talk(c, {{hero(), {"信じない。"}},
                  {hero(), {"まだ何も知らないからな。"}},
-                 {guide(), {"……賢明だ。"}},
+                 {cast(38), {"……賢明だ。"}},
                  {hero(), {"悪いな。"}},
-                 {guide(), {"構わない。"}},
-                 {guide(), {"それでいい。"}}});
-        reaction(c, true, hero(), "慎重ね。", [](VrScenario* c, int id) {
-            if (id != 26 && id != 28)
-                return false;
-            talk(c, {{cast(id), {"疑い深いね。"}}, {hero(), {"性分だ。"}}});
-            return true;
-        });
-        talk(c, {{guide(), {"いずれわかる。"}}, {hero(), {"そうだといいな。"}}, {guide(), {"鍵を集めたら、"}}, {guide(), {"ここで待っている。"}}});
-        reaction(c, true, hero(), "信じてあげればいいのに。", [](VrScenario* c, int id) {
-            if (id != 24 && id != 26)
-                return false;
-            talk(c, {{cast(id), {"冷たいのね。"}}, {hero(), {"かもな。"}}});
-            return true;
-        });
+                 {cast(38), {"構わない。"}},
+                 {cast(38), {"それでいい。"}}});
+        vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .alone = {{hero(), {"……。"}}},
+                                .replies = {.lines = {{.id = 26, .then = {{cast(26), {"疑い深いね。"}}, {hero(), {"性分だ。"}}}},
+                                                      {.id = 28, .then = {{cast(28), {"疑い深いね。"}}, {hero(), {"性分だ。"}}}}},
+                                            .line = "慎重ね。"}});
+        talk(c, {{cast(38), {"いずれわかる。"}}, {hero(), {"そうだといいな。"}}, {cast(38), {"鍵を集めたら、"}}, {cast(38), {"ここで待っている。"}}});
+        vrkit::aloneElsePick(c, {.ids = vrkit::companions(), .alone = {{hero(), {"……。"}}},
+                                .replies = {.lines = {{.id = 24, .then = {{cast(24), {"冷たいのね。"}}, {hero(), {"かもな。"}}}},
+                                                      {.id = 26, .then = {{cast(26), {"冷たいのね。"}}, {hero(), {"かもな。"}}}}},
+                                            .line = "信じてあげればいいのに。"}});
         page(c, hero(), {"……行こう。"});
     }
-    talk(c, {{guide(), {"さらばだ。"}}, {guide(), {"また会おう。"}}, {hero(), {"ああ。"}}});
-    page(c, guide(), {vrkit::worded(c, kAll, "一人で無茶はするな。", "仲間を大事にしろ。")});
+    talk(c, {{cast(38), {"さらばだ。"}}, {cast(38), {"また会おう。"}}, {hero(), {"ああ。"}}});
+    page(c, cast(38), {vrkit::worded(c, vrkit::companions(), "一人で無茶はするな。", "仲間を大事にしろ。")});
     page(c, hero(), {"鍵を探しに行くか。"});
     reg(c, REG_PROGRESS) = 3708;
     removeParty(c, kGuideMember);
     reg(c, kTowerPlayed) = 1;
     reg(c, kTowerSeen) = 1;
-    reg(c, kFinished) = 1;
-    clearDestination(c);
-    endScenario(c, 3700);
-    reg(c, REG_PROGRESS) = 3799;
+    vrkit::closeScenario(c, {.flag = kFinished, .code = 3700, .progress = 3799});
     reg(c, REG_CHAPTER_REACHED) = 4;
     eyeCatch(c, 0);
     reg(c, REG_CHAPTER_TARGET) = 4;

@@ -9,20 +9,9 @@
 
 using vrkit::cast;
 using vrkit::hero;
-using vrkit::inParty;
 using vrkit::page;
 using vrkit::reg;
-using vrkit::Role;
 using vrkit::talk;
-
-namespace {
-
-const char* master() { return cast(Role::tavernMaster); }
-
-// Every companion but character 26: the list of every pick and alone test.
-const VrCharList kL54 = {21, 23, 24, 25, 27, 28, 29, 30, 31};
-
-} // namespace
 
 int c3scene54_02(VrScenario* c)
 {
@@ -36,7 +25,7 @@ int c3scene54_02(VrScenario* c)
     page(c, hero(), {"ただいま。"});
     mapJump(c, 38, 135, 0);
     page(c, hero(), {"カルナ、顔が赤いぞ。"});
-    const int a = vrkit::pick(c, kL54);
+    const int a = vrkit::pick(c, vrkit::companionsBut({26}));
     switch (a) {
     case 31:
         talk(c, {{cast(31), {"ひどい熱です。"}},
@@ -45,7 +34,7 @@ int c3scene54_02(VrScenario* c)
                  {hero(), {"平気なわけあるか。"}}});
         break;
     default:
-        if (vrkit::listed(kL54, a))
+        if (vrkit::listed(vrkit::companionsBut({26}), a))
             page(c, cast(a), {"熱があるんじゃない？"});
         else
             page(c, hero(), {"熱があるな。"});
@@ -57,11 +46,11 @@ int c3scene54_02(VrScenario* c)
              {cast(26), {"……乾くと思ったの……。"}},
              {hero(), {"ばかだな。"}},
              {cast(26), {"ばかって言うな……。"}},
-             {master(), {"風邪だな、こりゃ。"}},
+             {vrkit::tavernMaster(), {"風邪だな、こりゃ。"}},
              {hero(), {"ばかは風邪ひかないって言うけどな。"}},
              {cast(26), {"……聞こえてるわよ。"}},
-             {master(), {"元気はありそうだ。"}}});
-    const int b = vrkit::pick(c, kL54);
+             {vrkit::tavernMaster(), {"元気はありそうだ。"}}});
+    const int b = vrkit::pick(c, vrkit::companionsBut({26}));
     switch (b) {
     case 21:
     case 28:
@@ -85,11 +74,11 @@ int c3scene54_02(VrScenario* c)
         talk(c, {{cast(b), {"冗談はそのくらいに。"}}, {cast(b), {"本当に具合が悪そうよ。"}}, {hero(), {"そうだな。"}}});
         break;
     default:
-        talk(c, {{master(), {"冗談はそのくらいにしとけ。"}}, {hero(), {"はいはい。"}}});
+        talk(c, {{vrkit::tavernMaster(), {"冗談はそのくらいにしとけ。"}}, {hero(), {"はいはい。"}}});
         break;
     }
-    talk(c, {{master(), {"何か温かいものを作ってくる。"}},
-             {master(), {"お前が看ててやれ。"}},
+    talk(c, {{vrkit::tavernMaster(), {"何か温かいものを作ってくる。"}},
+             {vrkit::tavernMaster(), {"お前が看ててやれ。"}},
              {cast(26), {"……行かないで。"}},
              {hero(), {"え？"}},
              {cast(26), {"……一人はいや。"}},
@@ -100,13 +89,13 @@ int c3scene54_02(VrScenario* c)
     switch (vrkit::choose(c, {"忙しいから無理だ", "しょうがないな"})) {
     case 1: {
         page(c, hero(), {"悪い、忙しいんだ。"});
-        const int d = vrkit::pick(c, kL54);
+        const int d = vrkit::pick(c, vrkit::companionsBut({26}));
         switch (d) {
         case 24:
         case 27:
         case 29:
             page(c, cast(d), {"病人を放っておくの？"});
-            page(c, master(), {"男らしくないな。"});
+            page(c, vrkit::tavernMaster(), {"男らしくないな。"});
             break;
         case 30:
             talk(c, {{cast(30), {"最低ね。"}}, {cast(30), {"見損なったわ。"}}});
@@ -114,19 +103,19 @@ int c3scene54_02(VrScenario* c)
         case 31:
             talk(c, {{cast(31), {"看病してあげてください。"}},
                      {cast(26), {"……いいよ、別に……。"}},
-                     {master(), {"ほら、ああ言ってるぞ。"}}});
+                     {vrkit::tavernMaster(), {"ほら、ああ言ってるぞ。"}}});
             break;
         default:
-            if (vrkit::listed(kL54, d))
+            if (vrkit::listed(vrkit::companionsBut({26}), d))
                 page(c, cast(d), {"ひどい！"});
             else
-                talk(c, {{cast(26), {"……そっか……。"}}, {hero(), {"うっ。"}}, {master(), {"薄情者め。"}}});
+                talk(c, {{cast(26), {"……そっか……。"}}, {hero(), {"うっ。"}}, {vrkit::tavernMaster(), {"薄情者め。"}}});
             break;
         }
         talk(c, {{hero(), {"……わかったよ。"}},
                  {hero(), {"看ればいいんだろ。"}},
                  {cast(26), {"……最初からそう言え。"}},
-                 {master(), {"よし、頼んだぞ。"}}});
+                 {vrkit::tavernMaster(), {"よし、頼んだぞ。"}}});
         subLove(c, 0, 2);
         addHurt(c, 0, 3);
         subLove(c, 26, 3);
@@ -136,17 +125,17 @@ int c3scene54_02(VrScenario* c)
     }
     case 2: {
         page(c, hero(), {"しょうがないな、看てやるよ。"});
-        const int cPick = vrkit::pick(c, kL54);
+        const int cPick = vrkit::pick(c, vrkit::companionsBut({26}));
         switch (cPick) {
         case 24:
         case 27:
-            talk(c, {{cast(cPick), {"顔が赤いわよ？"}}, {master(), {"熱がうつったか。"}}, {hero(), {"うるさい。"}}});
+            talk(c, {{cast(cPick), {"顔が赤いわよ？"}}, {vrkit::tavernMaster(), {"熱がうつったか。"}}, {hero(), {"うるさい。"}}});
             break;
         default:
-            if (vrkit::listed(kL54, cPick))
+            if (vrkit::listed(vrkit::companionsBut({26}), cPick))
                 talk(c, {{cast(cPick), {"あら、照れてる？"}}, {hero(), {"照れてない。"}}});
             else
-                talk(c, {{cast(26), {"……顔、赤いよ？"}}, {master(), {"ははは。"}}, {hero(), {"熱のせいだ。"}}});
+                talk(c, {{cast(26), {"……顔、赤いよ？"}}, {vrkit::tavernMaster(), {"ははは。"}}, {hero(), {"熱のせいだ。"}}});
             break;
         }
         page(c, cast(26), {"……ありがと。"});
@@ -168,7 +157,7 @@ int c3scene54_04(VrScenario* c)
         return 0;
     playMidi(c, 12, 0);
     page(c, hero(), {"汗びっしょりだな。", "着替えさせないと。"});
-    const int e = vrkit::pick(c, kL54);
+    const int e = vrkit::pick(c, vrkit::companionsBut({26}));
     switch (e) {
     case 21:
     case 28:
@@ -177,27 +166,27 @@ int c3scene54_04(VrScenario* c)
         page(c, hero(), {"他に誰がいる。"});
         break;
     default:
-        if (vrkit::listed(kL54, e))
+        if (vrkit::listed(vrkit::companionsBut({26}), e))
             page(c, cast(e), {"ちょっと待ちなさい！"});
         else
             page(c, cast(26), {"……えっち。"});
         break;
     }
     page(c, hero(), {"このままじゃ熱が下がらないだろ。"});
-    const int f = vrkit::pick(c, kL54);
-    if (vrkit::listed(kL54, f))
+    const int f = vrkit::pick(c, vrkit::companionsBut({26}));
+    if (vrkit::listed(vrkit::companionsBut({26}), f))
         page(c, cast(f), {"……一理あるけど。"});
     else
-        page(c, master(), {"まあ、一理あるな。"});
+        page(c, vrkit::tavernMaster(), {"まあ、一理あるな。"});
     talk(c, {{cast(26), {"……任せる。"}}, {cast(26), {"もう、どうにでもして。"}}, {hero(), {"よし。"}}});
-    if (reg(c, inPartyRegister(23)) == 1) {
+    if (vrkit::inParty(c, 23)) {
         page(c, cast(23), {"目隠しくらいしなさい。"});
         mapJump(c, 38, 137, 1);
         talk(c, {{hero(), {"見えないぞ。"}},
                  {cast(23), {"見えなくていいの。"}},
                  {hero(), {"どうやって着替えさせるんだ。"}},
                  {cast(23), {"手探りでどうぞ。"}}});
-    } else if (reg(c, inPartyRegister(25)) == 1) {
+    } else if (vrkit::inParty(c, 25)) {
         page(c, cast(25), {"目隠しをしてください！"});
         mapJump(c, 38, 137, 1);
         talk(c, {{hero(), {"本気か。"}},
@@ -205,7 +194,7 @@ int c3scene54_04(VrScenario* c)
                  {hero(), {"何も見えない。"}},
                  {cast(25), {"それでいいんです。"}},
                  {cast(25), {"変なところ触らないでくださいね。"}}});
-    } else if (reg(c, inPartyRegister(21)) == 1) {
+    } else if (vrkit::inParty(c, 21)) {
         page(c, cast(21), {"これ、目にまいて。"});
         mapJump(c, 38, 137, 1);
         talk(c, {{hero(), {"目隠しか。"}},
@@ -215,26 +204,26 @@ int c3scene54_04(VrScenario* c)
                  {hero(), {"見えないって。"}},
                  {cast(21), {"よろしい。"}}});
     } else {
-        page(c, master(), {"こいつで目を隠せ。"});
+        page(c, vrkit::tavernMaster(), {"こいつで目を隠せ。"});
         mapJump(c, 38, 137, 1);
-        talk(c, {{hero(), {"マスターまで……。"}}, {master(), {"当たり前だ。"}}, {hero(), {"何も見えない。"}}});
+        talk(c, {{hero(), {"マスターまで……。"}}, {vrkit::tavernMaster(), {"当たり前だ。"}}, {hero(), {"何も見えない。"}}});
     }
-    talk(c, {{master(), {"じゃあ、あとは頼んだ。"}}, {cast(26), {"……うん。"}}});
-    if (vrkit::alone(c, kL54)) {
-        page(c, master(), {"俺は下にいる。"});
+    talk(c, {{vrkit::tavernMaster(), {"じゃあ、あとは頼んだ。"}}, {cast(26), {"……うん。"}}});
+    if (vrkit::alone(c, vrkit::companionsBut({26}))) {
+        page(c, vrkit::tavernMaster(), {"俺は下にいる。"});
     } else {
-        const int g = vrkit::pick(c, kL54);
+        const int g = vrkit::pick(c, vrkit::companionsBut({26}));
         if (g == 31)
-            talk(c, {{master(), {"さあ、みんな出た出た。"}},
-                     {master(), {"病人の部屋だぞ。"}},
+            talk(c, {{vrkit::tavernMaster(), {"さあ、みんな出た出た。"}},
+                     {vrkit::tavernMaster(), {"病人の部屋だぞ。"}},
                      {cast(31), {"お大事に。"}},
                      {cast(31), {"しっかり看病してくださいね。"}},
                      {hero(), {"ああ。"}},
                      {hero(), {"任せとけ。"}}});
-        else if (vrkit::listed(kL54, g))
+        else if (vrkit::listed(vrkit::companionsBut({26}), g))
             page(c, cast(g), {"じゃあ、私たちは外に。"});
         else
-            page(c, master(), {"ほら、みんな出ろ。"});
+            page(c, vrkit::tavernMaster(), {"ほら、みんな出ろ。"});
     }
     talk(c, {{hero(), {"さて……。"}},
              {cast(26), {"……そこ、違う。"}},

@@ -13,13 +13,6 @@ using vrkit::reg;
 using vrkit::Role;
 using vrkit::talk;
 
-namespace {
-
-// Every companion but character 28: the list of every pick and alone test.
-const VrCharList kL62 = {21, 23, 24, 25, 26, 27, 29, 30, 31};
-
-} // namespace
-
 int c3scene62_01(VrScenario* c)
 {
     if (vrkit::aborted(c))
@@ -31,10 +24,10 @@ int c3scene62_01(VrScenario* c)
                  {hero(), {"そうだな……。"}}});
         // The test names the companions beside her: only when none of them
         // is with the party does the hero answer her himself.
-        if (vrkit::alone(c, kL62)) {
+        if (vrkit::alone(c, vrkit::companionsBut({28}))) {
             page(c, hero(), {"近くの村で準備していこう。"});
         } else {
-            const int id = vrkit::pick(c, kL62);
+            const int id = vrkit::pick(c, vrkit::companionsBut({28}));
             switch (id) {
             case 24:
             case 26:
@@ -42,15 +35,15 @@ int c3scene62_01(VrScenario* c)
                 page(c, hero(), {"そこで準備しよう。"});
                 break;
             default:
-                vrkit::standardArm(c, kL62, id, "村に寄っていこうよ。", nullptr);
+                vrkit::standardArm(c, vrkit::companionsBut({28}), id, "村に寄っていこうよ。", nullptr);
                 break;
             }
         }
         page(c, cast(28), {"一日休むのもいいわね。"});
-    } else if (!vrkit::alone(c, kL62)) {
-        vrkit::pickLine(c, kL62, "次は湖の怪物？", nullptr);
+    } else if (!vrkit::alone(c, vrkit::companionsBut({28}))) {
+        vrkit::pickLine(c, vrkit::companionsBut({28}), "次は湖の怪物？", nullptr);
         page(c, hero(), {"ああ、そのつもりだ。"});
-        const int id = vrkit::pick(c, kL62);
+        const int id = vrkit::pick(c, vrkit::companionsBut({28}));
         switch (id) {
         case 24:
         case 26:
@@ -69,7 +62,7 @@ int c3scene62_01(VrScenario* c)
             talk(c, {{cast(31), {"準備を整えてからにしましょう。"}}, {hero(), {"そうだな。"}}, {hero(), {"村で休もう。"}}});
             break;
         default:
-            vrkit::standardArm(c, kL62, id, "先に準備しようよ。", nullptr);
+            vrkit::standardArm(c, vrkit::companionsBut({28}), id, "先に準備しようよ。", nullptr);
             break;
         }
     }
@@ -97,12 +90,12 @@ int c3scene62_04(VrScenario* c)
     mapJump(c, 211, 3, 0);
     page(c, hero(), {"……ん？　弦の音がする。"});
     drawBU(c, 8, 1, 1, 1);
-    page(c, cast(28), {vrkit::worded(c, kL62, "リュートの調子を見てたの。", "みんな寝てるから、ここで調弦してたの。",
+    page(c, cast(28), {vrkit::worded(c, vrkit::companionsBut({28}), "リュートの調子を見てたの。", "みんな寝てるから、ここで調弦してたの。",
                                      vrkit::AloneTest::anyAnswer)});
     page(c, hero(), {"一曲聴かせてくれよ。"});
     playMidi(c, 7, 0);
     mapJump(c, 211, 4, 0);
-    if (reg(c, 10911) == 0) {
+    if (vrkit::flagZero(c, 10911)) {
         drawBU(c, 8, 1, 1, 1);
         talk(c, {{hero(), {"いい曲だな。"}},
                  {hero(), {"何ていう曲だ？"}},
@@ -144,8 +137,6 @@ int c3scene62_04(VrScenario* c)
     reg(c, REG_SCENARIO_STATE) = 0;
     mapJump(c, 211, 9, 0);
     recoveryAll(c);
-    clearDestination(c);
-    endScenario(c, 6200);
-    reg(c, REG_PROGRESS) = 7299;
+    vrkit::closeScenario(c, {.code = 6200, .progress = 7299});
     return 0;
 }

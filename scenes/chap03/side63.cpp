@@ -17,7 +17,7 @@ int c3scene63_03(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     stopMidi(c, 0);
-    if (reg(c, 10352) == 0) {
+    if (vrkit::flagZero(c, 10352)) {
         mapJump(c, 38, 152, 0);
         reg(c, 10350) = 1;
         talk(c, {{hero(), {"……足音？"}}, {hero(), {"こんな夜中に誰だ。"}}});
@@ -177,8 +177,6 @@ int c3scene63_07(VrScenario* c)
     reg(c, 10355) = 1;
     reg(c, REG_PROGRESS) = 7308;
     mapShow(c, 78, 0, 3, 2, 0);
-    clearDestination(c);
-    endScenario(c, 6300);
-    reg(c, REG_PROGRESS) = 7399;
+    vrkit::closeScenario(c, {.code = 6300, .progress = 7399});
     return 0;
 }

@@ -11,12 +11,9 @@ using vrkit::cast;
 using vrkit::hero;
 using vrkit::page;
 using vrkit::reg;
-using vrkit::Role;
 using vrkit::talk;
 
 namespace {
-
-const char* master() { return cast(Role::tavernMaster); }
 
 } // namespace
 
@@ -37,7 +34,7 @@ int c3scene64_03(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 12, 0);
-    if (reg(c, 10585) != 1 || reg(c, 10587) != 0)
+    if (!vrkit::flag(c, 10585) || vrkit::flagNotZero(c, 10587))
         return 0;
     drawEV(c, 580, 1, 1);
     talk(c, {{cast03::kS64Voice, {"きゃあっ！"}},
@@ -59,10 +56,10 @@ int c3scene64_05(VrScenario* c)
         return 0;
     playMidi(c, 108, 0);
     mapJump(c, 38, 132, 0);
-    talk(c, {{master(), {"さっき悲鳴が聞こえたが。"}},
+    talk(c, {{vrkit::tavernMaster(), {"さっき悲鳴が聞こえたが。"}},
              {hero(), {"知らない子がシャワーに……。"}},
-             {master(), {"知らない子？"}},
-             {master(), {"うちの従業員だぞ。"}},
+             {vrkit::tavernMaster(), {"知らない子？"}},
+             {vrkit::tavernMaster(), {"うちの従業員だぞ。"}},
              {hero(), {"え？"}}});
     mapJump(c, 38, 133, 0);
     playMidi(c, 3, 0);
@@ -87,7 +84,7 @@ int c3scene64_05(VrScenario* c)
                  {cast(25), {"コンタクトにしようかな。"}},
                  {hero(), {"それがいい。"}},
                  {cast(25), {"考えておきます。"}},
-                 {master(), {"仕事中はかけとけよ。"}}});
+                 {vrkit::tavernMaster(), {"仕事中はかけとけよ。"}}});
         addLove(c, 25, 3);
         break;
     case 3:
@@ -95,17 +92,14 @@ int c3scene64_05(VrScenario* c)
                  {hero(), {"もったいない。"}},
                  {cast(25), {"……それ、褒めてます？"}}});
         drawBU(c, 5, 2, 1, 1);
-        talk(c, {{cast(25), {"失礼です！"}}, {hero(), {"そういう意味じゃ……。"}}, {master(), {"口は災いのもとだな。"}}});
+        talk(c, {{cast(25), {"失礼です！"}}, {hero(), {"そういう意味じゃ……。"}}, {vrkit::tavernMaster(), {"口は災いのもとだな。"}}});
         subLove(c, 25, 2);
         break;
     default:
         break;
     }
     clearCG(c, 1);
-    reg(c, 10587) = 1;
-    clearDestination(c);
-    endScenario(c, 6400);
-    reg(c, REG_PROGRESS) = 7499;
+    vrkit::closeScenario(c, {.flag = 10587, .code = 6400, .progress = 7499});
     return 0;
 }
 
@@ -116,10 +110,10 @@ int c3scene64_06(VrScenario* c)
     playMidi(c, 108, 0);
     mapJump(c, 38, 132, 0);
     talk(c, {{hero(), {"マスター、シャワーに", "知らない子がいたんだ。"}},
-             {master(), {"知らない子？"}},
+             {vrkit::tavernMaster(), {"知らない子？"}},
              {hero(), {"眼鏡のない子だ。"}},
              {hero(), {"見たことない顔だった。"}},
-             {master(), {"それはたぶん……。"}},
+             {vrkit::tavernMaster(), {"それはたぶん……。"}},
              {hero(), {"心当たりがあるのか？"}}});
     mapJump(c, 38, 133, 0);
     page(c, cast(25), {"……私です。"});
@@ -129,10 +123,7 @@ int c3scene64_06(VrScenario* c)
              {hero(), {"全然わからなかった。"}},
              {cast(25), {"……ひどいです。"}},
              {cast(25), {"忘れてください。"}},
-             {master(), {"まあ、お互い様だな。"}}});
-    reg(c, 10587) = 1;
-    clearDestination(c);
-    endScenario(c, 6400);
-    reg(c, REG_PROGRESS) = 7499;
+             {vrkit::tavernMaster(), {"まあ、お互い様だな。"}}});
+    vrkit::closeScenario(c, {.flag = 10587, .code = 6400, .progress = 7499});
     return 0;
 }

@@ -20,10 +20,6 @@ using vrkit::talk;
 
 namespace {
 
-const char* const kPriestess = cast03::kS66Priestess;
-const char* const kOwnName = cast03::kS66PriestessOwnName;
-const char* beast() { return cast(22); }
-
 } // namespace
 
 int c3scene66_01(VrScenario* c)
@@ -31,12 +27,12 @@ int c3scene66_01(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 106, 0);
-    talk(c, {{kPriestess, {"ようこそ、旅の方。"}},
-             {kPriestess, {"何かご用でしょうか。"}},
+    talk(c, {{cast03::kS66Priestess, {"ようこそ、旅の方。"}},
+             {cast03::kS66Priestess, {"何かご用でしょうか。"}},
              {cast(21), {"え……その顔……。"}},
-             {beast(), {"ガウ？"}}});
+             {cast(22), {"ガウ？"}}});
     mapJump(c, 204, 1, 0);
-    talk(c, {{cast(21), {"生きて……いたの？"}}, {kPriestess, {"……人違いではありませんか。"}}});
+    talk(c, {{cast(21), {"生きて……いたの？"}}, {cast03::kS66Priestess, {"……人違いではありませんか。"}}});
     reg(c, REG_PROGRESS) = 7600;
     c3scene66_03(c);
     return 0;
@@ -48,26 +44,26 @@ int c3scene66_03(VrScenario* c)
         return 0;
     playMidi(c, 106, 0);
     talk(c, {{cast(21), {"間違いない、あなたは……。"}},
-             {kPriestess, {"私はこの教会のシスターです。"}},
+             {cast03::kS66Priestess, {"私はこの教会のシスターです。"}},
              {cast(21), {"でも、その声も……。"}},
-             {kPriestess, {"よく似た方がいらしたのですね。"}},
+             {cast03::kS66Priestess, {"よく似た方がいらしたのですね。"}},
              {cast(21), {"……ずっと、死んだと思ってた。"}},
-             {kPriestess, {"お気の毒に。"}},
+             {cast03::kS66Priestess, {"お気の毒に。"}},
              {cast(21), {"本当に、違うの……？"}},
-             {beast(), {"クゥン……。"}}});
+             {cast(22), {"クゥン……。"}}});
     if (flag(c, 12605))
         talk(c, {{cast(Role::comment), {"受取に書かれていた、塗りつぶされた名前。"}}, {hero(), {"（あの名前は、もしかして……）"}}});
-    talk(c, {{kPriestess, {"長旅でお疲れでしょう。"}}, {hero(), {"ああ、少しな。"}}});
+    talk(c, {{cast03::kS66Priestess, {"長旅でお疲れでしょう。"}}, {hero(), {"ああ、少しな。"}}});
     mapJump(c, 204, 2, 0);
     reg(c, 12612) = 1;
-    talk(c, {{cast03::kS66Villager, {"シスター！　子どもが怪我を！"}}, {kPriestess, {"すぐに行きます！"}}});
+    talk(c, {{cast03::kS66Villager, {"シスター！　子どもが怪我を！"}}, {cast03::kS66Priestess, {"すぐに行きます！"}}});
     mapJump(c, 204, 3, 0);
-    page(c, kPriestess, {"失礼します、今夜はどうぞお泊まりください。"});
+    page(c, cast03::kS66Priestess, {"失礼します、今夜はどうぞお泊まりください。"});
     mapJump(c, 204, 5, 0);
     page(c, cast(21), {"私も手伝う！"});
     if (vrkit::inParty(c, 24))
         page(c, cast(24), {"私も行きます。"});
-    page(c, kPriestess, {"助かります、こちらへ。"});
+    page(c, cast03::kS66Priestess, {"助かります、こちらへ。"});
     c3scene66_04(c);
     return 0;
 }
@@ -78,8 +74,8 @@ int c3scene66_04(VrScenario* c)
         return 0;
     playMidi(c, 3, 0);
     mapJump(c, 204, 4, 0);
-    talk(c, {{kPriestess, {"子どもは無事でした。ありがとうございます。"}}, {hero(), {"よかった。"}}});
-    const int a = vrkit::pick(c, {23, 24, 25, 26, 27, 28, 29, 30, 31});
+    talk(c, {{cast03::kS66Priestess, {"子どもは無事でした。ありがとうございます。"}}, {hero(), {"よかった。"}}});
+    const int a = vrkit::pick(c, vrkit::companionsBut({21}));
     switch (a) {
     case 23: case 24: case 26: case 27: case 28:
         page(c, cast(a), {"おいしそうなお料理ですね。"});
@@ -102,20 +98,20 @@ int c3scene66_04(VrScenario* c)
         page(c, cast(21), {"……いただきます。"});
         break;
     }
-    page(c, kPriestess, {"粗末なものですが、どうぞ。"});
+    page(c, cast03::kS66Priestess, {"粗末なものですが、どうぞ。"});
     if (vrkit::inParty(c, 24))
-        talk(c, {{kPriestess, {"手当てを手伝ってくださって。"}},
-                 {kPriestess, {"本当に助かりました。"}},
+        talk(c, {{cast03::kS66Priestess, {"手当てを手伝ってくださって。"}},
+                 {cast03::kS66Priestess, {"本当に助かりました。"}},
                  {cast(24), {"いえ、当然のことです。"}},
                  {cast(24), {"手際がよかったのはシスターです。"}},
                  {cast(21), {"……昔と同じ。"}}});
     else
-        talk(c, {{kPriestess, {"手当てを手伝ってくださって、助かりました。"}}, {cast(21), {"……昔と同じ。"}}});
+        talk(c, {{cast03::kS66Priestess, {"手当てを手伝ってくださって、助かりました。"}}, {cast(21), {"……昔と同じ。"}}});
     talk(c, {{hero(), {"昔？"}}, {cast(21), {"……話してもいい？"}}});
     if (vrkit::inParty(c, 29))
-        talk(c, {{cast(29), {"聞かせてください。"}}, {beast(), {"クゥ。"}}});
-    talk(c, {{cast(21), {"昔、一緒に旅をした仲間がいたの。"}}, {kPriestess, {"……。"}}});
-    const int b = vrkit::pick(c, {23, 24, 25, 26, 27, 28, 29, 30, 31});
+        talk(c, {{cast(29), {"聞かせてください。"}}, {cast(22), {"クゥ。"}}});
+    talk(c, {{cast(21), {"昔、一緒に旅をした仲間がいたの。"}}, {cast03::kS66Priestess, {"……。"}}});
+    const int b = vrkit::pick(c, vrkit::companionsBut({21}));
     switch (b) {
     case 25:
     case 31:
@@ -132,7 +128,7 @@ int c3scene66_04(VrScenario* c)
              {cast(21), {"橋が落ちて、あの子だけが……。"}},
              {hero(), {"そうだったのか。"}},
              {hero(), {"つらかったな。"}}});
-    const int third = vrkit::pick(c, {23, 24, 25, 26, 27, 28, 29, 30});
+    const int third = vrkit::pick(c, vrkit::companionsBut({21, 31}));
     switch (third) {
     case 23:
     case 25:
@@ -155,16 +151,16 @@ int c3scene66_04(VrScenario* c)
         page(c, hero(), {"どうして橋が落ちたんだ？"});
         break;
     }
-    if (reg(c, 12606) == 0)
+    if (vrkit::flagZero(c, 12606))
         talk(c, {{cast(21), {"あとで聞いたの。"}}, {cast(21), {"手抜きの工事で建てられた橋だったって。"}}});
     if (vrkit::inParty(c, 31))
         page(c, cast(31), {"……元気だして。"});
     talk(c, {{cast(21), {"ずっと、自分を責めてた。"}},
              {cast(21), {"私が先に渡っていれば、って。"}},
              {cast(21), {"だから、今日は驚いちゃった。"}},
-             {kPriestess, {"……きっと、その方も幸せだったと思います。"}},
+             {cast03::kS66Priestess, {"……きっと、その方も幸せだったと思います。"}},
              {hero(), {"今日はもう休もう。"}}});
-    page(c, hero(), {flag(c, 11601) ? "あの橋の件は、俺も関わったからな……。" : "ゆっくり休むといい。"});
+    page(c, hero(), {vrkit::wordedBy(c, flag(c, 11601), "あの橋の件は、俺も関わったからな……。", "ゆっくり休むといい。")});
     reg(c, 12690) = 1;
     mapShowAt(c, 59, 2, 22, 61, 62, 1, 0);
     return 0;
@@ -195,45 +191,45 @@ int c3scene66_07(VrScenario* c)
         return 0;
     playMidi(c, 106, 0);
     mapJump(c, 204, 7, 0);
-    talk(c, {{kPriestess, {"起きていらしたのですね。"}},
+    talk(c, {{cast03::kS66Priestess, {"起きていらしたのですね。"}},
              {cast(21), {"眠れなくて。"}},
-             {kPriestess, {"少し、お話ししませんか。"}},
+             {cast03::kS66Priestess, {"少し、お話ししませんか。"}},
              {cast(21), {"……うん。"}},
-             {kPriestess, {"昼間は、ごめんなさい。"}},
+             {cast03::kS66Priestess, {"昼間は、ごめんなさい。"}},
              {cast(21), {"え……？"}},
-             {kPriestess, {"本当のことを言えなくて。"}},
+             {cast03::kS66Priestess, {"本当のことを言えなくて。"}},
              {cast(21), {"それって……。"}}});
     playMidi(c, 5, 0);
     drawEV(c, 530, 1, 1);
-    talk(c, {{kOwnName, {"私よ。"}},
+    talk(c, {{cast03::kS66PriestessOwnName, {"私よ。"}},
              {cast(21), {"……！"}},
-             {kOwnName, {"あの日、橋から落ちて。"}},
-             {kOwnName, {"川に流されたの。"}},
+             {cast03::kS66PriestessOwnName, {"あの日、橋から落ちて。"}},
+             {cast03::kS66PriestessOwnName, {"川に流されたの。"}},
              {cast(21), {"生きてたんだ……。"}},
-             {kOwnName, {"この村の人に助けられて。"}},
-             {kOwnName, {"長いこと、目を覚まさなかったそうよ。"}},
+             {cast03::kS66PriestessOwnName, {"この村の人に助けられて。"}},
+             {cast03::kS66PriestessOwnName, {"長いこと、目を覚まさなかったそうよ。"}},
              {cast(21), {"どうして、知らせてくれなかったの？"}},
-             {kOwnName, {"目を覚ましたとき、何も覚えていなかったの。"}},
-             {kOwnName, {"自分の名前も。"}},
+             {cast03::kS66PriestessOwnName, {"目を覚ましたとき、何も覚えていなかったの。"}},
+             {cast03::kS66PriestessOwnName, {"自分の名前も。"}},
              {cast(21), {"そんな……。"}},
-             {kOwnName, {"ここのシスターが名前をくれたわ。"}},
-             {kOwnName, {"思い出したのは、ずっと後になってから。"}},
+             {cast03::kS66PriestessOwnName, {"ここのシスターが名前をくれたわ。"}},
+             {cast03::kS66PriestessOwnName, {"思い出したのは、ずっと後になってから。"}},
              {cast(21), {"それなら、どうして……。"}},
-             {kOwnName, {"この村には、私を必要とする人がいるの。"}},
-             {kOwnName, {"昔に戻るのが怖かったのかもしれない。"}},
+             {cast03::kS66PriestessOwnName, {"この村には、私を必要とする人がいるの。"}},
+             {cast03::kS66PriestessOwnName, {"昔に戻るのが怖かったのかもしれない。"}},
              {cast(21), {"……ばか。"}},
-             {kOwnName, {"ごめんね。"}},
+             {cast03::kS66PriestessOwnName, {"ごめんね。"}},
              {cast(21), {"ずっと、ずっと会いたかった。"}},
-             {kOwnName, {"私も。"}},
+             {cast03::kS66PriestessOwnName, {"私も。"}},
              {cast(21), {"……おかえり。"}},
-             {kOwnName, {"ただいま。"}},
+             {cast03::kS66PriestessOwnName, {"ただいま。"}},
              {cast(21), {"もう、どこにも行かない？"}},
-             {kOwnName, {"ここが、私の居場所なの。"}},
+             {cast03::kS66PriestessOwnName, {"ここが、私の居場所なの。"}},
              {cast(21), {"……うん、わかった。"}}});
     clearCG(c, 1);
-    talk(c, {{kOwnName, {"でも、会えてよかった。"}},
+    talk(c, {{cast03::kS66PriestessOwnName, {"でも、会えてよかった。"}},
              {cast(21), {"……うん。"}},
-             {kOwnName, {"また、会いに来てね。"}},
+             {cast03::kS66PriestessOwnName, {"また、会いに来てね。"}},
              {cast(21), {"必ず来る。"}}});
     reg(c, 12604) = 1;
     reg(c, REG_PROGRESS) = 7602;
@@ -247,23 +243,23 @@ int c3scene66_09(VrScenario* c)
     if (vrkit::aborted(c))
         return 0;
     playMidi(c, 106, 0);
-    if (!(flag(c, 12604) && reg(c, 12607) == 0))
+    if (!(flag(c, 12604) && vrkit::flagZero(c, 12607)))
         return 0;
     mapJump(c, 204, 9, 0);
-    talk(c, {{kPriestess, {"おはようございます。"}}, {kPriestess, {"昨夜はありがとうございました。"}}, {hero(), {"いや、俺は何も。"}}});
-    if (reg(c, 12605) == 0) {
+    talk(c, {{cast03::kS66Priestess, {"おはようございます。"}}, {cast03::kS66Priestess, {"昨夜はありがとうございました。"}}, {hero(), {"いや、俺は何も。"}}});
+    if (vrkit::flagZero(c, 12605)) {
         talk(c, {{hero(), {"そうだ、忘れるところだった。"}},
                  {hero(), {"道具屋の受取にサインを頼む。"}},
-                 {kPriestess, {"はい、こちらに。"}},
+                 {cast03::kS66Priestess, {"はい、こちらに。"}},
                  {hero(), {"……その名前で書くのか。"}},
-                 {kPriestess, {"ええ、今の私の名前ですから。"}},
+                 {cast03::kS66Priestess, {"ええ、今の私の名前ですから。"}},
                  {hero(), {"そうか。"}},
-                 {kPriestess, {"これでよろしいですか。"}},
+                 {cast03::kS66Priestess, {"これでよろしいですか。"}},
                  {cast(21), {"……よかったね。"}}});
         reg(c, 12605) = 1;
         reg(c, 12691) = 1;
     }
-    talk(c, {{kPriestess, {"どうか、この子をよろしくお願いします。"}}, {cast(21), {"もう、子ども扱いしないで。"}}});
+    talk(c, {{cast03::kS66Priestess, {"どうか、この子をよろしくお願いします。"}}, {cast(21), {"もう、子ども扱いしないで。"}}});
     reg(c, 12607) = 1;
     reg(c, REG_PROGRESS) = 7604;
     mapShow(c, 59, 1, 0, 4, 0);
@@ -276,7 +272,7 @@ int c3scene66_10(VrScenario* c)
         return 0;
     playMidi(c, 2, 0);
     talk(c, {{cast(21), {"ねえ。"}}, {hero(), {"ん？"}}, {cast(21), {"連れてきてくれて、ありがとう。"}}, {hero(), {"俺は配達しただけさ。"}}});
-    if (flag(c, 12605) && reg(c, 12691) == 0 && vrkit::alone(c, {23, 24, 25, 26, 27, 28, 29, 30, 31}) &&
+    if (flag(c, 12605) && vrkit::flagZero(c, 12691) && vrkit::alone(c, vrkit::companionsBut({21})) &&
         vrkit::inParty(c, 21) && vrkit::inParty(c, 22))
         talk(c, {{hero(), {"実はな、受取のサインを見たとき、"}},
                  {hero(), {"塗りつぶした名前が読めたんだ。"}},
@@ -285,7 +281,7 @@ int c3scene66_10(VrScenario* c)
                  {cast(21), {"……ううん、ありがとう。"}}});
     page(c, cast(21), {"さあ、帰ろう。"});
     reg(c, 12608) = 1;
-    if (flag(c, 12600) && reg(c, 12601) == 0)
+    if (flag(c, 12600) && vrkit::flagZero(c, 12601))
         reg(c, REG_PROGRESS) = 2606;
     else
         reg(c, REG_PROGRESS) = 7699;

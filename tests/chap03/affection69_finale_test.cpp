@@ -1080,6 +1080,10 @@ const vrtest::SceneCase kC3scene69_55[] = {
         endScenario 6900
         set 701=5599
     )"},
+    {"paid before with the flag at 2 (not 0): the music and one page", "", "15541=2", R"(
+        playMidi 110 0
+        page s69Butler 1
+    )"},
 };
 
 TEST(Chap03Scenes, c3scene69_51) { vrtest::expectCases(c3scene69_51, kC3scene69_51, affection69test::kForm); }

@@ -105,7 +105,7 @@ const vrtest::SceneCase kC3scene24_01[] = {
         set 12405=1
         choose 2 [10 10]
         playMidi 107 0
-        page hero 1
+        page hero 1 (else) "よし、任せておけ！"
         page s24FalsePresident 1
         page s24FalsePresident 1
         page parameter 1
@@ -508,7 +508,7 @@ const vrtest::SceneCase kC3scene24_01[] = {
         page s24FalsePresident 1
         choose 2 [10 10]
         playMidi 107 0
-        page hero 1
+        page hero 1 (if) "……仕方ない、引き受けるよ。"
         page s24FalsePresident 1
         page s24FalsePresident 1
         page parameter 1
@@ -567,7 +567,7 @@ const vrtest::SceneCase kC3scene24_02[] = {
         set 12405=1
         choose 2 [10 10]
         playMidi 107 0
-        page hero 1
+        page hero 1 (else) "よし、任せておけ！"
         page s24FalsePresident 1
         page s24FalsePresident 1
         page parameter 1
@@ -689,7 +689,7 @@ const vrtest::SceneCase kC3scene24_02[] = {
 const vrtest::SceneCase kC3scene24_03[] = {
     {"after a refusal: the reluctant line; 23 in the party names the town", "", "12404=1 10023=1", R"(
         playMidi 107 0
-        page hero 1
+        page hero 1 (if) "……仕方ない、引き受けるよ。"
         page s24FalsePresident 1
         page s24FalsePresident 1
         page parameter 1
@@ -709,7 +709,45 @@ const vrtest::SceneCase kC3scene24_03[] = {
     )"},
     {"eager; 23 not in the party: the president names the town", "", "10023=2", R"(
         playMidi 107 0
+        page hero 1 (else) "よし、任せておけ！"
+        page s24FalsePresident 1
+        page s24FalsePresident 1
+        page parameter 1
+        addItem 108 1
         page hero 1
+        page s24FalsePresident 1
+        page hero 1
+        page s24FalsePresident 1
+        page hero 1
+        page s24FalsePresident 1
+        page hero 1
+        page s24FalsePresident 1
+        set 12400=1
+        startScenario 2400
+        set 701=2400
+    )"},
+    {"the refusal flag at 2 reads as set: the reluctant line", "", "12404=2", R"(
+        playMidi 107 0
+        page hero 1 (if) "……仕方ない、引き受けるよ。"
+        page s24FalsePresident 1
+        page s24FalsePresident 1
+        page parameter 1
+        addItem 108 1
+        page hero 1
+        page s24FalsePresident 1
+        page hero 1
+        page s24FalsePresident 1
+        page hero 1
+        page s24FalsePresident 1
+        page hero 1
+        page s24FalsePresident 1
+        set 12400=1
+        startScenario 2400
+        set 701=2400
+    )"},
+    {"the refusal flag at -1 reads as set too", "", "12404=-1", R"(
+        playMidi 107 0
+        page hero 1 (if) "……仕方ない、引き受けるよ。"
         page s24FalsePresident 1
         page s24FalsePresident 1
         page parameter 1
@@ -994,17 +1032,20 @@ const vrtest::SceneCase kC3scene24_08[] = {
         playMidi 109 0
         page hero 1
         page s24Clerk 1
+        wording else "店の悪い噂"
         set 12410=1
         choose 3 [14 14 14]
         page s24Clerk 1
     )"},
     {"question 1 answered again", "messSelectStart 1", "12409=1 12410=1 12411=1", R"(
         playMidi 109 0
+        wording else "店の悪い噂"
         choose 3 [14 14 14]
         page s24Clerk 1
     )"},
     {"question 2 asked", "messSelectStart 2", "12409=1 12410=1", R"(
         playMidi 109 0
+        wording else "店の悪い噂"
         choose 3 [14 14 14]
         page hero 1
         page s24Clerk 1
@@ -1012,11 +1053,13 @@ const vrtest::SceneCase kC3scene24_08[] = {
     )"},
     {"question 2 answered again", "messSelectStart 2", "12409=1 12410=1 12412=2", R"(
         playMidi 109 0
+        wording else "店の悪い噂"
         choose 3 [14 14 14]
         page s24Clerk 1
     )"},
     {"question 3 asked: the rumours", "messSelectStart 3", "12409=1 12410=1", R"(
         playMidi 109 0
+        wording else "店の悪い噂"
         choose 3 [14 14 14]
         page hero 1
         page s24Clerk 1
@@ -1026,12 +1069,14 @@ const vrtest::SceneCase kC3scene24_08[] = {
     )"},
     {"question 3 answered again", "messSelectStart 3", "12409=1 12410=1 12413=1", R"(
         playMidi 109 0
+        wording else "店の悪い噂"
         choose 3 [14 14 14]
         page s24Clerk 1
     )"},
     {"flag 12415 set: the third entry asks about the dismissed clerk", "messSelectStart 3", "12409=1 12410=1 12415=1",
      R"(
         playMidi 109 0
+        wording if "辞めた店員のこと"
         choose 3 [16 16 16]
         page hero 1
         page hero 1
@@ -1041,11 +1086,13 @@ const vrtest::SceneCase kC3scene24_08[] = {
     )"},
     {"flag 12415 set: the dismissed clerk asked again", "messSelectStart 3", "12409=1 12410=1 12415=2 12414=1", R"(
         playMidi 109 0
+        wording if "辞めた店員のこと"
         choose 3 [16 16 16]
         page s24Clerk 1
     )"},
     {"question 1 asked", "messSelectStart 1", "12409=1 12410=1", R"(
         playMidi 109 0
+        wording else "店の悪い噂"
         choose 3 [14 14 14]
         page hero 1
         page s24Clerk 1
@@ -1053,14 +1100,27 @@ const vrtest::SceneCase kC3scene24_08[] = {
     )"},
     {"a menu answer past the three entries asks nothing (12415 at 0)", "messSelectStart 4", "12409=1 12410=1", R"(
         playMidi 109 0
+        wording else "店の悪い噂"
         choose 3 [14 14 14]
     )"},
     {"a menu answer past the three entries asks nothing (12415 set)", "messSelectStart 4", "12409=1 12410=1 12415=1", R"(
         playMidi 109 0
+        wording if "辞めた店員のこと"
         choose 3 [16 16 16]
     )"},
     {"a menu answer of 0 asks nothing", "messSelectStart 0", "12409=1 12410=1", R"(
         playMidi 109 0
+        wording else "店の悪い噂"
+        choose 3 [14 14 14]
+    )"},
+    {"all four answered: the wary clerk; flag 12411 at 2 instead (not 1)", "", "12409=1 12410=1 12411=2 12412=1 12413=1 12414=1", R"(
+        playMidi 109 0
+        wording else "店の悪い噂"
+        choose 3 [14 14 14]
+    )"},
+    {"all four answered: the wary clerk; flag 12413 at 2 instead (not 1)", "", "12409=1 12410=1 12411=1 12412=1 12413=2 12414=1", R"(
+        playMidi 109 0
+        wording else "店の悪い噂"
         choose 3 [14 14 14]
     )"},
 };
@@ -1086,23 +1146,5 @@ TEST(Chap03Scenes, c3scene24_03) { vrtest::expectCases(c3scene24_03, kC3scene24_
 TEST(Chap03Scenes, c3scene24_06) { vrtest::expectCases(c3scene24_06, kC3scene24_06, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene24_08) { vrtest::expectCases(c3scene24_08, kC3scene24_08, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene24_11) { vrtest::expectCases(c3scene24_11, kC3scene24_11, chap03test::kForm); }
-
-
-// The hero's acceptance: the reluctant line whenever flag 12404 is not 0
-// (a refusal came first), the eager one while it is 0.
-TEST(Chap03Scenario24Scenes, TheAcceptanceIsReluctantWheneverTheRefusalFlagIsSet)
-{
-    const auto line = [](int refused) {
-        vrtest::SceneRig rig;
-        rig.reg(12404) = refused;
-        return vrtest::firstLineAfter(rig.run(c3scene24_03, vrtest::TraceForm{}).calls, "takePlayMidi");
-    };
-    const std::string eager = line(0);
-    const std::string reluctant = line(1);
-    EXPECT_FALSE(eager.empty());
-    EXPECT_NE(eager, reluctant);
-    EXPECT_EQ(line(2), reluctant);
-    EXPECT_EQ(line(-1), reluctant);
-}
 
 } // namespace

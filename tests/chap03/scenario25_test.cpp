@@ -201,7 +201,7 @@ const vrtest::SceneCase kC3scene25_05[] = {
         page 30 1
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29
-        page 27 1
+        page 27 1 (if) "三人で洗いっこしようか。"
         set 12507=1
     )"},
     {"31 in the mud, nobody asks, 30 not in the party, 26 speaks", "chrRnd 31 noBranch 26", "12500=1 10030=2", R"(
@@ -241,7 +241,7 @@ const vrtest::SceneCase kC3scene25_05[] = {
         page soundEffect 1
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29
-        page 27 1
+        page 27 1 (else) "二人で洗いっこしようか。"
         set 12507=1
     )"},
     {"31 in the mud, nobody at the last pick: the promise, flag 12508", "chrRnd 31 29 noBranch", "12500=1", R"(
@@ -292,6 +292,26 @@ const vrtest::SceneCase kC3scene25_05[] = {
         page hero 1
         chrRnd 21 23 24 25 27 28 29 30 31
         page hero 1
+        set 12507=1
+    )"},
+    {"31 in the mud, 27 counts three with 30's register at 2 (not 0), no page of 30 (not 1)", "chrRnd 31 24 27", "12500=1 10030=2", R"(
+        playMidi 115 0
+        page hero 1
+        chrRnd 21 23 24 25 27 28 29 30 31
+        page 31 1
+        chrRnd 21 23 24 25 26 27 28 29 30
+        page 24 1
+        page 31 1
+        page 31 1
+        page hero 1
+        page 31 1
+        page hero 1
+        page soundEffect 1
+        page 31 1
+        page soundEffect 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29
+        page 27 1 (if) "三人で洗いっこしようか。"
         set 12507=1
     )"},
 };
@@ -440,6 +460,9 @@ const vrtest::SceneCase kC3scene25_11[] = {
     {"fallen before: only the music", "", "10026=1 12510=1", R"(
         playMidi 12 0
     )"},
+    {"fallen before with the flag at 2 (not 0): only the music", "", "10026=1 12510=2", R"(
+        playMidi 12 0
+    )"},
 };
 
 const vrtest::SceneCase kC3scene25_12[] = {
@@ -460,6 +483,9 @@ const vrtest::SceneCase kC3scene25_12[] = {
         playMidi 114 0
     )"},
     {"sneezed before", "", "12506=1 12510=1 10026=1 12511=1", R"(
+        playMidi 114 0
+    )"},
+    {"the fall's flag at 2 (not 1): no sneeze", "", "12506=1 12510=2 10026=1", R"(
         playMidi 114 0
     )"},
 };
@@ -597,34 +623,5 @@ TEST(Chap03Scenes, c3scene25_13) { vrtest::expectCases(c3scene25_13, kC3scene25_
 TEST(Chap03Scenes, c3scene25_13a) { vrtest::expectCases(c3scene25_13a, kC3scene25_13a, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene25_15) { vrtest::expectCases(c3scene25_15, kC3scene25_15, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene25_16) { vrtest::expectCases(c3scene25_16, kC3scene25_16, chap03test::kForm); }
-
-
-// Character 27's page after the mud counts three people while register
-// 10030 is not 0 (character 30 came along), two while it is 0.
-TEST(Chap03Scenario25Scenes, CharacterTwentySevensCountFollowsCharacterThirtysRegister)
-{
-    const auto line = [](int withThirty) {
-        vrtest::SceneRig rig;
-        rig.reg(12500) = 1;
-        rig.reg(10030) = withThirty;
-        for (int id : {31, 24, 27}) {
-            vrtest::ResidentAnswer pick;
-            pick.result = id;
-            vrtest::RecordingResident::script("takeChrRnd", pick);
-        }
-        int picks = 0;
-        for (const auto& call : rig.run(c3scene25_05, vrtest::TraceForm{}).calls) {
-            picks += call.name == "takeChrRnd";
-            if (picks == 3 && call.name == "takeCharaTalkMess")
-                return call.strArgs.at(4);
-        }
-        return std::string();
-    };
-    const std::string two = line(0);
-    const std::string three = line(1);
-    EXPECT_FALSE(two.empty());
-    EXPECT_NE(two, three);
-    EXPECT_EQ(line(2), three);
-}
 
 } // namespace

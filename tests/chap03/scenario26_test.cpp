@@ -304,7 +304,7 @@ const vrtest::SceneCase kC3scene26_07[] = {
         page 21 1
         page s66Priestess 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "ゆっくり休むといい。"
         set 12690=1
         mapShow 59 2 22 -1 0 61 62 1
     )"},
@@ -375,7 +375,7 @@ const vrtest::SceneCase kC3scene26_07[] = {
         page 21 1
         page s66Priestess 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "ゆっくり休むといい。"
         set 12690=1
         mapShow 59 2 22 -1 0 61 62 1
     )"},

@@ -1479,6 +1479,47 @@ const vrtest::SceneCase kC3scene28_04[] = {
         evtSet 43 0
         evtSet 44 0
     )"},
+    {"21 present, 28 present with the flag: 28 recites, the glasses show 21; flag 12805 at 2 instead (not 1)", "chrRnd 30 26 24 25", "10021=1 10028=1 12805=2", R"(
+        playMidi 113 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        page 30 1
+        page 36 1
+        page 30 1
+        page hero 1
+        page 36 1
+        page 36 1
+        page 36 1
+        page hero 1
+        page 36 1
+        page hero 1
+        page 36 1
+        chrRnd 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page 36 1
+        page 36 1
+        page 36 1
+        page hero 1
+        page 36 1
+        chrRnd 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page hero 1
+        page 36 1
+        page 21 1
+        chrRnd 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page 36 1
+        page 21 1
+        page hero 1
+        set 12803=1
+        set 12891=1
+        evtSet 41 0
+        evtSet 42 0
+        evtSet 43 0
+        evtSet 44 0
+    )"},
 };
 
 TEST(Chap03Scenes, c3scene28_04) { vrtest::expectCases(c3scene28_04, kC3scene28_04, chap03test::kForm); }

@@ -160,7 +160,7 @@ const vrtest::SceneCase kC3scene28_07[] = {
         page 22 1
         chrRnd 23 24 25 26 28 29 30 31
         page 24 1
-        page hero 1
+        page hero 1 (if) "セリカ、止めなくていいのか？"
         page 21 1
         page hero 1
         mapJump 62 16
@@ -662,7 +662,7 @@ const vrtest::SceneCase kC3scene28_07[] = {
         page 22 1
         chrRnd 23 24 25 26 28 29 30 31
         page 24 1
-        page hero 1
+        page hero 1 (if) "セリカ、止めなくていいのか？"
         page 21 1
         page hero 1
         mapJump 62 16
@@ -865,51 +865,235 @@ const vrtest::SceneCase kC3scene28_07[] = {
         mapJump 62 22
         setDestination 21600
     )"},
+    {"again: 21 without 23; 24 in both lines: the hero's answer does not name 23", "chrRnd 24 24", "12821=1 10021=1", R"(
+        playMidi 4 0
+        page 36 1
+        page hero 1
+        page 36 1
+        page 36 1
+        s062so001 8
+        page 36 1
+        playMidi 4 0
+        page hero 1
+        mapJump 62 15
+        page 21 1
+        page 22 1
+        chrRnd 23 24 25 26 28 29 30 31
+        page 24 1
+        page hero 1 (else) "止めても聞かないさ。"
+        page 21 1
+        page hero 1
+        mapJump 62 16
+        chrRnd 24 25 26 28 29 30 31
+        page 24 1
+        page hero 1
+        page 36 1
+        mapJump 62 18
+        page 21 1
+        page hero 1
+        page 21 1
+        mapJump 62 19
+        page 21 1
+        page 36 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page 21 1
+        page hero 1
+        page 36 1
+        page hero 1
+        page 21 1
+        page 36 1
+        page 36 1
+        page hero 1
+        page 21 1
+        page 36 1
+        page 21 1
+        page 36 1
+        page 21 1
+        page 21 1
+        page 36 1
+        mapJump 62 20
+        set 12823=1
+        mapJump 62 23
+        setDestination 21600
+    )"},
+    {"again: 21 with 23's register at 2; 24 in both lines: the answer read as without her", "chrRnd 24 24", "12821=1 10021=1 10023=2", R"(
+        playMidi 4 0
+        page 36 1
+        page hero 1
+        page 36 1
+        page 36 1
+        s062so001 8
+        playMidi 4 0
+        page hero 1
+        mapJump 62 15
+        page 21 1
+        page 22 1
+        chrRnd 23 24 25 26 28 29 30 31
+        page 24 1
+        page hero 1 (else) "止めても聞かないさ。"
+        page 21 1
+        page hero 1
+        mapJump 62 16
+        chrRnd 24 25 26 28 29 30 31
+        page 24 1
+        page hero 1
+        page 36 1
+        mapJump 62 18
+        page 21 1
+        page hero 1
+        page 21 1
+        mapJump 62 19
+        page 21 1
+        page 36 1
+        page 23 1
+        page 21 1
+        page hero 1
+        page 36 1
+        page hero 1
+        page 21 1
+        page 36 1
+        page 36 1
+        page hero 1
+        page 21 1
+        page 36 1
+        page 21 1
+        page 36 1
+        page 21 1
+        page 21 1
+        page 36 1
+        mapJump 62 20
+        set 12823=1
+        mapJump 62 23
+        setDestination 21600
+    )"},
+    {"given up, the long-lived acquaintance offered; 31 in the last line; flag 10801 at 2 instead (not 1)", "chrRnd 31", "12821=1 10801=2", R"(
+        playMidi 4 0
+        page 36 1
+        page hero 1
+        page 36 1
+        page 36 1
+        s062so001 8
+        page 36 1
+        playMidi 4 0
+        page hero 1
+        page 36 1
+        page 36 1
+        page hero 1
+        page 36 1
+        chrRnd 23 24 25 26 28 29 30 31
+        page 31 1
+        page 36 1
+        page 36 1
+        page 36 1
+        set 701=2806
+        mapJump 62 22
+        setDestination 21600
+    )"},
+    {"first run, wait and see; 23 reads; 21 fetches it, the glasses' page; flag 12891 at 2 instead (not 1)", "chrRnd 26 noBranch 24 25; messSelectStart 2", "10021=1 10023=1 12891=2", R"(
+        playMidi 4 0
+        mapJump 62 1
+        page hero 1
+        page 36 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 26 1
+        page hero 1
+        page 36 1
+        set 701=2804
+        choose 2 [14 14]
+        page hero 1
+        page 36 1
+        page hero 1
+        page 36 1
+        page 36 1
+        s062so001 8
+        page 23 1
+        page 36 1
+        page 23 1
+        page hero 1
+        page 36 1
+        mapJump 62 2
+        page 23 1
+        mapJump 62 3
+        page 23 1
+        mapJump 62 4
+        page 23 1
+        mapJump 62 5
+        page 23 1
+        mapJump 62 6
+        page 23 1
+        mapJump 62 7
+        page 23 1
+        page hero 1
+        page 23 1
+        playMidi 12 0
+        mapJump 62 9
+        page hero 1
+        mapJump 62 10
+        drawBU 3 4 1 1
+        page 23 1
+        page 23 1
+        chrRnd 21 24 25 26 27 28 29 30 31
+        page hero 1
+        page 23 1
+        page 23 1
+        page 23 1
+        clearCG 1
+        page hero 1
+        page 23 1
+        mapJump 62 11
+        page 23 1
+        page hero 1
+        mapJump 62 12
+        playMidi 4 0
+        page hero 1
+        mapJump 62 15
+        page 21 1
+        page 22 1
+        chrRnd 23 24 25 26 28 29 30 31
+        page 24 1
+        page hero 1 (if) "セリカ、止めなくていいのか？"
+        page 21 1
+        page hero 1
+        mapJump 62 16
+        chrRnd 23 24 25 26 28 29 30 31
+        page 25 1
+        page hero 1
+        page 25 1
+        mapJump 62 18
+        page 21 1
+        page hero 1
+        page 21 1
+        mapJump 62 19
+        page 21 1
+        page 36 1
+        page 23 1
+        page 21 1
+        page hero 1
+        page 36 1
+        page hero 1
+        page 21 1
+        page 36 1
+        page 36 1
+        page hero 1
+        page 21 1
+        page 36 1
+        page 21 1
+        page 36 1
+        page 21 1
+        page 21 1
+        page 36 1
+        mapJump 62 20
+        set 12821=1
+        set 12823=1
+        mapJump 62 23
+        setDestination 21600
+    )"},
 };
 
 TEST(Chap03Scenes, c3scene28_07) { vrtest::expectCases(c3scene28_07, kC3scene28_07, chap03test::kForm); }
-
-// The message lines of a run, in order, from the call of the place export
-// `place` at `step` on (from the start when `place` is empty).
-std::vector<std::string> linesFrom(const std::vector<vrtest::ResidentCall>& calls, const std::string& place = {},
-                                   int step = 0)
-{
-    std::vector<std::string> lines;
-    bool seen = place.empty();
-    for (const vrtest::ResidentCall& call : calls) {
-        if (call.name == place && call.intArgs.count(5) != 0 && call.intArgs.at(5) == step)
-            seen = true;
-        else if (seen && call.name == "takeCharaTalkMess")
-            lines.push_back(call.strArgs.count(4) != 0 ? call.strArgs.at(4) : std::string());
-    }
-    return lines;
-}
-
-// When character 24 answers the pick while character 21 fetches the sword,
-// the hero's page after hers has one text when character 23 is in the party
-// (register 10023 = 1) and another otherwise. No alone test chooses it, so
-// the trace does not show which.
-TEST(Chap03Scenario28Slot7Scenes, TheHerosAnswerTo24NamesCharacter23OnlyWhenHerRegisterIs1)
-{
-    // The hero's line after fetchedBy21's jump to the sword cave's 15:
-    // character 21's page, the creature's, character 24's, then the hero's.
-    const auto heroLine = [](int with23) {
-        vrtest::SceneRig rig;
-        rig.reg(12821) = 1;
-        rig.reg(10021) = 1;
-        rig.reg(10023) = with23;
-        vrtest::ResidentAnswer pick;
-        pick.result = 24;
-        vrtest::RecordingResident::setDefault("takeChrRnd", pick);
-        const auto lines = linesFrom(rig.run(c3scene28_07, vrtest::TraceForm{}).calls, "s062so001", 15);
-        return lines.size() > 3 ? lines[3] : std::string();
-    };
-    const std::string with23 = heroLine(1);
-    const std::string without23 = heroLine(0);
-    EXPECT_FALSE(with23.empty());
-    EXPECT_NE(with23, without23);
-    EXPECT_EQ(heroLine(2), without23);
-}
 
 const vrtest::SceneCase kC3scene28_09[] = {
     {"alone: two pages, then the tournament", "isAlone 1; chrRnd 21 29 24", "", R"(
@@ -1589,7 +1773,7 @@ const vrtest::SceneCase kC3scene28_13[] = {
         page 36 1 (group) "皆のおかげで勝てた。ありがとう。"
         page hero 1
         page 36 1
-        page hero 1
+        page hero 1 (if) "ユーリエに、大会が終わるまで黙っていろと言われてたんだが。"
         page hero 1
         page 36 1
         page hero 1
@@ -1611,7 +1795,7 @@ const vrtest::SceneCase kC3scene28_13[] = {
         page 36 1 (group) "皆のおかげで勝てた。ありがとう。"
         page hero 1
         page 36 1
-        page hero 1
+        page hero 1 (else) "アイネに、大会が終わるまで黙っていろと言われてたんだが。"
         page hero 1
         page 36 1
         page hero 1
@@ -1691,29 +1875,51 @@ const vrtest::SceneCase kC3scene28_13[] = {
         endScenario 2800
         set 701=2899
     )"},
+    {"27's flag at 2 with her away: not set, no extra page", "isAlone 0; chrRnd 23", "12822=2", R"(
+        playMidi 2 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 36 1 (group) "皆のおかげで勝てた。ありがとう。"
+        page hero 1
+        page 36 1
+        page hero 1
+        page 36 1
+        page hero 1
+        page 36 1
+        page 36 1
+        page 36 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page 36 1
+        mapJump 56 2
+        set 12801=1
+        clearDestination
+        endScenario 2800
+        set 701=2899
+    )"},
+    {"21's flag at 2 with her away: not set, no extra page", "isAlone 0; chrRnd 23", "12823=2", R"(
+        playMidi 2 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 36 1 (group) "皆のおかげで勝てた。ありがとう。"
+        page hero 1
+        page 36 1
+        page hero 1
+        page 36 1
+        page hero 1
+        page 36 1
+        page 36 1
+        page 36 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page 36 1
+        mapJump 56 2
+        set 12801=1
+        clearDestination
+        endScenario 2800
+        set 701=2899
+    )"},
 };
 
 TEST(Chap03Scenes, c3scene28_13) { vrtest::expectCases(c3scene28_13, kC3scene28_13, chap03test::kForm); }
-
-// The hero's extra page before he tells of the sword names character 27
-// when her flag is set and she is away, else character 21 on the same
-// terms: the two runs differ in that page alone, and with neither flag the
-// page is not there.
-TEST(Chap03Scenario28Slot13Scenes, TheHerosExtraPageNamesWhoFetchedTheSword)
-{
-    const auto lines = [](int fetchedFlag) {
-        vrtest::SceneRig rig;
-        if (fetchedFlag != 0)
-            rig.reg(fetchedFlag) = 1;
-        return linesFrom(rig.run(c3scene28_13, vrtest::TraceForm{}).calls);
-    };
-    const auto naming27 = lines(12822);
-    const auto naming21 = lines(12823);
-    const auto neither = lines(0);
-    EXPECT_NE(naming27, naming21);
-    EXPECT_EQ(naming27.size(), naming21.size());
-    EXPECT_EQ(naming27.size(), neither.size() + 1);
-}
 
 const vrtest::SceneCase kC3scene28_15[] = {
     {"23 says goodbye", "chrRnd 23", "", R"(

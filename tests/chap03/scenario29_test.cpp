@@ -440,6 +440,57 @@ const vrtest::SceneCase kC3scene29_02[] = {
         startScenario 2900
         set 701=2902
     )"},
+    {"28, 25, 25 is not in the third list: the hero; 25's page with flag 12001; flag 12001 at 2 instead (not 1)", "isAlone 0 0; chrRnd 28 25 25 24 21 30 23", "12001=2 10025=1", R"(
+        playMidi 113 0
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        page 28 1
+        page hero 1
+        page 28 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        page hero 1
+        page 25 1
+        mapJump 28 2
+        page soundEffect 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page soundEffect 1
+        stopMidi -1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page hero 1
+        page soundEffect 1
+        mapJump 28 3
+        playMidi 12 0
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        page s29InventorFirst 1
+        mapJump 28 4
+        page s29InventorFirst 1
+        page hero 1
+        mapJump 28 5
+        page s29InventorFirst 1
+        mapJump 28 6
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 23 1
+        page s29InventorFirst 1
+        page hero 1
+        page s29InventorFirst 1
+        mapJump 28 7
+        mapShow 83 0 1 -1 0 48 49 0
+        set 12900=1
+        startScenario 2900
+        set 701=2902
+    )"},
 };
 
 TEST(Chap03Scenes, c3scene29_02) { vrtest::expectCases(c3scene29_02, kC3scene29_02, chap03test::kForm); }

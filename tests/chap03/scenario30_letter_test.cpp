@@ -673,6 +673,9 @@ const vrtest::SceneCase kC3scene30_15[] = {
     {"played before: the music only", "", "13025=1 13026=1", R"(
         playMidi 117 0
     )"},
+    {"21 present: 21 talks; flag 13025 at 2 instead (not 1)", "chrRnd 21", "13025=2 10021=1", R"(
+        playMidi 117 0
+    )"},
 };
 
 TEST(Chap03Scenes, c3scene30_15) { vrtest::expectCases(c3scene30_15, kC3scene30_15, chap03test::kForm); }

@@ -291,6 +291,9 @@ const vrtest::SceneCase kC3scene30_06[] = {
     {"second search's flag without the first's at 1: the music only", "", "13021=2", R"(
         playMidi 117 0
     )"},
+    {"third search: the ring; 23 and 21; flag 13022 at 2 instead (not 1)", "chrRnd 23 21", "13021=1 13022=2", R"(
+        playMidi 117 0
+    )"},
 };
 
 TEST(Chap03Scenes, c3scene30_06) { vrtest::expectCases(c3scene30_06, kC3scene30_06, chap03test::kForm); }
@@ -464,7 +467,7 @@ const vrtest::SceneCase kC3scene30_11[] = {
         page hero 1
         mapJump 28 15
         page s29Inventor 1
-        page s29Inventor 1
+        page s29Inventor 1 (if) "皆のおかげだ。"
         page s29Inventor 1
         mapJump 28 16
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -498,7 +501,7 @@ const vrtest::SceneCase kC3scene30_11[] = {
         page hero 1
         mapJump 28 15
         page s29Inventor 1
-        page s29Inventor 1
+        page s29Inventor 1 (else) "君のおかげだ。"
         page s29Inventor 1
         mapJump 28 16
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -530,7 +533,73 @@ const vrtest::SceneCase kC3scene30_11[] = {
         page 30 1
         mapJump 28 15
         page s29Inventor 1
+        page s29Inventor 1 (if) "皆のおかげだ。"
         page s29Inventor 1
+        mapJump 28 16
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        set 12905=1
+    )"},
+    {"only the creature's register: it is not one of the ten, the hero alone is thanked", "chrRnd noBranch noBranch noBranch", "10022=1", R"(
+        playMidi 12 0
+        page hero 1
+        mapJump 28 9
+        page s29Inventor 1
+        mapJump 28 10
+        page s29Inventor 1
+        mapJump 28 11
+        page soundEffect 1
+        page s29Inventor 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page s29Inventor 1
+        page hero 1
+        page s29Inventor 1
+        page s29Inventor 1
+        mapJump 28 12
+        page s29Inventor 1
+        page hero 1
+        mapJump 28 14
+        page soundEffect 1
+        page hero 1
+        mapJump 28 13
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        mapJump 28 15
+        page s29Inventor 1
+        page s29Inventor 1 (else) "君のおかげだ。"
+        page s29Inventor 1
+        mapJump 28 16
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        set 12905=1
+    )"},
+    {"24's register at -1 counts as not 0: the party is thanked", "chrRnd 24 30 29", "10024=-1", R"(
+        playMidi 12 0
+        page hero 1
+        mapJump 28 9
+        page s29Inventor 1
+        mapJump 28 10
+        page s29Inventor 1
+        mapJump 28 11
+        page soundEffect 1
+        page s29Inventor 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page s29Inventor 1
+        page s29Inventor 1
+        mapJump 28 12
+        page s29Inventor 1
+        page hero 1
+        mapJump 28 14
+        page soundEffect 1
+        page hero 1
+        mapJump 28 13
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        mapJump 28 15
+        page s29Inventor 1
+        page s29Inventor 1 (if) "皆のおかげだ。"
         page s29Inventor 1
         mapJump 28 16
         chrRnd 21 23 24 25 26 27 28 29 30 31
@@ -540,31 +609,5 @@ const vrtest::SceneCase kC3scene30_11[] = {
 };
 
 TEST(Chap03Scenes, c3scene30_11) { vrtest::expectCases(c3scene30_11, kC3scene30_11, chap03test::kForm); }
-
-// The inventor's thanks after the landing is worded for the party when any
-// of the ten companions' in-party registers is not 0, whatever it holds,
-// and for the hero alone only when all ten are 0. No alone test chooses
-// it, so the trace does not show it; nothing else in the scene depends on
-// the party, so a run's message lines tell the two wordings apart.
-TEST(Chap03Scenario30Slot11Scenes, TheInventorThanksThePartyWhenAnyCompanionRegisterIsNotZero)
-{
-    const auto lines = [](int n, int value) {
-        vrtest::SceneRig rig;
-        rig.reg(n) = value;
-        std::vector<std::string> texts;
-        for (const vrtest::ResidentCall& call : rig.run(c3scene30_11, vrtest::TraceForm{}).calls)
-            if (call.name == "takeCharaTalkMess")
-                texts.push_back(call.strArgs.count(4) != 0 ? call.strArgs.at(4) : std::string());
-        return texts;
-    };
-    const auto alone = lines(10021, 0);
-    const auto party = lines(10021, 1);
-    EXPECT_NE(alone, party);
-    EXPECT_EQ(lines(10031, 2), party);
-    EXPECT_EQ(lines(10024, -1), party);
-    EXPECT_EQ(lines(10028, 1), party);
-    // The creature (22) is not one of the ten.
-    EXPECT_EQ(lines(10022, 1), alone);
-}
 
 } // namespace

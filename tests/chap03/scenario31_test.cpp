@@ -275,7 +275,7 @@ const vrtest::SceneCase kC3scene31_03[] = {
         page hero 1
         page hero 1
         chrRnd 21 23 25 26 27 28 29 30 31
-        page 30 1
+        page 30 1 (if) "シェラ、騒がないでよ。"
         stopMidi -1
         mapJump 260 8
         playMidi 116 0
@@ -481,7 +481,7 @@ const vrtest::SceneCase kC3scene31_03[] = {
         page 27 1
         page hero 1
         chrRnd 21 23 25 26 27 28 29 30 31
-        page 31 1
+        page 31 1 (if) "ロゼッタ、何とかして。"
         stopMidi -1
         mapJump 260 8
         playMidi 116 0
@@ -701,7 +701,7 @@ const vrtest::SceneCase kC3scene31_03[] = {
         page 25 1
         page hero 1
         chrRnd 21 23 25 26 27 28 29 30 31
-        page 30 1
+        page 30 1 (else) "方法はあるはずよ。"
         stopMidi -1
         mapJump 260 8
         playMidi 116 0
@@ -868,48 +868,667 @@ const vrtest::SceneCase kC3scene31_03[] = {
     {"the arrest's flag at 2: the music only", "", "13100=2", R"(
         playMidi 116 0
     )"},
+    {"every pick 30, 31 not in the party: 30's own line", "chrRnd 30 30 30 30 30 30 30 30 30 30 30 30; isAlone 0 0 0 0 0 0 0", "13100=1", R"(
+        playMidi 116 0
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29
+        page hero 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "みんな、静かに。"
+        playMidi 10 0
+        mapJump 260 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31ProphetFirst 1 (group) "ほう、大勢だな。"
+        page guard 1
+        mapJump 260 2
+        page hero 1
+        page s31Chief 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31ProphetFirst 2 (group) "お前たちも魔法使いの仲間か。" "罪は重いぞ。"
+        page hero 1
+        page s31ProphetFirst 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page s31Prophet 1
+        page s31Prophet 1
+        page s31Prophet 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page s31Prophet 1
+        mapJump 260 3
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page s31Prophet 1
+        page hero 1
+        page 24 1
+        mapJump 260 4
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Prophet 1 (group) "お前たちはそこで大人しくしていろ。"
+        mapJump 260 5
+        page s31Prophet 1
+        page s31Chief 1
+        mapJump 260 6
+        page hero 1
+        mapJump 260 7
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1 (else) "方法はあるはずよ。"
+        stopMidi -1
+        mapJump 260 8
+        playMidi 116 0
+        page s31Boy 1
+        page s31Boy 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        mapJump 260 12
+        page s31Boy 1
+        page hero 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Boy 2 (group) "みんなで行くの？" "気をつけてね。"
+        page hero 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        mapJump 260 9
+        page soundEffect 1
+        page hero 1
+        page s31Boy 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        page s31Boy 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "俺たちが必ず助ける。"
+        page s31Boy 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page s31Boy 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Boy 2 (group) "気をつけて。" "みんな。"
+        page hero 1
+        page hero 1
+        set 701=3102
+        set 13104=1
+        mapJump 260 11
+    )"},
+    {"every pick 30, 31 in the party: 30 names her", "chrRnd 30 30 30 30 30 30 30 30 30 30 30 30; isAlone 0 0 0 0 0 0 0", "13100=1 10031=1", R"(
+        playMidi 116 0
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29
+        page hero 1
+        page 31 1
+        page hero 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "みんな、静かに。"
+        playMidi 10 0
+        mapJump 260 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31ProphetFirst 1 (group) "ほう、大勢だな。"
+        page guard 1
+        mapJump 260 2
+        page hero 1
+        page s31Chief 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31ProphetFirst 2 (group) "お前たちも魔法使いの仲間か。" "罪は重いぞ。"
+        page hero 1
+        page s31ProphetFirst 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page s31Prophet 1
+        page s31Prophet 1
+        page s31Prophet 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page s31Prophet 1
+        mapJump 260 3
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page s31Prophet 1
+        page hero 1
+        page 24 1
+        mapJump 260 4
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Prophet 1 (group) "お前たちはそこで大人しくしていろ。"
+        mapJump 260 5
+        page s31Prophet 1
+        page s31Chief 1
+        mapJump 260 6
+        page hero 1
+        mapJump 260 7
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1 (if) "シェラ、騒がないでよ。"
+        stopMidi -1
+        mapJump 260 8
+        playMidi 116 0
+        page s31Boy 1
+        page s31Boy 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        mapJump 260 12
+        page s31Boy 1
+        page hero 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Boy 2 (group) "みんなで行くの？" "気をつけてね。"
+        page hero 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        mapJump 260 9
+        page soundEffect 1
+        page hero 1
+        page s31Boy 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        page s31Boy 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "俺たちが必ず助ける。"
+        page s31Boy 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page s31Boy 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Boy 2 (group) "気をつけて。" "みんな。"
+        page hero 1
+        page hero 1
+        set 701=3102
+        set 13104=1
+        mapJump 260 11
+    )"},
+    {"every pick 30, 31's register at 2: read as not in the party", "chrRnd 30 30 30 30 30 30 30 30 30 30 30 30; isAlone 0 0 0 0 0 0 0", "13100=1 10031=2", R"(
+        playMidi 116 0
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29
+        page hero 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "みんな、静かに。"
+        playMidi 10 0
+        mapJump 260 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31ProphetFirst 1 (group) "ほう、大勢だな。"
+        page guard 1
+        mapJump 260 2
+        page hero 1
+        page s31Chief 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31ProphetFirst 2 (group) "お前たちも魔法使いの仲間か。" "罪は重いぞ。"
+        page hero 1
+        page s31ProphetFirst 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page s31Prophet 1
+        page s31Prophet 1
+        page s31Prophet 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page s31Prophet 1
+        mapJump 260 3
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page s31Prophet 1
+        page hero 1
+        page 24 1
+        mapJump 260 4
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Prophet 1 (group) "お前たちはそこで大人しくしていろ。"
+        mapJump 260 5
+        page s31Prophet 1
+        page s31Chief 1
+        mapJump 260 6
+        page hero 1
+        mapJump 260 7
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1 (else) "方法はあるはずよ。"
+        stopMidi -1
+        mapJump 260 8
+        playMidi 116 0
+        page s31Boy 1
+        page s31Boy 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        mapJump 260 12
+        page s31Boy 1
+        page hero 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Boy 2 (group) "みんなで行くの？" "気をつけてね。"
+        page hero 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        mapJump 260 9
+        page soundEffect 1
+        page hero 1
+        page s31Boy 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 30 1
+        page hero 1
+        page s31Boy 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "俺たちが必ず助ける。"
+        page s31Boy 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 30 1
+        page s31Boy 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Boy 2 (group) "気をつけて。" "みんな。"
+        page hero 1
+        page hero 1
+        set 701=3102
+        set 13104=1
+        mapJump 260 11
+    )"},
+    {"every pick 31, 30 not in the party: 31's own line", "chrRnd 31 31 31 31 31 31 31 31 31 31 31 31; isAlone 0 0 0 0 0 0 0", "13100=1", R"(
+        playMidi 116 0
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page 31 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29
+        page hero 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "みんな、静かに。"
+        playMidi 10 0
+        mapJump 260 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31ProphetFirst 1 (group) "ほう、大勢だな。"
+        page guard 1
+        mapJump 260 2
+        page hero 1
+        page s31Chief 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31ProphetFirst 2 (group) "お前たちも魔法使いの仲間か。" "罪は重いぞ。"
+        page hero 1
+        page s31ProphetFirst 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page s31Prophet 1
+        page s31Prophet 1
+        page s31Prophet 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        page s31Prophet 1
+        mapJump 260 3
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page s31Prophet 1
+        page hero 1
+        page 24 1
+        mapJump 260 4
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Prophet 1 (group) "お前たちはそこで大人しくしていろ。"
+        mapJump 260 5
+        page s31Prophet 1
+        page s31Chief 1
+        mapJump 260 6
+        page hero 1
+        mapJump 260 7
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1 (else) "どうするの？"
+        stopMidi -1
+        mapJump 260 8
+        playMidi 116 0
+        page s31Boy 1
+        page s31Boy 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        mapJump 260 12
+        page s31Boy 1
+        page hero 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Boy 2 (group) "みんなで行くの？" "気をつけてね。"
+        page hero 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 31 1
+        page 31 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        mapJump 260 9
+        page soundEffect 1
+        page hero 1
+        page s31Boy 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 31 1
+        page 31 1
+        page hero 1
+        page hero 1
+        page s31Boy 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "俺たちが必ず助ける。"
+        page s31Boy 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page s31Boy 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Boy 2 (group) "気をつけて。" "みんな。"
+        page hero 1
+        page hero 1
+        set 701=3102
+        set 13104=1
+        mapJump 260 11
+    )"},
+    {"every pick 31, 30 in the party: 31 names her", "chrRnd 31 31 31 31 31 31 31 31 31 31 31 31; isAlone 0 0 0 0 0 0 0", "13100=1 10030=1", R"(
+        playMidi 116 0
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page 31 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29
+        page hero 1
+        page 30 1
+        page hero 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "みんな、静かに。"
+        playMidi 10 0
+        mapJump 260 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31ProphetFirst 1 (group) "ほう、大勢だな。"
+        page guard 1
+        mapJump 260 2
+        page hero 1
+        page s31Chief 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31ProphetFirst 2 (group) "お前たちも魔法使いの仲間か。" "罪は重いぞ。"
+        page hero 1
+        page s31ProphetFirst 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page s31Prophet 1
+        page s31Prophet 1
+        page s31Prophet 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        page s31Prophet 1
+        mapJump 260 3
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page s31Prophet 1
+        page hero 1
+        page 24 1
+        mapJump 260 4
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Prophet 1 (group) "お前たちはそこで大人しくしていろ。"
+        mapJump 260 5
+        page s31Prophet 1
+        page s31Chief 1
+        mapJump 260 6
+        page hero 1
+        mapJump 260 7
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1 (if) "ロゼッタ、何とかして。"
+        stopMidi -1
+        mapJump 260 8
+        playMidi 116 0
+        page s31Boy 1
+        page s31Boy 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        mapJump 260 12
+        page s31Boy 1
+        page hero 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Boy 2 (group) "みんなで行くの？" "気をつけてね。"
+        page hero 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 31 1
+        page 31 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        mapJump 260 9
+        page soundEffect 1
+        page hero 1
+        page s31Boy 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 31 1
+        page 31 1
+        page hero 1
+        page hero 1
+        page s31Boy 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "俺たちが必ず助ける。"
+        page s31Boy 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page s31Boy 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Boy 2 (group) "気をつけて。" "みんな。"
+        page hero 1
+        page hero 1
+        set 701=3102
+        set 13104=1
+        mapJump 260 11
+    )"},
+    {"every pick 31, 30's register at 2: read as not in the party", "chrRnd 31 31 31 31 31 31 31 31 31 31 31 31; isAlone 0 0 0 0 0 0 0", "13100=1 10030=2", R"(
+        playMidi 116 0
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page 31 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29
+        page hero 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "みんな、静かに。"
+        playMidi 10 0
+        mapJump 260 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31ProphetFirst 1 (group) "ほう、大勢だな。"
+        page guard 1
+        mapJump 260 2
+        page hero 1
+        page s31Chief 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31ProphetFirst 2 (group) "お前たちも魔法使いの仲間か。" "罪は重いぞ。"
+        page hero 1
+        page s31ProphetFirst 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page s31Prophet 1
+        page s31Prophet 1
+        page s31Prophet 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        page s31Prophet 1
+        mapJump 260 3
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page s31Prophet 1
+        page hero 1
+        page 24 1
+        mapJump 260 4
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Prophet 1 (group) "お前たちはそこで大人しくしていろ。"
+        mapJump 260 5
+        page s31Prophet 1
+        page s31Chief 1
+        mapJump 260 6
+        page hero 1
+        mapJump 260 7
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1 (else) "どうするの？"
+        stopMidi -1
+        mapJump 260 8
+        playMidi 116 0
+        page s31Boy 1
+        page s31Boy 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        page hero 1
+        page s31Boy 1
+        mapJump 260 12
+        page s31Boy 1
+        page hero 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Boy 2 (group) "みんなで行くの？" "気をつけてね。"
+        page hero 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 31 1
+        page 31 1
+        page hero 1
+        page hero 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 31 1
+        page hero 1
+        mapJump 260 9
+        page soundEffect 1
+        page hero 1
+        page s31Boy 1
+        chrRnd 21 23 26 27 28 29 30 31
+        page 31 1
+        page 31 1
+        page hero 1
+        page hero 1
+        page s31Boy 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page hero 1 (group) "俺たちが必ず助ける。"
+        page s31Boy 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 31 1
+        page s31Boy 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        page s31Boy 2 (group) "気をつけて。" "みんな。"
+        page hero 1
+        page hero 1
+        set 701=3102
+        set 13104=1
+        mapJump 260 11
+    )"},
 };
 
 TEST(Chap03Scenes, c3scene31_03) { vrtest::expectCases(c3scene31_03, kC3scene31_03, chap03test::kForm); }
-
-// In the cells, at the second pick after the jump to the cells' 7, the line
-// of character 30 has one text when character 31 is in the party (register
-// 10031 = 1) and another otherwise, and character 31's line likewise by
-// register 10030. No alone test chooses them, so the trace does not show
-// which.
-TEST(Chap03Scenario31Slot3Scenes, ThirtyAndThirtyOneWordTheirLineByTheOthersRegister)
-{
-    // The line of the third page after the jump to the cells' 7 (the pick's
-    // page, the hero's, then the pick's again), every pick answering `picked`.
-    const auto line = [](int picked, int otherRegister, int value) {
-        vrtest::SceneRig rig;
-        rig.reg(13100) = 1;
-        rig.reg(otherRegister) = value;
-        vrtest::ResidentAnswer pick;
-        pick.result = picked;
-        vrtest::RecordingResident::setDefault("takeChrRnd", pick);
-        std::vector<std::string> after;
-        bool seen = false;
-        for (const vrtest::ResidentCall& call : rig.run(c3scene31_03, vrtest::TraceForm{}).calls) {
-            if (call.name == "s260so001" && call.intArgs.count(5) != 0 && call.intArgs.at(5) == 7)
-                seen = true;
-            else if (seen && call.name == "takeCharaTalkMess")
-                after.push_back(call.strArgs.count(4) != 0 ? call.strArgs.at(4) : std::string());
-        }
-        return after.size() > 2 ? after[2] : std::string();
-    };
-    const std::string thirtyWith31 = line(30, 10031, 1);
-    const std::string thirtyAlone = line(30, 10031, 0);
-    EXPECT_FALSE(thirtyWith31.empty());
-    EXPECT_NE(thirtyWith31, thirtyAlone);
-    EXPECT_EQ(line(30, 10031, 2), thirtyAlone);
-
-    const std::string thirtyOneWith30 = line(31, 10030, 1);
-    const std::string thirtyOneAlone = line(31, 10030, 0);
-    EXPECT_FALSE(thirtyOneWith30.empty());
-    EXPECT_NE(thirtyOneWith30, thirtyOneAlone);
-    EXPECT_EQ(line(31, 10030, 2), thirtyOneAlone);
-}
 
 const vrtest::SceneCase kC3scene31_07[] = {
     {"31 present: 21 and 26", "chrRnd 21 26", "10031=1", R"(
@@ -1442,6 +2061,119 @@ const vrtest::SceneCase kC3scene31_08[] = {
         page hero 1
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 30 1
+        addParty 4
+        set 13110=1
+        mapJump 59 9
+        set 701=3106
+        mapJump 59 11
+        setDestination 11600
+    )"},
+    {"23 alone of the three: her first reaction; 21, 23 and 28 away; flag 12101 at 2 instead (not 1)", "chrRnd 23 23 23 23 21 21 31 24 21; isAlone 0 0 1 0; isCharacter 1 1 1 1 1 1 1 1 1 1 1 1; battle 0", "10023=1 12101=2", R"(
+        playMidi 10 0
+        mapJump 59 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 23 1
+        mapJump 59 10
+        drawEV 310 1 1
+        page hero 1
+        page 24 1
+        page s31SpiderFirst 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 23 1
+        page hero 1
+        page s31SpiderFirst 1
+        page hero 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 23 1
+        page s31SpiderFirst 1
+        page hero 1
+        page s31Spider 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 23 1
+        page s31Spider 1
+        page s31Spider 1
+        page hero 1
+        isAlone 21 23 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 21 1
+        page s31Spider 1
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page 21 1
+        page 21 1
+        page s31Spider 1
+        clearCG 1
+        mapJump 59 2
+        isCharacter 0
+        setMp 0 0
+        isCharacter 1
+        setMp 1 0
+        isCharacter 2
+        setMp 2 0
+        isCharacter 3
+        setMp 3 0
+        isCharacter 4
+        setMp 4 0
+        isCharacter 5
+        setMp 5 0
+        isCharacter 6
+        setMp 6 0
+        isCharacter 7
+        setMp 7 0
+        isCharacter 8
+        setMp 8 0
+        isCharacter 9
+        setMp 9 0
+        isCharacter 10
+        setMp 10 0
+        isCharacter 11
+        setMp 11 0
+        page 23 1
+        set 13107=1
+        page hero 1
+        page s31Spider 1
+        isAlone 21 23 25 26 27 28 29 30 (== 1)
+        isAlone 21 23 28 (== 1)
+        page s31Spider 1
+        page s31Spider 1
+        closeEventView
+        battle 1030
+        viewBattleAfter
+        openEventView
+        playMidi 115 0
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page s31Spider 1 (group) "ば、馬鹿な……人間どもに……。"
+        mapJump 59 3
+        page hero 1
+        mapJump 59 4
+        page hero 1
+        page s31Spider 1
+        mapJump 59 5
+        page hero 1
+        playMidi 3 0
+        chrRnd 21 23 25 26 27 28 29 30 31
+        page hero 1
+        page hero 1
+        page hero 1
+        page 31 1
+        page 31 1
+        mapJump 59 10
+        page 24 1
+        mapJump 59 6
+        page hero 1
+        mapJump 59 7
+        page 24 1
+        page hero 1
+        page 24 1
+        page hero 1
+        page 24 1
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page hero 1
+        mapJump 59 8
+        page hero 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 21 1
         addParty 4
         set 13110=1
         mapJump 59 9

@@ -376,6 +376,65 @@ const vrtest::SceneCase kC3scene33_01[] = {
         set 701=3300
         setDestination 11000
     )"},
+    {"choice 1; flag 10504 with character 25 away: both gain; flag 10504 at 2 instead (not 1)", "chrRnd noBranch noBranch noBranch noBranch noBranch; messSelectStart 1", "10504=2", R"(
+        playMidi 108 0
+        page hero 1
+        mapJump 38 32
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page hero 1
+        page 25 1
+        page 25 1
+        chrRnd 21 23 24 26 27 28 29 30 31
+        page hero 1
+        page 25 1
+        mapJump 38 33
+        page s33Messenger 1
+        page 25 1
+        page s33Messenger 1
+        mapJump 38 34
+        page 28 1
+        page s33Messenger 1
+        page 28 1
+        page s33Messenger 1
+        page 28 1
+        page s33Messenger 1
+        page hero 1
+        page 28 1
+        page s33Messenger 1
+        mapJump 38 35
+        page 28 1
+        chrRnd 21 23 24 26 27 29 30 31
+        page hero 1
+        page 25 1
+        removeParty 8
+        mapJump 38 36
+        page 25 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        chrRnd 21 23 24 26 27 29 30 31
+        page 25 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page tavernMaster 1
+        playMidi 10 0
+        page hero 1
+        chrRnd 21 23 24 26 27 29 30 31
+        page 25 1
+        choose 2 [28 28]
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        addLove 0 1
+        set 13300=1
+        startScenario 3300
+        set 701=3300
+        setDestination 11000
+    )"},
 };
 
 const vrtest::SceneCase kC3scene33_07[] = {

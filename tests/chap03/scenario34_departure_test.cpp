@@ -2,13 +2,7 @@
 // announced, the invitation, the meeting and character 37 joining.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <string>
-#include <vector>
-
-#include "../frame/frame_test_support.h"
 #include "chap03_cases.h"
-#include "vr/VrRegisterNumbers.h"
 
 namespace {
 
@@ -823,7 +817,7 @@ const vrtest::SceneCase kC3scene34_07[] = {
         page 37 1
         page hero 1
         page 37 1
-        page hero 1
+        page hero 1 (if) "みんな外で待ってるんだ。"
         drawBU 17 3 1 1
         page 37 1
         page hero 1
@@ -879,7 +873,7 @@ const vrtest::SceneCase kC3scene34_07[] = {
         page 37 1
         page hero 1
         page 37 1
-        page hero 1
+        page hero 1 (else) "泳ぎに行こうと思ってな。"
         drawBU 17 3 1 1
         page 37 1
         page hero 1
@@ -924,7 +918,7 @@ const vrtest::SceneCase kC3scene34_07[] = {
         page 37 1
         page hero 1
         page 37 1
-        page hero 1
+        page hero 1 (else) "泳ぎに行こうと思ってな。"
         drawBU 17 3 1 1
         page 37 1
         page hero 1
@@ -968,7 +962,7 @@ const vrtest::SceneCase kC3scene34_07[] = {
         page 37 1
         page hero 1
         page 37 1
-        page hero 1
+        page hero 1 (else) "泳ぎに行こうと思ってな。"
         drawBU 17 3 1 1
         page 37 1
         page hero 1
@@ -983,6 +977,62 @@ const vrtest::SceneCase kC3scene34_07[] = {
         drawBU 17 2 1 1
         page 37 1
         choose 3 [42 42 42]
+        set 701=3404
+        set 13403=1
+    )"},
+    {"choice 1 with the waiting flag at 2: read as not waiting", "messSelectStart 1", "11107=2", R"(
+        playMidi 16 0
+        drawBU 17 1 1 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1 (else) "泳ぎに行こうと思ってな。"
+        drawBU 17 3 1 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        drawBU 17 2 1 1
+        page 37 1
+        choose 3 [42 42 42]
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page 37 1
+        page hero 1
+        page hero 1
+        stopMidi -1
+        page 37 1
+        playMidi 3 0
+        page hero 1
+        drawBU 17 3 1 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        page hero 1
+        page 37 1
+        drawBU 17 1 1 1
+        page 37 1
+        clearCG 1
+        set 13404=1
+        addLove 37 7
         set 701=3404
         set 13403=1
     )"},
@@ -1011,10 +1061,10 @@ const vrtest::SceneCase kC3scene34_08[] = {
         mapJump 41 51
         drawBU 17 1 1 1
         numberOfMember
-        page 37 1
+        page 37 1 (if) "はじめまして。"
         page 37 1
         numberOfMember
-        page 37 1
+        page 37 1 (if) "二人きりの旅ですね。"
         clearCG 1
         mapJump 41 52
         page hero 1
@@ -1037,7 +1087,7 @@ const vrtest::SceneCase kC3scene34_08[] = {
         mapJump 41 51
         drawBU 17 1 1 1
         numberOfMember
-        page 37 1
+        page 37 1 (else) "はじめまして、皆さん。"
         page 37 1
         page 21 1
         page 22 1
@@ -1082,7 +1132,7 @@ const vrtest::SceneCase kC3scene34_08[] = {
         page 37 1
         page 31 1
         numberOfMember
-        page 37 1
+        page 37 1 (else) "賑やかな旅になりそうですね。"
         clearCG 1
         mapJump 41 52
         page hero 1
@@ -1103,7 +1153,7 @@ const vrtest::SceneCase kC3scene34_08[] = {
         mapJump 41 51
         drawBU 17 1 1 1
         numberOfMember
-        page 37 1
+        page 37 1 (if) "はじめまして。"
         page 37 1
         page 25 1
         page hero 1
@@ -1128,7 +1178,7 @@ const vrtest::SceneCase kC3scene34_08[] = {
         page 37 1
         page 31 1
         numberOfMember
-        page 37 1
+        page 37 1 (else) "賑やかな旅になりそうですね。"
         clearCG 1
         mapJump 41 52
         page hero 1
@@ -1148,12 +1198,12 @@ const vrtest::SceneCase kC3scene34_08[] = {
         mapJump 41 51
         drawBU 17 1 1 1
         numberOfMember
-        page 37 1
+        page 37 1 (else) "はじめまして、皆さん。"
         page 37 1
         page 25 1
         set 13405=1
         numberOfMember
-        page 37 1
+        page 37 1 (else) "賑やかな旅になりそうですね。"
         clearCG 1
         mapJump 41 52
         page hero 1
@@ -1173,9 +1223,9 @@ const vrtest::SceneCase kC3scene34_08[] = {
         mapJump 41 51
         drawBU 17 1 1 1
         numberOfMember
+        page 37 1 (else) "はじめまして、皆さん。"
         page 37 1
-        page 37 1
-        page 31 1
+        page 31 1 (if) "……また会ったな。"
         set 13405=1
         page soundEffect 1
         page hero 1
@@ -1195,7 +1245,7 @@ const vrtest::SceneCase kC3scene34_08[] = {
         page 37 1
         page 31 1
         numberOfMember
-        page 37 1
+        page 37 1 (else) "賑やかな旅になりそうですね。"
         clearCG 1
         mapJump 41 52
         page hero 1
@@ -1215,9 +1265,9 @@ const vrtest::SceneCase kC3scene34_08[] = {
         mapJump 41 51
         drawBU 17 1 1 1
         numberOfMember
+        page 37 1 (else) "はじめまして、皆さん。"
         page 37 1
-        page 37 1
-        page 31 1
+        page 31 1 (else) "……よろしく頼む。"
         set 13405=1
         page soundEffect 1
         page hero 1
@@ -1237,7 +1287,7 @@ const vrtest::SceneCase kC3scene34_08[] = {
         page 37 1
         page 31 1
         numberOfMember
-        page 37 1
+        page 37 1 (else) "賑やかな旅になりそうですね。"
         clearCG 1
         mapJump 41 52
         page hero 1
@@ -1257,7 +1307,7 @@ const vrtest::SceneCase kC3scene34_08[] = {
         mapJump 41 51
         drawBU 17 1 1 1
         numberOfMember
-        page 37 1
+        page 37 1 (else) "はじめまして、皆さん。"
         page 37 1
         page 23 1
         page 28 1
@@ -1272,7 +1322,7 @@ const vrtest::SceneCase kC3scene34_08[] = {
         page 30 1
         page hero 1
         numberOfMember
-        page 37 1
+        page 37 1 (else) "賑やかな旅になりそうですね。"
         clearCG 1
         mapJump 41 52
         page hero 1
@@ -1298,7 +1348,7 @@ const vrtest::SceneCase kC3scene34_08[] = {
         mapJump 41 51
         drawBU 17 1 1 1
         numberOfMember
-        page 37 1
+        page 37 1 (if) "はじめまして。"
         page 37 1
         page 21 1
         page 22 1
@@ -1310,7 +1360,7 @@ const vrtest::SceneCase kC3scene34_08[] = {
         page hero 1
         page 25 1
         numberOfMember
-        page 37 1
+        page 37 1 (if) "二人きりの旅ですね。"
         clearCG 1
         mapJump 41 52
         page hero 1
@@ -1332,66 +1382,6 @@ const vrtest::SceneCase kC3scene34_10[] = {
         page tavernMaster 1 (group) "みんなで湖か。気をつけてな。"
     )"},
 };
-
-// The message lines of a run, one a page here, in order.
-std::vector<std::string> messageLines(VrSceneFunction scene, std::initializer_list<std::pair<int, int>> registers,
-                                      std::initializer_list<int> members = {})
-{
-    vrtest::SceneRig rig;
-    for (const auto& [n, v] : registers)
-        rig.reg(n) = v;
-    for (int count : members)
-        vrtest::RecordingResident::script("takeNumberOfMember", frametest::returns(count));
-    std::vector<std::string> lines;
-    for (const vrtest::ResidentCall& call : rig.run(scene, vrtest::TraceForm{4}).calls)
-        if (call.name == "takeCharaTalkMess")
-            lines.push_back(call.strArgs.at(SREG_MESSAGE));
-    return lines;
-}
-
-// The hero's sixth page at character 37's home takes its first wording
-// only while flag 11107 holds 1, which no trace shows.
-TEST(Chap03Scenes, TheInvitationPageTakesItsFirstFormOnlyWhileThePartyWaits)
-{
-    auto invitation = [](int waiting) {
-        const std::vector<std::string> lines = messageLines(c3scene34_07, {{11107, waiting}});
-        return lines.size() > 5 ? lines[5] : std::string();
-    };
-    const std::string first = invitation(1);
-    ASSERT_FALSE(first.empty());
-    EXPECT_NE(first, invitation(0));
-    EXPECT_EQ(invitation(2), invitation(0));
-}
-
-// At the meeting, character 37's greeting takes its first wording when
-// numberOfMember answers 1 or less and her last page its first only when it
-// answers exactly 1; character 31's first introduction takes its first
-// wording whenever flag 10206 is not 0. With nobody else in the party and
-// no pick answered, her greeting is the fourth page and her last the sixth.
-TEST(Chap03Scenes, TheMeetingPagesTakeTheirFormByTheMemberCountAndFlag10206)
-{
-    auto pages = [](int members) { return messageLines(c3scene34_08, {{11107, 1}}, {members, members}); };
-    const std::vector<std::string> none = pages(0), one = pages(1), two = pages(2);
-    ASSERT_EQ(none.size(), 7u);
-    ASSERT_EQ(one.size(), 7u);
-    ASSERT_EQ(two.size(), 7u);
-    EXPECT_EQ(none[3], one[3]);
-    EXPECT_NE(one[3], two[3]);
-    EXPECT_NE(one[5], two[5]);
-    EXPECT_EQ(none[5], two[5]);
-
-    // Character 31 alone beside the hero: her first page follows character
-    // 37's two pages.
-    auto scholar = [](int met) {
-        const std::vector<std::string> lines = messageLines(c3scene34_08, {{11107, 1}, {10031, 1}, {10206, met}}, {2, 2});
-        return lines.size() > 5 ? lines[5] : std::string();
-    };
-    const std::string metBefore = scholar(1);
-    ASSERT_FALSE(metBefore.empty());
-    EXPECT_NE(metBefore, scholar(0));
-    EXPECT_EQ(scholar(-1), metBefore);
-    EXPECT_EQ(scholar(3), metBefore);
-}
 
 TEST(Chap03Scenes, c3scene34_01) { vrtest::expectCases(c3scene34_01, kC3scene34_01, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene34_02) { vrtest::expectCases(c3scene34_02, kC3scene34_02, chap03test::kForm); }

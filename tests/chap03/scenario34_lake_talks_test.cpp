@@ -86,11 +86,15 @@ const vrtest::SceneCase kC3scene34_14[] = {
     )"},
     {"a later talk after a good outcome", "", "13421=1 13521=1", R"(
         playMidi 3 0
-        page 21 1
+        page 21 1 (if) "また泳ごうね！"
     )"},
     {"a later talk otherwise", "", "13421=1", R"(
         playMidi 3 0
-        page 21 1
+        page 21 1 (else) "ふーんだ。"
+    )"},
+    {"a later talk, the outcome flag at 2: not a good outcome", "", "13421=1 13521=2", R"(
+        playMidi 3 0
+        page 21 1 (else) "ふーんだ。"
     )"},
 };
 
@@ -134,7 +138,15 @@ const vrtest::SceneCase kC3scene34_15[] = {
     )"},
     {"a later talk", "", "13423=1 13523=1", R"(
         playMidi 3 0
-        page 23 1
+        page 23 1 (if) "この水着、気に入ってるの。"
+    )"},
+    {"a later talk otherwise", "", "13423=1", R"(
+        playMidi 3 0
+        page 23 1 (else) "何か用？"
+    )"},
+    {"a later talk, the outcome flag at 2", "", "13423=1 13523=2", R"(
+        playMidi 3 0
+        page 23 1 (else) "何か用？"
     )"},
 };
 
@@ -221,7 +233,15 @@ const vrtest::SceneCase kC3scene34_17[] = {
     )"},
     {"a later talk", "", "13425=1", R"(
         playMidi 3 0
-        page 25 1
+        page 25 1 (else) "何？"
+    )"},
+    {"a later talk after a good outcome", "", "13425=1 13525=1", R"(
+        playMidi 3 0
+        page 25 1 (if) "また褒めてくれる？"
+    )"},
+    {"a later talk, the outcome flag at 2", "", "13425=1 13525=2", R"(
+        playMidi 3 0
+        page 25 1 (else) "何？"
     )"},
 };
 
@@ -264,7 +284,15 @@ const vrtest::SceneCase kC3scene34_18[] = {
     )"},
     {"a later talk", "", "13426=1 13526=1", R"(
         playMidi 3 0
-        page 26 1
+        page 26 1 (if) "泳ぐか？"
+    )"},
+    {"a later talk otherwise", "", "13426=1", R"(
+        playMidi 3 0
+        page 26 1 (else) "あっち行け。"
+    )"},
+    {"a later talk, the outcome flag at 2", "", "13426=1 13526=2", R"(
+        playMidi 3 0
+        page 26 1 (else) "あっち行け。"
     )"},
 };
 
@@ -307,7 +335,15 @@ const vrtest::SceneCase kC3scene34_19[] = {
     )"},
     {"a later talk", "", "13427=1", R"(
         playMidi 3 0
-        page 27 1
+        page 27 1 (else) "何か？"
+    )"},
+    {"a later talk after a good outcome", "", "13427=1 13527=1", R"(
+        playMidi 3 0
+        page 27 1 (if) "泳ぎの練習をしています。"
+    )"},
+    {"a later talk, the outcome flag at 2", "", "13427=1 13527=2", R"(
+        playMidi 3 0
+        page 27 1 (else) "何か？"
     )"},
 };
 
@@ -350,7 +386,15 @@ const vrtest::SceneCase kC3scene34_20[] = {
     )"},
     {"a later talk after remark 3", "", "13428=1 13528=1", R"(
         playMidi 3 0
-        page 28 1
+        page 28 1 (if) "見とれてていいわよ。"
+    )"},
+    {"a later talk otherwise", "", "13428=1", R"(
+        playMidi 3 0
+        page 28 1 (else) "何よ。"
+    )"},
+    {"a later talk, the outcome flag at 2", "", "13428=1 13528=2", R"(
+        playMidi 3 0
+        page 28 1 (else) "何よ。"
     )"},
 };
 
@@ -429,11 +473,15 @@ const vrtest::SceneCase kC3scene34_22[] = {
     )"},
     {"a later talk, good", "", "13431=1 13531=1", R"(
         playMidi 3 0
-        page 31 1
+        page 31 1 (if) "……皆と泳ぐのも悪くない。"
     )"},
     {"a later talk, otherwise", "", "13431=1", R"(
         playMidi 3 0
-        page 31 1
+        page 31 1 (else) "……一人で泳いでいる。"
+    )"},
+    {"a later talk, the outcome flag at 2", "", "13431=1 13531=2", R"(
+        playMidi 3 0
+        page 31 1 (else) "……一人で泳いでいる。"
     )"},
 };
 
@@ -453,7 +501,7 @@ const vrtest::SceneCase kC3scene34_23[] = {
     )"},
     {"character 30 later", "", "10030=1 13430=1 10022=1", R"(
         playMidi 3 0
-        page 30 1
+        page 30 1 (if) "獣が水をかけてきますの。"
         evtSet 43 1
     )"},
     {"the creature first", "", "10022=1", R"(
@@ -471,6 +519,16 @@ const vrtest::SceneCase kC3scene34_23[] = {
     {"neither: only the music", "", "", R"(
         playMidi 3 0
     )"},
+    {"character 30 later, without the creature", "", "10030=1 13430=1", R"(
+        playMidi 3 0
+        page 30 1 (else) "静かでいいですわ。"
+        evtSet 43 1
+    )"},
+    {"character 30 later, the creature's register at 2", "", "10030=1 13430=1 10022=2", R"(
+        playMidi 3 0
+        page 30 1 (else) "静かでいいですわ。"
+        evtSet 43 1
+    )"},
 };
 
 TEST(Chap03Scenes, c3scene34_14) { vrtest::expectCases(c3scene34_14, kC3scene34_14, chap03test::kForm); }
@@ -483,51 +541,5 @@ TEST(Chap03Scenes, c3scene34_20) { vrtest::expectCases(c3scene34_20, kC3scene34_
 TEST(Chap03Scenes, c3scene34_21) { vrtest::expectCases(c3scene34_21, kC3scene34_21, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene34_22) { vrtest::expectCases(c3scene34_22, kC3scene34_22, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene34_23) { vrtest::expectCases(c3scene34_23, kC3scene34_23, chap03test::kForm); }
-
-// The repeat page's wording is chosen by the talk's outcome flag, which no
-// trace shows: two texts where the talk has two forms, one text otherwise.
-TEST(Chap03Scenes, LakeTalkRepeatPagesTakeTheirFormByTheOutcomeFlag)
-{
-    struct Talk {
-        VrSceneFunction scene;
-        int talkFlag;
-        int outcomeFlag;
-        bool twoForms;
-    };
-    const Talk talks[] = {
-        {c3scene34_14, 13421, 13521, true},  {c3scene34_15, 13423, 13523, true},  {c3scene34_16, 13424, 13524, false},
-        {c3scene34_17, 13425, 13525, true},  {c3scene34_18, 13426, 13526, true},  {c3scene34_19, 13427, 13527, true},
-        {c3scene34_20, 13428, 13528, true},  {c3scene34_21, 13429, 13529, false}, {c3scene34_22, 13431, 13531, true},
-    };
-    for (const Talk& t : talks) {
-        auto repeatLine = [&t](int outcome) {
-            vrtest::SceneRig rig;
-            rig.reg(t.talkFlag) = 1;
-            rig.reg(t.outcomeFlag) = outcome;
-            return vrtest::firstLineAfter(rig.run(t.scene, vrtest::TraceForm{4}).calls, "takePlayMidi");
-        };
-        const std::string good = repeatLine(1);
-        EXPECT_FALSE(good.empty()) << t.talkFlag;
-        EXPECT_EQ(good != repeatLine(0), t.twoForms) << t.talkFlag;
-        EXPECT_EQ(repeatLine(2), repeatLine(0)) << t.talkFlag;
-    }
-}
-
-// Character 30's later page takes its first wording only while the creature
-// is in the party (register 10022 holds 1), which no trace shows.
-TEST(Chap03Scenes, CharacterThirtysLaterPageTakesItsFormByTheCreature)
-{
-    auto later = [](int creature) {
-        vrtest::SceneRig rig;
-        rig.reg(10030) = 1;
-        rig.reg(13430) = 1;
-        rig.reg(10022) = creature;
-        return vrtest::firstLineAfter(rig.run(c3scene34_23, vrtest::TraceForm{4}).calls, "takePlayMidi");
-    };
-    const std::string withIt = later(1);
-    ASSERT_FALSE(withIt.empty());
-    EXPECT_NE(withIt, later(0));
-    EXPECT_EQ(later(2), later(0));
-}
 
 } // namespace

@@ -85,6 +85,9 @@ const vrtest::SceneCase kC3scene34_11[] = {
     {"arrived already: only the music", "", "13400=1 13411=1", R"(
         playMidi 3 0
     )"},
+    {"alone, character 37 away; flag 13400 at 2 instead (not 1)", "isAlone 1 1; chrRnd noBranch", "13400=2", R"(
+        playMidi 3 0
+    )"},
 };
 
 const vrtest::SceneCase kC3scene34_24[] = {
@@ -1558,6 +1561,20 @@ const vrtest::SceneCase kC3scene34_29[] = {
         removeParty 17
         set 13408=1
     )"},
+    {"farewell after the report, leave taken: no companion line, the scenario ends; flag 13414 at 2 instead (not 1)", "isAlone 0", "13407=1 13414=2", R"(
+        mapJump 41 55
+        playMidi 2 0
+        drawBU 17 1 1 1
+        page 37 1
+        page hero 1
+        page 37 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        mapJump 41 56
+        clearCG 1
+        addLove 37 3
+        removeParty 17
+        set 13408=1
+    )"},
 };
 
 const vrtest::SceneCase kC3scene34_30[] = {
@@ -1717,6 +1734,29 @@ const vrtest::SceneCase kC3scene34_30[] = {
         clearDestination
         endScenario 3400
         set 701=3499
+    )"},
+    {"report after the farewell: the scenario ends; flag 13408 at 2 instead (not 1)", "chrRnd 24", "13408=2", R"(
+        playMidi 108 0
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page hero 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page tavernMaster 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page tavernMaster 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        page tavernMaster 1
+        page hero 1
+        set 13414=1
     )"},
 };
 

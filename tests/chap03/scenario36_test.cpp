@@ -32,7 +32,7 @@ const vrtest::SceneCase kC3scene36_01[] = {
     )"},
     {"after she was taken home: the second opening text, the scenario starts", "chrRnd 23", "13404=1 10037=1 13690=1 13691=1 13408=1", R"(
         playMidi 3 0
-        page peddler 1
+        page peddler 1 (else) "待ってたぜ、あの船のことを思い出した。"
         chrRnd 23 26 27 29
         page 23 1
         page peddler 1
@@ -56,6 +56,7 @@ const vrtest::SceneCase kC3scene36_01[] = {
         page hero 1
         page peddler 1
         page hero 1
+        wording if "思い出した、海辺の村の道具屋だ。"
         set 13690=1
         page peddler 1
         chrRnd 23 26 27 29
@@ -82,6 +83,7 @@ const vrtest::SceneCase kC3scene36_01[] = {
         page hero 1
         page peddler 1
         page hero 1
+        wording if "思い出した、海辺の村の道具屋だ。"
         set 13690=1
         page peddler 1
         chrRnd 23 26 27 29
@@ -111,6 +113,7 @@ const vrtest::SceneCase kC3scene36_01[] = {
         page hero 1
         page peddler 1
         page hero 1
+        wording if "思い出した、海辺の村の道具屋だ。"
         set 13690=1
         page peddler 1
         chrRnd 23 26 27 29
@@ -135,6 +138,47 @@ const vrtest::SceneCase kC3scene36_01[] = {
     )"},
     {"a pick without a case", "chrRnd noBranch", "13690=1", R"(
         playMidi 3 0
+        page peddler 1 (if) "思い出した、海辺の村の道具屋だ。"
+        chrRnd 23 26 27 29
+        page hero 1
+        page peddler 1
+        page peddler 1
+        page hero 1
+        page peddler 1
+        set 13600=1
+        set 13602=1
+        startScenario 3600
+        set 701=3600
+        setDestination 10200
+    )"},
+    {"after she was taken home, the early-ask flag at 2: the second opening text too", "chrRnd 23", "13404=1 10037=1 13690=1 13691=2 13408=1", R"(
+        playMidi 3 0
+        page peddler 1 (else) "待ってたぜ、あの船のことを思い出した。"
+        chrRnd 23 26 27 29
+        page 23 1
+        page peddler 1
+        page peddler 1
+        page peddler 1
+        page 23 1
+        page peddler 1
+        set 13600=1
+        set 13602=1
+        startScenario 3600
+        set 701=3600
+        setDestination 10200
+    )"},
+    {"first visit while character 37 is still out: eleven pages, nothing starts; flag 13404 at 2 instead (not 1)", "", "13404=2 10037=1", R"(
+        playMidi 3 0
+        page peddler 1
+        page hero 1
+        page peddler 1
+        page hero 1
+        page peddler 1
+        page hero 1
+        page peddler 1
+        page hero 1
+        wording if "思い出した、海辺の村の道具屋だ。"
+        set 13690=1
         page peddler 1
         chrRnd 23 26 27 29
         page hero 1
@@ -917,6 +961,9 @@ const vrtest::SceneCase kC3scene36_07[] = {
     {"won already: only the music", "", "13603=1 13608=1", R"(
         playMidi 12 0
     )"},
+    {"battle won: row 23, the aftermath's rows 23 and 21; flag 13603 at 2 instead (not 1)", "chrRnd 23 21 23 21", "13603=2", R"(
+        playMidi 12 0
+    )"},
 };
 
 const vrtest::SceneCase kC3scene36_07a[] = {
@@ -1192,21 +1239,5 @@ TEST(Chap03Scenes, c3scene36_06) { vrtest::expectCases(c3scene36_06, kC3scene36_
 TEST(Chap03Scenes, c3scene36_07) { vrtest::expectCases(c3scene36_07, kC3scene36_07, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene36_07a) { vrtest::expectCases(c3scene36_07a, kC3scene36_07a, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene36_10) { vrtest::expectCases(c3scene36_10, kC3scene36_10, chap03test::kForm); }
-
-// The peddler's opening page takes its second wording once he was asked too
-// early (flag 13691 not 0), which no trace shows.
-TEST(Chap03Scenes, ThePeddlersOpeningPageTakesItsFormByFlag13691)
-{
-    auto opening = [](int askedEarly) {
-        vrtest::SceneRig rig;
-        rig.reg(13690) = 1;
-        rig.reg(13691) = askedEarly;
-        return vrtest::firstLineAfter(rig.run(c3scene36_01, vrtest::TraceForm{4}).calls, "takePlayMidi");
-    };
-    const std::string first = opening(0);
-    ASSERT_FALSE(first.empty());
-    EXPECT_NE(first, opening(1));
-    EXPECT_EQ(opening(2), opening(1));
-}
 
 } // namespace

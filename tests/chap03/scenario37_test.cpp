@@ -126,7 +126,7 @@ const vrtest::SceneCase kC3scene37_01[] = {
         page 24 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        page hero 1
+        page hero 1 (if) "今度は一緒に戦ってくれ。"
         page 24 1
         page 38 1
         page hero 1
@@ -188,7 +188,7 @@ const vrtest::SceneCase kC3scene37_01[] = {
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        page hero 1
+        page hero 1 (else) "剣の腕を貸してくれ。"
         page 27 1
         page hero 1
         page 27 1
@@ -213,7 +213,7 @@ const vrtest::SceneCase kC3scene37_01[] = {
         page 29 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 29 30 31
-        page 29 1
+        page 29 1 (if) "今度は負けないもん。"
         page hero 1
         page 29 1
         page hero 1
@@ -297,6 +297,190 @@ const vrtest::SceneCase kC3scene37_01[] = {
         page 31 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 38 1
+        page hero 1
+        evtSet 45 0
+        set 13700=1
+        startScenario 3700
+        set 701=3700
+    )"},
+    {"24's rescue flag at 2: read as not at the rescue", "chrRnd 24 24; isAlone 0", "13444=2", R"(
+        playMidi 6 0
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1 (else) "手伝ってくれるか。"
+        page 24 1
+        page 38 1
+        page hero 1
+        evtSet 45 0
+        set 13700=1
+        startScenario 3700
+        set 701=3700
+    )"},
+    {"25 at the rescue: both pages take their first form", "chrRnd 25 25; isAlone 0", "13445=1", R"(
+        playMidi 6 0
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1 (if) "今度は一緒に戦ってくれ。"
+        page 25 1 (if) "もちろん。"
+        page 38 1
+        page hero 1
+        evtSet 45 0
+        set 13700=1
+        startScenario 3700
+        set 701=3700
+    )"},
+    {"25 not at the rescue", "chrRnd 25 25; isAlone 0", "", R"(
+        playMidi 6 0
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 25 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1 (else) "手伝ってくれるか。"
+        page 25 1 (else) "いいわよ。"
+        page 38 1
+        page hero 1
+        evtSet 45 0
+        set 13700=1
+        startScenario 3700
+        set 701=3700
+    )"},
+    {"27 at the rescue", "chrRnd 27 27; isAlone 0", "13447=1", R"(
+        playMidi 6 0
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1 (if) "今度は剣を忘れるなよ。"
+        page 27 1
+        page hero 1
+        page 27 1
+        page hero 1
+        page 27 1
+        page 38 1
+        page hero 1
+        evtSet 45 0
+        set 13700=1
+        startScenario 3700
+        set 701=3700
+    )"},
+    {"28 at the rescue", "chrRnd 28 28; isAlone 0", "13448=1", R"(
+        playMidi 6 0
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1 (if) "今度は一緒に戦ってくれ。"
+        page 28 1 (if) "もちろん。"
+        page 38 1
+        page hero 1
+        evtSet 45 0
+        set 13700=1
+        startScenario 3700
+        set 701=3700
+    )"},
+    {"28's rescue flag at 2: read as not at the rescue", "chrRnd 28 28; isAlone 0", "13448=2", R"(
+        playMidi 6 0
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 28 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1 (else) "手伝ってくれるか。"
+        page 28 1 (else) "いいわよ。"
+        page 38 1
+        page hero 1
+        evtSet 45 0
+        set 13700=1
+        startScenario 3700
+        set 701=3700
+    )"},
+    {"29 not at the rescue", "chrRnd 29 29; isAlone 0", "", R"(
+        playMidi 6 0
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page hero 1
+        page 29 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1 (else) "ボクも戦う！"
+        page hero 1
+        page 29 1
+        page hero 1
+        page 38 1
+        page hero 1
+        evtSet 45 0
+        set 13700=1
+        startScenario 3700
+        set 701=3700
+    )"},
+    {"29's rescue flag at 2: read as not at the rescue", "chrRnd 29 29; isAlone 0", "13449=2", R"(
+        playMidi 6 0
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1
+        page hero 1
+        page 29 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 29 1 (else) "ボクも戦う！"
+        page hero 1
+        page 29 1
+        page hero 1
+        page 38 1
+        page hero 1
+        evtSet 45 0
+        set 13700=1
+        startScenario 3700
+        set 701=3700
+    )"},
+    {"30 with flag 10112; flag 10112 at 2 instead (not 1)", "chrRnd 30 30; isAlone 0", "10112=2", R"(
+        playMidi 6 0
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 30 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 30 1
         page 38 1
         page hero 1
         evtSet 45 0
@@ -461,6 +645,9 @@ const vrtest::SceneCase kC3scene37_03[] = {
     {"finished: the music stops, nothing else", "", "13700=1 13701=1", R"(
         stopMidi -1
     )"},
+    {"alone, battle won: the guide joins; flag 13700 at 2 instead (not 1)", "isAlone 1 1 1 1; chrRnd noBranch noBranch", "13700=2", R"(
+        stopMidi -1
+    )"},
 };
 
 const vrtest::SceneCase kC3scene37_03a[] = {
@@ -576,7 +763,7 @@ const vrtest::SceneCase kC3scene37_07[] = {
         playMidi 116 0
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
-        page 38 1
+        page 38 1 (else) "これは水門だ。"
         page 38 1
         page hero 1
         page 38 1
@@ -592,6 +779,7 @@ const vrtest::SceneCase kC3scene37_07[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 23 1
+        wording if "そうだ、これが水門だ。"
         set 13707=1
         page 38 1
         page 38 1
@@ -610,6 +798,7 @@ const vrtest::SceneCase kC3scene37_07[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 25 1
         page hero 1
+        wording if "そうだ、これが水門だ。"
         set 13707=1
         page 38 1
         page 38 1
@@ -627,7 +816,7 @@ const vrtest::SceneCase kC3scene37_07[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 24 1
-        page 38 1
+        page 38 1 (if) "そうだ、これが水門だ。"
         page 38 1
         page hero 1
         page 38 1
@@ -642,7 +831,23 @@ const vrtest::SceneCase kC3scene37_07[] = {
         page hero 1
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 38 1 (else) "これは水門だ。"
         page 38 1
+        page hero 1
+        page 38 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 38 1 (group) "奥だ。皆、ついて来い。"
+        set 13704=1
+        evtSet 41 1
+    )"},
+    {"character 24, the gate flag at 2: read as not known", "isAlone 0 0; chrRnd 24", "13707=2", R"(
+        playMidi 116 0
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page 38 1 (else) "これは水門だ。"
         page 38 1
         page hero 1
         page 38 1
@@ -1420,6 +1625,89 @@ const vrtest::SceneCase kC3scene37_11[] = {
     {"played already: only the music", "", "13709=1", R"(
         playMidi 114 0
     )"},
+    {"alone, trusted; the rescue seen: the chapter ends; flag 13413 at 2 instead (not 1)", "isAlone 1 1 1 1 1 1 1 1 1 1; chrRnd noBranch; messSelectStart 1", "13413=2", R"(
+        playMidi 114 0
+        mapJump 32 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 38 1
+        playMidi 13 0
+        mapJump 32 2
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        mapJump 32 3
+        page 38 1
+        page hero 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 38 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 38 1
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page 38 1
+        page 38 1
+        page hero 1
+        page 38 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        page 38 1
+        page hero 1
+        page 38 1
+        page 38 1
+        page hero 1
+        page 38 1
+        chrRnd 21 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 38 1
+        page 38 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page hero 1
+        page 38 1
+        stopMidi -1
+        choose 2 [8 8]
+        playMidi 6 0
+        page hero 1
+        page hero 1
+        page 38 1
+        page 38 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page 38 1
+        page hero 1
+        page 38 1
+        page 38 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page 38 1
+        page 38 1
+        page hero 1
+        isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
+        page 38 1 (alone) "一人で無茶はするな。"
+        page hero 1
+        set 701=3708
+        removeParty 18
+        set 13701=1
+        set 13709=1
+        set 13710=1
+        clearDestination
+        endScenario 3700
+        set 301=4
+        set 701=3799
+        eyeCatch 0
+        set 250=4
+        mapShow 104 0 3 1 0 0 0 2
+    )"},
 };
 
 // The message lines of a run (one a page here), the picks answered in
@@ -1439,32 +1727,6 @@ std::vector<std::string> messageLines(VrSceneFunction scene, std::initializer_li
     return lines;
 }
 
-// The hero's proposal where both forms have the same speakers: a flag of
-// 1 changes the first page only for characters 24, 27 and 29, both pages
-// for 25 and 28. The proposal follows the four opening pages and the
-// hero's page for the first pick (answered 0); the last two pages close.
-TEST(Chap03Scenes, TheProposalsChangeTheFirstPageOrBothByTheRescueFlag)
-{
-    struct Row {
-        int id;
-        bool bothPages;
-    };
-    for (const Row& row : {Row{24, false}, Row{25, true}, Row{27, false}, Row{28, true}, Row{29, false}}) {
-        SCOPED_TRACE(row.id);
-        auto proposal = [&row](int seen) {
-            std::vector<std::string> lines = messageLines(c3scene37_01, {{13420 + row.id, seen}}, {0, row.id});
-            return lines.size() > 7 ? std::vector<std::string>(lines.begin() + 5, lines.end() - 2) : std::vector<std::string>();
-        };
-        const std::vector<std::string> seen = proposal(1), unseen = proposal(0);
-        ASSERT_GE(seen.size(), 2u);
-        ASSERT_EQ(seen.size(), unseen.size());
-        EXPECT_NE(seen[0], unseen[0]);
-        for (std::size_t page = 1; page < seen.size(); ++page)
-            EXPECT_EQ(seen[page] != unseen[page], row.bothPages && page == 1) << page;
-        EXPECT_EQ(proposal(2), unseen);
-    }
-}
-
 // A proposal pick far outside the companions' ids (the outside module's to
 // give) takes the branch without a page and reads no register outside the
 // register array.
@@ -1473,22 +1735,6 @@ TEST(Chap03Scenes, AProposalPickOutsideTheIdsReadsNoRegisterOutOfRange)
     platform::headless::clearMessageBoxes();
     EXPECT_EQ(messageLines(c3scene37_01, {}, {0, 1000000}).size(), 7u);
     EXPECT_TRUE(platform::headless::messageBoxes().empty());
-}
-
-// The guide's page after the companion line at the gate takes its first
-// wording while flag 13707 holds 1, also from an earlier run; no trace
-// shows it. No pick answered: it is the second page.
-TEST(Chap03Scenes, TheGuidesGatePageTakesItsFormByFlag13707)
-{
-    auto gatePage = [](int known) {
-        const std::vector<std::string> lines = messageLines(c3scene37_07, {{13707, known}}, {});
-        return lines.size() > 1 ? lines[1] : std::string();
-    };
-    const std::string confirmed = gatePage(1);
-    ASSERT_FALSE(confirmed.empty());
-    EXPECT_NE(confirmed, gatePage(0));
-    EXPECT_EQ(gatePage(2), gatePage(0));
-    EXPECT_EQ(messageLines(c3scene37_07, {}, {23}).at(2), confirmed);
 }
 
 TEST(Chap03Scenes, c3scene37_01) { vrtest::expectCases(c3scene37_01, kC3scene37_01, chap03test::kForm); }

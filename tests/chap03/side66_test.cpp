@@ -78,7 +78,7 @@ const vrtest::SceneCase kC3scene66_01[] = {
         page 21 1
         page s66Priestess 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "ゆっくり休むといい。"
         set 12690=1
         mapShow 59 2 22 -1 0 61 62 1
     )"},
@@ -141,7 +141,7 @@ const vrtest::SceneCase kC3scene66_03[] = {
         page 21 1
         page s66Priestess 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "ゆっくり休むといい。"
         set 12690=1
         mapShow 59 2 22 -1 0 61 62 1
     )"},
@@ -197,7 +197,7 @@ const vrtest::SceneCase kC3scene66_03[] = {
         page 21 1
         page s66Priestess 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "ゆっくり休むといい。"
         set 12690=1
         mapShow 59 2 22 -1 0 61 62 1
     )"},
@@ -245,7 +245,7 @@ const vrtest::SceneCase kC3scene66_04[] = {
         page 21 1
         page s66Priestess 1
         page hero 1
-        page hero 1
+        page hero 1 (if) "あの橋の件は、俺も関わったからな……。"
         set 12690=1
         mapShow 59 2 22 -1 0 61 62 1
     )"},
@@ -285,7 +285,7 @@ const vrtest::SceneCase kC3scene66_04[] = {
         page 21 1
         page s66Priestess 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "ゆっくり休むといい。"
         set 12690=1
         mapShow 59 2 22 -1 0 61 62 1
     )"},
@@ -322,7 +322,7 @@ const vrtest::SceneCase kC3scene66_04[] = {
         page 21 1
         page s66Priestess 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "ゆっくり休むといい。"
         set 12690=1
         mapShow 59 2 22 -1 0 61 62 1
     )"},
@@ -358,7 +358,7 @@ const vrtest::SceneCase kC3scene66_04[] = {
         page 21 1
         page s66Priestess 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "ゆっくり休むといい。"
         set 12690=1
         mapShow 59 2 22 -1 0 61 62 1
     )"},
@@ -391,7 +391,7 @@ const vrtest::SceneCase kC3scene66_04[] = {
         page 21 1
         page s66Priestess 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "ゆっくり休むといい。"
         set 12690=1
         mapShow 59 2 22 -1 0 61 62 1
     )"},
@@ -424,7 +424,7 @@ const vrtest::SceneCase kC3scene66_04[] = {
         page 21 1
         page s66Priestess 1
         page hero 1
-        page hero 1
+        page hero 1 (else) "ゆっくり休むといい。"
         set 12690=1
         mapShow 59 2 22 -1 0 61 62 1
     )"},
@@ -455,7 +455,71 @@ const vrtest::SceneCase kC3scene66_04[] = {
         page 21 1
         page s66Priestess 1
         page hero 1
+        page hero 1 (else) "ゆっくり休むといい。"
+        set 12690=1
+        mapShow 59 2 22 -1 0 61 62 1
+    )"},
+    {"flag 11601 at 2: the hero's other last line", "chrRnd noBranch noBranch noBranch", "11601=2", R"(
+        playMidi 3 0
+        mapJump 204 4
+        page s66Priestess 1
         page hero 1
+        chrRnd 23 24 25 26 27 28 29 30 31
+        page 21 1
+        page s66Priestess 1
+        page s66Priestess 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page 21 1
+        page s66Priestess 1
+        chrRnd 23 24 25 26 27 28 29 30 31
+        page hero 1
+        page 21 1
+        page 21 1
+        page hero 1
+        page hero 1
+        chrRnd 23 24 25 26 27 28 29 30
+        page hero 1
+        page 21 1
+        page 21 1
+        page 21 1
+        page 21 1
+        page 21 1
+        page s66Priestess 1
+        page hero 1
+        page hero 1 (else) "ゆっくり休むといい。"
+        set 12690=1
+        mapShow 59 2 22 -1 0 61 62 1
+    )"},
+    {"C 27; flag 12606 at 2 (not 0): 21's pages left out", "chrRnd 24 27 27", "12606=2", R"(
+        playMidi 3 0
+        mapJump 204 4
+        page s66Priestess 1
+        page hero 1
+        chrRnd 23 24 25 26 27 28 29 30 31
+        page 24 1
+        page s66Priestess 1
+        page s66Priestess 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page 21 1
+        page s66Priestess 1
+        chrRnd 23 24 25 26 27 28 29 30 31
+        page 27 1
+        page 21 1
+        page 21 1
+        page hero 1
+        page hero 1
+        chrRnd 23 24 25 26 27 28 29 30
+        page 27 1
+        page 21 1
+        page 21 1
+        page 21 1
+        page s66Priestess 1
+        page hero 1
+        page hero 1 (else) "ゆっくり休むといい。"
         set 12690=1
         mapShow 59 2 22 -1 0 61 62 1
     )"},
@@ -596,6 +660,9 @@ const vrtest::SceneCase kC3scene66_09[] = {
     {"held before: only the music", "", "12604=1 12607=1", R"(
         playMidi 106 0
     )"},
+    {"held before with the flag at 2 (not 0): only the music", "", "12604=1 12607=2", R"(
+        playMidi 106 0
+    )"},
 };
 
 const vrtest::SceneCase kC3scene66_10[] = {
@@ -669,6 +736,22 @@ const vrtest::SceneCase kC3scene66_10[] = {
         set 701=7699
         set 12608=1
     )"},
+    {"all five hold: the extra pages; scenario 26 open: 2606; flag 12600 at 2 instead (not 1)", "isAlone 1", "12605=1 10021=1 10022=1 12600=2", R"(
+        playMidi 2 0
+        page 21 1
+        page hero 1
+        page 21 1
+        page hero 1
+        isAlone 23 24 25 26 27 28 29 30 31 (== 1)
+        page hero 1
+        page hero 1
+        page 21 1
+        page hero 1
+        page 21 1
+        page 21 1
+        set 701=7699
+        set 12608=1
+    )"},
 };
 
 TEST(Chap03Scenes, c3scene66_01) { vrtest::expectCases(c3scene66_01, kC3scene66_01, chap03test::kForm); }
@@ -678,30 +761,5 @@ TEST(Chap03Scenes, c3scene66_05) { vrtest::expectCases(c3scene66_05, kC3scene66_
 TEST(Chap03Scenes, c3scene66_07) { vrtest::expectCases(c3scene66_07, kC3scene66_07, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene66_09) { vrtest::expectCases(c3scene66_09, kC3scene66_09, chap03test::kForm); }
 TEST(Chap03Scenes, c3scene66_10) { vrtest::expectCases(c3scene66_10, kC3scene66_10, chap03test::kForm); }
-
-
-// The hero's last page at dinner has a wording of its own while flag 11601
-// is 1 (chapter 2's scenario 16 played to its end); any other value gives
-// the other wording.
-TEST(Chap03Side66Scenes, TheHerosLastPageAtDinnerFollowsFlag11601)
-{
-    const auto line = [](int played) {
-        vrtest::SceneRig rig;
-        rig.reg(11601) = played;
-        std::string last;
-        for (const auto& call : rig.run(c3scene66_04, vrtest::TraceForm{}).calls) {
-            if (call.name == "takeMapShow")
-                break;
-            if (call.name == "takeCharaTalkMess")
-                last = call.strArgs.at(4);
-        }
-        return last;
-    };
-    const std::string lookingBack = line(1);
-    const std::string other = line(0);
-    EXPECT_FALSE(other.empty());
-    EXPECT_NE(lookingBack, other);
-    EXPECT_EQ(line(2), other);
-}
 
 } // namespace
