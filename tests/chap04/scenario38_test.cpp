@@ -3,10 +3,10 @@
 // of the places that vary.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 
 #include "chap04_cases.h"
+#include "kept_traces.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ struct Varying {
 // The whole expected trace, kept alive for the case table.
 const char* scene(const Varying& v)
 {
-    static std::deque<std::string> traces;
-    traces.push_back("playMidi 114 0\n" + v.beforeTower + "page hero 1\n" + v.strangers + R"(
+    return chap04test::kept("playMidi 114 0\n" + v.beforeTower + "page hero 1\n" + v.strangers + R"(
         set 13800=1
         startScenario 3800
         set 701=3800
@@ -57,7 +56,6 @@ const char* scene(const Varying& v)
         endScenario 3800
         set 701=3899
     )");
-    return traces.back().c_str();
 }
 
 const std::string kAlone = "isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)\n";
