@@ -125,11 +125,11 @@ const vrtest::SceneCase kC4scene41_10[] = {
 };
 
 struct Deal {
-    std::string captor;     // step 4
-    std::string threat;     // step 6
-    std::string item;       // step 8
-    std::string farewell;   // step 12
-    std::string withKarna;  // step 10
+    std::string captor = "";     // step 4
+    std::string threat = "";     // step 6
+    std::string item = "";       // step 8
+    std::string farewell = "";   // step 12
+    std::string withKarna = "";  // step 10
 };
 
 const char* deal(const Deal& d)
