@@ -46,4 +46,26 @@ const vrkit::CastRegistration kRegistered39{kCast39};
 
 } // namespace
 
+// Scenarios 38, 40 and 41
+const char k38Cloaked[] = "【　マントの男　】";
+const char k38CloakedName[] = "【　ヴァルク　】";
+const char k38Burly[] = "【　大柄な男　】";
+const char k38Short[] = "【　小柄な男　】";
+const char k40Merchant[] = "【　商人　】";
+const char k40Beast[] = "【　一角獣　】";
+const char k41Rabbit[] = "【　ウサ耳の娘　】";
+const char k41RabbitName[] = "【　ピノ　】";
+
+namespace {
+
+constexpr vrkit::CastMember kCast38to41[] = {
+    {"s38Cloaked", k38Cloaked},     {"s38CloakedName", k38CloakedName}, {"s38Burly", k38Burly},
+    {"s38Short", k38Short},         {"s40Merchant", k40Merchant},       {"s40Beast", k40Beast},
+    {"s41Rabbit", k41Rabbit},       {"s41RabbitName", k41RabbitName},
+};
+
+const vrkit::CastRegistration kRegistered38to41{kCast38to41};
+
+} // namespace
+
 } // namespace cast04

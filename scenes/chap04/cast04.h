@@ -24,4 +24,14 @@ extern const char k39BlackDog[];    // the black dog
 extern const char k56Drunkard[];    // the drunken middle-aged man who mocks character 29
 extern const char k56Silence[];     // the caption of a silence
 
+// Scenarios 38, 40 and 41
+extern const char k38Cloaked[];      // the leader of the three strangers at the tower, before he gives his name
+extern const char k38CloakedName[];  // the same man by the name he gives
+extern const char k38Burly[];        // his burly follower
+extern const char k38Short[];        // his short follower
+extern const char k40Merchant[];     // the merchant who names the forest of the horned beast
+extern const char k40Beast[];        // the horned beast
+extern const char k41Rabbit[];       // the rabbit-eared girl who delivers the carrots, before she gives her name
+extern const char k41RabbitName[];   // the same girl by her name
+
 } // namespace cast04
