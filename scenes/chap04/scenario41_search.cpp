@@ -236,8 +236,7 @@ int c4scene41_10(VrScenario* c)
              {k41Rabbit, {"ニンジンを届けに行かないと……。"}},
              {k41Rabbit, {"誰か、助けて！"}}});
     // The captor's last words are cut off by the scene change: no click.
-    charaTalkName(c, cast(Role::catGirl));
-    charaTalkMess(c, "さあ、来なさい！");
+    vrkit::pageCutOff(c, cast(Role::catGirl), {"さあ、来なさい！"});
     clearCG(c, 1);
     mapJump(c, 151, 1, 0);
     page(c, hero(), {"今のは、ニンジンの娘か！"});

@@ -80,9 +80,7 @@ int c4scene58_02(VrScenario* c)
              {tavernMaster(), {"酔っちまったか。"}},
              {tavernMaster(), {"こりゃあ、参ったな。"}}});
     // Cut off by the music and the picture that follow, without a click.
-    charaTalkName(c, tavernMaster());
-    charaTalkMess(c, "おい、しっかりしろ、");
-    charaTalkMess(c, "嬢ちゃん……");
+    vrkit::pageCutOff(c, tavernMaster(), {"おい、しっかりしろ、", "嬢ちゃん……"});
     playMidi(c, 15, 0);
     drawBU(c, 1, 2, 1, 1);
     talk(c, {{cast(vrkit::Role::soundEffect), {"ばたん。"}},

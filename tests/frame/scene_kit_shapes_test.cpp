@@ -166,6 +166,21 @@ TEST(SceneKitPages, APageWithACommandBeforeItsClickOrItsLines)
                                         "takeCharaTalkMess 三", "takeEventHitret"}));
 }
 
+TEST(SceneKitPages, APageCutOffHasNoClickAndTheNextCommandFollows)
+{
+    SceneRig rig;
+    rig.run([](VrScenario* c) {
+        vrkit::pageCutOff(c, cast(28), {"一", "二"});
+        playMidi(c, 15, 0);
+        vrkit::page(c, vrkit::hero(), {"三"});
+        return 0;
+    });
+    EXPECT_EQ(callsWith("message"),
+              (std::vector<std::string>{"takeCharaTalkName", "takeCharaTalkMess 一", "takeCharaTalkMess 二",
+                                        "takePlayMidi", "takeCharaTalkName", "takeCharaTalkMess 三",
+                                        "takeEventHitret"}));
+}
+
 TEST(SceneKitPicks, ShiftedPicksOfferShiftedIdsAndAnswerWithCharacterIds)
 {
     struct Case {

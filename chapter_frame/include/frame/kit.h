@@ -31,7 +31,8 @@
 //                 speakers take turns, each from a small bank of lines);
 //                 pageInPieces (pieces of text with eventHitContinue between
 //                 them); pageWith (one command inside a page, before its
-//                 click or before its lines).
+//                 click or before its lines); pageCutOff (a page with no
+//                 click, cut off by the command after it).
 //   picks         pick (chrRnd); pickCharacter (chrRnd2 and chrRnd3, whose
 //                 answers stand for character ids); listed; standardArm and
 //                 pickLine (one line for whoever answers, else the hero's
@@ -173,6 +174,11 @@ void bankedRun(VrScenario* c, std::initializer_list<BankedSpeaker> speakers);
 // charaTalkMess, eventHitContinue between two pieces, eventHitret. The
 // texts are parts of lines, so no line limit applies.
 void pageInPieces(VrScenario* c, const char* label, std::initializer_list<std::initializer_list<const char*>> pieces);
+
+// A page that a command cuts off: charaTalkName(label) and the lines, with
+// no click; the scene's next command (a jump, music, a picture) follows at
+// once.
+void pageCutOff(VrScenario* c, const char* label, std::initializer_list<const char*> lines);
 
 // A page with one command inside: charaTalkName(label), the lines, the
 // command, eventHitret; or, with CommandAt::beforeLines, the command right

@@ -20,6 +20,12 @@ void page(VrScenario* c, const char* label, std::initializer_list<const char*> l
     eventHitret(c);
 }
 
+void pageCutOff(VrScenario* c, const char* label, std::initializer_list<const char*> lines)
+{
+    charaTalkName(c, label);
+    detail::pageLines(c, lines);
+}
+
 void talk(VrScenario* c, std::initializer_list<Page> pages)
 {
     for (const Page& p : pages)
