@@ -107,7 +107,8 @@ const vrtest::SceneCase kSceneTest[] = {
         closeEventView
         playMidi -2 0
     )"},
-    {"slot 4: REG_MAP_SHOW_MODE 2 before the placement", "", "4=1 251=60 252=4", R"(
+    // REG_ABORT keeps the scenes of slots 4 and 60 out of these traces.
+    {"slot 4: REG_MAP_SHOW_MODE 2 before the placement", "", "4=1 251=60 252=4 650=1", R"(
         set 651=37
         eyeCatchOpen 最終シナリオ　シーン４
         set 268=2
@@ -145,7 +146,7 @@ const vrtest::SceneCase kSceneTest[] = {
         closeEventView
         playMidi -2 0
     )"},
-    {"slot 60 with mode 2: the mode falls to 1", "", "4=2 251=60 252=60", R"(
+    {"slot 60 with mode 2: the mode falls to 1", "", "4=2 251=60 252=60 650=1", R"(
         set 651=37
         eyeCatchOpen 最終シナリオ　シーン６０
         testMapShow 62 1 9 -1 234 169 0
@@ -157,7 +158,8 @@ const vrtest::SceneCase kSceneTest[] = {
 };
 
 // Every ending launcher: its placement, the ending inside the event view,
-// the scene-test mode set to 1.
+// the scene-test mode set to 1. REG_ABORT keeps the ending itself out of
+// these traces (the endings' own tests give theirs).
 std::string endingTrace(const char* placement)
 {
     return std::string("set 268=3\ntestMapShow ") + placement + "\nopenEventView\ncloseEventView\nset 4=1\n";
@@ -195,16 +197,16 @@ TEST(Chap05LauncherScenes, EndingLaunchers)
 {
     const std::string companion = endingTrace("78 1 0 -1 65 52 0");
     const vrtest::SceneCase cases[] = {
-        {"71: the hero alone", "", "251=71 252=5 4=2", nullptr},
-        {"72", "", "251=72 252=0 4=0", companion.c_str()},
-        {"73", "", "251=73 252=0 4=-1", companion.c_str()},
-        {"74", "", "251=74 252=0", companion.c_str()},
-        {"75", "", "251=75 252=0", companion.c_str()},
-        {"76", "", "251=76 252=0", companion.c_str()},
-        {"77", "", "251=77 252=0", companion.c_str()},
-        {"78", "", "251=78 252=0", companion.c_str()},
-        {"79", "", "251=79 252=0", companion.c_str()},
-        {"80", "", "251=80 252=0", companion.c_str()},
+        {"71: the hero alone", "", "251=71 252=5 4=2 650=1", nullptr},
+        {"72", "", "251=72 252=0 4=0 650=1", companion.c_str()},
+        {"73", "", "251=73 252=0 4=-1 650=1", companion.c_str()},
+        {"74", "", "251=74 252=0 650=1", companion.c_str()},
+        {"75", "", "251=75 252=0 650=1", companion.c_str()},
+        {"76", "", "251=76 252=0 650=1", companion.c_str()},
+        {"77", "", "251=77 252=0 650=1", companion.c_str()},
+        {"78", "", "251=78 252=0 650=1", companion.c_str()},
+        {"79", "", "251=79 252=0 650=1", companion.c_str()},
+        {"80", "", "251=80 252=0 650=1", companion.c_str()},
     };
     const std::string alone = endingTrace("62 1 0 -1 233 170 0");
     std::vector<vrtest::SceneCase> all(std::begin(cases), std::end(cases));
@@ -214,7 +216,9 @@ TEST(Chap05LauncherScenes, EndingLaunchers)
     for (int scenario = 71; scenario <= 80; ++scenario) {
         vrtest::SceneRig rig;
         rig.reg(REG_SCENE_TEST_MODE) = 3;
+        rig.reg(REG_ENDING) = 7;
         rig.run([scenario](VrScenario* c) { return launchScenario(c, scenario, 0); });
+        EXPECT_EQ(rig.reg(REG_ENDING), 7) << scenario;  // the launchers leave it to the final scene
         EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), 1) << scenario;
         EXPECT_EQ(rig.reg(REG_MAP_SHOW_MODE), 3) << scenario;
         EXPECT_EQ(rig.reg(REG_STAGE), 0) << scenario;

@@ -396,6 +396,31 @@ TEST(SceneKitBattle, TheSceneStateAroundTheBattle)
     )"));
     EXPECT_FALSE(won);
     EXPECT_EQ(rig.reg(REG_SCENARIO_STATE), 0);
+
+    // 0 again after the win, where the others write 1: the music's answer
+    // changed the state, and the frame puts 0 back before the jump.
+    rig.reg(REG_ABORT) = 0;
+    rig.reg(REG_SCENARIO_STATE) = 5;
+    RecordingResident::script("takePlayMidi", frametest::writes({{REG_SCENARIO_STATE, 7}}));
+    EXPECT_TRUE(traceMatches(rig.run([](VrScenario* c) {
+        return vrkit::battleFrame(c, {.number = 1039,
+                                      .jump = vrkit::MapPlace{41, 65},
+                                      .state = vrkit::SceneState::zeroAfterWin,
+                                      .afterWin = [](VrScenario* c) { playMidi(c, 9, 0); }})
+                   ? 1
+                   : 0;
+    }), R"(
+        closeEventView
+        set 262=-1
+        battle 1039
+        set 262=0
+        playMidi 9 0
+        set 262=0
+        s041so001 65
+        viewBattleAfter
+        openEventView
+        return 1
+    )"));
 }
 
 namespace {

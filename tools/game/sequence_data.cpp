@@ -83,7 +83,13 @@ void writeStaffRollPictures(const std::filesystem::path& game)
 {
     const std::filesystem::path dat = game / "dat";
     const std::string roll = "ENDROLL/";
-    picture(dat, roll + "ROLL.MCG", 370, 4800);
+    // The roll is keyed by its top-left pixel: only its lines of names
+    // cover what lies under it, so the pictures behind it show.
+    shapedPicture(dat, roll + "ROLL.MCG", 370, 4800, 18, [](int x, int y) {
+        const int line = y / 40;
+        const int width = 120 + (line * 53) % 160;
+        return y % 40 >= 14 && y % 40 < 26 && x >= 185 - width / 2 && x < 185 + width / 2;
+    });
     for (int i = 1; i <= 23; ++i) {
         if (i == 10 || i == 20)
             continue;

@@ -154,6 +154,10 @@ int main(int argc, char** argv)
         wave(game / "cd" / "track03.wav", 20);
         wave(game / "cd" / "track02.wav", 20);
         music(game / "bgm" / "01.mid");
+        // The tracks of chapter 5's final scenes and endings that the stand-in
+        // resident plays (tracks 1 to 99).
+        for (const char* track : {"02", "03", "05", "06", "09", "12", "14", "16", "17"})
+            music(game / "bgm" / (std::string(track) + ".mid"));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vrstartdata: %s\n", e.what());
         return 1;

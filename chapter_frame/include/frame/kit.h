@@ -377,9 +377,11 @@ struct MapPlace {
     int step;
 };
 // How a scene keeps REG_SCENARIO_STATE around its battle: not at all;
-// -1 during the battle, 0 after it and 1 before the after-battle view; or
-// the same with a 0 before the event view closes.
-enum class SceneState { untouched, aroundBattle, zeroFirst };
+// -1 during the battle, 0 after it and 1 before the after-battle view; the
+// same with a 0 before the event view closes; or 0 and then -1 once the
+// event view has closed, 0 after the battle and 0 again after a battle won
+// (no 1).
+enum class SceneState { untouched, aroundBattle, zeroFirst, zeroAfterWin };
 struct Battle {
     int number;
     // mapJump(place, step, 1) before the after-battle view.

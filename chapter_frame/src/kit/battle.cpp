@@ -10,6 +10,8 @@ bool battleFrame(VrScenario* c, const Battle& b)
     if (b.state == SceneState::zeroFirst)
         reg(c, REG_SCENARIO_STATE) = 0;
     closeEventView(c);
+    if (b.state == SceneState::zeroAfterWin)
+        reg(c, REG_SCENARIO_STATE) = 0;
     if (state)
         reg(c, REG_SCENARIO_STATE) = -1;
     battle(c, b.number);
@@ -20,7 +22,7 @@ bool battleFrame(VrScenario* c, const Battle& b)
     if (b.afterWin != nullptr)
         b.afterWin(c);
     if (state)
-        reg(c, REG_SCENARIO_STATE) = 1;
+        reg(c, REG_SCENARIO_STATE) = b.state == SceneState::zeroAfterWin ? 0 : 1;
     if (b.jump)
         mapJump(c, b.jump->place, b.jump->step, 1);
     vrframe::callExport(c, "viewBattleAfter");
