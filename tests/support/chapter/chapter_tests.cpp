@@ -41,11 +41,20 @@ std::string chapterPrefix(int chapter)
     return name;
 }
 
-std::string chapterEntrance(int chapter) { return chapter == 6 ? "GameOver" : chapterPrefix(chapter) + "Entrance"; }
+std::string chapterEntrance(int chapter)
+{
+    if (chapter == 6)
+        return "GameOver";
+    if (chapter == 9)
+        return "EndRollEntrance";
+    return chapterPrefix(chapter) + "Entrance";
+}
 
 std::string chapterLibrary(int chapter)
 {
-    return chapter == 6 ? "dll\\start.dll" : "dll\\" + chapterPrefix(chapter) + ".dll";
+    if (chapter == 6)
+        return "dll\\start.dll";
+    return "dll\\" + chapterPrefix(chapter == 9 ? 5 : chapter) + ".dll";
 }
 
 std::string sceneName(VrSceneFunction scene)

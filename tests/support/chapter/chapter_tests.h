@@ -98,13 +98,16 @@ struct AloneEntry {
 // `slotsPlayed` title cards shown; `menuAsked`: the last slot handed back to
 // the menu (register 4 at 1) and the menu was asked once before the loop
 // left, else the loop left in mode 2 without asking it. Register 302
-// (starting at 3) is `deckView` then.
+// (starting at 3) is `deckView` then, REG_CHAPTER_REACHED `reached` (0: the
+// same as `chapter`). The loop names chapter 1 to 4's entrance; for any
+// other chapter (the staff roll's 9) the scene-test menu, "SceneTest".
 struct WalkHandOver {
     int scenario;
     int slotsPlayed;
     bool menuAsked;
     int chapter;
     int deckView;
+    int reached = 0;
 };
 
 // A map event naming `scenario` and `sceneId` in the chapter's map loop;
@@ -168,7 +171,8 @@ std::string previousChapterModule();
 std::string sceneName(VrSceneFunction scene);
 
 // "Chap04", "Chap04Entrance", "dll\Chap04.dll" for chapter 4; chapter 6 is
-// the game over ("GameOver" in "dll\start.dll").
+// the game over ("GameOver" in "dll\start.dll"), chapter 9 the staff roll
+// ("EndRollEntrance" in "dll\Chap05.dll").
 std::string chapterPrefix(int chapter);
 std::string chapterEntrance(int chapter);
 std::string chapterLibrary(int chapter);

@@ -122,9 +122,10 @@ void expectSceneTestWalkHandsOver(const ChapterUnderTest& chapter, const WalkHan
     EXPECT_EQ(rig.reg(REG_SCENE_ID), walk.menuAsked ? walk.slotsPlayed : walk.slotsPlayed + 1);
     EXPECT_EQ(rig.reg(REG_DECK_VIEW_SET), walk.deckView);
     EXPECT_EQ(rig.reg(REG_CHAPTER_TARGET), walk.chapter);
-    EXPECT_EQ(rig.reg(REG_CHAPTER_REACHED), walk.chapter);
-    EXPECT_EQ(rig.context()->nextFunctionName.text(), chapterEntrance(walk.chapter));
-    EXPECT_EQ(rig.context()->nextLibraryName.text(), chapterLibrary(walk.chapter));
+    EXPECT_EQ(rig.reg(REG_CHAPTER_REACHED), walk.reached != 0 ? walk.reached : walk.chapter);
+    const bool toChapter = walk.chapter >= 1 && walk.chapter <= 4;
+    EXPECT_EQ(rig.context()->nextFunctionName.text(), toChapter ? chapterEntrance(walk.chapter) : "SceneTest");
+    EXPECT_EQ(rig.context()->nextLibraryName.text(), toChapter ? chapterLibrary(walk.chapter) : "dll\\start.dll");
     EXPECT_TRUE(platform::headless::messageBoxes().empty());
 }
 
