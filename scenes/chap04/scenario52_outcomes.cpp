@@ -36,7 +36,7 @@ struct HouseHand {
     int value;
     int flag;
     // The guard of 41 alone forgets his first talk after his second.
-    bool alternates;
+    bool alternates = false;
     void (*first)(VrScenario* c);
     void (*second)(VrScenario* c);
 };
