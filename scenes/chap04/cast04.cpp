@@ -68,4 +68,87 @@ const vrkit::CastRegistration kRegistered38to41{kCast38to41};
 
 } // namespace
 
+// Scenarios 49 to 52
+const char k49StableGirl[] = "【　厩舎の娘　】";
+const char k49StableGirlNamed[] = "【　ミルカ　】";
+const char k49CarrotSeller[] = "【　ニンジン売り　】";
+const char k49GateGuard[] = "【　城門の衛兵　】";
+const char k49King[] = "【　国王　】";
+const char k49Queen[] = "【　王妃　】";
+const char k49Commander[] = "【　衛兵隊長　】";
+const char k49Disguised[] = "【　旅の騎手ダン　】";
+const char k49Thug[] = "【　ごろつき　】";
+const char k49RivalOwner[] = "【　馬主ゴードン　】";
+const char k49RivalHidden[] = "【　太った紳士　】";
+const char k49Henchman[] = "【　ゴードンの手下　】";
+const char k49Announcer[] = "【　場内アナウンス　】";
+const char k49Commentator[] = "【　実況　】";
+const char k50Adventurer1[] = "【　冒険者Ａ　】";
+const char k50Adventurer2[] = "【　冒険者Ｂ　】";
+const char k50Adventurer3[] = "【　冒険者Ｃ　】";
+const char k50Adventurer4[] = "【　冒険者Ｄ　】";
+const char k50Adventurer5[] = "【　冒険者Ｅ　】";
+const char k50Stranger[] = "【　謎の男　】";
+const char k50Chief[] = "【　村長　】";
+const char k50GoblinBoss[] = "【　ゴブリンの親玉　】";
+const char k51Client[] = "【　依頼人　】";
+const char k51Clerk[] = "【　宝石店の店員　】";
+const char k51Innkeeper[] = "【　宿の主人　】";
+const char k51Jeweller[] = "【　宝石職人　】";
+const char k51ThiefBoss[] = "【　盗賊の頭　】";
+const char k52Gatekeeper[] = "【　屋敷の門番　】";
+const char k52HouseGuard[] = "【　屋敷の警備兵　】";
+const char k52Merchant[] = "【　豪商　】";
+const char k52Daughter[] = "【　商人の娘　】";
+const char k52BoyIntro[] = "【　使用人の少年　】";
+const char k52Boy[] = "【　ピート　】";
+const char k52Adventurer[] = "【　雇われ冒険者　】";
+const char k52Maid[] = "【　メイド　】";
+const char k52Mercenary[] = "【　傭兵　】";
+
+namespace {
+
+constexpr vrkit::CastMember kCast49to52[] = {
+    {"s49StableGirl", k49StableGirl},
+    {"s49StableGirlNamed", k49StableGirlNamed},
+    {"s49CarrotSeller", k49CarrotSeller},
+    {"s49GateGuard", k49GateGuard},
+    {"s49King", k49King},
+    {"s49Queen", k49Queen},
+    {"s49Commander", k49Commander},
+    {"s49Disguised", k49Disguised},
+    {"s49Thug", k49Thug},
+    {"s49RivalOwner", k49RivalOwner},
+    {"s49RivalHidden", k49RivalHidden},
+    {"s49Henchman", k49Henchman},
+    {"s49Announcer", k49Announcer},
+    {"s49Commentator", k49Commentator},
+    {"s50Adventurer1", k50Adventurer1},
+    {"s50Adventurer2", k50Adventurer2},
+    {"s50Adventurer3", k50Adventurer3},
+    {"s50Adventurer4", k50Adventurer4},
+    {"s50Adventurer5", k50Adventurer5},
+    {"s50Stranger", k50Stranger},
+    {"s50Chief", k50Chief},
+    {"s50GoblinBoss", k50GoblinBoss},
+    {"s51Client", k51Client},
+    {"s51Clerk", k51Clerk},
+    {"s51Innkeeper", k51Innkeeper},
+    {"s51Jeweller", k51Jeweller},
+    {"s51ThiefBoss", k51ThiefBoss},
+    {"s52Gatekeeper", k52Gatekeeper},
+    {"s52HouseGuard", k52HouseGuard},
+    {"s52Merchant", k52Merchant},
+    {"s52Daughter", k52Daughter},
+    {"s52BoyIntro", k52BoyIntro},
+    {"s52Boy", k52Boy},
+    {"s52Adventurer", k52Adventurer},
+    {"s52Maid", k52Maid},
+    {"s52Mercenary", k52Mercenary},
+};
+
+const vrkit::CastRegistration kRegistered49to52{kCast49to52};
+
+} // namespace
+
 } // namespace cast04
