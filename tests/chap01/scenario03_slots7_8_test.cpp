@@ -2438,9 +2438,8 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page merchant 1
         page hero 1
         page 23 1 (if) "セリカよ。よろしく。"
-        wording else "ノエラです、お世話になります。"
         set 10360=1
-        page 25 1
+        page 25 1 (else) "ノエラです、お世話になります。"
         page elderSister 1
         page elderSister 1
         playMidi 3 0
@@ -2529,9 +2528,8 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page merchant 1
         page hero 1
         page 21 1
-        wording else "私はセリカ。よろしく。"
         set 10360=1
-        page 23 1
+        page 23 1 (else) "私はセリカ。よろしく。"
         page 25 1 (else) "ノエラです、お世話になります。"
         page 27 1 (else) "ユーリエです。よろしくお願いします。"
         page 28 1 (else) "ティセもいるよ！"
@@ -2716,9 +2714,8 @@ const vrtest::SceneCase kC1scene03_07[] = {
         page merchant 1
         page hero 1
         page 21 1
-        wording else "ノエラです、お世話になります。"
         set 10360=1
-        page 25 1
+        page 25 1 (else) "ノエラです、お世話になります。"
         page elderSister 1
         page elderSister 1
         playMidi 3 0

@@ -56,9 +56,8 @@ const vrtest::SceneCase kC3scene36_01[] = {
         page hero 1
         page peddler 1
         page hero 1
-        wording if "思い出した、海辺の村の道具屋だ。"
         set 13690=1
-        page peddler 1
+        page peddler 1 (if) "思い出した、海辺の村の道具屋だ。"
         chrRnd 23 26 27 29
         page 26 1
         page peddler 1
@@ -83,9 +82,8 @@ const vrtest::SceneCase kC3scene36_01[] = {
         page hero 1
         page peddler 1
         page hero 1
-        wording if "思い出した、海辺の村の道具屋だ。"
         set 13690=1
-        page peddler 1
+        page peddler 1 (if) "思い出した、海辺の村の道具屋だ。"
         chrRnd 23 26 27 29
         page 27 1
         page peddler 1
@@ -113,9 +111,8 @@ const vrtest::SceneCase kC3scene36_01[] = {
         page hero 1
         page peddler 1
         page hero 1
-        wording if "思い出した、海辺の村の道具屋だ。"
         set 13690=1
-        page peddler 1
+        page peddler 1 (if) "思い出した、海辺の村の道具屋だ。"
         chrRnd 23 26 27 29
         page 29 1
         page peddler 1
@@ -177,9 +174,8 @@ const vrtest::SceneCase kC3scene36_01[] = {
         page hero 1
         page peddler 1
         page hero 1
-        wording if "思い出した、海辺の村の道具屋だ。"
         set 13690=1
-        page peddler 1
+        page peddler 1 (if) "思い出した、海辺の村の道具屋だ。"
         chrRnd 23 26 27 29
         page hero 1
         page peddler 1

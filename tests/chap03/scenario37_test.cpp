@@ -779,9 +779,8 @@ const vrtest::SceneCase kC3scene37_07[] = {
         isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 23 1
-        wording if "そうだ、これが水門だ。"
         set 13707=1
-        page 38 1
+        page 38 1 (if) "そうだ、これが水門だ。"
         page 38 1
         page hero 1
         page 38 1
@@ -798,9 +797,8 @@ const vrtest::SceneCase kC3scene37_07[] = {
         chrRnd 21 23 24 25 26 27 28 29 30 31
         page 25 1
         page hero 1
-        wording if "そうだ、これが水門だ。"
         set 13707=1
-        page 38 1
+        page 38 1 (if) "そうだ、これが水門だ。"
         page 38 1
         page hero 1
         page 38 1

@@ -204,6 +204,16 @@ int wordedTalkAndChoice(VrScenario* c)
     return 0;
 }
 
+// A register written between the reading and its page: the write shows
+// before the page, and the page still shows its wording.
+int wordedAcrossAWrite(VrScenario* c)
+{
+    const char* line = vrkit::wordedBy(c, vrkit::flag(c, 12606), "またか。", "初めてだ。");
+    vrkit::reg(c, 12608) = 1;
+    vrkit::page(c, vrkit::hero(), {line});
+    return 0;
+}
+
 } // namespace
 
 TEST(SceneKitNames, AWordingByAReadingShowsWhichItTookAndItsText)
@@ -243,6 +253,14 @@ TEST(SceneKitNames, AWordingByAReadingShowsWhichItTookAndItsText)
         )"},
     };
     vrtest::expectCases(wordedTalkAndChoice, talkCases, kForm);
+
+    const SceneCase acrossAWrite[] = {
+        {"a register written before the page", "", "12606=1", R"(
+            set 12608=1
+            page hero 1 (if) "またか。"
+        )"},
+    };
+    vrtest::expectCases(wordedAcrossAWrite, acrossAWrite, kForm);
 }
 
 // The trace tells the wordings apart by their texts: swapping a page's two

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "frame/cast.h"
@@ -117,8 +118,29 @@ private:
             if (w.isString || isArgumentRegister(w.index))
                 continue;
             flushPage();
-            push("set " + std::to_string(w.index) + "=" + std::to_string(w.value));
+            setLine("set " + std::to_string(w.index) + "=" + std::to_string(w.value));
         }
+    }
+
+    // A register the scene wrote between a wording and its page is recorded
+    // at the page's label, so a wording with a text waits across set lines
+    // for the page that says it. One that no page takes stands where it was
+    // told, before the sets.
+    void setLine(std::string line)
+    {
+        std::vector<Wording> waiting;
+        for (Wording& w : wordings_) {
+            if (w.hasText) {
+                if (!w.at)
+                    w.at = out_.lines.size();
+                waiting.push_back(std::move(w));
+            } else {
+                out_.lines.push_back(w.line());
+            }
+        }
+        wordings_ = std::move(waiting);
+        checkLastRead();
+        out_.lines.push_back(std::move(line));
     }
 
     // A line of the trace. A wording told before it that no page took
@@ -132,11 +154,18 @@ private:
     }
 
     // A wording that no page took stands as a line of its own, with its
-    // text when it has one.
+    // text when it has one: where it was told when set lines followed it.
     void flushWordings()
     {
-        for (const Wording& w : wordings_)
-            out_.lines.push_back("wording " + w.tag + (w.hasText ? " \"" + w.text + "\"" : std::string()));
+        std::size_t inserted = 0;
+        for (const Wording& w : wordings_) {
+            if (!w.at) {
+                out_.lines.push_back(w.line());
+                continue;
+            }
+            const std::size_t at = *w.at + inserted++;
+            out_.lines.insert(out_.lines.begin() + static_cast<std::ptrdiff_t>(at), w.line());
+        }
         wordings_.clear();
     }
 
@@ -348,6 +377,9 @@ private:
         bool hasText = false;
         std::string text;
         bool beforePage = false;  // told before the open page's label
+        std::optional<std::size_t> at;  // where it stands if no page takes it
+
+        std::string line() const { return "wording " + tag + (hasText ? " \"" + text + "\"" : std::string()); }
     };
     std::vector<Wording> wordings_;          // told, waiting for their page
     std::vector<std::string> texts_;         // the open page's lines

@@ -20,7 +20,9 @@
 //                               when the reading held, (else) otherwise, and
 //                               its texts. A wording with a text belongs to
 //                               the page that says it (in a talk run, each
-//                               page its own); one without, to the next page
+//                               page its own; across "set" lines the scene
+//                               wrote before it); one without, to the next
+//                               page
 //   wording if "待つ"            a wording no page took (a choice's text), with
 //                               its text when it told one
 //   isAlone 21 23 (== 1)        an alone test and how the scene read it:
