@@ -1424,8 +1424,8 @@ const vrtest::SceneCase kC3scene37_11[] = {
 
 // The message lines of a run (one a page here), the picks answered in
 // order and every alone test with 0.
-std::vector<std::string> messageLines(VrSceneFunction scene, std::initializer_list<std::pair<int, int>> registers,
-                                      std::initializer_list<int> picks)
+std::vector<std::string> pickedMessageLines(VrSceneFunction scene, std::initializer_list<std::pair<int, int>> registers,
+                                            std::initializer_list<int> picks)
 {
     vrtest::SceneRig rig;
     for (const auto& [n, v] : registers)
@@ -1452,7 +1452,7 @@ TEST(Chap03Scenes, TheProposalsChangeTheFirstPageOrBothByTheRescueFlag)
     for (const Row& row : {Row{24, false}, Row{25, true}, Row{27, false}, Row{28, true}, Row{29, false}}) {
         SCOPED_TRACE(row.id);
         auto proposal = [&row](int seen) {
-            std::vector<std::string> lines = messageLines(c3scene37_01, {{13420 + row.id, seen}}, {0, row.id});
+            std::vector<std::string> lines = pickedMessageLines(c3scene37_01, {{13420 + row.id, seen}}, {0, row.id});
             return lines.size() > 7 ? std::vector<std::string>(lines.begin() + 5, lines.end() - 2) : std::vector<std::string>();
         };
         const std::vector<std::string> seen = proposal(1), unseen = proposal(0);
@@ -1471,7 +1471,7 @@ TEST(Chap03Scenes, TheProposalsChangeTheFirstPageOrBothByTheRescueFlag)
 TEST(Chap03Scenes, AProposalPickOutsideTheIdsReadsNoRegisterOutOfRange)
 {
     platform::headless::clearMessageBoxes();
-    EXPECT_EQ(messageLines(c3scene37_01, {}, {0, 1000000}).size(), 7u);
+    EXPECT_EQ(pickedMessageLines(c3scene37_01, {}, {0, 1000000}).size(), 7u);
     EXPECT_TRUE(platform::headless::messageBoxes().empty());
 }
 
@@ -1481,14 +1481,14 @@ TEST(Chap03Scenes, AProposalPickOutsideTheIdsReadsNoRegisterOutOfRange)
 TEST(Chap03Scenes, TheGuidesGatePageTakesItsFormByFlag13707)
 {
     auto gatePage = [](int known) {
-        const std::vector<std::string> lines = messageLines(c3scene37_07, {{13707, known}}, {});
+        const std::vector<std::string> lines = pickedMessageLines(c3scene37_07, {{13707, known}}, {});
         return lines.size() > 1 ? lines[1] : std::string();
     };
     const std::string confirmed = gatePage(1);
     ASSERT_FALSE(confirmed.empty());
     EXPECT_NE(confirmed, gatePage(0));
     EXPECT_EQ(gatePage(2), gatePage(0));
-    EXPECT_EQ(messageLines(c3scene37_07, {}, {23}).at(2), confirmed);
+    EXPECT_EQ(pickedMessageLines(c3scene37_07, {}, {23}).at(2), confirmed);
 }
 
 TEST(Chap03Scenes, c3scene37_01) { vrtest::expectCases(c3scene37_01, kC3scene37_01, chap03test::kForm); }

@@ -14,6 +14,9 @@ set_target_properties(vr_recording_resident_module PROPERTIES
   OUTPUT_NAME resident
   CXX_VISIBILITY_PRESET hidden
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/support/recording)
+# Its thousand thunks only hand a name on: optimising them costs seconds of
+# every build and saves nothing.
+target_compile_options(vr_recording_resident_module PRIVATE -O0)
 target_compile_definitions(vr_recording_resident PRIVATE
   VR_RECORDING_RESIDENT_MODULE="${CMAKE_BINARY_DIR}/tests/support/recording/resident.dll")
 
