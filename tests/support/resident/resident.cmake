@@ -2,8 +2,9 @@
 # test programs and by the module) and the module "resident.dll" itself.
 add_library(vr_recording_resident SHARED ${CMAKE_CURRENT_LIST_DIR}/recording_resident.cpp)
 target_include_directories(vr_recording_resident PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-# Unlike the rest of the test code it keeps the build's optimisation: it
+# Unlike the rest of the test code it is optimised, in every build: it
 # compares some 27,000 registers at every call of every scene test.
+target_compile_options(vr_recording_resident PRIVATE -O2)
 target_link_libraries(vr_recording_resident PUBLIC vr)
 
 add_library(vr_recording_resident_module MODULE ${CMAKE_CURRENT_LIST_DIR}/resident_module.cpp)
