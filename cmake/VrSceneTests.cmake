@@ -3,11 +3,12 @@
 #
 # A scenario library's test program (vr_add_test_suite: one CTest test a
 # case, with the label and a time-out, default 240 s; test code built
-# without optimisation): the sources, the library's object library
-# vr_<name> made by vr_add_scenario_library and the scene-trace kit with the
-# recording resident module built before the tests. A CHAPTER library's
-# program also has the chapter tests (tests/support/chapter) with what the
-# build knows of the chapter, written into <target>_chapter.cpp:
+# as vr_test_program_settings says): the sources (less the files of scene
+# tables alone, in a build that leaves those out), the library's object
+# library vr_<name> made by vr_add_scenario_library, and the scene-trace kit
+# with the recording resident module built before the tests. A CHAPTER
+# library's program also has the chapter tests (tests/support/chapter) with
+# what the build knows of the chapter, written into <target>_chapter.cpp:
 # - every scene the library's scenes.h declares ("int <name>(VrScenario* c);"
 #   at the start of a line), by name, read again whenever scenes.h changes;
 # - the built module, the test folder's fixtures/ and, with PREVIOUS, the
@@ -21,7 +22,7 @@ function(vr_add_scene_tests target)
     set(ARG_TIMEOUT 240)
   endif()
   string(TOLOWER ${ARG_LIBRARY} lower)
-  set(sources ${ARG_SOURCES})
+  vr_without_scene_tables(sources ${ARG_SOURCES})
   if(ARG_CHAPTER)
     set(written ${CMAKE_CURRENT_BINARY_DIR}/${target}_chapter.cpp)
     vr_write_chapter_facts(${written} ${ARG_LIBRARY} "${ARG_PREVIOUS}")
@@ -39,9 +40,9 @@ function(vr_add_scene_tests target)
       add_dependencies(${target} scene_${previous})
     endif()
   endif()
-  # A chapter's test files are many small tables over the same few headers:
-  # those are parsed once.
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector> <scene_cases.h>)
+  # A chapter's test files are many small tables over the scene kit's
+  # header: it is precompiled with the ones every test program shares.
+  target_precompile_headers(${target} PRIVATE <scene_cases.h>)
 endfunction()
 
 # What the build knows of the chapter library <Name>, written into <file>

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "../backend/sdl/session_bus.h"
 #include "output.h"
 
 namespace platform::audio {
@@ -25,6 +26,7 @@ bool openSdlOutput()
     if (opened || failed)
         return opened;
     failed = true;
+    backend::sdl::nameNoSessionBusUnlessOneIs();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     // SDL's dummy driver plays to nobody: the null back end moves the

@@ -1550,7 +1550,7 @@ const vrtest::SceneCase kC1scene09_27[] = {
     )"},
 };
 
-const vrtest::SceneCase kC1scene09_04[] = {
+const vrtest::SceneCase kC1partyChain09_04[] = {
     {"the hero alone: nobody leaves, the scenario starts", "isAlone 1", "10023=1", R"(
         playMidi 3 0
         page tavernMaster 1
@@ -1852,7 +1852,7 @@ const vrtest::SceneCase kC1scene09_20[] = {
     )"},
 };
 
-const vrtest::SceneCase kC1scene09_05[] = {
+const vrtest::SceneCase kC1partyChain09_05[] = {
     {"run again after they left: nobody to take out", "", "701=900 10041=1 10044=1 10047=1 10050=5 10900=1", R"(
 
     )"},
@@ -1932,9 +1932,9 @@ TEST(Chap01Scenes, c1scene09_25) { vrtest::expectCases(c1scene09_25, kC1scene09_
 TEST(Chap01Scenes, c1scene09_23) { vrtest::expectCases(c1scene09_23, kC1scene09_23, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene09_26) { vrtest::expectCases(c1scene09_26, kC1scene09_26, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene09_27) { vrtest::expectCases(c1scene09_27, kC1scene09_27, chap01test::kForm); }
-TEST(Chap01PartyChainScenes, c1scene09_04) { vrtest::expectCases(c1scene09_04, kC1scene09_04, chap01test::kForm); }
+TEST(Chap01PartyChainScenes, c1scene09_04) { vrtest::expectCases(c1scene09_04, kC1partyChain09_04, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene09_20) { vrtest::expectCases(c1scene09_20, kC1scene09_20, chap01test::kForm); }
-TEST(Chap01PartyChainScenes, c1scene09_05) { vrtest::expectCases(c1scene09_05, kC1scene09_05, chap01test::kForm); }
+TEST(Chap01PartyChainScenes, c1scene09_05) { vrtest::expectCases(c1scene09_05, kC1partyChain09_05, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene09_21) { vrtest::expectCases(c1scene09_21, kC1scene09_21, chap01test::kForm); }
 TEST(Chap01Scenes, c1scene09_18) { vrtest::expectCases(c1scene09_18, kC1scene09_18, chap01test::kForm); }
 

@@ -1710,8 +1710,8 @@ const vrtest::SceneCase kC3scene37_11[] = {
 
 // The message lines of a run (one a page here), the picks answered in
 // order and every alone test with 0.
-std::vector<std::string> messageLines(VrSceneFunction scene, std::initializer_list<std::pair<int, int>> registers,
-                                      std::initializer_list<int> picks)
+std::vector<std::string> pickedMessageLines(VrSceneFunction scene, std::initializer_list<std::pair<int, int>> registers,
+                                            std::initializer_list<int> picks)
 {
     vrtest::SceneRig rig;
     for (const auto& [n, v] : registers)
@@ -1731,7 +1731,7 @@ std::vector<std::string> messageLines(VrSceneFunction scene, std::initializer_li
 TEST(Chap03Scenes, AProposalPickOutsideTheIdsReadsNoRegisterOutOfRange)
 {
     platform::headless::clearMessageBoxes();
-    EXPECT_EQ(messageLines(c3scene37_01, {}, {0, 1000000}).size(), 7u);
+    EXPECT_EQ(pickedMessageLines(c3scene37_01, {}, {0, 1000000}).size(), 7u);
     EXPECT_TRUE(platform::headless::messageBoxes().empty());
 }
 

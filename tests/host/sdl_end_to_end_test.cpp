@@ -12,7 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -57,21 +58,29 @@ bool within(double limit, Done done)
 
 // The game of `gameDir`, started from the root folder, on the display, with
 // its settings in `home`.
-// A game the test has not seen end is killed when this goes, so it never
-// outlives the test (nor holds the test's output open, for which CTest would
-// wait).
+// A game the test has not seen end is killed when this goes, and when the
+// test program itself is killed (a CTest time-out), so it never outlives the
+// test (nor holds the test's output open, for which CTest would wait).
+// Nothing names a session bus to it, as on a machine that has none.
 class Game {
 public:
     // `boxesAnswered`: the first box is answered Yes without being shown;
-    // without it every box is shown and waits for the player.
-    Game(const std::string& display, const std::string& home, const std::string& gameDir, bool boxesAnswered = true)
+    // without it every box is shown and waits for the player. `pathFirst`:
+    // a folder searched for programs before the test's own PATH.
+    Game(const std::string& display, const std::string& home, const std::string& gameDir, bool boxesAnswered = true,
+         const std::string& pathFirst = {})
     {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
             const std::string v = *e;
             if (v.rfind("VELMORA_", 0) != 0 && v.rfind("DISPLAY=", 0) != 0 && v.rfind("WAYLAND_DISPLAY=", 0) != 0 &&
-                v.rfind("ASAN_OPTIONS=", 0) != 0)
+                v.rfind("ASAN_OPTIONS=", 0) != 0 && v.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) != 0 &&
+                v.rfind("XDG_RUNTIME_DIR=", 0) != 0 && (pathFirst.empty() || v.rfind("PATH=", 0) != 0))
                 env.push_back(v);
+        }
+        if (!pathFirst.empty()) {
+            const char* path = std::getenv("PATH");
+            env.push_back("PATH=" + pathFirst + ":" + (path ? path : "/usr/bin:/bin"));
         }
         env.push_back("ASAN_OPTIONS=detect_leaks=0");
         env.push_back("VELMORA_BACKEND=sdl");
@@ -88,14 +97,20 @@ public:
 
         const std::string program = gameDir + "/velmora2";
         std::vector<char*> argv = {const_cast<char*>(program.c_str()), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        // Started from elsewhere, as from a desktop menu: the game finds its
-        // folder itself.
-        posix_spawn_file_actions_addchdir_np(&actions, "/");
-        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t test = getpid();
+        pid_ = fork();
+        if (pid_ == 0) {
+            // Killed with the thread that started it; a test program already
+            // gone by now leaves none to wait for.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != test)
+                _exit(127);
+            // Started from elsewhere, as from a desktop menu: the game finds
+            // its folder itself.
+            if (chdir("/") == 0)
+                execve(program.c_str(), argv.data(), envp.data());
+            _exit(127);
+        }
     }
     ~Game()
     {
@@ -230,7 +245,7 @@ TEST(SdlEndToEnd, WindowAppearsAndCloseAsksThenEndsWithCodeZero)
     ASSERT_GT(child.pid(), 0);
 
     const platform::Frame shown = waitForWindow(server.display(), child.pid());
-    EXPECT_EQ(shown.width, 640) << "no 640x480 window appeared";
+    ASSERT_EQ(shown.width, 640) << "no 640x480 window appeared";
     EXPECT_EQ(shown.height, 480);
     sleepMs(9000);  // let the first scene draw
     keepPicture(server.display(), "sdl_first_scene.png");
@@ -493,4 +508,32 @@ TEST(SdlEndToEnd, InstalledReadOnlyGameRunsForAnotherUserToTheTitleMenu)
     settings << registry.rdbuf();
     EXPECT_NE(settings.str().find("\"setupMode\""), std::string::npos) << "the set-up program did not run:\n"
                                                                       << settings.str();
+}
+
+// With no session bus named and none to be found, the game starts without
+// one, time after time, and never launches a bus: libdbus would start
+// dbus-launch from the game's threaded process and wait on it, here a
+// launcher that never answers.
+TEST(SdlEndToEnd, WithNoSessionBusTheWindowAppearsAndNoBusIsLaunched)
+{
+    if (!vrtest::XvfbServer::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    vrtest::XvfbServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    vrtest::TempDir home;
+    vrtest::TempDir game;
+    vrtest::makeGameFolder(VR_GAME_DIR, game.path());
+    vrtest::TempDir bin;
+    const std::string launched = bin.file("launched");
+    const std::string launcher = bin.write("dbus-launch", "#!/bin/sh\n: > '" + launched + "'\nexec sleep 100\n");
+    ASSERT_EQ(chmod(launcher.c_str(), 0755), 0);
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        Game child(server.display(), home.path(), game.path(), true, bin.path());
+        ASSERT_GT(child.pid(), 0);
+        ASSERT_EQ(waitForWindow(server.display(), child.pid()).width, 640) << "no 640x480 window appeared";
+        kill(child.pid(), SIGTERM);
+        EXPECT_EQ(child.waitForExit(), 0);
+        EXPECT_FALSE(std::filesystem::exists(launched)) << "the game launched a session bus";
+    }
 }

@@ -8,6 +8,9 @@
 
 namespace vrtest {
 
+// The engine's Gothic face.
+inline constexpr const char* kGothic = "ＭＳ ゴシック";
+
 inline LOGFONTA logFont(const char* face, LONG height, LONG weight = FW_NORMAL)
 {
     LOGFONTA lf{};

@@ -10,11 +10,10 @@
 
 using vrtest::FontDc;
 using vrtest::identity;
+using vrtest::kGothic;
 using vrtest::logFont;
 
 namespace {
-
-const char* const kGothic = "ＭＳ ゴシック";
 
 TEST(FontText, MetricsFollowTheHeightsSign)
 {

@@ -7,11 +7,10 @@
 
 using vrtest::FontDc;
 using vrtest::identity;
+using vrtest::kGothic;
 using vrtest::logFont;
 
 namespace {
-
-const char* const kGothic = "ＭＳ ゴシック";
 
 unsigned code(const char* c)  // one character of code page 932 text
 {

@@ -32,6 +32,7 @@
 #include "box_window.h"
 #include "keys.h"
 #include "menu_window.h"
+#include "session_bus.h"
 #include "platform/msgbox.h"
 #include "platform/sysinfo.h"
 #include "platform/text.h"
@@ -409,6 +410,7 @@ bool openVideo()
     // SIGTERM and SIGINT are the program's (they end the game without the
     // close question), not SDL's quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    nameNoSessionBusUnlessOneIs();
     for (int attempt = 1; SDL_Init(SDL_INIT_VIDEO) != 0; ++attempt) {
         if (attempt == kVideoAttempts)
             return false;

@@ -2,8 +2,9 @@
 # test programs and by the module) and the module "resident.dll" itself.
 add_library(vr_recording_resident SHARED ${CMAKE_CURRENT_LIST_DIR}/recording_resident.cpp)
 target_include_directories(vr_recording_resident PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-# Unlike the rest of the test code it keeps the build's optimisation: it
+# Unlike the rest of the test code it is optimised, in every build: it
 # compares some 27,000 registers at every call of every scene test.
+target_compile_options(vr_recording_resident PRIVATE -O2)
 target_link_libraries(vr_recording_resident PUBLIC vr)
 
 add_library(vr_recording_resident_module MODULE ${CMAKE_CURRENT_LIST_DIR}/resident_module.cpp)
@@ -14,6 +15,9 @@ set_target_properties(vr_recording_resident_module PROPERTIES
   OUTPUT_NAME resident
   CXX_VISIBILITY_PRESET hidden
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/support/recording)
+# Its thousand thunks only hand a name on: optimising them costs seconds of
+# every build and saves nothing.
+target_compile_options(vr_recording_resident_module PRIVATE -O0)
 target_compile_definitions(vr_recording_resident PRIVATE
   VR_RECORDING_RESIDENT_MODULE="${CMAKE_BINARY_DIR}/tests/support/recording/resident.dll")
 

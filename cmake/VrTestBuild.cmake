@@ -1,0 +1,84 @@
+# How the test programs are built (vr_add_test_suite, vr_add_scene_tests).
+#
+# Test code runs once a test and is nearly all of the compile: it is built
+# without optimisation, with GoogleTest and the standard headers the tests
+# share precompiled, and in batches (a unity build: a few of a program's
+# files compiled as one, so the project headers they share are parsed once
+# a batch). Files a batch cannot take (names that clash with another file's)
+# set the source property SKIP_UNITY_BUILD_INCLUSION.
+#
+# A build can make only some test programs: VR_TEST_LABELS names the labels
+# whose programs it makes and registers with CTest; the others are neither
+# built by default nor listed. VR_SCENE_TABLES=OFF leaves the scene tables
+# (the test suites ChapNNScenes, which play each scene on the test's own
+# thread) out of a build: they are not registered, and the files that hold
+# nothing else are not built.
+
+set(VR_TEST_LABELS "" CACHE STRING
+  "Regular expression of the test labels whose programs this build makes (empty: every label)")
+set(VR_TEST_BATCH_SIZE 8 CACHE STRING "Test files compiled together as one (1: each on its own)")
+option(VR_SCENE_TABLES "Build the files of scene tables into the chapter test programs" ON)
+
+# The scene tables' test suites: Chap01Scenes, Chap03Scenario24Scenes...,
+# as a file's suite names match them and as GoogleTest filters them out.
+set(VR_SCENE_TABLE_SUITE "^Chap[0-9]+[A-Za-z0-9]*Scenes$")
+set(VR_TEST_DISCOVERY_FILTER)
+if(NOT VR_SCENE_TABLES)
+  set(VR_TEST_DISCOVERY_FILTER TEST_FILTER "-Chap*Scenes.*")
+endif()
+
+# <var>: whether this build makes the test programs of <label>.
+function(vr_test_label_built label var)
+  if(VR_TEST_LABELS STREQUAL "" OR label MATCHES "${VR_TEST_LABELS}")
+    set(${var} ON PARENT_SCOPE)
+  else()
+    set(${var} OFF PARENT_SCOPE)
+  endif()
+endfunction()
+
+# <var>: <sources> without the files whose every test is a scene table's,
+# when this build leaves those out (VR_SCENE_TABLES=OFF); files without
+# tests (shared helpers) stay. The files are read at configure time, so an
+# edited one configures again.
+function(vr_without_scene_tables var)
+  set(kept)
+  foreach(file IN LISTS ARGN)
+    set(table OFF)
+    if(NOT VR_SCENE_TABLES)
+      get_filename_component(path ${file} ABSOLUTE)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
+      file(STRINGS ${path} tests REGEX "^TEST(_F|_P)?\\(")
+      if(tests)
+        set(table ON)
+        foreach(line IN LISTS tests)
+          string(REGEX REPLACE "^TEST(_F|_P)?\\(([A-Za-z0-9_]+).*" "\\2" suite "${line}")
+          if(NOT suite MATCHES "${VR_SCENE_TABLE_SUITE}")
+            set(table OFF)
+            break()
+          endif()
+        endforeach()
+      endif()
+    endif()
+    if(NOT table)
+      list(APPEND kept ${file})
+    endif()
+  endforeach()
+  set(${var} ${kept} PARENT_SCOPE)
+endfunction()
+
+# The compile settings of one test program.
+function(vr_test_program_settings target)
+  target_compile_options(${target} PRIVATE -O0)
+  target_precompile_headers(${target} PRIVATE
+    <gtest/gtest.h> <algorithm> <cstdint> <cstdlib> <cstring> <filesystem> <fstream> <memory> <string> <vector>)
+  if(VR_TEST_BATCH_SIZE GREATER 1)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON
+      UNITY_BUILD_MODE BATCH
+      UNITY_BUILD_BATCH_SIZE ${VR_TEST_BATCH_SIZE})
+    # A fixture of a file's anonymous namespace is a base of its tests; in
+    # a batch the file is an included one, for which g++ takes it for a
+    # header's type that other files could see.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
