@@ -24,4 +24,16 @@ extern const char k39BlackDog[];    // the black dog
 extern const char k56Drunkard[];    // the drunken middle-aged man who mocks character 29
 extern const char k56Silence[];     // the caption of a silence
 
+// Scenarios 43 to 45
+extern const char k43Chieftain[];        // the chieftain of character 27's village
+extern const char k43Lookout[];          // the village's lookout at the fruit tree
+extern const char k44Sister[];           // character 25's little sister
+extern const char k44Clerk[];            // the clerk of the boutique
+extern const char k45Vendor[];           // the street vendor of the doll
+extern const char k45VendorUnnamed[];    // the vendor's voice before it is named
+extern const char k45Gatekeeper[];       // the gatekeeper of the home town
+extern const char k45SnowGatekeeper[];   // the gatekeeper of the snowy town
+extern const char k45SnowInnkeeper[];    // the innkeeper of the snowy town
+extern const char k45LakeMan[];          // the man at the frozen lake
+
 } // namespace cast04
