@@ -63,6 +63,16 @@ void rainStops(VrScenario* c, std::initializer_list<vrkit::Page> atTheMouth)
     mapJump(c, kOrchard, 29, 0);
 }
 
+// Either close's end: the members sent away in the first half rejoin
+// (character 27 never left), and the scenario ends.
+void partyBackAndClose(VrScenario* c)
+{
+    reg(c, kClosed) = 1;
+    vrkit::bringBack(c, {{21}, {22}, {23}, {24}, {25}, {26}, {28}, {29}, {30}, {31}}, AwayOrder::markFirst);
+    mapJump(c, kTavern, 53, 0);
+    vrkit::closeScenario(c, {.flag = kFinished, .code = kCode, .progress = 4399});
+}
+
 } // namespace
 
 int c4scene43_10(VrScenario* c)
@@ -285,11 +295,7 @@ int c4scene43_17(VrScenario* c)
     subItem(c, kFruit, 10);
     clearCG(c, 1);
     talk(c, {{tavernMaster(), {"これで店にも顔が立つ。"}}, {hero(), {"それは良かった。"}}});
-    reg(c, kClosed) = 1;
-    vrkit::bringBack(c, {{21}, {22}, {23}, {24}, {25}, {26}, {28}, {29}, {30}, {31}}, AwayOrder::markFirst);
-    mapJump(c, kTavern, 53, 0);
-    reg(c, kFinished) = 1;
-    vrkit::closeScenario(c, {.code = kCode, .progress = 4399});
+    partyBackAndClose(c);
     return 0;
 }
 
@@ -326,10 +332,6 @@ int c4scene43_18(VrScenario* c)
              {tavernMaster(), {"仲がいいねえ。"}}, {hero(), {"おやじさん……。"}}, {tavernMaster(), {"はっはっは。"}},
              {cast(27), {"ふふっ。"}}});
     clearCG(c, 1);
-    reg(c, kClosed) = 1;
-    vrkit::bringBack(c, {{21}, {22}, {23}, {24}, {25}, {26}, {28}, {29}, {30}, {31}}, AwayOrder::markFirst);
-    mapJump(c, kTavern, 53, 0);
-    reg(c, kFinished) = 1;
-    vrkit::closeScenario(c, {.code = kCode, .progress = 4399});
+    partyBackAndClose(c);
     return 0;
 }
