@@ -210,4 +210,30 @@ const vrkit::CastRegistration kRegistered42To48{kCast42To48};
 
 } // namespace
 
+// Scenarios 43 to 45
+const char k43Chieftain[] = "【　里の長　】";
+const char k43Lookout[] = "【　里の見張り　】";
+const char k44Sister[] = "【　ノエラの妹　】";
+const char k44Clerk[] = "【　ブティックの店員　】";
+const char k45Vendor[] = "【　露店の商人　】";
+const char k45VendorUnnamed[] = "【　呼び止める声　】";
+const char k45Gatekeeper[] = "【　町の門番　】";
+const char k45SnowGatekeeper[] = "【　雪の町の門番　】";
+const char k45SnowInnkeeper[] = "【　雪の町の宿の主人　】";
+const char k45LakeMan[] = "【　湖の男　】";
+
+namespace {
+
+constexpr vrkit::CastMember kCast43[] = {
+    {"s43Chieftain", k43Chieftain},     {"s43Lookout", k43Lookout},
+    {"s44Sister", k44Sister},           {"s44Clerk", k44Clerk},
+    {"s45Vendor", k45Vendor},           {"s45VendorUnnamed", k45VendorUnnamed},
+    {"s45Gatekeeper", k45Gatekeeper},   {"s45SnowGatekeeper", k45SnowGatekeeper},
+    {"s45SnowInnkeeper", k45SnowInnkeeper}, {"s45LakeMan", k45LakeMan},
+};
+
+const vrkit::CastRegistration kRegistered43{kCast43};
+
+} // namespace
+
 } // namespace cast04

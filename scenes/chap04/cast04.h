@@ -98,4 +98,16 @@ extern const char k48VillageWoman[];   // the old woman's neighbour
 extern const char k48Priest[];         // the village priest
 extern const char k48Letter[];         // the old woman's letter
 
+// Scenarios 43 to 45
+extern const char k43Chieftain[];        // the chieftain of character 27's village
+extern const char k43Lookout[];          // the village's lookout at the fruit tree
+extern const char k44Sister[];           // character 25's little sister
+extern const char k44Clerk[];            // the clerk of the boutique
+extern const char k45Vendor[];           // the street vendor of the doll
+extern const char k45VendorUnnamed[];    // the vendor's voice before it is named
+extern const char k45Gatekeeper[];       // the gatekeeper of the home town
+extern const char k45SnowGatekeeper[];   // the gatekeeper of the snowy town
+extern const char k45SnowInnkeeper[];    // the innkeeper of the snowy town
+extern const char k45LakeMan[];          // the man at the frozen lake
+
 } // namespace cast04

@@ -84,6 +84,8 @@ int c4scene44_29(VrScenario* c);
 int c4scene45_01(VrScenario* c);
 int c4scene45_02(VrScenario* c);
 int c4scene45_05(VrScenario* c);
+int c4scene45_05a(VrScenario* c);
+int c4scene45_05aa(VrScenario* c);
 int c4scene45_09(VrScenario* c);
 int c4scene45_11(VrScenario* c);
 int c4scene45_12(VrScenario* c);
