@@ -80,9 +80,14 @@ void openDeckView(VrScenario* c, DeckAnimation* deck, int x, int y)
             target->create(p.index, p.file, 255, 0, 0, 0, 0, 0, 0, -2, -1);
         }
     }
-    deck->loadActors(view.layerSurface(6));
-    deck->attachTo(target);
-    deck->setAndDrawActor(0, 8, x, y);
+    // Without the viewport there is no layer to draw the actors into and no
+    // frame thread to play them: the animation stays unloaded and detached,
+    // and its steps return at once.
+    if (target != nullptr) {
+        deck->loadActors(view.layerSurface(6));
+        deck->attachTo(target);
+        deck->setAndDrawActor(0, 8, x, y);
+    }
     for (int index : {3, 4, 5, 6}) {
         view.showLayer(index, 255, -1);
     }

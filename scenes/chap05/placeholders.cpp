@@ -4,14 +4,6 @@
 #include "frame/kit.h"
 #include "scenes.h"
 
-// A deck talk not written yet.
-#define VR_PLACEHOLDER_DECK_TALK(name)           \
-    int name(VrScenario* c, DeckAnimation*)      \
-    {                                            \
-        (void)vrkit::aborted(c);                 \
-        return 0;                                \
-    }
-
 // The final scenario (scenario 60)
 VR_PLACEHOLDER_SCENE(c5scene60_12)
 VR_PLACEHOLDER_SCENE(c5scene60_16)
@@ -19,7 +11,6 @@ VR_PLACEHOLDER_SCENE(c5scene60_18)
 VR_PLACEHOLDER_SCENE(c5scene60_20)
 VR_PLACEHOLDER_SCENE(c5scene60_22)
 VR_PLACEHOLDER_SCENE(c5scene60_24)
-VR_PLACEHOLDER_SCENE(c5scene60_26)
 VR_PLACEHOLDER_SCENE(c5scene60_26j)
 VR_PLACEHOLDER_SCENE(c5scene60_37)
 VR_PLACEHOLDER_SCENE(c5scene60_39)
@@ -41,13 +32,3 @@ VR_PLACEHOLDER_SCENE(c5scene60_53)
 VR_PLACEHOLDER_SCENE(c5scene60_55)
 VR_PLACEHOLDER_SCENE(c5scene60_56)
 
-// The deck talks
-VR_PLACEHOLDER_DECK_TALK(c5scene60_26a)
-VR_PLACEHOLDER_DECK_TALK(c5scene60_26b)
-VR_PLACEHOLDER_DECK_TALK(c5scene60_26c)
-VR_PLACEHOLDER_DECK_TALK(c5scene60_26d)
-VR_PLACEHOLDER_DECK_TALK(c5scene60_26e)
-VR_PLACEHOLDER_DECK_TALK(c5scene60_26f)
-VR_PLACEHOLDER_DECK_TALK(c5scene60_26g)
-VR_PLACEHOLDER_DECK_TALK(c5scene60_26h)
-VR_PLACEHOLDER_DECK_TALK(c5scene60_26i)

@@ -25,25 +25,25 @@ VrLayerViewport* makeLayerViewport(VrNimbra& engine, const char* name)
 
 } // namespace
 
-LayerStage::LayerStage()
+StageWindows::StageWindows(VrScenario* c) : context_(c)
 {
-    sceneContext = rig.context();
+    sceneContext = c;
     vrgame::writeSequenceData(std::filesystem::current_path());
-    makeLayerViewport(*rig.engine(), "layerView");
-    makeLayerViewport(*rig.engine(), "layerViewStatus");
-    view_ = dynamic_cast<VrLayerViewport*>(rig.context()->findWindow("layerView"));
-    status_ = rig.context()->findWindow("layerViewStatus");
+    makeLayerViewport(*c->engine, "layerView");
+    makeLayerViewport(*c->engine, "layerViewStatus");
+    view_ = dynamic_cast<VrLayerViewport*>(c->findWindow("layerView"));
+    status_ = c->findWindow("layerViewStatus");
     if (view_ == nullptr || status_ == nullptr)
         throw std::runtime_error("the stage's windows were not made");
     ShowWindow(status_->handle, SW_SHOWNORMAL);
 }
 
-LayerStage::~LayerStage()
+StageWindows::~StageWindows()
 {
     // The windows go here, on their own thread, before the context would
     // ask the engine's input thread to destroy them.
     view_->stopThread();
-    VrNimbra& engine = *rig.engine();
+    VrNimbra& engine = *context_->engine;
     for (VrWindow* window : {static_cast<VrWindow*>(view_), status_}) {
         engine.lock.enter();
         auto* node = engine.windows.findByHandle(window->handle);
@@ -56,7 +56,7 @@ LayerStage::~LayerStage()
     sceneContext = nullptr;
 }
 
-std::string LayerStage::screenshot(const std::string& name)
+std::string StageWindows::screenshot(const std::string& name)
 {
     const std::filesystem::path out = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "output";
     std::filesystem::create_directories(out);
@@ -75,7 +75,7 @@ std::string LayerStage::screenshot(const std::string& name)
     return path;
 }
 
-unsigned LayerStage::pixel(int x, int y)
+unsigned StageWindows::pixel(int x, int y)
 {
     view_->surfaceLock.enter();
     const BYTE* p = view_->surface.pixelAt(x, y);

@@ -1,9 +1,10 @@
-// What chapter 5's special sequences meet in a run, headless: the scene
-// rig's context as the library's sceneContext, on the virtual clock, in a
-// folder that holds the sequences' pictures; a real layer viewport
-// "layerView" (640 x 480, its window hidden so that no frame waits for a
-// paint) and a plain window "layerViewStatus". Pictures of the viewport's
-// composition go to output/ beside the test program.
+// What chapter 5's special sequences meet in a run, headless: a real layer
+// viewport "layerView" (640 x 480, its window hidden so that no frame waits
+// for a paint) and a plain window "layerViewStatus", made for a context as
+// the library's sceneContext, in a folder that holds the sequences'
+// pictures (StageWindows, for a rig a test already has); and the same with
+// a scene rig of its own on the virtual clock (LayerStage). Pictures of the
+// viewport's composition go to output/ beside the test program.
 #pragma once
 
 #include <string>
@@ -14,14 +15,15 @@
 
 namespace chap05test {
 
-class LayerStage {
+class StageWindows {
 public:
-    LayerStage();
-    ~LayerStage();
-    LayerStage(const LayerStage&) = delete;
-    LayerStage& operator=(const LayerStage&) = delete;
+    // The windows on the context's engine; the sequences' pictures in the
+    // current folder.
+    explicit StageWindows(VrScenario* c);
+    ~StageWindows();
+    StageWindows(const StageWindows&) = delete;
+    StageWindows& operator=(const StageWindows&) = delete;
 
-    VrScenario* context() { return rig.context(); }
     VrLayerViewport& view() { return *view_; }
     VrWindow* status() { return status_; }
     VrLayerSurface& layer(int n) { return view_->layers[n]; }
@@ -31,11 +33,28 @@ public:
     // The composed colour at a viewport point (0xRRGGBB).
     unsigned pixel(int x, int y);
 
+private:
+    VrScenario* context_;
+    VrLayerViewport* view_ = nullptr;
+    VrWindow* status_ = nullptr;
+};
+
+class LayerStage {
+public:
+    LayerStage() : windows_(rig.context()) {}
+
+    VrScenario* context() { return rig.context(); }
+    VrLayerViewport& view() { return windows_.view(); }
+    VrWindow* status() { return windows_.status(); }
+    VrLayerSurface& layer(int n) { return windows_.layer(n); }
+    bool used(int n) { return windows_.used(n); }
+    std::string screenshot(const std::string& name) { return windows_.screenshot(name); }
+    unsigned pixel(int x, int y) { return windows_.pixel(x, y); }
+
     vrtest::SceneRig rig;
 
 private:
-    VrLayerViewport* view_ = nullptr;
-    VrWindow* status_ = nullptr;
+    StageWindows windows_;
 };
 
 } // namespace chap05test
