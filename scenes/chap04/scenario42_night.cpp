@@ -109,6 +109,8 @@ VrString defendersLine(VrScenario* c)
     return line;
 }
 
+} // namespace
+
 // The night in the cells.
 int c4scene42_15a(VrScenario* c)
 {
@@ -359,8 +361,6 @@ int c4scene42_20a(VrScenario* c)
     c4scene42_22(c);
     return 0;
 }
-
-} // namespace
 
 int c4scene42_15(VrScenario* c)
 {

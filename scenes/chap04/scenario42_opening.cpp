@@ -32,6 +32,8 @@ VrCharList others() { return vrkit::companionsBut({29}); }
 
 void bust(VrScenario* c, int picture) { drawBU(c, kFigure29, picture, 1, 1); }
 
+} // namespace
+
 // The day of the questioning, told by the hero.
 int c4scene42_08a(VrScenario* c)
 {
@@ -115,8 +117,6 @@ int c4scene42_08b(VrScenario* c)
     c4scene42_12(c);
     return 0;
 }
-
-} // namespace
 
 int c4scene42_01(VrScenario* c)
 {

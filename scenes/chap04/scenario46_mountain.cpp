@@ -34,6 +34,8 @@ constexpr int kRivalsPassed = 14615;
 constexpr int kLeftWithoutFang = 14616;
 constexpr int kHasFang = 14620;
 
+} // namespace
+
 // Alone, the hero fights the gravekeeper and takes a small fang.
 int c4scene46_12a(VrScenario* c)
 {
@@ -52,6 +54,8 @@ int c4scene46_12a(VrScenario* c)
     destinationScene10500(c);
     return 0;
 }
+
+namespace {
 
 // The companions in the party refuse to fight the gravekeeper, in the
 // order of the ten: the first to object says it at length and marks that
@@ -121,6 +125,8 @@ void objections(VrScenario* c)
     }
 }
 
+} // namespace
+
 // The rival party drives off after the battle.
 int c4scene46_19a(VrScenario* c)
 {
@@ -136,8 +142,6 @@ int c4scene46_19a(VrScenario* c)
     c4scene46_20(c);
     return 0;
 }
-
-} // namespace
 
 int c4scene46_12(VrScenario* c)
 {

@@ -12,13 +12,13 @@
 
 namespace {
 
-const std::string kTen = "21 23 24 25 26 27 28 29 30 31";
+const std::string kTradeTen = "21 23 24 25 26 27 28 29 30 31";
 
 // The welcome: the alone test words the first line of the owner's first page.
-const std::string kShopAlone = "playMidi 109 0\nisAlone " + kTen + " (== 1)\n" +
+const std::string kShopAlone = "playMidi 109 0\nisAlone " + kTradeTen + " (== 1)\n" +
                                "page toolShopKeeper 2 (alone) \"お一人でお買い物ですか。\" \"いらっしゃいませ。\"\n" +
                                "page toolShopKeeper 1\nchoose 2 [8 8]\n";
-const std::string kShopGroup = "playMidi 109 0\nisAlone " + kTen + " (== 1)\n" +
+const std::string kShopGroup = "playMidi 109 0\nisAlone " + kTradeTen + " (== 1)\n" +
                                "page toolShopKeeper 2 (group) \"皆さんお揃いで、お買い物ですか。\" \"いらっしゃいませ。\"\n" +
                                "page toolShopKeeper 1\nchoose 2 [8 8]\n";
 const std::string kBought = "subGold 2000\naddItem 118 1\nset 701=4106\nset 14191=1\n";
@@ -57,7 +57,7 @@ const std::string kCarrots = R"(
 // Slots 17 to 20, the girl's name worded by the alone test.
 std::string cartHome(const std::string& wording)
 {
-    return "playMidi 3 0\nmapJump 36 35\nanyOrder 9: s41Rabbit 2, hero 4, s41RabbitName 3\nisAlone " + kTen + " (== 1)\n" + wording +
+    return "playMidi 3 0\nmapJump 36 35\nanyOrder 9: s41Rabbit 2, hero 4, s41RabbitName 3\nisAlone " + kTradeTen + " (== 1)\n" + wording +
            "anyOrder 3: s41RabbitName 2, hero 1\nset 701=4110\nmapJump 36 36\n" + kCarrots;
 }
 // Slot 16's jump, then slots 17 to 20: the chain as slot 15 runs it.

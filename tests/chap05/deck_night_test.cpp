@@ -98,7 +98,7 @@ const std::string kEarlierFlag = "getLove 25\nset 16035=1\n" + kTalk26a;
 #define MARKS_23 " 15503=1 15603=1"
 #define MARKS_25 " 15505=1 15605=1"
 
-const vrtest::SceneCase kCases[] = {
+const vrtest::SceneCase kDeckNightCases[] = {
     {"the first night: the first talk, then nobody qualifies", "", "", kFirstNight.c_str()},
     {"REG_ABORT set: nothing", "", "650=1", ""},
     {"nobody's route holds: no affection asked", "", "16015=1 10021=1 13911=1 10726=2 10355=2", kHeroAlone.c_str()},
@@ -120,7 +120,7 @@ const vrtest::SceneCase kCases[] = {
      "16015=1 16031=1 " ROUTE_25, kEarlierFlag.c_str()},
 };
 
-TEST(Chap05DeckNight, c5scene60_26) { vrtest::expectCases(deckNight, kCases, kForm); }
+TEST(Chap05DeckNight, c5scene60_26) { vrtest::expectCases(deckNight, kDeckNightCases, kForm); }
 
 // The flag the deck event view reads while a deck scene runs: 1 during the
 // night (saved), back to 0 after it when it was 0, left at any other value.

@@ -54,10 +54,10 @@ std::string finalScene(const char* point, const std::string& ending, const char*
 }
 
 const std::string kAlone = finalScene("mapJump 37 86\n", chap05test::kEnding0Trace, "set 20=0");
-const std::string kEnding4 = finalScene("mapJump 37 73\n", chap05test::ending4(false), "set 20=4");
-const std::string kEnding9 = finalScene("mapJump 37 73\n", chap05test::kEnding9Trace, "set 20=9");
-const std::string kEnding2 = finalScene("mapJump 37 73\n", chap05test::kEnding2Trace, "set 20=2");
-const std::string kEnding3 = finalScene("mapJump 37 73\n", chap05test::kEnding3Trace, "set 20=3");
+const std::string kFarewellEnding4 = finalScene("mapJump 37 73\n", chap05test::ending4(false), "set 20=4");
+const std::string kFarewellEnding9 = finalScene("mapJump 37 73\n", chap05test::kEnding9Trace, "set 20=9");
+const std::string kFarewellEnding2 = finalScene("mapJump 37 73\n", chap05test::kEnding2Trace, "set 20=2");
+const std::string kFarewellEnding3 = finalScene("mapJump 37 73\n", chap05test::kEnding3Trace, "set 20=3");
 const std::string kNoEnding = finalScene("mapJump 37 73\n", "", "");
 const std::string kJumpsOffNoEnding = std::string(R"(
         playMidi 6 0
@@ -74,12 +74,12 @@ const std::string kJumpsOffNoEnding = std::string(R"(
 // scene's last call stand in register order.
 const SceneCase kFinal[] = {
     {"16030 wins over 16035: ending 0 at point 86", "", "20=7 16030=1 16035=1", kAlone.c_str()},
-    {"16035 alone: ending 4", "", "20=7 16035=1", kEnding4.c_str()},
-    {"16040 alone: ending 9", "", "20=7 16040=1", kEnding9.c_str()},
-    {"16033 and 16038: the first in the table, ending 2", "", "20=7 16033=1 16038=1", kEnding2.c_str()},
-    {"16031 at 2 and 16034: ending 3", "", "20=7 16031=2 16034=1", kEnding3.c_str()},
+    {"16035 alone: ending 4", "", "20=7 16035=1", kFarewellEnding4.c_str()},
+    {"16040 alone: ending 9", "", "20=7 16040=1", kFarewellEnding9.c_str()},
+    {"16033 and 16038: the first in the table, ending 2", "", "20=7 16033=1 16038=1", kFarewellEnding2.c_str()},
+    {"16031 at 2 and 16034: ending 3", "", "20=7 16031=2 16034=1", kFarewellEnding3.c_str()},
     {"16030 at 2 is not the hero alone; 16032 chooses nothing", "", "20=7 16030=2 16032=1 16033=1",
-     kEnding2.c_str()},
+     kFarewellEnding2.c_str()},
     {"no flag: no ending, REG_ENDING kept, the roll all the same", "", "20=7", kNoEnding.c_str()},
     {"map jumps off", "", "20=7 99=0", kJumpsOffNoEnding.c_str()},
     {"aborted on entry: nothing, not even the chapter target", "", "650=1 250=5 16035=1", ""},

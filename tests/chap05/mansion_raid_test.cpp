@@ -10,7 +10,7 @@ namespace {
 
 using vrtest::SceneCase;
 
-constexpr char kAlone[] = "isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)";
+constexpr char kRaidAlone[] = "isAlone 21 23 24 25 26 27 28 29 30 31 (== 1)";
 constexpr char kPick[] = "chrRnd 21 23 24 25 26 27 28 29 30 31";
 
 // What each alone test and pick showed, in the scenes' order.
@@ -33,7 +33,7 @@ std::string raid(const Branches& b)
         page hero 1
         page rival 1
         page hero 1
-)") + kAlone + "\n" + b.gate + R"(
+)") + kRaidAlone + "\n" + b.gate + R"(
         anyOrder 6: rival 4, hero 2
         closeEventView
         set 262=-1
@@ -45,7 +45,7 @@ std::string raid(const Branches& b)
         openEventView
         set 16044=1
         page hero 1
-)" + kAlone + "\n" + b.wayIn + R"(
+)" + kRaidAlone + "\n" + b.wayIn + R"(
         mapJump 41 66
         set 701=6006
         playMidi 9 0
@@ -60,7 +60,7 @@ std::string raid(const Branches& b)
         page antagonist 1
         page hero 1
         page antagonist 1
-)" + kAlone + "\n" + b.protest + R"(
+)" + kRaidAlone + "\n" + b.protest + R"(
         anyOrder 10: antagonist 6, hero 4
         page maid 1
         mapJump 275 48
@@ -69,14 +69,14 @@ std::string raid(const Branches& b)
         page hero 1
         page hero 1
         mapJump 275 50
-)" + kAlone + "\n" + b.officer + R"(
+)" + kRaidAlone + "\n" + b.officer + R"(
         mapJump 275 49
         page rival 1
         mapJump 275 59
         page hero 1
         mapJump 275 51
         page officer 1
-)" + kAlone + "\n" + b.rival + R"(
+)" + kRaidAlone + "\n" + b.rival + R"(
         anyOrder 4: antagonist 2, officer 1, rival 1
         mapJump 275 52
         page hero 1
@@ -101,7 +101,7 @@ std::string raid(const Branches& b)
         page hero 1
         page 37 1
         page hero 1
-)" + kAlone + "\n" + b.comfort + R"(
+)" + kRaidAlone + "\n" + b.comfort + R"(
         page 37 1
         stopMidi -1
         page hero 1
@@ -114,7 +114,7 @@ std::string raid(const Branches& b)
         page 37 1
 )" + kPick + "\n" + b.concession + R"(
         anyOrder 12: 37 6, hero 6
-)" + kAlone + "\n" + b.givesIn + R"(
+)" + kRaidAlone + "\n" + b.givesIn + R"(
         mapJump 275 57
         page hero 1
         addParty 17

@@ -20,13 +20,13 @@ namespace {
 
 using platform::audio::Backend;
 
-constexpr const char* kChildMark = "VR_AUDIO_CHOICE_CHILD";
+constexpr const char* kAudioChildMark = "VR_AUDIO_CHOICE_CHILD";
 
 // The back end the child chose, or -1 when it did not end with one.
 int chosenInChild(const std::vector<std::string>& settings)
 {
     std::vector<std::string> added = settings;
-    added.push_back(std::string(kChildMark) + "=1");
+    added.push_back(std::string(kAudioChildMark) + "=1");
     const pid_t child = vrtest::spawnChild(
         vrtest::thisTestAgain(),
         vrtest::environmentWith({"VELMORA_BACKEND=", "VELMORA_AUDIO=", "DISPLAY=", "WAYLAND_DISPLAY="}, added));
@@ -40,7 +40,7 @@ int chosenInChild(const std::vector<std::string>& settings)
 
 TEST(AudioChoice, SoundWhereverThereIsAWindowUnlessTurnedOff)
 {
-    if (std::getenv(kChildMark) != nullptr) {
+    if (std::getenv(kAudioChildMark) != nullptr) {
         std::fflush(nullptr);
         std::_Exit(static_cast<int>(platform::audio::currentBackend()));
     }
