@@ -35,7 +35,6 @@ TEST(Chap05SceneTestWalk, ModeTwoWalksTheFinalScenarioToItsLastSlot)
     rig.reg(REG_SCENARIO) = 60;
     rig.reg(REG_SCENE_ID) = 1;
     rig.reg(15301) = 1;  // slot 14 plays after the bombardment
-    rig.reg(16035) = 1;  // the final scene plays ending 4
     const auto run = rig.run(SceneLaunchChap05, vrtest::TraceForm{});
     EXPECT_TRUE(run.trace.formErrors.empty()) << run.trace.formErrors.front();
 
@@ -52,22 +51,24 @@ TEST(Chap05SceneTestWalk, ModeTwoWalksTheFinalScenarioToItsLastSlot)
     EXPECT_TRUE(called(run.calls, "s211so001", 10)) << "slot 14";
     EXPECT_TRUE(called(run.calls, "s115so001", 19)) << "slot 57";
     EXPECT_TRUE(called(run.calls, "s038so001", 217)) << "slot 58";
-    EXPECT_TRUE(called(run.calls, "sed_spc01", 16)) << "slot 58's final scene, ending 4";
+    // Slot 26's deck night: with no affection answered nobody qualifies, so
+    // the night with character 38 marks the hero alone, and the final scene
+    // plays ending 0.
+    EXPECT_EQ(rig.reg(16030), 1);
     EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), 2);
     EXPECT_EQ(rig.reg(REG_CHAPTER_TARGET), 9);
-    EXPECT_EQ(rig.reg(REG_ENDING), 4);
+    EXPECT_EQ(rig.reg(REG_ENDING), 0);
     EXPECT_EQ(rig.reg(16008), 1);
 
     // The menu again, from slot 59: slot 60 is the last.
     rig.clear();
     rig.reg(REG_CHAPTER_TARGET) = 5;
     rig.reg(REG_SCENE_ID) = 59;
-    rig.reg(REG_ENDING) = 0;
+    rig.reg(REG_ENDING) = 7;
     const auto last = rig.run(SceneLaunchChap05, vrtest::TraceForm{});
-    EXPECT_TRUE(called(last.calls, "sed_spc01", 16)) << "slot 60, ending 4";
     EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), 1);
     EXPECT_EQ(rig.reg(REG_CHAPTER_TARGET), 9);
-    EXPECT_EQ(rig.reg(REG_ENDING), 4);
+    EXPECT_EQ(rig.reg(REG_ENDING), 0) << "slot 60 plays ending 0 again";
     EXPECT_EQ(rig.reg(REG_SCENE_ID), 60) << "not advanced past the last slot";
     EXPECT_TRUE(platform::headless::messageBoxes().empty()) << "a register out of range";
 }
