@@ -191,23 +191,11 @@ private:
                 closing_ = std::move(screen);
             platform::headless::click(320, 240);
             ++clicks_;
-            vrtest::sleepMs(20);
+            vrtest::sleepMs(50);
         }
     }
-    // The game's 640 x 480 at the top left of the headless screen.
-    static platform::Frame gameScreen()
-    {
-        const platform::Frame whole = platform::captureScreen();
-        platform::Frame game;
-        if (whole.width < 640 || whole.height < 480)
-            return game;
-        game.width = 640;
-        game.height = 480;
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x)
-                game.pixels.push_back(whole.pixels[size_t(y) * whole.width + x]);
-        return game;
-    }
+    // What "layerView" shows, 640 x 480.
+    platform::Frame gameScreen() const { return platform::captureWindow(seen_.layerView.load(), true); }
     // White pixels in the keyword layer's band (rows 280 to 329).
     static bool hasKeywordLine(const platform::Frame& f)
     {
