@@ -1,12 +1,16 @@
 // The staff roll on a headless "layerView" with its placeholder pictures
-// (virtual clock, no CD): pictures of the roll at step 1100 and of the
-// closing picture with its keyword line go to output/, and the line is
-// drawn centred.
+// (virtual clock, no CD): pictures of the roll at chosen steps and of the
+// closing picture with its keyword line go to output/; the line is drawn
+// centred, and an ending's own pictures show through the transparent
+// background of the scrolling roll.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "chap05.h"
 #include "layer_stage.h"
@@ -20,11 +24,34 @@
 
 namespace {
 
-chap05test::LayerStage* gStage = nullptr;
-int gCentreLeft = -1, gCentreRight = -1;
+// A picture of the roll after a step's drawing, as output/<name>.png.
+struct Shot {
+    int step;
+    std::string name;
+};
 
-// The library's own stage, with pictures taken at step 1100 and at the
-// closing click, which it answers at once. The viewport composes only for
+// What one run of the picture-taking stage asks and keeps: the centre area
+// where the roll's pictures end up, (145, 85) to (495, 295), of each shot.
+struct PictureRun {
+    chap05test::LayerStage* stage = nullptr;
+    std::vector<Shot> shots;
+    std::string closingName;
+    std::map<std::string, std::vector<unsigned>> centres;
+    int centreLeft = -1, centreRight = -1;
+};
+PictureRun* gRun = nullptr;
+
+std::vector<unsigned> centreArea(chap05test::LayerStage& stage)
+{
+    std::vector<unsigned> area;
+    for (int y = 85; y < 295; ++y)
+        for (int x = 145; x < 495; ++x)
+            area.push_back(stage.pixel(x, y));
+    return area;
+}
+
+// The library's own stage, with pictures taken after the shots' steps and
+// at the closing click, which it answers at once. The viewport composes only for
 // the pictures: the steps between are held in one grouped update (their
 // changed areas wait, merged, for the next composition), which keeps the
 // test quick under the sanitizers.
@@ -62,28 +89,33 @@ public:
     void endUpdate(int e) override { in_->endUpdate(e); }
     void redrawArea(int x, int y, int w, int h, int r) override
     {
-        if (++steps_ != 1100) {
+        const int step = ++steps_;
+        const auto shot = std::find_if(gRun->shots.begin(), gRun->shots.end(),
+                                       [step](const Shot& s) { return s.step == step; });
+        if (shot == gRun->shots.end()) {
             in_->redrawArea(x, y, w, h, r);
             return;
         }
         in_->endUpdate(255);
         in_->redrawArea(x, y, w, h, r);
-        gStage->screenshot("roll_step1100");
+        gRun->stage->screenshot(shot->name);
+        gRun->centres[shot->name] = centreArea(*gRun->stage);
         in_->beginUpdate();
     }
     int waitSelection(int, int, int) override
     {
         if (!closingTaken_) {
             closingTaken_ = true;
-            gStage->screenshot("roll_closing");
+            chap05test::LayerStage& stage = *gRun->stage;
+            stage.screenshot(gRun->closingName);
             // Where the keyword line's white pixels lie across its layer.
-            const VrRect line = gStage->layer(9).rect;
+            const VrRect line = stage.layer(9).rect;
             for (int x = 0; x < 640; ++x)
                 for (int y = std::max<int>(line.top, 0); y < std::min<int>(line.bottom, 480); ++y)
-                    if (gStage->pixel(x, y) == 0xFFFFFF) {
-                        if (gCentreLeft < 0)
-                            gCentreLeft = x;
-                        gCentreRight = x;
+                    if (stage.pixel(x, y) == 0xFFFFFF) {
+                        if (gRun->centreLeft < 0)
+                            gRun->centreLeft = x;
+                        gRun->centreRight = x;
                     }
         }
         return 0;
@@ -122,33 +154,82 @@ std::unique_ptr<RollStage> pictureTaking(VrScenario* c)
     return std::make_unique<PictureTakingStage>(std::move(own));
 }
 
-TEST(StaffRollPictures, TheRollAtStep1100AndTheClosingPictureWithItsCentredLine)
+// The roll of `ending` on the stage, run as the picture run asks, with the
+// roll's pictures in the test's folder; no file of the run is left from an
+// earlier one.
+void runRoll(PictureRun& run, int ending)
 {
     chap05test::LayerStage stage;
-    gStage = &stage;
+    run.stage = &stage;
+    gRun = &run;
     const std::filesystem::path game = std::filesystem::current_path();
     vrgame::writeStaffRollPictures(game);
     for (const char* name : {"BLACK.mcg", "VR.MCG"})
         vrgame::picture(game / "dat", name, 640, 480);
     const std::filesystem::path out = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "output";
-    std::filesystem::remove(out / "roll_step1100.png");
-    std::filesystem::remove(out / "roll_closing.png");
+    for (const Shot& shot : run.shots)
+        std::filesystem::remove(out / (shot.name + ".png"));
+    std::filesystem::remove(out / (run.closingName + ".png"));
 
     setRollStageFactory(pictureTaking);
-    stage.rig.reg(REG_ENDING) = 5;
+    stage.rig.reg(REG_ENDING) = ending;
     try {
         endRoll(stage.context());
     } catch (const Diagnostic& d) {
         ADD_FAILURE() << platform::cp932ToUtf8(d.message());
     }
     setRollStageFactory(nullptr);
-    gStage = nullptr;
+    gRun = nullptr;
+    run.stage = nullptr;
 
-    EXPECT_TRUE(std::filesystem::exists(out / "roll_step1100.png"));
-    EXPECT_TRUE(std::filesystem::exists(out / "roll_closing.png"));
-    ASSERT_GE(gCentreLeft, 0) << "no keyword line on the closing picture";
-    EXPECT_NEAR((gCentreLeft + gCentreRight) / 2, 320, 12);
-    EXPECT_GT(gCentreLeft, 40);
+    for (const Shot& shot : run.shots)
+        EXPECT_TRUE(std::filesystem::exists(out / (shot.name + ".png"))) << shot.name;
+    EXPECT_TRUE(std::filesystem::exists(out / (run.closingName + ".png")));
+}
+
+// How many of two pictures' pixels differ, in thousandths.
+int differingPerMille(const std::vector<unsigned>& a, const std::vector<unsigned>& b)
+{
+    if (a.size() != b.size() || a.empty())
+        return 0;
+    size_t differ = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        differ += a[i] != b[i] ? 1 : 0;
+    return static_cast<int>(differ * 1000 / a.size());
+}
+
+TEST(StaffRollPictures, TheRollAtStep1100AndTheClosingPictureWithItsCentredLine)
+{
+    PictureRun run;
+    run.shots = {{1100, "roll_step1100"}};
+    run.closingName = "roll_closing";
+    runRoll(run, 5);
+
+    ASSERT_GE(run.centreLeft, 0) << "no keyword line on the closing picture";
+    EXPECT_NEAR((run.centreLeft + run.centreRight) / 2, 320, 12);
+    EXPECT_GT(run.centreLeft, 40);
+}
+
+// Ending 4's two pictures come into the centre at steps 3790 (layer 5) and
+// 3910 (layer 6) and are fully faded in 32 steps later; each is taken on
+// the last step before the next change, under the scrolling roll, whose
+// background lets them show: the centre differs from the step before the
+// first of them over most of its area.
+TEST(StaffRollPictures, EndingFoursTwoPicturesShowUnderTheRoll)
+{
+    PictureRun run;
+    run.shots = {{3789, "roll_ending4_before"}, {3909, "roll_ending4_ed140"}, {3959, "roll_ending4_ed141"}};
+    run.closingName = "roll_ending4_closing";
+    runRoll(run, 4);
+
+    const auto& before = run.centres["roll_ending4_before"];
+    const auto& first = run.centres["roll_ending4_ed140"];
+    const auto& second = run.centres["roll_ending4_ed141"];
+    EXPECT_GT(differingPerMille(before, first), 600);
+    EXPECT_GT(differingPerMille(before, second), 600);
+    EXPECT_GT(differingPerMille(first, second), 10);  // the second covers the first
+    ASSERT_GE(run.centreLeft, 0) << "no keyword line on ending 4's closing picture";
+    EXPECT_NEAR((run.centreLeft + run.centreRight) / 2, 320, 12);
 }
 
 } // namespace

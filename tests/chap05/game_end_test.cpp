@@ -1,0 +1,304 @@
+// The game played to its end on the host's scene loop, headless on the
+// virtual clock: the chapter's entrance in story play, a main view with its
+// update thread, and the recording resident standing in for the game
+// system. MapManager enters the map and posts a map event; on that event it
+// leaves the final scene pending with an ending flag. The final scene plays
+// the ending, the map loop names the staff roll, the roll runs on a real
+// "layerView" (made when the event view first opens, as the game system
+// makes it), a player clicks the closing picture away, the roll's reset
+// destroys the viewport, the scene loop ends and the scenario thread's exit
+// code is 0.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app_window.h"
+#include "chapter_tests.h"
+#include "placeholder_picture.h"
+#include "platform/backend.h"
+#include "platform/msgbox.h"
+#include "platform/vclock.h"
+#include "recording_resident.h"
+#include "sequence_data.h"
+#include "smf_writer.h"
+#include "test_env.h"
+#include "vr/VrInputEvent.h"
+#include "vr/VrNimbra.h"
+#include "vr/VrRect.h"
+#include "vr/VrRegisterNumbers.h"
+#include "vr/VrScenario.h"
+#include "vr/VrVelmoraView.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vrtest::RecordingResident;
+using vrtest::ResidentAnswer;
+
+constexpr int kMapEvent = 255;
+constexpr LONG kEarlierEnding = 3;  // what a replay of the scenario left in REG_ENDING
+
+struct GameEndCase {
+    const char* name;
+    int flag;         // the ending flag set with the pending scene; 0 none
+    int ending;       // REG_ENDING as the roll reads it
+    int edMember;     // the member whose ending pictures the ending draws; -1 no ending scene
+};
+
+const GameEndCase kCases[] = {
+    {.name = "Ending4", .flag = 16035, .ending = 4, .edMember = 5},
+    {.name = "Ending0", .flag = 16030, .ending = 0, .edMember = 0},
+    {.name = "NoFlagKeepsTheEarlierEnding", .flag = 0, .ending = kEarlierEnding, .edMember = -1},
+};
+
+// A game folder: the built library as dll\Chap05.dll, the recording
+// resident, the main view's mark, the pictures the roll loads and its
+// closing music (one note); the current folder while it lives.
+class GameEndFolder {
+public:
+    GameEndFolder() : previous_(fs::current_path())
+    {
+        const fs::path here = dir_.path();
+        fs::create_directories(here / "dll");
+        fs::create_symlink(vrtest::chapterModule(), here / "dll" / "Chap05.dll");
+        RecordingResident::install(dir_.path());
+        vrgame::picture(here, "exclamation.mcg", 16, 16);
+        vrgame::writeStaffRollPictures(here);
+        for (const char* name : {"BLACK.mcg", "VR.MCG"})
+            vrgame::picture(here / "dat", name, 640, 480);
+        vrsmf::SmfTrack note;
+        note.tempo(0, 500000).program(0, 0, 0).noteOn(0, 0, 60, 70).noteOff(480, 0, 60).end();
+        fs::create_directories(here / "MID");
+        std::ofstream(here / "MID" / "VM2J_01.MID", std::ios::binary) << vrsmf::smfFile(480, {note});
+        fs::current_path(here);
+    }
+    ~GameEndFolder()
+    {
+        std::error_code ec;
+        fs::current_path(previous_, ec);
+    }
+
+private:
+    vrtest::TempDir dir_;
+    fs::path previous_;
+};
+
+// What the scenario thread showed the test through the resident's calls.
+struct Seen {
+    std::atomic<HWND> layerView{nullptr};
+    std::vector<std::string> nextAtStopMidi;  // the next scene's name at each takeStopMidi
+    LONG endingAtExit = -1;
+    bool viewGoneAtExit = false;
+};
+
+// The resident's side of the run: the map entry posts a map event into the
+// main view; the map event leaves the final scene pending with the flag;
+// the event view's first opening makes "layerView" as the game system
+// does; EXIT_ENTRY stops the main view's update thread before the library
+// goes and notes what is left.
+void scriptResident(const GameEndCase& c, VrVelmoraView& view, Seen& seen)
+{
+    ResidentAnswer enter;
+    enter.intWrites = {{REG_ENDING, kEarlierEnding}};
+    enter.action = [&view](VrScenario&) { view.postInput(kMapEvent, 0, 0); };
+    RecordingResident::script("MapManager", enter);
+    ResidentAnswer event;
+    event.intWrites = {{REG_SCENARIO, 60}, {REG_SCENE_ID, 560}};
+    if (c.flag != 0)
+        event.intWrites.emplace_back(c.flag, 1);
+    RecordingResident::script("MapManager", event);
+
+    ResidentAnswer open;
+    open.action = [&seen](VrScenario& s) {
+        if (s.findWindow("layerView") != nullptr)
+            return;
+        VrRect screen(0, 0, 640, 480);
+        s.create("layerView", kVrLayerViewport, 0, reinterpret_cast<LONG_PTR>(&screen), 0, 0, 1);
+        if (VrWindow* made = s.findWindow("layerView"))
+            seen.layerView = made->handle;
+    };
+    RecordingResident::setDefault("takeOpenEventView", open);
+
+    ResidentAnswer stop;
+    stop.action = [&seen](VrScenario& s) { seen.nextAtStopMidi.emplace_back(s.nextFunctionName.text()); };
+    RecordingResident::setDefault("takeStopMidi", stop);
+
+    ResidentAnswer exit;
+    exit.action = [&seen, &view](VrScenario& s) {
+        view.stopUpdateThread(1);
+        seen.endingAtExit = *s.intRegs.item(REG_ENDING);
+        const HWND made = seen.layerView;
+        seen.viewGoneAtExit = s.findWindow("layerView") == nullptr && made != nullptr && IsWindow(made) == FALSE;
+    };
+    RecordingResident::script("EXIT_ENTRY", exit);
+}
+
+// Starts the view's update thread and returns once it has run its start
+// (which drops any input pending), so that the map entry's event stays.
+bool startUpdateThread(VrVelmoraView& view)
+{
+    {
+        VrHeld held(view.lock);
+        view.replyValue = 0;
+    }
+    view.startUpdateThread(0);
+    const double end = vrtest::seconds() + 30;
+    while (vrtest::seconds() < end) {
+        {
+            VrHeld held(view.lock);
+            if (view.replyValue == -1)
+                return true;
+        }
+        vrtest::sleepMs(5);
+    }
+    return false;
+}
+
+// The player: once "layerView" is made and the main view hidden (the final
+// scene has prepared the roll), clicks the middle of the screen every 20 ms of wall time until
+// the scene loop is done. The roll takes no input before its closing wait,
+// and that wait drops the clicks queued before it, so the first click
+// after it starts ends it. The last screen seen with a line of white in
+// the keyword's band is kept.
+class Player {
+public:
+    Player(VrVelmoraView& view, const Seen& seen) : view_(view), seen_(seen), thread_([this] { run(); }) {}
+    ~Player() { finish(); }
+    void finish()
+    {
+        done_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+    bool clicked() const { return clicks_ > 0; }
+    const platform::Frame& closingScreen() const { return closing_; }
+
+private:
+    void run()
+    {
+        while (!done_ && (seen_.layerView.load() == nullptr || IsWindowVisible(view_.handle) != FALSE))
+            vrtest::sleepMs(20);
+        while (!done_) {
+            platform::Frame screen = gameScreen();
+            if (hasKeywordLine(screen))
+                closing_ = std::move(screen);
+            platform::headless::click(320, 240);
+            ++clicks_;
+            vrtest::sleepMs(50);
+        }
+    }
+    // What "layerView" shows, 640 x 480.
+    platform::Frame gameScreen() const { return platform::captureWindow(seen_.layerView.load(), true); }
+    // White pixels in the keyword layer's band (rows 280 to 329).
+    static bool hasKeywordLine(const platform::Frame& f)
+    {
+        if (f.width < 640 || f.height < 330)
+            return false;
+        for (int y = 280; y < 330; ++y)
+            for (int x = 0; x < 640; ++x)
+                if ((f.pixels[size_t(y) * f.width + x] & 0xFFFFFF) == 0xFFFFFF)
+                    return true;
+        return false;
+    }
+
+    VrVelmoraView& view_;
+    const Seen& seen_;
+    std::atomic<bool> done_{false};
+    std::atomic<int> clicks_{0};
+    platform::Frame closing_;
+    std::thread thread_;
+};
+
+void PrintTo(const GameEndCase& c, std::ostream* out) { *out << c.name; }
+
+class Chap05GameEnd : public ::testing::TestWithParam<GameEndCase> {};
+
+TEST_P(Chap05GameEnd, TheFinalSceneEndsInTheStaffRollAndTheProgramCloses)
+{
+    const GameEndCase& c = GetParam();
+    GameEndFolder folder;
+    platform::VirtualClockScope clock(1000);
+    platform::headless::clearMessageBoxes();
+    platform::headless::resetInput();
+    RecordingResident::reset();
+
+    const HWND app = vrtest::makeAppWindow();
+    auto view = std::make_unique<VrVelmoraView>(app, 0, 0, 640, 480);
+    view->create();
+    Seen seen;
+    scriptResident(c, *view, seen);
+    ASSERT_TRUE(startUpdateThread(*view));
+
+    auto engine = std::make_unique<VrNimbra>(app);
+    engine->mainView = view.get();
+    engine->load("dll\\Chap05.dll");
+    engine->setEntry("Chap05Entrance");
+    DWORD code = 1;
+    {
+        Player player(*view, seen);
+        vrtest::pumpUntilScenarioDone(app);
+        engine->scenarioThread.wait(INFINITE);
+        GetExitCodeThread(engine->scenarioThread.handle, &code);
+        player.finish();
+        EXPECT_TRUE(player.clicked());
+        const platform::Frame& closing = player.closingScreen();
+        ASSERT_FALSE(closing.pixels.empty()) << "the closing picture with its keyword line was not seen";
+        platform::writePng(closing, (fs::read_symlink("/proc/self/exe").parent_path() / "output" /
+                                     (std::string("game_end_") + c.name + "_closing.png"))
+                                        .string());
+    }
+    engine.reset();
+    view->stopUpdateThread(1);
+    view.reset();
+    DestroyWindow(app);
+
+    EXPECT_EQ(code, 0u);
+    for (const platform::MessageBoxRecord& box : platform::headless::messageBoxes())
+        ADD_FAILURE() << "message box: " << box.textUtf8();
+    const std::vector<vrtest::ResidentCall> calls = RecordingResident::calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front().name, "INIT_ENTRY");
+    EXPECT_EQ(calls.back().name, "EXIT_ENTRY");
+
+    // The map entry, then the map event that leaves the final scene pending.
+    std::vector<vrtest::ResidentCall> map;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(map),
+                 [](const vrtest::ResidentCall& call) { return call.name == "MapManager"; });
+    ASSERT_EQ(map.size(), 2u);
+    EXPECT_EQ(map[0].intArgs.at(REG_MAP_MANAGER_MODE), 0);
+    EXPECT_EQ(map[1].intArgs.at(REG_MAP_MANAGER_MODE), 1);
+
+    // The ending the flag chose drew its member's pictures, and only those.
+    std::vector<int> members;
+    for (const auto& call : calls)
+        if (call.name == "takeDrawED")
+            members.push_back(call.intArgs.at(REG_CMD_ARG));
+    if (c.edMember < 0) {
+        EXPECT_TRUE(members.empty());
+    } else {
+        ASSERT_FALSE(members.empty());
+        EXPECT_TRUE(std::all_of(members.begin(), members.end(), [&](int m) { return m == c.edMember; }));
+    }
+
+    // The roll stops the music as it starts and as it closes, both with the
+    // map loop's endRoll as the next scene; its reset then cleared it, so
+    // the loop ended, and the viewport was gone before the resident's exit.
+    ASSERT_GE(seen.nextAtStopMidi.size(), 2u);
+    EXPECT_EQ(seen.nextAtStopMidi[seen.nextAtStopMidi.size() - 2], "endRoll");
+    EXPECT_EQ(seen.nextAtStopMidi.back(), "endRoll");
+    EXPECT_EQ(seen.endingAtExit, c.ending);
+    EXPECT_NE(seen.layerView.load(), nullptr);
+    EXPECT_TRUE(seen.viewGoneAtExit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, Chap05GameEnd, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<GameEndCase>& info) { return std::string(info.param.name); });
+
+} // namespace
