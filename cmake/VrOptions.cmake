@@ -44,3 +44,13 @@ if(VR_FUZZ)
                       -DVR_COVERAGE_IGNORE_HASH=${VR_COVERAGE_IGNORE_HASH})
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
+
+# The standard headers most of the project's sources include, precompiled
+# once for each target of many files: parsing them again for every file was
+# most of the compile.
+set(VR_COMMON_HEADERS <algorithm> <array> <atomic> <condition_variable> <cstdint> <cstdio> <cstdlib> <cstring> <deque>
+  <filesystem> <functional> <map> <memory> <mutex> <optional> <span> <string> <string_view> <thread>
+  <unordered_map> <vector>)
+function(vr_precompile_common target)
+  target_precompile_headers(${target} PRIVATE ${VR_COMMON_HEADERS} ${ARGN})
+endfunction()

@@ -36,6 +36,8 @@ function(vr_add_scenario_library name)
   add_library(${objects} OBJECT ${sources})
   target_include_directories(${objects} PUBLIC ${ARG_DIR})
   target_link_libraries(${objects} PUBLIC vr_chapter_frame)
+  # The scene kit and the engine headers under it are in nearly every file.
+  vr_precompile_common(${objects} <frame/kit.h>)
   set_target_properties(${objects} PROPERTIES
     POSITION_INDEPENDENT_CODE ON
     CXX_VISIBILITY_PRESET hidden

@@ -69,8 +69,7 @@ endfunction()
 # The compile settings of one test program.
 function(vr_test_program_settings target)
   target_compile_options(${target} PRIVATE -O0)
-  target_precompile_headers(${target} PRIVATE
-    <gtest/gtest.h> <algorithm> <cstdint> <cstdlib> <cstring> <filesystem> <fstream> <memory> <string> <vector>)
+  vr_precompile_common(${target} <gtest/gtest.h> <fstream>)
   if(VR_TEST_BATCH_SIZE GREATER 1)
     set_target_properties(${target} PROPERTIES
       UNITY_BUILD ON

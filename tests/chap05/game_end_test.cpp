@@ -21,12 +21,12 @@
 
 #include "app_window.h"
 #include "chapter_tests.h"
+#include "chapter_pictures.h"
 #include "placeholder_picture.h"
 #include "platform/backend.h"
 #include "platform/msgbox.h"
 #include "platform/vclock.h"
 #include "recording_resident.h"
-#include "sequence_data.h"
 #include "smf_writer.h"
 #include "test_env.h"
 #include "vr/VrInputEvent.h"
@@ -70,9 +70,7 @@ public:
         fs::create_symlink(vrtest::chapterModule(), here / "dll" / "Chap05.dll");
         RecordingResident::install(dir_.path());
         vrgame::picture(here, "exclamation.mcg", 16, 16);
-        vrgame::writeStaffRollPictures(here);
-        for (const char* name : {"BLACK.mcg", "VR.MCG"})
-            vrgame::picture(here / "dat", name, 640, 480);
+        chap05test::copyRollPictures(here);
         vrsmf::SmfTrack note;
         note.tempo(0, 500000).program(0, 0, 0).noteOn(0, 0, 60, 70).noteOff(480, 0, 60).end();
         fs::create_directories(here / "MID");

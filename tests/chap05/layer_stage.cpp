@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "chapter_pictures.h"
 #include "platform/backend.h"
-#include "sequence_data.h"
 #include "vr/VrScenario.h"
 #include "vr/VrSceneContext.h"
 
@@ -28,7 +28,7 @@ VrLayerViewport* makeLayerViewport(VrNimbra& engine, const char* name)
 StageWindows::StageWindows(VrScenario* c) : context_(c)
 {
     sceneContext = c;
-    vrgame::writeSequenceData(std::filesystem::current_path());
+    copySequencePictures(std::filesystem::current_path());
     makeLayerViewport(*c->engine, "layerView");
     makeLayerViewport(*c->engine, "layerViewStatus");
     view_ = dynamic_cast<VrLayerViewport*>(c->findWindow("layerView"));

@@ -13,9 +13,8 @@
 #include <vector>
 
 #include "chap05.h"
+#include "chapter_pictures.h"
 #include "layer_stage.h"
-#include "placeholder_picture.h"
-#include "sequence_data.h"
 #include "staff_roll_stage.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
@@ -163,9 +162,7 @@ void runRoll(PictureRun& run, int ending)
     run.stage = &stage;
     gRun = &run;
     const std::filesystem::path game = std::filesystem::current_path();
-    vrgame::writeStaffRollPictures(game);
-    for (const char* name : {"BLACK.mcg", "VR.MCG"})
-        vrgame::picture(game / "dat", name, 640, 480);
+    chap05test::copyRollPictures(game);
     const std::filesystem::path out = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "output";
     for (const Shot& shot : run.shots)
         std::filesystem::remove(out / (shot.name + ".png"));
