@@ -263,8 +263,11 @@ int c5scene60_47(VrScenario* c)
     playMidi(c, 120, 0);
     vrkit::talk(c, {{hero(), {"あいつは……。"}},
                     {cast05::kGuardianSentry, {"侵入者ヲ排除スル。"}},
+                    // Before the alert (16045 still 0) it is one guardian
+                    // among many; after it, the one the party looks for.
                     {cast(38),
-                     {vrkit::wordedBy(c, vrkit::flagZero(c, 16045), "あれは守護者の一体よ！", "あれがこの階の守護者よ！"),
+                     {vrkit::wordedBy(c, vrkit::flagZero(c, 16045), "あれは守護者の一体よ！",
+                                      "あれがこの階の守護者よ！"),
                       "来るわ！"}}});
     vrkit::battleFrame(c, {.number = 1041, .jump = vrkit::MapPlace{kFortress, 30}, .followUp = c5scene60_47a});
     return 0;

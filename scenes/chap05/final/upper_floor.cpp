@@ -48,7 +48,9 @@ int c5scene60_49(VrScenario* c)
 {
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 120, 0);
-    vrkit::talk(c, {{hero(), {"見つけたぞ。"}}, {hero(), {"あれがこの階の守護者か。"}}, {cast(38), {"さっきの奴より大きい。気をつけて！"}}});
+    vrkit::talk(c, {{hero(), {"見つけたぞ。"}},
+                    {hero(), {"あれがこの階の守護者か。"}},
+                    {cast(38), {"さっきの奴より大きい。気をつけて！"}}});
     vrkit::battleFrame(c, {.number = 1042, .jump = vrkit::MapPlace{kFortress, 31}, .followUp = c5scene60_49a});
     return 0;
 }
