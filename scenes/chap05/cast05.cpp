@@ -23,6 +23,10 @@ const char kMother[] = "【　クレアの母　】";
 const char kBlackA[] = "【　黒服Ａ　】";
 const char kBlackB[] = "【　黒服Ｂ　】";
 const char kBlackC[] = "【　黒服Ｃ　】";
+const char kGuardian[] = "【　守護者　】";
+const char kGuardianUnseen[] = "【　謎の影　】";
+const char kGuardianSentry[] = "【　階層の番人　】";
+const char kFortressAnnouncement[] = "【　城内放送　】";
 
 namespace {
 
@@ -47,6 +51,10 @@ constexpr vrkit::CastMember kCast[] = {
     {"blackA", kBlackA},
     {"blackB", kBlackB},
     {"blackC", kBlackC},
+    {"guardian", kGuardian},
+    {"guardianUnseen", kGuardianUnseen},
+    {"guardianSentry", kGuardianSentry},
+    {"announcement", kFortressAnnouncement},
 };
 
 const vrkit::CastRegistration kRegistered{kCast};

@@ -31,5 +31,10 @@ extern const char kMother[];
 extern const char kBlackA[];          // ending 9's epilogue: three men in black
 extern const char kBlackB[];
 extern const char kBlackC[];
+// The fights through the fortress.
+extern const char kGuardian[];             // a guardian of the fortress
+extern const char kGuardianUnseen[];       // the same, before it shows itself
+extern const char kGuardianSentry[];       // the same, as the floor's sentry
+extern const char kFortressAnnouncement[]; // the fortress's own voice
 
 } // namespace cast05
