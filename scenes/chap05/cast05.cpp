@@ -23,6 +23,7 @@ const char kMother[] = "【　クレアの母　】";
 const char kBlackA[] = "【　黒服Ａ　】";
 const char kBlackB[] = "【　黒服Ｂ　】";
 const char kBlackC[] = "【　黒服Ｃ　】";
+const char kFortressAnnouncement[] = "【　要塞の声　】";
 
 namespace {
 
@@ -47,6 +48,7 @@ constexpr vrkit::CastMember kCast[] = {
     {"blackA", kBlackA},
     {"blackB", kBlackB},
     {"blackC", kBlackC},
+    {"fortressAnnouncement", kFortressAnnouncement},
 };
 
 const vrkit::CastRegistration kRegistered{kCast};

@@ -31,5 +31,7 @@ extern const char kMother[];
 extern const char kBlackA[];          // ending 9's epilogue: three men in black
 extern const char kBlackB[];
 extern const char kBlackC[];
+// The confrontation and after the last battle.
+extern const char kFortressAnnouncement[]; // the fortress's own voice, through its speaking tubes
 
 } // namespace cast05
