@@ -23,6 +23,8 @@ const char kMother[] = "【　クレアの母　】";
 const char kBlackA[] = "【　黒服Ａ　】";
 const char kBlackB[] = "【　黒服Ｂ　】";
 const char kBlackC[] = "【　黒服Ｃ　】";
+// The flight home.
+const char kAircraftBuilder[] = "【　技師ボルド　】";
 
 namespace {
 
@@ -47,6 +49,8 @@ constexpr vrkit::CastMember kCast[] = {
     {"blackA", kBlackA},
     {"blackB", kBlackB},
     {"blackC", kBlackC},
+    // The flight home.
+    {"aircraftBuilder", kAircraftBuilder},
 };
 
 const vrkit::CastRegistration kRegistered{kCast};

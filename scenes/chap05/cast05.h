@@ -31,5 +31,7 @@ extern const char kMother[];
 extern const char kBlackA[];          // ending 9's epilogue: three men in black
 extern const char kBlackB[];
 extern const char kBlackC[];
+// The flight home.
+extern const char kAircraftBuilder[]; // the man who built and flies the large aircraft
 
 } // namespace cast05
