@@ -27,6 +27,8 @@ const char kGuardian[] = "【　守護者　】";
 const char kGuardianUnseen[] = "【　謎の影　】";
 const char kGuardianSentry[] = "【　階層の番人　】";
 const char kFortressAnnouncement[] = "【　城内放送　】";
+// The flight home.
+const char kAircraftBuilder[] = "【　技師ボルド　】";
 
 namespace {
 
@@ -55,6 +57,8 @@ constexpr vrkit::CastMember kCast[] = {
     {"guardianUnseen", kGuardianUnseen},
     {"guardianSentry", kGuardianSentry},
     {"announcement", kFortressAnnouncement},
+    // The flight home.
+    {"aircraftBuilder", kAircraftBuilder},
 };
 
 const vrkit::CastRegistration kRegistered{kCast};

@@ -260,8 +260,9 @@ TEST(Chap05DeckNight, TheSceneTestLoopWalksTheNightForEachEnding)
         menu.intWrites = {{REG_CHAPTER_TARGET, 7}};
         RecordingResident::script("SceneLauncher", menu);
         SceneLaunchChap05(rig.context());
-        // The walk goes on to slot 58, whose final scene sets the chapter
-        // target to 9: the loop leaves there, still in mode 2.
+        // The walk goes on to slot 55, whose night on deck runs the farewell
+        // and the final scene, which sets the chapter target to 9: the loop
+        // leaves there, still in mode 2.
         EXPECT_EQ(rig.reg(REG_SCENE_TEST_MODE), 2);
         EXPECT_EQ(rig.reg(REG_CHAPTER_TARGET), 9);
         EXPECT_EQ(rig.reg(w.endingFlag), 1);
@@ -270,7 +271,7 @@ TEST(Chap05DeckNight, TheSceneTestLoopWalksTheNightForEachEnding)
         EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const vrtest::ResidentCall& call) {
             return call.name == "takeDrawEV" && call.intArgs.count(5) != 0 && call.intArgs.at(5) == w.picture;
         }));
-        EXPECT_EQ(rig.reg(REG_SCENE_ID), 59);
+        EXPECT_EQ(rig.reg(REG_SCENE_ID), 56);
     }
 }
 

@@ -1,6 +1,6 @@
 // The scene-test loop of chapter 5 as its menu drives it: mode 2 walks the
-// final scenario's slots in a row - slot 58 runs the final scene, whose
-// chapter target 9 ends the walk there; walked again from slot 59, slot 60
+// final scenario's slots in a row - slot 55 runs the night on deck, the
+// farewell and the final scene, whose chapter target 9 ends the walk there; walked again from slot 59, slot 60
 // ends it with register 4 back at 1 - and the menu runs each ending
 // launcher 71 to 80; no scene reads or writes a register outside the
 // context's range.
@@ -38,17 +38,19 @@ TEST(Chap05SceneTestWalk, ModeTwoWalksTheFinalScenarioToItsLastSlot)
     const auto run = rig.run(SceneLaunchChap05, vrtest::TraceForm{});
     EXPECT_TRUE(run.trace.formErrors.empty()) << run.trace.formErrors.front();
 
-    // Every slot from 1 to 58 had its title card; 58 ran the final scene.
+    // Every slot from 1 to 55 had its title card; 55 ran the night on deck,
+    // the farewell of slots 57 and 58 and the final scene.
     int titles = 0;
     for (const auto& call : run.calls)
         titles += call.name == "takeEyeCatchOpen" ? 1 : 0;
-    EXPECT_EQ(titles, 58);
+    EXPECT_EQ(titles, 55);
     // The slots these scenes fill each played.
     EXPECT_TRUE(called(run.calls, "takeStartScenario", 5300)) << "slot 2";
     EXPECT_TRUE(called(run.calls, "takeSubItem", 104)) << "slot 4";
     EXPECT_TRUE(called(run.calls, "takeBattle", 1039)) << "slot 8";
     EXPECT_TRUE(called(run.calls, "takeSetDestination", 20400)) << "slots 8 and 11";
     EXPECT_TRUE(called(run.calls, "s211so001", 10)) << "slot 14";
+    EXPECT_TRUE(called(run.calls, "takeDrawEV", 740)) << "slot 56";
     EXPECT_TRUE(called(run.calls, "s115so001", 19)) << "slot 57";
     EXPECT_TRUE(called(run.calls, "s038so001", 217)) << "slot 58";
     // Slot 26's deck night: with no affection answered nobody qualifies, so

@@ -10,12 +10,11 @@
 
 #include "deck_animation.h"
 #include "deck_cast.h"
+#include "deck_failure.h"
 #include "deck_view.h"
 #include "frame/kit.h"
 #include "paused_pictures.h"
 #include "scenes.h"
-#include "vr/VrLayerViewHandle.h"
-#include "vr/VrLayerViewport.h"
 #include "vr/VrScenario.h"
 
 using vrkit::bankedRun;
@@ -223,16 +222,7 @@ int c5scene60_26(VrScenario* c)
             c5scene60_26j(c);
         c5scene60_37(c);
     } catch (...) {
-        // The frame callback works on the animation: the layer view stops
-        // drawing, its callback is cleared and its frame thread stopped
-        // before the animation goes.
-        VrLayerViewHandle view("layerView");
-        view.suspendDraw();
-        if (view.target != nullptr) {
-            view.target->clearFrameCallback(0);
-            view.target->stopThread();
-        }
-        deck.reset();
+        stopDeckAfterFailure(deck);
         throw;
     }
     return 0;
