@@ -23,6 +23,8 @@ const char kMother[] = "【　クレアの母　】";
 const char kBlackA[] = "【　黒服Ａ　】";
 const char kBlackB[] = "【　黒服Ｂ　】";
 const char kBlackC[] = "【　黒服Ｃ　】";
+// The wounded ally and the landing on the fortress.
+const char kAircraftBuilder[] = "【　工房の親方　】";
 
 namespace {
 
@@ -47,6 +49,8 @@ constexpr vrkit::CastMember kCast[] = {
     {"blackA", kBlackA},
     {"blackB", kBlackB},
     {"blackC", kBlackC},
+    // The wounded ally and the landing on the fortress.
+    {"aircraftBuilder", kAircraftBuilder},
 };
 
 const vrkit::CastRegistration kRegistered{kCast};

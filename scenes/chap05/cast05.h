@@ -31,5 +31,7 @@ extern const char kMother[];
 extern const char kBlackA[];          // ending 9's epilogue: three men in black
 extern const char kBlackB[];
 extern const char kBlackC[];
+// The wounded ally and the landing on the fortress.
+extern const char kAircraftBuilder[]; // the builder of the large aircraft
 
 } // namespace cast05
