@@ -116,7 +116,7 @@ const SceneCase kCases[] = {
 TEST(Chap05WoundedAllyScenes, c5scene60_12) { vrtest::expectCases(c5scene60_12, kCases, chap05test::kForm); }
 
 // The cut-in on a real "layerView" inside the scene: the event view closed
-// before it and opened again 22.49 s later on the virtual clock, the
+// before it sets up and opened again 22.49 s later on the virtual clock, the
 // window shown with the cut-in's layers during its sounds and hidden
 // again at the end, layers 20 and 22 freed; then the scene goes on.
 TEST(Chap05WoundedAllyBombardment, TheCutInPlaysBetweenTheEventViewsCloseAndReopening)
@@ -124,7 +124,11 @@ TEST(Chap05WoundedAllyBombardment, TheCutInPlaysBetweenTheEventViewsCloseAndReop
     chap05test::LayerStage stage;
     DWORD closed = 0, reopened = 0;
     ResidentAnswer close, open, se;
-    close.action = [&closed](VrScenario&) { closed = GetTickCount(); };
+    bool cutInUpAtTheClose = true;
+    close.action = [&](VrScenario&) {
+        closed = GetTickCount();
+        cutInUpAtTheClose = stage.used(20) || stage.used(22);
+    };
     open.action = [&reopened](VrScenario&) { reopened = GetTickCount(); };
     RecordingResident::setDefault("takeCloseEventView", close);
     RecordingResident::setDefault("takeOpenEventView", open);
@@ -148,6 +152,7 @@ TEST(Chap05WoundedAllyBombardment, TheCutInPlaysBetweenTheEventViewsCloseAndReop
         EXPECT_TRUE(s.windowShown) << s.number;
         EXPECT_TRUE(s.layersUsed) << s.number;
     }
+    EXPECT_FALSE(cutInUpAtTheClose) << "the event view closes before the cut-in sets up";
     EXPECT_EQ(reopened - closed, 22490u);
     EXPECT_EQ(GetWindowLongA(stage.view().handle, GWL_STYLE) & WS_VISIBLE, 0);
     EXPECT_FALSE(stage.used(20));
