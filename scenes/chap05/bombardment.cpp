@@ -121,8 +121,13 @@ void BombardmentCutIn::setUp(VrLayerViewHandle& view)
     if (target != nullptr) {
         target->fillLayerRect(kBackground, 0, nullptr, 1);
     }
-    for (int slot = 0; slot < kSprites; ++slot) {
-        sprites[slot].loadResource(kSpriteFiles[slot], nullptr);
+    // Without the viewport there is no layer to draw the pictures into:
+    // they stay unloaded (drawRow draws nothing then) and the sequence keeps
+    // only its timing and its sounds.
+    if (target != nullptr) {
+        for (int slot = 0; slot < kSprites; ++slot) {
+            sprites[slot].loadResource(kSpriteFiles[slot], nullptr);
+        }
     }
     int n = 0;
     for (const Row& r : kTable) {

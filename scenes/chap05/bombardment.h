@@ -33,8 +33,8 @@ public:
 
     // setUp, every group of rows, hide; returns when the window is hidden.
     void play(VrScenario* c);
-    // Layers 20 to 22 set up, the pictures loaded, the table filled, the
-    // layers and the window shown.
+    // Layers 20 to 22 set up, the pictures loaded (only when the viewport
+    // exists), the table filled, the layers and the window shown.
     void setUp(VrLayerViewHandle& view);
     // The window hidden; layers 20 and 22 cleared.
     void hide(VrLayerViewHandle& view);

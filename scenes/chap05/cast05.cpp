@@ -27,7 +27,7 @@ const char kGuardian[] = "【　守護者　】";
 const char kGuardianUnseen[] = "【　謎の影　】";
 const char kGuardianSentry[] = "【　階層の番人　】";
 const char kFortressAnnouncement[] = "【　城内放送　】";
-// The flight home.
+// The wounded ally, the landing and the flight home.
 const char kAircraftBuilder[] = "【　技師ボルド　】";
 
 namespace {
@@ -57,7 +57,7 @@ constexpr vrkit::CastMember kCast[] = {
     {"guardianUnseen", kGuardianUnseen},
     {"guardianSentry", kGuardianSentry},
     {"announcement", kFortressAnnouncement},
-    // The flight home.
+    // The wounded ally, the landing and the flight home.
     {"aircraftBuilder", kAircraftBuilder},
 };
 

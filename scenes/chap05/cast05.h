@@ -36,7 +36,7 @@ extern const char kGuardian[];             // a guardian of the fortress
 extern const char kGuardianUnseen[];       // the same, before it shows itself
 extern const char kGuardianSentry[];       // the same, as the floor's sentry
 extern const char kFortressAnnouncement[]; // the fortress's own voice
-// The flight home.
+// The wounded ally, the landing and the flight home.
 extern const char kAircraftBuilder[]; // the man who built and flies the large aircraft
 
 } // namespace cast05

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "chap05_cases.h"
+#include "vr/VrRegisterNumbers.h"
 #include "last_battle_traces.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "chap05_cases.h"
+#include "vr/VrRegisterNumbers.h"
 
 namespace {
 

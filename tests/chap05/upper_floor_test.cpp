@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chap05_cases.h"
+#include "vr/VrRegisterNumbers.h"
 
 namespace {
 
