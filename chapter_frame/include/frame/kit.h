@@ -12,6 +12,9 @@
 //                 (holds 0), flagNotZero (anything but 0); a 2 is a flag to
 //                 flagNotZero only.
 //                     if (vrkit::flag(c, 10504) && vrkit::flagZero(c, 10404)) ...
+//                 firstFlagged: the first row of a table whose flag holds 1,
+//                 in the table's order (the final scenario's endings).
+//                     if (const Ending* e = vrkit::firstFlagged(c, kEndings)) ...
 //   the party     inParty(c, id) (in-party register 1), outOfParty(c, id)
 //                 (in-party register 0; a 2, away for a while, is neither);
 //                 anyPartyMark(c, ids), any of them not 0.
@@ -111,6 +114,10 @@ bool flag(VrScenario* c, int n);
 bool flagZero(VrScenario* c, int n);
 // Register n holds anything but 0 (a 2 counts).
 bool flagNotZero(VrScenario* c, int n);
+// The first of `rows` whose story flag (the row's member `flagOf`: `flag`
+// unless named) holds 1, in the rows' order; nullptr when none does.
+template <class Row>
+const Row* firstFlagged(VrScenario* c, std::span<const Row> rows, int Row::*flagOf = &Row::flag);
 
 // ---- the party ----
 
@@ -269,6 +276,21 @@ bool aloneAnyAnswer(VrScenario* c, const VrCharList& ids);
 // One id's alone test answers 0: that character is with the hero.
 bool present(VrScenario* c, int id);
 // Each id that is present, in order: `then(id)`.
+template <class Row>
+const Row* firstFlagged(VrScenario* c, std::span<const Row> rows, int Row::*flagOf)
+{
+    for (const Row& row : rows)
+        if (flag(c, row.*flagOf))
+            return &row;
+    return nullptr;
+}
+
+template <class Row, std::size_t N>
+const Row* firstFlagged(VrScenario* c, const Row (&rows)[N], int Row::*flagOf = &Row::flag)
+{
+    return firstFlagged(c, std::span<const Row>(rows), flagOf);
+}
+
 template <class Then>
 void eachPresent(VrScenario* c, std::initializer_list<int> ids, Then then);
 

@@ -109,12 +109,7 @@ constexpr Answer kSecondAnswer[] = {
 // way.
 void answerByEnding(VrScenario* c, std::span<const Answer> rows, void (*otherwise)(VrScenario* c))
 {
-    const Answer* chosen = nullptr;
-    for (const Answer& row : rows)
-        if (vrkit::flag(c, row.flag)) {
-            chosen = &row;
-            break;
-        }
+    const Answer* chosen = vrkit::firstFlagged(c, rows);
     if (chosen == nullptr) {
         otherwise(c);
     } else {

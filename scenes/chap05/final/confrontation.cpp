@@ -155,17 +155,15 @@ constexpr InFront kInFront[] = {
 // The first row whose flag holds 1 plays; with none, nothing does.
 void stepInFront(VrScenario* c)
 {
-    for (const InFront& row : kInFront) {
-        if (!vrkit::flag(c, row.flag))
-            continue;
-        mapJump(c, kBridge, row.step, 0);
-        if (row.member != 0)
-            drawBU(c, row.member, row.pose, 1, 1);
-        row.pages(c);
-        if (row.member != 0)
-            clearCG(c, 1);
+    const InFront* row = vrkit::firstFlagged(c, kInFront);
+    if (row == nullptr)
         return;
-    }
+    mapJump(c, kBridge, row->step, 0);
+    if (row->member != 0)
+        drawBU(c, row->member, row->pose, 1, 1);
+    row->pages(c);
+    if (row->member != 0)
+        clearCG(c, 1);
 }
 
 } // namespace

@@ -196,12 +196,10 @@ void nightOnDeck(VrScenario* c, DeckAnimation* deck)
     if (vrkit::flagZero(c, kFirstTalkDone))
         firstTalk(c, deck);
     vrkit::reg(c, chosenEndingFlag(c)) = 1;
-    for (const Candidate& k : kCandidates)
-        if (vrkit::flag(c, k.endingFlag)) {
-            k.deckTalk(c, deck);
-            return;
-        }
-    nightWithCharacter38(c, deck);
+    if (const Candidate* k = vrkit::firstFlagged(c, kCandidates, &Candidate::endingFlag))
+        k->deckTalk(c, deck);
+    else
+        nightWithCharacter38(c, deck);
 }
 
 } // namespace

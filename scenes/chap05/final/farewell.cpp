@@ -78,12 +78,10 @@ int c5scene60_60(VrScenario* c)
         vrkit::reg(c, REG_ENDING) = 0;
     } else {
         mapJump(c, kHarbour, 73, 0);
-        for (const CompanionEnding& e : kCompanionEndings)
-            if (vrkit::flag(c, e.flag)) {
-                e.scene(c);
-                vrkit::reg(c, REG_ENDING) = e.ending;
-                break;
-            }
+        if (const CompanionEnding* e = vrkit::firstFlagged(c, kCompanionEndings)) {
+            e->scene(c);
+            vrkit::reg(c, REG_ENDING) = e->ending;
+        }
     }
     prepareStaffRoll(c);
     vrkit::reg(c, REG_CHAPTER_TARGET) = 9;
