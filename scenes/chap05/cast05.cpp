@@ -23,6 +23,7 @@ const char kMother[] = "【　クレアの母　】";
 const char kBlackA[] = "【　黒服Ａ　】";
 const char kBlackB[] = "【　黒服Ｂ　】";
 const char kBlackC[] = "【　黒服Ｃ　】";
+const char kAircraftBuilder[] = "【　技師ボルツ　】";
 
 namespace {
 
@@ -47,6 +48,8 @@ constexpr vrkit::CastMember kCast[] = {
     {"blackA", kBlackA},
     {"blackB", kBlackB},
     {"blackC", kBlackC},
+    // The large aircraft and the run to the fortress.
+    {"aircraftBuilder", kAircraftBuilder},
 };
 
 const vrkit::CastRegistration kRegistered{kCast};

@@ -31,5 +31,7 @@ extern const char kMother[];
 extern const char kBlackA[];          // ending 9's epilogue: three men in black
 extern const char kBlackB[];
 extern const char kBlackC[];
+// The large aircraft and the run to the fortress.
+extern const char kAircraftBuilder[];  // the old man who built the aircraft and flies it
 
 } // namespace cast05
