@@ -1,8 +1,10 @@
 // The large aircraft: the builder's promise (slot 16), character 38 fetched
 // (18), the way to the aircraft (20), boarding and take-off (22) and the
 // flight into the night (24). Slots 16 and 24 play on into the deck night
-// and the scenes it runs, so their cases run on the deck stage, where the
-// frame thread draws the deck: those suites are not ...Scenes suites.
+// and the scenes it runs: their picks are cases with the rest of the row
+// kept out (the resident raises REG_ABORT at a map move), and the whole row
+// runs on the deck stage, where the frame thread draws the deck, in a suite
+// that is not one of the ...Scenes suites.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -191,35 +193,68 @@ const SceneCase kBoardingCases[] = {
     {"REG_ABORT set: nothing", "", "650=1", ""},
 };
 
-// ---- slot 24, through the deck night ----
+// ---- slot 24 ----
 
+// Its picks with the night kept out: the resident raises REG_ABORT at the
+// last map move (s115so001's fifth call), so the deck night returns at its
+// abort test.
+
+const std::string kFlightAlone = flight("page aircraftBuilder 1");
+const std::string kFlight21 = flight(picked("page 21 1"));
+const std::string kFlight23 = flight(picked("page 23 1\npage hero 1\npage 23 1\npage aircraftBuilder 1"));
+const std::string kFlight24 = flight(picked("page 24 1\npage 24 1"));
+const std::string kFlight27 = flight(picked("page 27 1\npage 27 1"));
+const std::string kFlight28 = flight(picked("page 28 1\npage 28 1\npage hero 1"));
+const std::string kFlight29 = flight(picked("page 29 1\npage aircraftBuilder 1"));
+const std::string kFlight31 = flight(picked("page 31 1"));
+const std::string kFlightNoPage = flight(kAircraftPick);
+const SceneCase kFlightCases[] = {
+    {"the hero alone: the builder's page, no pick", "isAlone 1; s115so001 0 0 0 0 {650=1}", "", kFlightAlone.c_str()},
+    {"21: her page", "chrRnd 21; s115so001 0 0 0 0 {650=1}", "", kFlight21.c_str()},
+    {"23: four pages", "chrRnd 23; s115so001 0 0 0 0 {650=1}", "", kFlight23.c_str()},
+    {"24: two of hers", "chrRnd 24; s115so001 0 0 0 0 {650=1}", "", kFlight24.c_str()},
+    {"27: two of hers", "chrRnd 27; s115so001 0 0 0 0 {650=1}", "", kFlight27.c_str()},
+    {"28: two of hers and the hero", "chrRnd 28; s115so001 0 0 0 0 {650=1}", "", kFlight28.c_str()},
+    {"29 and the builder", "chrRnd 29; s115so001 0 0 0 0 {650=1}", "", kFlight29.c_str()},
+    {"31: her page", "chrRnd 31; s115so001 0 0 0 0 {650=1}", "", kFlight31.c_str()},
+    {"company, the pick answered outside the list: no page", "chrRnd noBranch; s115so001 0 0 0 0 {650=1}", "",
+     kFlightNoPage.c_str()},
+    {"REG_ABORT set: nothing", "", "650=1", ""},
+};
+
+// Slot 24 on the deck stage: the night plays after the last map move.
 int flightOnDeck(VrScenario* c) { return onDeckStage(c, c5scene60_24); }
 
-// The night after slot 24 with the first talk done and nobody chosen.
+// The night with the first talk done and nobody chosen.
 const std::string kNightAlone = kDeckNightWith38 + kRunUnderFire;
 
-std::string flightThenNight(const std::string& company) { return flight(company) + kNightAlone; }
+const std::string kFlightThenNight = flight("page aircraftBuilder 1") + kNightAlone;
+const SceneCase kFlightThenNightCases[] = {
+    {"the hero alone on the flight, nobody chosen on deck", "isAlone 1", "16015=1", kFlightThenNight.c_str()},
+};
 
-const std::string kFlightAlone = flightThenNight("page aircraftBuilder 1");
-const std::string kFlight21 = flightThenNight(picked("page 21 1"));
-const std::string kFlight23 = flightThenNight(picked("page 23 1\npage hero 1\npage 23 1\npage aircraftBuilder 1"));
-const std::string kFlight24 = flightThenNight(picked("page 24 1\npage 24 1"));
-const std::string kFlight27 = flightThenNight(picked("page 27 1\npage 27 1"));
-const std::string kFlight28 = flightThenNight(picked("page 28 1\npage 28 1\npage hero 1"));
-const std::string kFlight29 = flightThenNight(picked("page 29 1\npage aircraftBuilder 1"));
-const std::string kFlight31 = flightThenNight(picked("page 31 1"));
-const std::string kFlightNoPage = flightThenNight(kAircraftPick);
-const SceneCase kFlightCases[] = {
-    {"the hero alone: the builder's page, no pick", "isAlone 1", "16015=1", kFlightAlone.c_str()},
-    {"21: her page", "chrRnd 21", "16015=1", kFlight21.c_str()},
-    {"23: four pages", "chrRnd 23", "16015=1", kFlight23.c_str()},
-    {"24: two of hers", "chrRnd 24", "16015=1", kFlight24.c_str()},
-    {"27: two of hers", "chrRnd 27", "16015=1", kFlight27.c_str()},
-    {"28: two of hers and the hero", "chrRnd 28", "16015=1", kFlight28.c_str()},
-    {"29 and the builder", "chrRnd 29", "16015=1", kFlight29.c_str()},
-    {"31: her page", "chrRnd 31", "16015=1", kFlight31.c_str()},
-    {"company, the pick answered outside the list: no page", "chrRnd noBranch", "16015=1", kFlightNoPage.c_str()},
-    {"REG_ABORT set: nothing, not even the night", "", "650=1", ""},
+// ---- slot 16: the promise ----
+
+// Its picks with the row kept out: the resident raises REG_ABORT at slot
+// 17's map move, so each later scene of the row returns at its abort test.
+const std::string kPromiseCompanions = promise("page 23 1", "page 23 1\npage aircraftBuilder 1\npage 23 1", "page 21 1") +
+                                       "mapJump 29 3\n";
+const std::string kPromiseLonger = promise("page 24 1", "page 26 1\npage aircraftBuilder 1", "page 31 1") +
+                                   "mapJump 29 3\n";
+const std::string kPromiseLines = promise("page 30 1", "page 30 1\npage 37 1", "page 30 1") + "mapJump 29 3\n";
+const std::string kPromiseOneLine = promise("page 31 1", "page 28 1", "page 25 1") + "mapJump 29 3\n";
+const std::string kPromiseNobody =
+    promise("page hero 1", "page hero 1\npage aircraftBuilder 1", "page 37 1") + "mapJump 29 3\n";
+const std::string kPromise25 = promise("page 27 1", "page 25 1\npage aircraftBuilder 1", "page 29 1") + "mapJump 29 3\n";
+const SceneCase kPromiseCases[] = {
+    {"23 at the second pick: three pages", "chrRnd 23 23 21; s029so001 0 {650=1}", "", kPromiseCompanions.c_str()},
+    {"26 and the builder", "chrRnd 24 26 31; s029so001 0 {650=1}", "", kPromiseLonger.c_str()},
+    {"30 and character 37", "chrRnd 30 30 30; s029so001 0 {650=1}", "", kPromiseLines.c_str()},
+    {"28 at the second pick: one page", "chrRnd 31 28 25; s029so001 0 {650=1}", "", kPromiseOneLine.c_str()},
+    {"25 and the builder", "chrRnd 27 25 29; s029so001 0 {650=1}", "", kPromise25.c_str()},
+    {"nobody: the hero, the hero and the builder, character 37", "chrRnd noBranch noBranch noBranch; s029so001 0 {650=1}",
+     "", kPromiseNobody.c_str()},
+    {"REG_ABORT set: nothing", "", "650=1", ""},
 };
 
 // ---- slot 16: the whole row ----
@@ -275,8 +310,8 @@ const std::string kRowAbortedAt18 = promise("page 26 1", "page 26 1\npage aircra
 const SceneCase kRowCases[] = {
     {"the first night: companions answer, 30 away (mark 2), 14940 set; nobody qualifies on deck",
      "chrRnd 23 30 21 31 31 30 28; isAlone 0", "10030=2 14940=1", kRowFirstNight.c_str()},
-    {"nobody with the hero, from the builder's place to the run under fire",
-     "chrRnd noBranch noBranch noBranch noBranch noBranch noBranch noBranch; isAlone 1 1 1 1", "16015=1",
+    {"nobody with the hero, from the builder's place to the run under fire (each answer no pick has a branch for)",
+     "chrRnd 22 0 -1 99 22 0 -1; isAlone 1 1 1 1", "16015=1",
      kRowNobody.c_str()},
     {"character 24 qualifies: her deck talk, the fortress seen, the run under fire",
      "chrRnd 25 25 24 26 24 24 26; getLove 120", "16015=1 10355=1 10024=1", kRowTo24sTalk.c_str()},
@@ -298,7 +333,13 @@ TEST(Chap05LargeAircraftScenes, c5scene60_18) { vrtest::expectCases(c5scene60_18
 TEST(Chap05LargeAircraftScenes, c5scene60_20) { vrtest::expectCases(c5scene60_20, kToTheAircraftCases, kForm); }
 TEST(Chap05LargeAircraftScenes, c5scene60_22) { vrtest::expectCases(c5scene60_22, kBoardingCases, kForm); }
 
-TEST(Chap05LargeAircraft, c5scene60_24ThroughTheDeckNight) { vrtest::expectCases(flightOnDeck, kFlightCases, kForm); }
+TEST(Chap05LargeAircraftScenes, c5scene60_24) { vrtest::expectCases(c5scene60_24, kFlightCases, kForm); }
+TEST(Chap05LargeAircraftScenes, c5scene60_16) { vrtest::expectCases(c5scene60_16, kPromiseCases, kForm); }
+
+TEST(Chap05LargeAircraft, c5scene60_24ThroughTheDeckNight)
+{
+    vrtest::expectCases(flightOnDeck, kFlightThenNightCases, kForm);
+}
 
 TEST(Chap05LargeAircraft, c5scene60_16RunsSlots17To24AndTheDeckNight)
 {
