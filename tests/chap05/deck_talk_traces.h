@@ -473,5 +473,9 @@ inline std::string runUnderFire(const UnderFire& r)
 }
 
 inline const std::string kRunUnderFire = runUnderFire({});
+// The run under fire with the hero alone at every alone test and the two
+// picks without one answered outside their list.
+inline const std::string kRunUnderFireAlone = runUnderFire(
+    {.first = "page hero 1", .second = "page 37 1", .third = "page 37 1", .fourth = "page 37 1", .fifth = "page 37 1"});
 
 } // namespace chap05test

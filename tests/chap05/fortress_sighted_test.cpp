@@ -36,8 +36,6 @@ const SceneCase kFortressSeenCases[] = {
 constexpr char kUnderFireFirstPick[] = "chrRnd 21 23 24 25 26 27 28 29 30\n";
 constexpr char kUnderFirePick[] = "chrRnd 21 23 24 25 26 27 28 29 30 31\n";
 
-const std::string kUnderFireAlone = runUnderFire(
-    {.first = "page hero 1", .second = "page 37 1", .third = "page 37 1", .fourth = "page 37 1", .fifth = "page 37 1"});
 // 31 is the only one along: the first pick cannot name her.
 const std::string kOnly31 = runUnderFire({.first = std::string(kUnderFireFirstPick) + "page 37 1\npage 31 1\npage hero 1",
                                           .second = "page 31 1",
@@ -81,7 +79,7 @@ const std::string kUnderFireJumpsOff = withoutJumps(kRunUnderFire);
 
 const SceneCase kUnderFireCases[] = {
     {"the hero alone; the two picks without an alone test answer outside the list",
-     "isAlone 1 1 1; chrRnd noBranch noBranch", "", kUnderFireAlone.c_str()},
+     "isAlone 1 1 1; chrRnd noBranch noBranch", "", kRunUnderFireAlone.c_str()},
     {"company, every pick answered outside its list", "chrRnd noBranch noBranch noBranch noBranch noBranch", "",
      kRunUnderFire.c_str()},
     {"31 the only one along: 37 for the first pick, then 31 and the hero", "chrRnd 31 31 31 31 31", "10031=1",

@@ -225,12 +225,13 @@ const SceneCase kFlightCases[] = {
 // Slot 24 on the deck stage: the night plays after the last map move.
 int flightOnDeck(VrScenario* c) { return onDeckStage(c, c5scene60_24); }
 
-// The night with the first talk done and nobody chosen.
-const std::string kNightAlone = kDeckNightWith38 + kRunUnderFire;
-
-const std::string kFlightThenNight = flight("page aircraftBuilder 1") + kNightAlone;
+// Where a whole night plays, every alone test answers 1 (each run of a
+// night counts, and an answer of 0 would run it twice): the flight's pick
+// and the run under fire's have cases of their own.
+// With the first talk done and nobody chosen.
+const std::string kFlightThenNight = kFlightAlone + kDeckNightWith38 + kRunUnderFireAlone;
 const SceneCase kFlightThenNightCases[] = {
-    {"the hero alone on the flight, nobody chosen on deck", "isAlone 1", "16015=1", kFlightThenNight.c_str()},
+    {"the hero alone on the flight, nobody chosen on deck", "isAlone 1 1 1 1", "16015=1", kFlightThenNight.c_str()},
 };
 
 // ---- slot 16: the promise ----
@@ -271,22 +272,16 @@ const std::string kRowFirstNight =
     promise("page 23 1", "page 30 1\npage 37 1", "page 21 1") +
     rowToTakeOff("page 31 1\npage hero 1",
                  boarding("page 31 1\npage aircraftBuilder 1", "page hero 1", picked("page 30 1\npage hero 1"))) +
-    flight(picked("page 28 1\npage 28 1\npage hero 1")) + kDeckFirstTalk + "set 701=6024\nset 16015=1\n" +
-    kNightAlone;
+    kFlightAlone + kDeckFirstTalk + "set 701=6024\nset 16015=1\n" + kDeckNightWith38 + kRunUnderFireAlone;
 
 const std::string kRowNobody = promise("page hero 1", "page hero 1\npage aircraftBuilder 1", "page 37 1") +
                                rowToTakeOff("page hero 1", boarding("page hero 1", "", "page hero 1")) +
-                               flight("page aircraftBuilder 1") + kDeckNightWith38 +
-                               runUnderFire({.first = "page hero 1",
-                                             .second = "page 37 1",
-                                             .third = "page 37 1",
-                                             .fourth = "page 37 1",
-                                             .fifth = "page 37 1"});
+                               kFlightAlone + kDeckNightWith38 + kRunUnderFireAlone;
 
 const std::string kRowTo24sTalk =
     promise("page 25 1", "page 25 1\npage aircraftBuilder 1", "page 24 1") +
-    rowToTakeOff("page 26 1", boarding("page 24 1", "", picked("page 24 1"))) + flight(picked("page 26 1")) +
-    "getLove 24\nset 16034=1\n" + kTalk26c + kFortressSeen + kRunUnderFire;
+    rowToTakeOff("page 26 1", boarding("page 24 1", "", picked("page 24 1"))) + kFlightAlone +
+    "getLove 24\nset 16034=1\n" + kTalk26c + kFortressSeen + kRunUnderFireAlone;
 
 // The resident raises REG_ABORT while character 38 joins: slot 18 ends its
 // own steps, and the rest of the row returns at its abort tests.
@@ -309,12 +304,12 @@ const std::string kRowAbortedAt18 = promise("page 26 1", "page 26 1\npage aircra
 
 const SceneCase kRowCases[] = {
     {"the first night: companions answer, 30 away (mark 2), 14940 set; nobody qualifies on deck",
-     "chrRnd 23 30 21 31 31 30 28; isAlone 0", "10030=2 14940=1", kRowFirstNight.c_str()},
+     "chrRnd 23 30 21 31 31 30; isAlone 1 1 1 1", "10030=2 14940=1", kRowFirstNight.c_str()},
     {"nobody with the hero, from the builder's place to the run under fire (each answer no pick has a branch for)",
      "chrRnd 22 0 -1 99 22 0 -1; isAlone 1 1 1 1", "16015=1",
      kRowNobody.c_str()},
     {"character 24 qualifies: her deck talk, the fortress seen, the run under fire",
-     "chrRnd 25 25 24 26 24 24 26; getLove 120", "16015=1 10355=1 10024=1", kRowTo24sTalk.c_str()},
+     "chrRnd 25 25 24 26 24 24; getLove 120; isAlone 1 1 1 1", "16015=1 10355=1 10024=1", kRowTo24sTalk.c_str()},
     {"REG_ABORT raised as 38 joins: the rest of the row returns at once", "chrRnd 26 26 29 27; addParty 0 {650=1}",
      "", kRowAbortedAt18.c_str()},
     {"REG_ABORT set: nothing", "", "650=1", ""},
