@@ -2,7 +2,8 @@
 // choice of the companion (route, affection, party flag; the affection
 // flags; the highest affection; the tie order), the talk of the first
 // ending flag that is 1, the night with character 38 when nobody
-// qualifies; SYSREG_DECK_FLAG kept and restored; an abort inside a talk;
+// qualifies; the fortress seen and the run under fire after the deck view
+// closes; SYSREG_DECK_FLAG kept and restored; an abort inside a talk;
 // a picture of a deck talk after a step; the scene-test loop through the
 // slot for each ending. The frame thread runs here, so the suite is not
 // one of the ...Scenes suites the ThreadSanitizer pass leaves out.
@@ -33,59 +34,23 @@ using vrtest::ResidentAnswer;
 
 int deckNight(VrScenario* c) { return onDeckStage(c, c5scene60_26); }
 
-// The first night's talk with character 37 (register 16015 at 0).
-const std::string kFirstTalk = R"(
-    anyOrder 4: hero 4
-    stopMidi -1
-    anyOrder 3: hero 2, 37hidden 1
-    playMidi 2 0
-    deckStep 1
-    anyOrder 7: hero 3, 37 4
-    deckStep 3
-    drawEV 670 1 1
-    anyOrder 31: hero 17, 37 14
-)";
-
-// Nobody qualifies: the hero's night with character 38.
-const std::string kNightWith38 = R"(
-    set 16030=1
-    clearCG 1
-    anyOrder 2: 37 1, hero 1
-    stopMidi -1
-    deckStep 5
-    page hero 1
-    deckStep 7
-    playMidi 6 -1
-    page 38 1
-    deckStep 9
-    page hero 1
-    deckStep 11
-    anyOrder 19: 38 9, hero 10
-    stopMidi -1
-    page 38 1
-    deckStep 13
-    page hero 1
-    stopMidi 0
-    page 38 1
-    deckStep 15
-    drawEV 680 1 1
-    playMidi 13 0
-    anyOrder 5: hero 3, 38 2
-    clearCG 1
-)";
-
+// Once the deck view is closed: after a companion's talk the fortress seen
+// at dawn, then, after either night, the run under fire (every pick there
+// answered 0, nobody's in-party register set).
+const std::string kAfterATalk = kFortressSeen + kRunUnderFire;
+const std::string kNightWith38 = kDeckNightWith38 + kRunUnderFire;
 // The writes of the first talk and of the choice show together, by
 // register, before the next command.
-const std::string kFirstNight = kFirstTalk + "set 701=6024\nset 16015=1\n" + kNightWith38;
-const std::string kOnly24 = "getLove 24\nset 16034=1\n" + kTalk26c;
+const std::string kFirstNight = kDeckFirstTalk + "set 701=6024\nset 16015=1\n" + kNightWith38;
+const std::string kOnly24 = "getLove 24\nset 16034=1\n" + kTalk26c + kAfterATalk;
 const std::string kHeroAlone = kNightWith38;
 const std::string kLoveTooLow = "getLove 24\n" + kNightWith38;
-const std::string kTwoRoutes = "getLove 23\nset 16033=1\n" + kTalk26b;
-const std::string kMarkedOne = "getLove 23\ngetLove 25\nset 16033=1\n" + kTalk26b;
-const std::string kTieTo37 = "getLove 21\ngetLove 37\nset 16040=1\n" + kTalk26i;
-const std::string kTieTo24 = "getLove 21\ngetLove 24\ngetLove 27\nset 16034=1\n" + kTalk26c;
-const std::string kUnmarkedHigher = "getLove 23\ngetLove 25\ngetLove 28\nset 16038=1\n" + kTalk26g;
-const std::string kEarlierFlag = "getLove 25\nset 16035=1\n" + kTalk26a;
+const std::string kTwoRoutes = "getLove 23\nset 16033=1\n" + kTalk26b + kAfterATalk;
+const std::string kMarkedOne = "getLove 23\ngetLove 25\nset 16033=1\n" + kTalk26b + kAfterATalk;
+const std::string kTieTo37 = "getLove 21\ngetLove 37\nset 16040=1\n" + kTalk26i + kAfterATalk;
+const std::string kTieTo24 = "getLove 21\ngetLove 24\ngetLove 27\nset 16034=1\n" + kTalk26c + kAfterATalk;
+const std::string kUnmarkedHigher = "getLove 23\ngetLove 25\ngetLove 28\nset 16038=1\n" + kTalk26g + kAfterATalk;
+const std::string kEarlierFlag = "getLove 25\nset 16035=1\n" + kTalk26a + kAfterATalk;
 
 // Registers that let candidates pass their route and party tests.
 #define ROUTE_21 "13911=1 10581=1 10021=1"
@@ -178,6 +143,29 @@ TEST(Chap05DeckNight, AnAbortInsideATalkStopsTheFramesBeforeItPassesOn)
     EXPECT_TRUE(stage.used(5));
     EXPECT_EQ(*c->sysRegs.item(SYSREG_DECK_FLAG), 1);
     EXPECT_EQ(stage.rig.reg(16034), 1);
+}
+
+// The player quits in the run under fire, after the deck view has closed:
+// the exception still passes through the night's handler, on a view whose
+// frames have stopped already; the deck flag was put back before the run.
+TEST(Chap05DeckNight, AQuitInTheRunUnderFirePassesThroughTheNight)
+{
+    LayerStage stage;
+    VrScenario* c = stage.context();
+    stage.rig.reg(16015) = 1;
+    ResidentAnswer quit;
+    quit.setQuitEvent = true;
+    quit.raise = ResidentAnswer::Raise::ExitScenario;
+    RecordingResident::script("s115so001", quit);
+    const int drawCount = stage.view().drawCount;
+    EXPECT_THROW(c5scene60_26(c), ExitScenarioException);
+    EXPECT_EQ(stage.view().isFrameThreadRunning(), 0);
+    EXPECT_EQ(stage.view().frameCallbacks[0].function, nullptr);
+    EXPECT_EQ(stage.view().drawCount, drawCount - 1);
+    EXPECT_EQ(*c->sysRegs.item(SYSREG_DECK_FLAG), 0);
+    EXPECT_EQ(stage.rig.reg(16030), 1);
+    EXPECT_EQ(stage.rig.reg(16017), 0);
+    EXPECT_EQ(stage.rig.reg(REG_PROGRESS), 0);
 }
 
 // Character 21's talk after deck step 21: character 21 beside the hero,

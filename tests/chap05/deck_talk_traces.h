@@ -1,7 +1,10 @@
 // The nine deck talks' traces as their steps give them (deck_stage.h's
 // notation for the deck steps), each with its story flags at 0 unless its
 // name says otherwise; the deck talk tests and the deck night's cases,
-// which run a talk after the choice, share them.
+// which run a talk after the choice, share them. Beside them the rest of
+// the night as the deck night plays it: its first talk, the night with
+// character 38, and the scenes it runs once the deck view is closed, which
+// the cases of slots 16, 24 and 37 share.
 #pragma once
 
 #include <string>
@@ -370,5 +373,109 @@ inline const std::string kTalk26i = R"(
     page hero 1
     anyOrder 19: comment 19
 )";
+
+// The first night's talk with character 37 (register 16015 at 0).
+inline const std::string kDeckFirstTalk = R"(
+    anyOrder 4: hero 4
+    stopMidi -1
+    anyOrder 3: hero 2, 37hidden 1
+    playMidi 2 0
+    deckStep 1
+    anyOrder 7: hero 3, 37 4
+    deckStep 3
+    drawEV 670 1 1
+    anyOrder 31: hero 17, 37 14
+)";
+
+// Nobody qualifies: the hero's night with character 38.
+inline const std::string kDeckNightWith38 = R"(
+    set 16030=1
+    clearCG 1
+    anyOrder 2: 37 1, hero 1
+    stopMidi -1
+    deckStep 5
+    page hero 1
+    deckStep 7
+    playMidi 6 -1
+    page 38 1
+    deckStep 9
+    page hero 1
+    deckStep 11
+    anyOrder 19: 38 9, hero 10
+    stopMidi -1
+    page 38 1
+    deckStep 13
+    page hero 1
+    stopMidi 0
+    page 38 1
+    deckStep 15
+    drawEV 680 1 1
+    playMidi 13 0
+    anyOrder 5: hero 3, 38 2
+    clearCG 1
+)";
+
+// After a companion's deck talk: the fortress seen from the controls.
+inline const std::string kFortressSeen = R"(
+    stopMidi 0
+    mapJump 115 20
+    mapJump 115 16
+    anyOrder 13: 38 7, aircraftBuilder 6
+    drawEV 680 1 1
+    playMidi 13 0
+    anyOrder 7: 38 4, aircraftBuilder 3
+    mapJump 115 17
+)";
+
+// The run under fire (slot 37): each reaction as the trace after its alone
+// test or its pick's line; by default the hero has company, every pick
+// answers outside its list and character 31 is not along.
+struct UnderFire {
+    std::string first = "chrRnd 21 23 24 25 26 27 28 29 30\npage 37 1";
+    std::string second = "page 37 1";
+    std::string third = "page 37 1";
+    std::string fourth = "chrRnd 21 23 24 25 26 27 28 29 30 31";
+    std::string fifth = "chrRnd 21 23 24 25 26 27 28 29 30 31";
+};
+
+inline std::string runUnderFire(const UnderFire& r)
+{
+    const std::string alone = "\nisAlone 21 23 24 25 26 27 28 29 30 31 (== 1)\n";
+    const std::string pick = "\nchrRnd 21 23 24 25 26 27 28 29 30 31\n";
+    return R"(
+    playMidi 13 0
+    mapJump 115 5
+    anyOrder 4: hero 1, aircraftBuilder 2, 38 1
+    mapJump 115 6
+    anyOrder 2: hero 1, aircraftBuilder 1
+    mapJump 115 6
+    anyOrder 2: hero 1, aircraftBuilder 1)" +
+           alone + r.first + R"(
+    anyOrder 2: aircraftBuilder 1, 38 1
+    mapJump 115 7
+    page aircraftBuilder 1
+    mapJump 115 6
+    page hero 1)" +
+           pick + r.second + R"(
+    anyOrder 4: aircraftBuilder 2, hero 2)" +
+           pick + r.third + R"(
+    anyOrder 4: aircraftBuilder 3, hero 1)" +
+           alone + r.fourth + R"(
+    mapJump 115 8
+    playMidi 13 0
+    anyOrder 2: hero 1, aircraftBuilder 1)" +
+           alone + r.fifth + R"(
+    page 38 1
+    set 701=6026
+    set 16017=1
+    mapJump 115 9
+)";
+}
+
+inline const std::string kRunUnderFire = runUnderFire({});
+// The run under fire with the hero alone at every alone test and the two
+// picks without one answered outside their list.
+inline const std::string kRunUnderFireAlone = runUnderFire(
+    {.first = "page hero 1", .second = "page 37 1", .third = "page 37 1", .fourth = "page 37 1", .fifth = "page 37 1"});
 
 } // namespace chap05test

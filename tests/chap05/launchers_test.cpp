@@ -98,8 +98,9 @@ const vrtest::SceneCase kStoryPlay[] = {
     )"},
 };
 
+// REG_ABORT keeps the scenes of slots 4, 16 and 60 out of these traces.
 const vrtest::SceneCase kSceneTest[] = {
-    {"slot 16: its title and the placement slot 20 shares", "", "4=1 251=60 252=16", R"(
+    {"slot 16: its title and the placement slot 20 shares", "", "4=1 251=60 252=16 650=1", R"(
         set 651=37
         eyeCatchOpen 最終シナリオ　シーン１６
         testMapShow 83 0 1 -1 48 47 0
@@ -107,7 +108,6 @@ const vrtest::SceneCase kSceneTest[] = {
         closeEventView
         playMidi -2 0
     )"},
-    // REG_ABORT keeps the scenes of slots 4 and 60 out of these traces.
     {"slot 4: REG_MAP_SHOW_MODE 2 before the placement", "", "4=1 251=60 252=4 650=1", R"(
         set 651=37
         eyeCatchOpen 最終シナリオ　シーン４
