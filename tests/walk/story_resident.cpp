@@ -190,10 +190,12 @@ void scriptStoryResident(VrVelmoraView& view, unsigned seed, StoryHooks hooks, S
         }
     }));
 
-    // A party member c is at register 10000 + c while in the party.
-    RecordingResident::setDefault("takeAddParty", acting([](VrScenario& c) { reg(c, 10000 + reg(c, REG_CMD_ARG)) = 1; }));
+    // The command names a member number, the character id less 20; the
+    // scenes read the character's in-party register.
+    RecordingResident::setDefault("takeAddParty",
+                                  acting([](VrScenario& c) { reg(c, inPartyRegister(reg(c, REG_CMD_ARG) + 20)) = 1; }));
     RecordingResident::setDefault("takeRemoveParty",
-                                  acting([](VrScenario& c) { reg(c, 10000 + reg(c, REG_CMD_ARG)) = 0; }));
+                                  acting([](VrScenario& c) { reg(c, inPartyRegister(reg(c, REG_CMD_ARG) + 20)) = 0; }));
 
     RecordingResident::setDefault("takeMessSelectStart",
                                   answering([p](VrScenario& c) { return p->answers.choice(c); }));

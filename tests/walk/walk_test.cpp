@@ -219,9 +219,9 @@ struct WalkCase {
 };
 
 const WalkCase kWalks[] = {
-    {.name = "Seed0", .seed = 0, .ending = 0},
-    {.name = "Seed1", .seed = 1, .ending = 0},
-    {.name = "Seed2", .seed = 2, .ending = 0},
+    {.name = "Seed0", .seed = 0, .ending = 0},  // nobody on deck: the hero's own
+    {.name = "Seed1", .seed = 1, .ending = 4},
+    {.name = "Seed2", .seed = 2, .ending = 8},
 };
 
 void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.name; }
@@ -248,18 +248,28 @@ TEST_P(GameWalk, FromTheTitlesNewGameThroughEveryChapterToTheStaffRollAndExit)
         Entry e = entryOf(folder, c, chapter);
         // The calls of a chapter are not kept: memory stays the walk's own.
         RecordingResident::clearCalls();
+        const long resident = chapter == 2 ? walktest::residentKb() : -1;
         std::lock_guard<std::mutex> held(seen.guard);
         if (chapter == 2)
-            seen.residentAfterChapter1 = walktest::residentKb();
+            seen.residentAfterChapter1 = resident;
         seen.entries.push_back(std::move(e));
     };
-    hooks.rollStarted = [&](VrScenario&) { seen.rollStarted = true; };
-    // After chapter 5 and its staff roll, whose reset let its pictures go.
+    // After chapter 5: its hand-over to the staff roll, as after chapter 1
+    // is chapter 1's hand-over. The roll is the walk's first music and its
+    // first text in the roll's font: the synthesizer with its SoundFont and
+    // that font's face, made then and kept for the program's life, would
+    // count as chapter growth at the scene loop's end.
+    hooks.rollStarted = [&](VrScenario&) {
+        RecordingResident::clearCalls();
+        const long resident = walktest::residentKb();
+        std::lock_guard<std::mutex> held(seen.guard);
+        seen.residentAfterChapter5 = resident;
+        seen.rollStarted = true;
+    };
     hooks.exiting = [&](VrScenario& c) {
         RecordingResident::clearCalls();
         std::lock_guard<std::mutex> held(seen.guard);
         seen.ending = *c.intRegs.item(REG_ENDING);
-        seen.residentAfterChapter5 = walktest::residentKb();
     };
     walktest::scriptStoryResident(*view, k.seed, hooks, log);
 

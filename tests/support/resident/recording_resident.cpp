@@ -172,7 +172,9 @@ void RecordingResident::clearCalls()
 {
     State& s = state();
     std::lock_guard<std::mutex> held(s.guard);
-    s.calls.clear();
+    // Their room goes too: a long run that clears them as it goes does not
+    // keep the most calls it ever recorded.
+    std::vector<ResidentCall>().swap(s.calls);
 }
 
 std::string RecordingResident::modulePath() { return VR_RECORDING_RESIDENT_MODULE; }
