@@ -90,6 +90,14 @@ const std::map<int, LONG> kProgressAtEntry = {{2, 1499}, {3, 2399}, {4, 3799}, {
 const std::set<std::string> kResidentWindows = {"layerView", "layerViewStatus"};
 
 constexpr long kMemoryGrowthKb = 4 * 1024;
+// Under a sanitizer the process's resident memory is mostly the
+// sanitizer's (shadow memory, freed blocks held in quarantine): the bound
+// holds only without one.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kOwnResidentMemory = false;
+#else
+constexpr bool kOwnResidentMemory = true;
+#endif
 
 // One chapter's entry as the walk found it.
 struct Entry {
@@ -325,9 +333,11 @@ TEST_P(GameWalk, FromTheTitlesNewGameThroughEveryChapterToTheStaffRollAndExit)
     EXPECT_EQ(seen.ending, k.ending);
     ASSERT_GT(seen.residentAfterChapter1, 0);
     ASSERT_GT(seen.residentAfterChapter5, 0);
-    EXPECT_LE(seen.residentAfterChapter5 - seen.residentAfterChapter1, kMemoryGrowthKb)
-        << "after chapter 1: " << seen.residentAfterChapter1 << " kB, after chapter 5: " << seen.residentAfterChapter5
-        << " kB";
+    if (kOwnResidentMemory) {
+        EXPECT_LE(seen.residentAfterChapter5 - seen.residentAfterChapter1, kMemoryGrowthKb)
+            << "after chapter 1: " << seen.residentAfterChapter1 << " kB, after chapter 5: "
+            << seen.residentAfterChapter5 << " kB";
+    }
 
     const double took = realSeconds() - started;
     std::cout << "walk " << k.name << ": " << log.played.size() << " map events, " << took << " s, peak resident "
