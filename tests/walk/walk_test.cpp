@@ -9,6 +9,8 @@
 // At each chapter's entry: the previous library is gone, nothing of it is
 // left registered (named objects, scenario windows, threads) and the
 // progress register holds what the previous chapter's last scene left.
+// A library's cast tables live in its own copy of the chapter frame and go
+// with it; a timer left would keep the platform's timer thread running.
 // Across the walk: no message box (a register out of range shows one), and
 // resident memory after chapter 5 within 4 MB of after chapter 1.
 #include <gtest/gtest.h>
