@@ -15,9 +15,6 @@
 // resident memory after chapter 5 within 4 MB of after chapter 1.
 #include <gtest/gtest.h>
 
-#include <time.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -144,22 +141,16 @@ Entry entryOf(const WalkFolder& folder, VrScenario& c, int chapter)
     return e;
 }
 
-// Real time: the player's thread is no part of the virtual clock.
-double realSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
+// True once `done` holds, asked every 5 ms for at most `limit` seconds of
+// real time: the player's thread is no part of the virtual clock.
 template <class Done>
-bool within(double seconds, Done done)
+bool within(double limit, Done done)
 {
-    const double end = realSeconds() + seconds;
-    while (realSeconds() < end) {
+    const double end = vrtest::seconds() + limit;
+    while (vrtest::seconds() < end) {
         if (done())
             return true;
-        usleep(5000);
+        vrtest::sleepMs(5);
     }
     return done();
 }
@@ -206,12 +197,12 @@ private:
         while (!done_) {
             if (seen_.rollStarted) {
                 platform::headless::click(320, 240);
-                usleep(50000);
+                vrtest::sleepMs(50);
                 continue;
             }
             if (mapLoopWaits(view_))
                 view_.postInput(kMapEvent, 0, 0);
-            usleep(1000);
+            vrtest::sleepMs(1);
         }
     }
 
@@ -241,7 +232,7 @@ class GameWalk : public ::testing::TestWithParam<WalkCase> {};
 TEST_P(GameWalk, FromTheTitlesNewGameThroughEveryChapterToTheStaffRollAndExit)
 {
     const WalkCase& k = GetParam();
-    const double started = realSeconds();
+    const double started = vrtest::seconds();
     WalkFolder folder;
     platform::VirtualClockScope clock(1000);
     platform::headless::clearMessageBoxes();
@@ -341,7 +332,7 @@ TEST_P(GameWalk, FromTheTitlesNewGameThroughEveryChapterToTheStaffRollAndExit)
             << seen.residentAfterChapter5 << " kB";
     }
 
-    const double took = realSeconds() - started;
+    const double took = vrtest::seconds() - started;
     std::cout << "walk " << k.name << ": " << log.played.size() << " map events, " << took << " s, peak resident "
               << walktest::peakResidentKb() << " kB (after chapter 1 " << seen.residentAfterChapter1
               << " kB, after chapter 5 " << seen.residentAfterChapter5 << " kB)\n";
