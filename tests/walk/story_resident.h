@@ -45,8 +45,8 @@ struct StoryLog {
 // MapManager restarts the main view's update thread on every map entry and
 // names the next step of the chapter's story on every map event (chapter
 // 4's, once its story is told, by leaving the chapter target at 5),
-// takeAddParty and takeRemoveParty keep the party registers, EXIT_ENTRY
-// stops the update thread.
+// takeAddParty and takeRemoveParty keep the characters' in-party
+// registers, EXIT_ENTRY stops the update thread.
 void scriptStoryResident(VrVelmoraView& view, unsigned seed, StoryHooks hooks, StoryLog& log);
 
 } // namespace walktest
