@@ -1,14 +1,13 @@
 // A chapter handed over (see chapter_tests.h): its map loop's last scenes
 // naming the next chapter, and the previous chapter's built library left for
 // this one on the real scene loop.
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <memory>
 #include <utility>
 
 #include "app_window.h"
 #include "chapter_checks.h"
+#include "module_loaded.h"
 #include "vr/VrNimbra.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
@@ -83,14 +82,6 @@ private:
     fs::path previous_;
 };
 
-bool loaded(const std::string& path)
-{
-    void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (h != nullptr)
-        dlclose(h);
-    return h != nullptr;
-}
-
 // What the scene loop was at when the resident was called.
 struct Seen {
     bool previous = false, chapter = false;
@@ -104,7 +95,7 @@ ResidentAnswer noting(const ChapterFolder& folder, int chapter, Seen& seen, std:
     ResidentAnswer a;
     a.intWrites = std::move(writes);
     a.action = [&folder, &seen, chapter](VrScenario& c) {
-        seen = {loaded(folder.library(chapter - 1)), loaded(folder.library(chapter)), c.nextFunctionName.text(),
+        seen = {moduleLoaded(folder.library(chapter - 1)), moduleLoaded(folder.library(chapter)), c.nextFunctionName.text(),
                 c.nextLibraryName.text(), *c.intRegs.item(REG_MAP_ID)};
     };
     // The player quits: the scene loop ends without a further scene.

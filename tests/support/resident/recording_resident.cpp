@@ -102,7 +102,7 @@ ResidentAnswer answerFor(State& s, const std::string& name, bool& found)
     return {};
 }
 
-void apply(VrScenario& context, const ResidentAnswer& answer)
+int apply(VrScenario& context, const ResidentAnswer& answer)
 {
     for (const auto& [index, value] : answer.intWrites)
         *context.intRegs.item(index) = value;
@@ -116,6 +116,7 @@ void apply(VrScenario& context, const ResidentAnswer& answer)
         throw Diagnostic("recording resident", "scripted failure");
     if (answer.raise == ResidentAnswer::Raise::ExitScenario)
         throw ExitScenarioException();
+    return answer.answer ? answer.answer(context) : answer.result;
 }
 
 } // namespace
@@ -171,7 +172,9 @@ void RecordingResident::clearCalls()
 {
     State& s = state();
     std::lock_guard<std::mutex> held(s.guard);
-    s.calls.clear();
+    // Their room goes too: a long run that clears them as it goes does not
+    // keep the most calls it ever recorded.
+    std::vector<ResidentCall>().swap(s.calls);
 }
 
 std::string RecordingResident::modulePath() { return VR_RECORDING_RESIDENT_MODULE; }
@@ -225,7 +228,8 @@ int RecordingResident::record(const char* name, VrScenario* context, int a, int 
     // nothing and starts nothing leaves the registers as they were.
     const bool starts = !scripted && std::string(name) == "INIT_ENTRY";
     const bool changesRegisters =
-        starts || !answer.intWrites.empty() || !answer.strWrites.empty() || static_cast<bool>(answer.action);
+        starts || !answer.intWrites.empty() || !answer.strWrites.empty() || static_cast<bool>(answer.action) ||
+        static_cast<bool>(answer.answer);
     struct Resnap {
         State& s;
         VrScenario* context;
@@ -251,9 +255,8 @@ int RecordingResident::record(const char* name, VrScenario* context, int a, int 
         *context->intRegs.item(702) = -1;
         return 0;
     }
-    resnap.result = answer.result;
-    apply(*context, answer);
-    return answer.result;
+    resnap.result = apply(*context, answer);
+    return resnap.result;
 }
 
 } // namespace vrtest

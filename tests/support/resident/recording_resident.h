@@ -47,13 +47,15 @@ struct ResidentCall {
 };
 
 // What one call of an export does, in this order: register writes, the
-// action, the quit event, the throw, and then `result` is returned.
+// action, the quit event, the throw, and then `result` is returned (or, when
+// `answer` is set, what it gives: an answer that depends on the registers).
 struct ResidentAnswer {
     enum class Raise { Nothing, Diagnostic, ExitScenario };
     int result = 0;
     std::vector<std::pair<int, LONG>> intWrites;
     std::vector<std::pair<int, std::string>> strWrites;
     std::function<void(VrScenario&)> action;
+    std::function<int(VrScenario&)> answer;
     bool setQuitEvent = false;
     Raise raise = Raise::Nothing;
 };
