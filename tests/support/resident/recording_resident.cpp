@@ -46,6 +46,20 @@ State& state()
 // registers, so the registers are compared where they live, a block at a
 // time, and only the blocks that differ are looked at and copied. Against
 // another context (or none) every register that is not 0 or empty counts.
+// Whether n registers are the same in both, compared word by word out of
+// the sanitizers' sight: the compare runs twice a resident call over some
+// 17,000 registers, and checked (or through the sanitizers' memcmp) it was
+// a good part of every scene test's time under them. Both ranges are the
+// caller's own and whole.
+__attribute__((no_sanitize("address", "thread", "undefined"))) bool sameRegisters(const LONG* a, const LONG* b,
+                                                                                   std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 std::vector<RegisterWrite> catchUp(Snapshot& last, VrScenario* context)
 {
     std::vector<RegisterWrite> out;
@@ -59,7 +73,7 @@ std::vector<RegisterWrite> catchUp(Snapshot& last, VrScenario* context)
     for (std::size_t start = 0; start < ints; start += kBlock) {
         const std::size_t end = std::min(start + kBlock, ints);
         const LONG* now = context->intRegs.items + start;
-        if (std::memcmp(now, &last.ints[start], (end - start) * sizeof(LONG)) == 0)
+        if (sameRegisters(now, &last.ints[start], end - start))
             continue;
         for (std::size_t i = start; i < end; ++i) {
             if (context->intRegs.items[i] != last.ints[i]) {
