@@ -10,7 +10,7 @@
 
 #include "deck_animation.h"
 #include "deck_cast.h"
-#include "deck_failure.h"
+#include "deck_scene.h"
 #include "deck_view.h"
 #include "frame/kit.h"
 #include "paused_pictures.h"
@@ -207,21 +207,10 @@ void nightOnDeck(VrScenario* c, DeckAnimation* deck)
 int c5scene60_26(VrScenario* c)
 {
     if (vrkit::aborted(c)) return 0;
-    const LONG keptDeckFlag = *c->sysRegs.item(SYSREG_DECK_FLAG);
-    c->setSystemRegister(SYSREG_DECK_FLAG, 1, 1);
-    std::optional<DeckAnimation> deck;
-    try {
-        deck.emplace();
-        nightOnDeck(c, &*deck);
-        if (keptDeckFlag == 0)
-            c->setSystemRegister(SYSREG_DECK_FLAG, 0, 1);
-        closeDeckView(c);
-        if (!vrkit::flag(c, kAloneEnding))
-            c5scene60_26j(c);
-        c5scene60_37(c);
-    } catch (...) {
-        stopDeckAfterFailure(deck);
-        throw;
-    }
+    playDeckScene(c, {.night = nightOnDeck, .afterwards = [](VrScenario* c) {
+                          if (!vrkit::flag(c, kAloneEnding))
+                              c5scene60_26j(c);
+                          c5scene60_37(c);
+                      }});
     return 0;
 }

@@ -4,11 +4,9 @@
 // (slot 55), and the night on the aircraft's deck with character 37
 // (slot 56), which closes its deck view and runs the farewell, the final
 // scene and the ending while it still owns its deck animation.
-#include <optional>
-
 #include "cast05.h"
 #include "deck_animation.h"
-#include "deck_failure.h"
+#include "deck_scene.h"
 #include "deck_view.h"
 #include "frame/kit.h"
 #include "paused_pictures.h"
@@ -115,7 +113,8 @@ void lastWords(VrScenario* c)
     vrkit::reg(c, REG_PROGRESS) = 6036;
 }
 
-// The night from the deck view's opening to its closing.
+// The night from the deck view's opening to its last step; the flag that
+// the flight home is over.
 void nightFlight(VrScenario* c, DeckAnimation* deck)
 {
     openDeckView(c, deck, kHeroX, kHeroY);
@@ -161,6 +160,7 @@ void nightFlight(VrScenario* c, DeckAnimation* deck)
              {hero(), {"……ありがとう、クレア。"}},
              {cast(37), {"こちらこそ。"}}});
     pausedClearCG(c, deck);
+    vrkit::reg(c, 16001) = 1;
 }
 
 } // namespace
@@ -228,22 +228,9 @@ int c5scene60_55(VrScenario* c)
 int c5scene60_56(VrScenario* c)
 {
     if (vrkit::aborted(c)) return 0;
-    const LONG keptDeckFlag = *c->sysRegs.item(SYSREG_DECK_FLAG);
-    c->setSystemRegister(SYSREG_DECK_FLAG, 1, 1);
-    std::optional<DeckAnimation> deck;
-    try {
-        deck.emplace();
-        nightFlight(c, &*deck);
-        vrkit::reg(c, 16001) = 1;
-        if (keptDeckFlag == 0)
-            c->setSystemRegister(SYSREG_DECK_FLAG, 0, 1);
-        closeDeckView(c);
-        c5scene60_57(c);
-        c5scene60_58(c);
-        deck.reset();
-    } catch (...) {
-        stopDeckAfterFailure(deck);
-        throw;
-    }
+    playDeckScene(c, {.night = nightFlight, .afterwards = [](VrScenario* c) {
+                          c5scene60_57(c);
+                          c5scene60_58(c);
+                      }});
     return 0;
 }
