@@ -60,6 +60,8 @@ const SceneCase kByEnding[] = {
     {"16033 and 16039: character 23", "", "16039=1 16033=1", kEnding23.c_str()},
     {"16031 at 2 does not count: character 23", "", "16031=2 16033=1", kEnding23.c_str()},
     {"16040 at 2 does not count: the pick of 30 and 31", "chrRnd 30 30", "16040=2", kNoFlag30.c_str()},
+    {"16033 to 16039 at 2 do not count: character 37's ending", "",
+     "16033=2 16034=2 16035=2 16036=2 16037=2 16038=2 16039=2 16040=1", kEnding37.c_str()},
     {"no flag: character 30 twice", "chrRnd 30 30", "", kNoFlag30.c_str()},
     {"no flag: character 31 twice", "chrRnd 31 31", "", kNoFlag31.c_str()},
     {"the hero's own ending (16030) is not tested: character 31", "chrRnd 31 31", "16030=1", kNoFlag31.c_str()},
@@ -67,24 +69,26 @@ const SceneCase kByEnding[] = {
     {"16032 is no ending: the pick", "chrRnd noBranch noBranch", "16032=1", kNoFlag.c_str()},
 };
 
-const std::string kPicks21 = afterLastBattle({.firstAnswer = row("drawBU 5 2 1 1", "anyOrder 2: 25 2"),
-                                              .secondAnswer = row("drawBU 5 1 1 1", "anyOrder 2: 25 2"),
-                                              .firstPick = "page 21 1",
-                                              .secondPick = "page 21 1",
-                                              .thirdPick = "page 21 1",
-                                              .fourthPick = "page 21 1"});
-const std::string kPicks24 = afterLastBattle({.firstAnswer = row("drawBU 5 2 1 1", "anyOrder 2: 25 2"),
-                                              .secondAnswer = row("drawBU 5 1 1 1", "anyOrder 2: 25 2"),
-                                              .firstPick = "page 24 1",
-                                              .secondPick = "page 24 1",
-                                              .thirdPick = "page 24 1",
-                                              .fourthPick = "page 24 1\npage hero 1"});
-const std::string kPicksMixed = afterLastBattle({.firstAnswer = row("drawBU 5 2 1 1", "anyOrder 2: 25 2"),
-                                                 .secondAnswer = row("drawBU 5 1 1 1", "anyOrder 2: 25 2"),
-                                                 .firstPick = "page 31 1",
-                                                 .secondPick = "page 30 1",
-                                                 .thirdPick = "page 28 1",
-                                                 .fourthPick = "page 23 1"});
+// Character 25's ending (no pick in the answers) with the four picks'
+// pages as given.
+std::string picks(const char* first, const char* second, const char* third, const char* fourth)
+{
+    return afterLastBattle({.firstAnswer = row("drawBU 5 2 1 1", "anyOrder 2: 25 2"),
+                            .secondAnswer = row("drawBU 5 1 1 1", "anyOrder 2: 25 2"),
+                            .firstPick = first,
+                            .secondPick = second,
+                            .thirdPick = third,
+                            .fourthPick = fourth});
+}
+
+const std::string kPicks21 = picks("page 21 1", "page 21 1", "page 21 1", "page 21 1");
+const std::string kPicks24 = picks("page 24 1", "page 24 1", "page 24 1", "page 24 1\npage hero 1");
+const std::string kPicksMixed = picks("page 31 1", "page 30 1", "page 28 1", "page 23 1");
+// 25, 26, 27 and 29 each once in every pick.
+const std::string kPicks25272926 = picks("page 25 1", "page 27 1", "page 29 1", "page 26 1");
+const std::string kPicks27292625 = picks("page 27 1", "page 29 1", "page 26 1", "page 25 1");
+const std::string kPicks29262527 = picks("page 29 1", "page 26 1", "page 25 1", "page 27 1");
+const std::string kPicks26252729 = picks("page 26 1", "page 25 1", "page 27 1", "page 29 1");
 const std::string kPicksOutside = afterLastBattle({.firstAnswer = row("drawBU 5 2 1 1", "anyOrder 2: 25 2"),
                                                    .secondAnswer = row("drawBU 5 1 1 1", "anyOrder 2: 25 2")});
 
@@ -95,6 +99,10 @@ const SceneCase kPicks[] = {
     {"character 24 every time: the hero adds a page to the fourth", "chrRnd 24 24 24 24", "16035=1",
      kPicks24.c_str()},
     {"31, 30, 28, 23", "chrRnd 31 30 28 23", "16035=1", kPicksMixed.c_str()},
+    {"25, 27, 29, 26", "chrRnd 25 27 29 26", "16035=1", kPicks25272926.c_str()},
+    {"27, 29, 26, 25", "chrRnd 27 29 26 25", "16035=1", kPicks27292625.c_str()},
+    {"29, 26, 25, 27", "chrRnd 29 26 25 27", "16035=1", kPicks29262527.c_str()},
+    {"26, 25, 27, 29", "chrRnd 26 25 27 29", "16035=1", kPicks26252729.c_str()},
     {"every pick answered outside the list: the hero, character 37, the hero, the hero",
      "chrRnd noBranch noBranch noBranch noBranch", "16035=1", kPicksOutside.c_str()},
     {"aborted on entry: nothing", "", "650=2 16035=1", ""},

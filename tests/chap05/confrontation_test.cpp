@@ -107,6 +107,8 @@ const SceneCase kInFront[] = {
     {"16040 at 2 does not count: character 21", kLost, "16040=2 16031=1", kFront21.c_str()},
     {"16031 at 2 does not count: character 28", kLost, "16031=2 16038=1", kFront28.c_str()},
     {"16039 at 2 does not count: character 38", kLost, "16039=2 16030=1", kFront38.c_str()},
+    {"16033 to 16038 at 2 do not count: character 29", kLost,
+     "16033=2 16034=2 16035=2 16036=2 16037=2 16038=2 16039=1", kFront29.c_str()},
     {"16030 at 2 does not count: nobody", kLost, "16030=2", kNobody.c_str()},
     {"16032 is no ending: nobody", kLost, "16032=1", kNobody.c_str()},
 };

@@ -1,17 +1,19 @@
 // Out of the fortress and home: the antagonist's last words once after the
 // last battle (slot 52) and its two companion picks, the boarding (slot
-// 53), leavingTrace the fortress (slot 55) and its pick, and the night on the
-// aircraft's deck (slot 56) on the headless stage, which runs the farewell,
-// the final scene and the ending; SYSREG_DECK_FLAG kept and restored; an
-// exception from a command inside the deck view or from the farewell
-// stops the deck's frame work before it passes on.
+// 53), leaving the fortress (slot 55) with its pick and its two waits on
+// the clock, and the night on the aircraft's deck (slot 56) on the
+// headless stage, which runs the farewell, the final scene and the ending;
+// SYSREG_DECK_FLAG kept and restored; an exception from a command inside
+// the deck view or from the farewell stops the deck's frame work before it
+// passes on.
 //
-// Slots 52 and 53 run no thread (Chap05FlightHomeScenes); slots 55 and 56
-// play the deck's steps on the layer view's frame thread
-// (Chap05FlightHome).
+// Slots 52 and 53, and slot 55's waits with the night kept out, run no
+// thread (Chap05FlightHomeScenes); slots 55 and 56 play the deck's steps
+// on the layer view's frame thread (Chap05FlightHome).
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "chap05_cases.h"
 #include "deck_stage.h"
@@ -101,6 +103,8 @@ const std::string k23Then24 = lastWordsTrace(std::string(kPickTen) + "page 23 1\
                                         std::string(kPickEight) + "page 24 1\npage 24 1\npage 24 1\npage 38 1\n");
 const std::string k21Then28 =
     lastWordsTrace(std::string(kPickTen) + "page 21 1\n", std::string(kPickEight) + "page 28 1\npage 28 1\npage 38 1\n");
+const std::string k28Then24 = lastWordsTrace(std::string(kPickTen) + "page 28 1\n",
+                                             std::string(kPickEight) + "page 24 1\npage 24 1\npage 24 1\npage 38 1\n");
 const std::string k31Then21 =
     lastWordsTrace(std::string(kPickTen) + "page 31 1\n", std::string(kPickEight) + "page 21 1\npage 21 1\n");
 const std::string k24Then27 = lastWordsTrace(std::string(kPickTen) + "page 24 1\n", std::string(kPickEight) + "page 27 1\n");
@@ -122,6 +126,7 @@ const SceneCase kLastWordsCases[] = {
     {"after the last battle, the hero alone at both picks", "isAlone 1 1", "16024=1", kLastWordsAlone.c_str()},
     {"23 answers the hero; 24 and character 38", "isAlone 0 0; chrRnd 23 24", "16024=1", k23Then24.c_str()},
     {"21, then 28 and character 38", "isAlone 0 0; chrRnd 21 28", "16024=1", k21Then28.c_str()},
+    {"28, then 24 and character 38", "isAlone 0 0; chrRnd 28 24", "16024=1", k28Then24.c_str()},
     {"31, then 21", "isAlone 0 0; chrRnd 31 21", "16024=1", k31Then21.c_str()},
     {"24, then 27's one page", "isAlone 0 0; chrRnd 24 27", "16024=1", k24Then27.c_str()},
     {"30, then 23", "isAlone 0 0; chrRnd 30 23", "16024=1", k30Then23.c_str()},
@@ -221,7 +226,7 @@ const SceneCase kNightCases[] = {
 
 TEST(Chap05FlightHome, c5scene60_56) { vrtest::expectCases(nightOnStage, kNightCases, kForm); }
 
-// ---- slot 55, leavingTrace the fortress, which runs the night ----
+// ---- slot 55, leaving the fortress, which runs the night ----
 
 std::string leavingTrace(const std::string& pointing)
 {
@@ -255,6 +260,11 @@ std::string leavingTrace(const std::string& pointing)
 const std::string kPointedBy24 = leavingTrace("page 24 1\npage hero 1\n");
 const std::string kPointedBy21 = leavingTrace("page 21 1\n");
 const std::string kPointedBy29 = leavingTrace("page 29 1\n");
+const std::string kPointedBy23 = leavingTrace("page 23 1\n");
+const std::string kPointedBy25 = leavingTrace("page 25 1\n");
+const std::string kPointedBy26 = leavingTrace("page 26 1\n");
+const std::string kPointedBy27 = leavingTrace("page 27 1\n");
+const std::string kPointedBy28 = leavingTrace("page 28 1\n");
 const std::string kPointedBy37 = leavingTrace("page 37 1\n");
 
 int leavingOnStage(VrScenario* c) { return onDeckStage(c, c5scene60_55); }
@@ -263,12 +273,54 @@ const SceneCase kLeavingCases[] = {
     {"24 and the hero", "chrRnd 24", "", kPointedBy24.c_str()},
     {"21's one page", "chrRnd 21", "", kPointedBy21.c_str()},
     {"29's one page", "chrRnd 29", "", kPointedBy29.c_str()},
+    {"23's one page", "chrRnd 23", "", kPointedBy23.c_str()},
+    {"25's one page", "chrRnd 25", "", kPointedBy25.c_str()},
+    {"26's one page", "chrRnd 26", "", kPointedBy26.c_str()},
+    {"27's one page", "chrRnd 27", "", kPointedBy27.c_str()},
+    {"28's one page", "chrRnd 28", "", kPointedBy28.c_str()},
     {"30 is not of the eight: character 37", "chrRnd 30", "", kPointedBy37.c_str()},
     {"no branch: character 37", "chrRnd noBranch", "", kPointedBy37.c_str()},
     {"aborted on entry: not even the night", "", "650=1", ""},
 };
 
 TEST(Chap05FlightHome, c5scene60_55) { vrtest::expectCases(leavingOnStage, kLeavingCases, kForm); }
+
+// The fortress's end is shown with two waits of two seconds on the clock:
+// the first between its second picture and the jump to point 22, the
+// second between the jump to point 23 and the clearing of the picture;
+// nothing else in the scene waits. The resident raises REG_ABORT at the
+// last jump, so the night returns at its abort test.
+TEST(Chap05FlightHomeScenes, c5scene60_55WaitsTwiceForTwoSeconds)
+{
+    vrtest::SceneRig rig;
+    const DWORD start = GetTickCount();
+    std::vector<std::string> timeline;
+    auto note = [&](const std::string& name, bool withArg) {
+        ResidentAnswer a;
+        a.action = [&, name, withArg](VrScenario&) {
+            const int arg = rig.reg(REG_CMD_ARG);
+            timeline.push_back(name + (withArg ? " " + std::to_string(arg) : "") + " +" +
+                               std::to_string(GetTickCount() - start));
+            if (name == "s115so001" && arg == 21)
+                rig.reg(REG_ABORT) = 1;
+        };
+        RecordingResident::setDefault(name, a);
+    };
+    note("s115so001", true);
+    note("takeDrawEV", true);
+    note("takeClearCG", false);  // a jump's clearCG leaves the argument register as it was
+    rig.run(c5scene60_55);
+    const std::vector<std::string> expected = {
+        "takeClearCG +0",     "s115so001 10 +0",    "takeDrawEV 730 +0",  "s115so001 12 +0",
+        "takeClearCG +0",     "takeClearCG +0",     "s115so001 13 +0",    "takeDrawEV 731 +0",
+        "s115so001 22 +2000", "takeDrawEV 732 +2000", "s115so001 23 +2000", "takeClearCG +4000",
+        "takeClearCG +4000",  "s115so001 11 +4000", "takeClearCG +4000",  "s115so001 14 +4000",
+        "s115so001 21 +4000",
+    };
+    EXPECT_EQ(timeline, expected);
+    EXPECT_EQ(rig.reg(16027), 1);
+    EXPECT_EQ(rig.reg(16001), 0) << "the night kept out";
+}
 
 // The flag the deck event view reads: 1 through the night (saved), back to
 // 0 after it when it was 0, left at any other value; I[16001] set.

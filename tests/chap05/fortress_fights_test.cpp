@@ -84,6 +84,14 @@ const std::string kAfter23 = afterFirstGuardian("page 23 1\npage 38 1", "page he
 const std::string kAfter21 = afterFirstGuardian("page 21 1\npage 38 1", "page hero 1", "page 31 1");
 const std::string kAfterNobody = afterFirstGuardian("page 38 1", "page hero 1", "page hero 1\npage 37 1");
 const std::string kAfterNobody29 = afterFirstGuardian("page 38 1", "page 29 1", "page 26 1");
+// Nobody of 21, 23, 25 or 29 in the party; `answer` after the pick.
+std::string afterPick(const char* answer) { return afterFirstGuardian("page 38 1", "page hero 1", answer); }
+const std::string kAfterPicked24 = afterPick("page 24 1");
+const std::string kAfterPicked25 = afterPick("page 25 1");
+const std::string kAfterPicked27 = afterPick("page 27 1");
+const std::string kAfterPicked28 = afterPick("page 28 1");
+const std::string kAfterPicked29 = afterPick("page 29 1");
+const std::string kAfterPicked30 = afterPick("page 30 1");
 
 const SceneCase kC5scene60_43a[] = {
     {"25 first of 25, 23 and 21; 29 in the party; 21 picked with the creature", "chrRnd 21",
@@ -94,6 +102,12 @@ const SceneCase kC5scene60_43a[] = {
     {"none of the three: character 38 alone; an answer outside the list: the hero and 37", "chrRnd noBranch",
      "10021=2", kAfterNobody.c_str()},
     {"29 with the hero and none of the three; 26 picked", "chrRnd 26", "10029=1", kAfterNobody29.c_str()},
+    {"24 picked", "chrRnd 24", "", kAfterPicked24.c_str()},
+    {"25 picked", "chrRnd 25", "", kAfterPicked25.c_str()},
+    {"27 picked", "chrRnd 27", "", kAfterPicked27.c_str()},
+    {"28 picked", "chrRnd 28", "", kAfterPicked28.c_str()},
+    {"29 picked", "chrRnd 29", "", kAfterPicked29.c_str()},
+    {"30 picked", "chrRnd 30", "", kAfterPicked30.c_str()},
 };
 
 // ---- slot 44 ----
@@ -201,6 +215,8 @@ const SceneCase kSlot45[] = {
     {"16037", "", "16037=1", k45By37.c_str()},
     {"16038", "", "16038=1", k45By38.c_str()},
     {"16039 after 16038 at 2", "", "16038=2 16039=1", k45By39.c_str()},
+    {"16031 and 16034 to 16037 at 2 do not count: 16039", "",
+     "16031=2 16034=2 16035=2 16036=2 16037=2 16039=1", k45By39.c_str()},
     {"no companion's flag (16030 and 16032 are not read): 30 picked", "chrRnd 30", "16030=1 16032=1",
      k45Picked30.c_str()},
     {"16039 at 2: 31 picked", "chrRnd 31", "16039=2", k45Picked31.c_str()},
@@ -235,13 +251,25 @@ std::string sealedDoor(const std::string& tries, const std::string& asks)
 constexpr char kPickBut25[] = "chrRnd 21 23 24 26 27 28 29 30 31";
 std::string picked(const char* list, const char* pages) { return std::string(list) + "\n" + pages; }
 
+// The door's and the alert's picks after their alone tests (both 0).
+std::string twoPicks(const char* door, const char* alert)
+{
+    return sealedDoor(picked(kPickBut25, door), picked(kPickAll, alert));
+}
+
 const std::string k46Alone = sealedDoor("page hero 1", "page 37 1");
 const std::string k46ByMagic = sealedDoor("page hero 1\npage 25 1\npage 25 1\npage 25 1", picked(kPickAll, "page 25 1"));
-const std::string k46By29 =
-    sealedDoor(picked(kPickBut25, "page 29 1\npage 29 1\npage 38 1\npage 38 1"), picked(kPickAll, "page 31 1"));
-const std::string k46By21 = sealedDoor(picked(kPickBut25, "page 21 1"), picked(kPickAll, "page 21 1"));
-const std::string k46By31 = sealedDoor(picked(kPickBut25, "page 31 1"), picked(kPickAll, "page 29 1"));
-const std::string k46Nobody = sealedDoor(picked(kPickBut25, ""), picked(kPickAll, ""));
+const std::string k46By29 = twoPicks("page 29 1\npage 29 1\npage 38 1\npage 38 1", "page 31 1");
+const std::string k46By21 = twoPicks("page 21 1", "page 21 1");
+const std::string k46By31 = twoPicks("page 31 1", "page 29 1");
+const std::string k46Nobody = twoPicks("", "");
+// Each of the other ids once at the door and once at the alert.
+const std::string k46By23Then24 = twoPicks("page 23 1", "page 24 1");
+const std::string k46By24Then23 = twoPicks("page 24 1", "page 23 1");
+const std::string k46By26Then27 = twoPicks("page 26 1", "page 27 1");
+const std::string k46By27Then26 = twoPicks("page 27 1", "page 26 1");
+const std::string k46By28Then30 = twoPicks("page 28 1", "page 30 1");
+const std::string k46By30Then28 = twoPicks("page 30 1", "page 28 1");
 
 const SceneCase kSlot46[] = {
     {"the hero alone: his own try, and character 37 asks", "isAlone 1 1", "10025=1 11505=1", k46Alone.c_str()},
@@ -251,6 +279,12 @@ const SceneCase kSlot46[] = {
     {"25 away (2) with 11505 set: no magic; 21 picked twice", "isAlone 0 0; chrRnd 21 21", "10025=2 11505=1",
      k46By21.c_str()},
     {"31 picked, then 29", "isAlone 0 0; chrRnd 31 29", "", k46By31.c_str()},
+    {"23, then 24", "isAlone 0 0; chrRnd 23 24", "", k46By23Then24.c_str()},
+    {"24, then 23", "isAlone 0 0; chrRnd 24 23", "", k46By24Then23.c_str()},
+    {"26, then 27", "isAlone 0 0; chrRnd 26 27", "", k46By26Then27.c_str()},
+    {"27, then 26", "isAlone 0 0; chrRnd 27 26", "", k46By27Then26.c_str()},
+    {"28, then 30", "isAlone 0 0; chrRnd 28 30", "", k46By28Then30.c_str()},
+    {"30, then 28", "isAlone 0 0; chrRnd 30 28", "", k46By30Then28.c_str()},
     {"25 answered where it is not offered, then an answer outside the list: no page either time",
      "isAlone 0 0; chrRnd 25 noBranch", "10025=1", k46Nobody.c_str()},
     {"answers outside the lists", "isAlone 0 0; chrRnd noBranch noBranch", "", k46Nobody.c_str()},

@@ -83,6 +83,10 @@ const std::string kInside30And23 = inside("page 30 1", "page 23 1");
 const std::string kLanding21 = landing("page 21 1", inside("page 24 1", "page 26 1"));
 const std::string kLanding31 = landing("page 31 1", kInside31);
 const std::string kLandingNoOne = landing("page hero 1\npage 37 1", kInsideNoOne);
+// 27, 28 and 29 each once in each of the three picks.
+const std::string kLanding27 = landing("page 27 1", inside("page 28 1", "page 29 1"));
+const std::string kLanding28 = landing("page 28 1", inside("page 29 1", "page 27 1"));
+const std::string kLanding29 = landing("page 29 1", inside("page 27 1", "page 28 1"));
 
 // A second run: the registers hold their values already, so no write shows.
 const std::string kLandingAgain = landing("page 21 1", inside("page 24 1", "page 26 1"), "");
@@ -93,6 +97,9 @@ const std::string kAbortedAtTheDoor = landing("page 25 1", "");
 const SceneCase kLandingCases[] = {
     {"21 takes leave; 24 and 26 answer inside", "chrRnd 21 24 26", "", kLanding21.c_str()},
     {"31 takes leave, then her longer answers inside", "chrRnd 31 31 31", "", kLanding31.c_str()},
+    {"27 takes leave; 28 and 29 answer inside", "chrRnd 27 28 29", "", kLanding27.c_str()},
+    {"28 takes leave; 29 and 27 answer inside", "chrRnd 28 29 27", "", kLanding28.c_str()},
+    {"29 takes leave; 27 and 28 answer inside", "chrRnd 29 27 28", "", kLanding29.c_str()},
     {"no one from the list: the hero and character 37 take leave; 37, then the hero, inside",
      "chrRnd noBranch noBranch noBranch", "", kLandingNoOne.c_str()},
     {"the map music restore set already, and the registers written again the same", "chrRnd 21 24 26",

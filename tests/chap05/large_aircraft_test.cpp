@@ -207,6 +207,9 @@ const std::string kFlight27 = flight(picked("page 27 1\npage 27 1"));
 const std::string kFlight28 = flight(picked("page 28 1\npage 28 1\npage hero 1"));
 const std::string kFlight29 = flight(picked("page 29 1\npage aircraftBuilder 1"));
 const std::string kFlight31 = flight(picked("page 31 1"));
+const std::string kFlight25 = flight(picked("page 25 1"));
+const std::string kFlight26 = flight(picked("page 26 1"));
+const std::string kFlight30 = flight(picked("page 30 1"));
 const std::string kFlightNoPage = flight(kAircraftPick);
 const SceneCase kFlightCases[] = {
     {"the hero alone: the builder's page, no pick", "isAlone 1; s115so001 0 0 0 0 {650=1}", "", kFlightAlone.c_str()},
@@ -217,6 +220,9 @@ const SceneCase kFlightCases[] = {
     {"28: two of hers and the hero", "chrRnd 28; s115so001 0 0 0 0 {650=1}", "", kFlight28.c_str()},
     {"29 and the builder", "chrRnd 29; s115so001 0 0 0 0 {650=1}", "", kFlight29.c_str()},
     {"31: her page", "chrRnd 31; s115so001 0 0 0 0 {650=1}", "", kFlight31.c_str()},
+    {"25: her page", "chrRnd 25; s115so001 0 0 0 0 {650=1}", "", kFlight25.c_str()},
+    {"26: her page", "chrRnd 26; s115so001 0 0 0 0 {650=1}", "", kFlight26.c_str()},
+    {"30: her page", "chrRnd 30; s115so001 0 0 0 0 {650=1}", "", kFlight30.c_str()},
     {"company, the pick answered outside the list: no page", "chrRnd noBranch; s115so001 0 0 0 0 {650=1}", "",
      kFlightNoPage.c_str()},
     {"REG_ABORT set: nothing", "", "650=1", ""},
@@ -247,12 +253,24 @@ const std::string kPromiseOneLine = promise("page 31 1", "page 28 1", "page 25 1
 const std::string kPromiseNobody =
     promise("page hero 1", "page hero 1\npage aircraftBuilder 1", "page 37 1") + "mapJump 29 3\n";
 const std::string kPromise25 = promise("page 27 1", "page 25 1\npage aircraftBuilder 1", "page 29 1") + "mapJump 29 3\n";
+// One page each: the first pick's 21, 25, 26, 28 and 29, the second's 21,
+// 24, 27, 29 and 31, the third's 23, 24, 26, 27 and 28.
+const std::string kPromise21_24_23 = promise("page 21 1", "page 24 1", "page 23 1") + "mapJump 29 3\n";
+const std::string kPromise25_27_24 = promise("page 25 1", "page 27 1", "page 24 1") + "mapJump 29 3\n";
+const std::string kPromise26_29_26 = promise("page 26 1", "page 29 1", "page 26 1") + "mapJump 29 3\n";
+const std::string kPromise28_31_27 = promise("page 28 1", "page 31 1", "page 27 1") + "mapJump 29 3\n";
+const std::string kPromise29_21_28 = promise("page 29 1", "page 21 1", "page 28 1") + "mapJump 29 3\n";
 const SceneCase kPromiseCases[] = {
     {"23 at the second pick: three pages", "chrRnd 23 23 21; s029so001 0 {650=1}", "", kPromiseCompanions.c_str()},
     {"26 and the builder", "chrRnd 24 26 31; s029so001 0 {650=1}", "", kPromiseLonger.c_str()},
     {"30 and character 37", "chrRnd 30 30 30; s029so001 0 {650=1}", "", kPromiseLines.c_str()},
     {"28 at the second pick: one page", "chrRnd 31 28 25; s029so001 0 {650=1}", "", kPromiseOneLine.c_str()},
     {"25 and the builder", "chrRnd 27 25 29; s029so001 0 {650=1}", "", kPromise25.c_str()},
+    {"21, 24, 23", "chrRnd 21 24 23; s029so001 0 {650=1}", "", kPromise21_24_23.c_str()},
+    {"25, 27, 24", "chrRnd 25 27 24; s029so001 0 {650=1}", "", kPromise25_27_24.c_str()},
+    {"26, 29, 26", "chrRnd 26 29 26; s029so001 0 {650=1}", "", kPromise26_29_26.c_str()},
+    {"28, 31, 27", "chrRnd 28 31 27; s029so001 0 {650=1}", "", kPromise28_31_27.c_str()},
+    {"29, 21, 28", "chrRnd 29 21 28; s029so001 0 {650=1}", "", kPromise29_21_28.c_str()},
     {"nobody: the hero, the hero and the builder, character 37", "chrRnd noBranch noBranch noBranch; s029so001 0 {650=1}",
      "", kPromiseNobody.c_str()},
     {"REG_ABORT set: nothing", "", "650=1", ""},
