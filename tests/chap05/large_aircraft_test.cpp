@@ -178,7 +178,7 @@ const std::string kBoarding25Then31 = boarding("page 25 1", "", picked("page 31 
 const std::string kBoarding21 = boarding("page 21 1", "", picked("page 21 1"));
 const std::string kBoarding23Then29 = boarding("page 23 1", "", picked("page 29 1"));
 const std::string kBoardingNoPage = boarding("page hero 1", "", kAircraftPick);
-const SceneCase kBoardingCases[] = {
+const SceneCase kTakeOffCases[] = {
     {"nobody along, 14940 at 0: the hero's page, no second pick", "chrRnd noBranch", "", kBoardingNobody.c_str()},
     {"14940 at 2 counts as not set", "chrRnd noBranch", "14940=2", kBoardingNobody.c_str()},
     {"14940 set; 31 at the first pick, 30 at the second", "chrRnd 31 30", "14940=1 10030=1",
@@ -344,7 +344,7 @@ int count(const std::vector<vrtest::ResidentCall>& calls, const std::string& nam
 
 TEST(Chap05LargeAircraftScenes, c5scene60_18) { vrtest::expectCases(c5scene60_18, kFetchingCases, kForm); }
 TEST(Chap05LargeAircraftScenes, c5scene60_20) { vrtest::expectCases(c5scene60_20, kToTheAircraftCases, kForm); }
-TEST(Chap05LargeAircraftScenes, c5scene60_22) { vrtest::expectCases(c5scene60_22, kBoardingCases, kForm); }
+TEST(Chap05LargeAircraftScenes, c5scene60_22) { vrtest::expectCases(c5scene60_22, kTakeOffCases, kForm); }
 
 TEST(Chap05LargeAircraftScenes, c5scene60_24) { vrtest::expectCases(c5scene60_24, kFlightCases, kForm); }
 TEST(Chap05LargeAircraftScenes, c5scene60_16) { vrtest::expectCases(c5scene60_16, kPromiseCases, kForm); }
