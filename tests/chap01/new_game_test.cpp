@@ -124,6 +124,11 @@ TEST(Chap01NewGame, TheTitlesNewGamePlaysTheOpeningIntoTheChapterMapLoop)
     const HWND app = vrtest::makeAppWindow();
     auto view = std::make_unique<VrVelmoraView>(app, 0, 0, 640, 480);
     view->create();
+    // A view starts as if waiting for input; only the map loop's own wait
+    // may say so here (nothing else reads it: this view runs no update
+    // thread), so that the player's thread reads the scenario's state only
+    // after that wait has held the view's lock.
+    view->waitingInput = 0;
     auto engine = std::make_unique<VrNimbra>(app);
     engine->mainView = view.get();
     engine->load("dll\\start.dll");
