@@ -76,6 +76,90 @@ int c5scene60_44(VrScenario* c)
     return 0;
 }
 
+namespace {
+
+// The deck night's companion answers to character 37's wound, by the first
+// of its flags set, in this order.
+struct Answer {
+    int flag;
+    void (*pages)(VrScenario* c);
+};
+
+constexpr Answer kAnswers[] = {
+    {.flag = 16040, .pages = [](VrScenario* c) {
+         vrkit::talk(c, {{hero(), {"君がいなくなったら、俺は……。"}}, {cast(37), {"……うん。ごめんね。"}}});
+     }},
+    {.flag = 16031, .pages = [](VrScenario* c) {
+         vrkit::talk(c, {{cast(21), {"クレアちゃん、えらかったね。"}},
+                         {cast(21), {"でも、もう危ないことはだめ。"}},
+                         {cast(21), {"アルトはわたしたちが守るから。"}},
+                         {cast(37), {"はい……。"}},
+                         {hero(), {"ありがとう、アイネ。"}}});
+     }},
+    {.flag = 16033, .pages = [](VrScenario* c) {
+         vrkit::talk(c, {{cast(23), {"まったく、無鉄砲なんだから。"}},
+                         {cast(23), {"あんたも、ぼさっとしないの。"}},
+                         {cast(23), {"あたしがいなかったらどうするのよ。"}},
+                         {hero(), {"すまない。"}}});
+         if (vrkit::inParty(c, 21))
+             page(c, cast(21), {"セリカ、心配してたんだよね。"});
+         else
+             page(c, hero(), {"セリカ、心配してくれたのか。"});
+         vrkit::talk(c, {{cast(23), {"べ、別に！"}},
+                         {hero(), {"そうか。"}},
+                         {cast(23), {"……ちょっとだけよ。"}},
+                         {hero(), {"ありがとう。"}}});
+     }},
+    {.flag = 16034, .pages = [](VrScenario* c) {
+         vrkit::talk(c, {{cast(24), {"神よ、この子をお守りください。"}},
+                         {hero(), {"ミルテ……。"}},
+                         {cast(24), {"大丈夫、痕は残りません。"}},
+                         {hero(), {"よかった。"}},
+                         {cast(24), {"あなたも、ご自分を大切に。"}},
+                         {hero(), {"ああ、気をつける。"}},
+                         {cast(37), {"ありがとう、ミルテさん。"}}});
+     }},
+    {.flag = 16035, .pages = [](VrScenario* c) {
+         vrkit::talk(c, {{cast(25), {"傷をふさぐ魔法をかけます。"}},
+                         {cast(25), {"少し熱いですよ。"}},
+                         {cast(25), {"……これで大丈夫。"}},
+                         {cast(37), {"あったかい……。"}},
+                         {hero(), {"助かったよ、ノエラ。"}}});
+     }},
+    {.flag = 16036, .pages = [](VrScenario* c) {
+         vrkit::talk(c, {{cast(26), {"クレア、痛くない？"}},
+                         {hero(), {"カルナ、見ていてやってくれ。"}},
+                         {cast(26), {"うん、任せて！"}},
+                         {hero(), {"頼んだ。"}}});
+     }},
+    {.flag = 16037, .pages = [](VrScenario* c) {
+         vrkit::talk(c, {{cast(27), {"動かないで。"}},
+                         {cast(27), {"止血をするわ。"}},
+                         {hero(), {"手際がいいな。"}},
+                         {cast(27), {"昔、よくやったもの。"}},
+                         {hero(), {"そうか。"}},
+                         {cast(27), {"あなたも、自分を責めないで。"}},
+                         {hero(), {"……ああ。"}},
+                         {cast(27), {"さあ、もう大丈夫。"}},
+                         {cast(37), {"ありがとう、ユーリエさん。"}}});
+     }},
+    {.flag = 16038, .pages = [](VrScenario* c) {
+         vrkit::talk(c, {{cast(28), {"クレアちゃん、がんばったね。"}},
+                         {hero(), {"ティセ、そばにいてやってくれ。"}},
+                         {cast(28), {"もちろん！"}},
+                         {hero(), {"頼む。"}}});
+     }},
+    {.flag = 16039, .pages = [](VrScenario* c) {
+         vrkit::talk(c, {{cast(29), {"私の油断だ。"}},
+                         {cast(29), {"剣士として恥ずかしい。"}},
+                         {cast(29), {"二度とこんな目には遭わせない。"}},
+                         {hero(), {"フィオのせいじゃない。"}},
+                         {cast(37), {"そうよ、わたしが勝手に……。"}}});
+     }},
+};
+
+} // namespace
+
 int c5scene60_45(VrScenario* c)
 {
     if (vrkit::aborted(c)) return 0;
@@ -110,67 +194,8 @@ int c5scene60_45(VrScenario* c)
                     {cast(37), {"だって……。"}},
                     {hero(), {"もう無理はするな。"}}});
     // The deck night's companion answers, by the first of its flags set.
-    if (vrkit::flag(c, 16040)) {
-        vrkit::talk(c, {{hero(), {"君がいなくなったら、俺は……。"}}, {cast(37), {"……うん。ごめんね。"}}});
-    } else if (vrkit::flag(c, 16031)) {
-        vrkit::talk(c, {{cast(21), {"クレアちゃん、えらかったね。"}},
-                        {cast(21), {"でも、もう危ないことはだめ。"}},
-                        {cast(21), {"アルトはわたしたちが守るから。"}},
-                        {cast(37), {"はい……。"}},
-                        {hero(), {"ありがとう、アイネ。"}}});
-    } else if (vrkit::flag(c, 16033)) {
-        vrkit::talk(c, {{cast(23), {"まったく、無鉄砲なんだから。"}},
-                        {cast(23), {"あんたも、ぼさっとしないの。"}},
-                        {cast(23), {"あたしがいなかったらどうするのよ。"}},
-                        {hero(), {"すまない。"}}});
-        if (vrkit::inParty(c, 21))
-            page(c, cast(21), {"セリカ、心配してたんだよね。"});
-        else
-            page(c, hero(), {"セリカ、心配してくれたのか。"});
-        vrkit::talk(c, {{cast(23), {"べ、別に！"}},
-                        {hero(), {"そうか。"}},
-                        {cast(23), {"……ちょっとだけよ。"}},
-                        {hero(), {"ありがとう。"}}});
-    } else if (vrkit::flag(c, 16034)) {
-        vrkit::talk(c, {{cast(24), {"神よ、この子をお守りください。"}},
-                        {hero(), {"ミルテ……。"}},
-                        {cast(24), {"大丈夫、痕は残りません。"}},
-                        {hero(), {"よかった。"}},
-                        {cast(24), {"あなたも、ご自分を大切に。"}},
-                        {hero(), {"ああ、気をつける。"}},
-                        {cast(37), {"ありがとう、ミルテさん。"}}});
-    } else if (vrkit::flag(c, 16035)) {
-        vrkit::talk(c, {{cast(25), {"傷をふさぐ魔法をかけます。"}},
-                        {cast(25), {"少し熱いですよ。"}},
-                        {cast(25), {"……これで大丈夫。"}},
-                        {cast(37), {"あったかい……。"}},
-                        {hero(), {"助かったよ、ノエラ。"}}});
-    } else if (vrkit::flag(c, 16036)) {
-        vrkit::talk(c, {{cast(26), {"クレア、痛くない？"}},
-                        {hero(), {"カルナ、見ていてやってくれ。"}},
-                        {cast(26), {"うん、任せて！"}},
-                        {hero(), {"頼んだ。"}}});
-    } else if (vrkit::flag(c, 16037)) {
-        vrkit::talk(c, {{cast(27), {"動かないで。"}},
-                        {cast(27), {"止血をするわ。"}},
-                        {hero(), {"手際がいいな。"}},
-                        {cast(27), {"昔、よくやったもの。"}},
-                        {hero(), {"そうか。"}},
-                        {cast(27), {"あなたも、自分を責めないで。"}},
-                        {hero(), {"……ああ。"}},
-                        {cast(27), {"さあ、もう大丈夫。"}},
-                        {cast(37), {"ありがとう、ユーリエさん。"}}});
-    } else if (vrkit::flag(c, 16038)) {
-        vrkit::talk(c, {{cast(28), {"クレアちゃん、がんばったね。"}},
-                        {hero(), {"ティセ、そばにいてやってくれ。"}},
-                        {cast(28), {"もちろん！"}},
-                        {hero(), {"頼む。"}}});
-    } else if (vrkit::flag(c, 16039)) {
-        vrkit::talk(c, {{cast(29), {"私の油断だ。"}},
-                        {cast(29), {"剣士として恥ずかしい。"}},
-                        {cast(29), {"二度とこんな目には遭わせない。"}},
-                        {hero(), {"フィオのせいじゃない。"}},
-                        {cast(37), {"そうよ、わたしが勝手に……。"}}});
+    if (const Answer* answer = vrkit::firstFlagged(c, kAnswers)) {
+        answer->pages(c);
     } else {
         vrkit::pickReply(c, {30, 31},
                          {.lines = {{.id = 30, .text = "無茶な子ね。", .then = {{hero(), {"まったくだ。"}}}},
