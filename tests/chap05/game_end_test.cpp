@@ -86,8 +86,9 @@ const GameEndCase kCases[] = {
 };
 
 // A game folder: the built library as dll\Chap05.dll, the recording
-// resident, the main view's mark, the pictures the roll loads and its
-// closing music (one note); the current folder while it lives.
+// resident, the main view's mark, the pictures the deck scene and the roll
+// load and the roll's closing music (one note); the current folder while it
+// lives.
 class GameEndFolder {
 public:
     GameEndFolder() : previous_(fs::current_path())
