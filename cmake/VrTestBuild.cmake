@@ -12,20 +12,37 @@
 # built by default nor listed. VR_SCENE_TABLES=OFF leaves the scene tables
 # (the test suites ChapNNScenes, which play each scene on the test's own
 # thread) out of a build: they are not registered, and the files that hold
-# nothing else are not built.
+# nothing else are not built. VR_TEST_EXCLUDE leaves other cases out of
+# the registered tests.
+#
+# Each case is a CTest test of its own, run in a process of its own; with
+# VR_TEST_BY_SUITE each GoogleTest suite is one test instead, its cases run
+# one after another in one process. Starting a test process (loading the
+# libraries, and under the sanitizers their start and the leak check at
+# exit) costs more than most cases: CI runs by suite.
 
 set(VR_TEST_LABELS "" CACHE STRING
   "Regular expression of the test labels whose programs this build makes (empty: every label)")
 set(VR_TEST_BATCH_SIZE 8 CACHE STRING "Test files compiled together as one (1: each on its own)")
 option(VR_SCENE_TABLES "Build the files of scene tables into the chapter test programs" ON)
 
+option(VR_TEST_BY_SUITE "One CTest test a GoogleTest suite, its cases in one process (else one a case)" OFF)
+set(VR_TEST_EXCLUDE "" CACHE STRING
+  "GoogleTest patterns, joined by ':', of the cases this build registers no test for")
+
 # The scene tables' test suites: Chap01Scenes, Chap03Scenario24Scenes...,
 # as a file's suite names match them and as GoogleTest filters them out.
 set(VR_SCENE_TABLE_SUITE "^Chap[0-9]+[A-Za-z0-9]*Scenes$")
-set(VR_TEST_DISCOVERY_FILTER)
+# The cases a build leaves out, as GoogleTest patterns joined by ':'.
+set(VR_TEST_LEFT_OUT "${VR_TEST_EXCLUDE}")
 if(NOT VR_SCENE_TABLES)
-  set(VR_TEST_DISCOVERY_FILTER TEST_FILTER "-Chap*Scenes.*")
+  string(JOIN ":" VR_TEST_LEFT_OUT "Chap*Scenes.*" ${VR_TEST_EXCLUDE})
 endif()
+# Every test runs headless, without a window or a display.
+set(VR_TEST_ENVIRONMENT "VELMORA_BACKEND=headless")
+# The longest a suite's test may take when it runs every case of the suite:
+# a case's own time-out for each of them would let a hang hold a run for hours.
+set(VR_TEST_SUITE_TIME_CAP 900)
 
 # <var>: whether this build makes the test programs of <label>.
 function(vr_test_label_built label var)
@@ -80,4 +97,51 @@ function(vr_test_program_settings target)
     # header's type that other files could see.
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
+endfunction()
+
+# Registers the tests of the test program <target> with CTest: each case
+# (or, VR_TEST_BY_SUITE, each suite) a test with <label> and <timeout>
+# seconds a case.
+function(vr_register_tests target label timeout)
+  if(NOT VR_TEST_BY_SUITE)
+    set(filter)
+    if(NOT VR_TEST_LEFT_OUT STREQUAL "")
+      set(filter TEST_FILTER "-${VR_TEST_LEFT_OUT}")
+    endif()
+    gtest_discover_tests(${target}
+      DISCOVERY_TIMEOUT 120
+      ${filter}
+      PROPERTIES LABELS ${label} TIMEOUT ${timeout}
+                 ENVIRONMENT "${VR_TEST_ENVIRONMENT}")
+    return()
+  endif()
+  # The suites are listed once the program is built, as gtest_discover_tests
+  # lists the cases; until then the program's one test says it is not built.
+  # A change of what the listing is told links the program again, so the
+  # listing runs again (a file written only when its text changes).
+  set(suites ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  set(include ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake)
+  set(settings ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_settings.txt)
+  file(CONFIGURE OUTPUT ${settings} CONTENT
+    "${label} ${timeout} ${VR_TEST_SUITE_TIME_CAP} ${VR_TEST_LEFT_OUT} ${VR_TEST_ENVIRONMENT}\n" @ONLY)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${settings} ${PROJECT_SOURCE_DIR}/cmake/VrListSuites.cmake)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND}
+      -D PROGRAM=$<TARGET_FILE:${target}>
+      -D OUTPUT=${suites}
+      -D LABEL=${label}
+      -D TIMEOUT=${timeout}
+      -D SUITE_CAP=${VR_TEST_SUITE_TIME_CAP}
+      "-D FILTER=${VR_TEST_LEFT_OUT}"
+      -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}
+      "-D ENVIRONMENT=${VR_TEST_ENVIRONMENT}"
+      -P ${PROJECT_SOURCE_DIR}/cmake/VrListSuites.cmake
+    VERBATIM)
+  file(WRITE ${include}
+    "if(EXISTS [==[${suites}]==])\n"
+    "  include([==[${suites}]==])\n"
+    "else()\n"
+    "  add_test([==[${target}_NOT_BUILT]==] [==[${target}_NOT_BUILT]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()

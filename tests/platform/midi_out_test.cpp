@@ -192,6 +192,11 @@ TEST_F(MidiOutTest, NotesStartedUnheardAreNotHeardWhenARecordingStarts)
     platform::audio::selectBackend(Backend::Null);
     HMIDIOUT mo = nullptr;
     ASSERT_EQ(midiOutOpen(&mo, MIDI_MAPPER, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
+    // The synthesizer lives as long as the program: what an earlier test in
+    // this process left in it is heard out first.
+    platform::audio::startRecording();
+    Sleep(500);
+    platform::audio::takeRecording();
     midiOutShortMsg(mo, shortMsg(0xB0, MIDI_CC_VOLUME, 127));
     midiOutShortMsg(mo, shortMsg(0x90, 60, 110));  // held, never released
     Sleep(100);

@@ -60,6 +60,20 @@ __attribute__((no_sanitize("address", "thread", "undefined"))) bool sameRegister
     return true;
 }
 
+// Whether a register's text is still `was`, byte by byte out of the
+// sanitizers' sight like sameRegisters: some 10,000 texts a compare, nearly
+// all of them empty.
+__attribute__((no_sanitize("address", "thread", "undefined"))) bool sameText(const std::string& was,
+                                                                              const char* text)
+{
+    const char* a = was.c_str();
+    while (*a != '\0' && *a == *text) {
+        ++a;
+        ++text;
+    }
+    return *a == *text;
+}
+
 std::vector<RegisterWrite> catchUp(Snapshot& last, VrScenario* context)
 {
     std::vector<RegisterWrite> out;
@@ -87,7 +101,7 @@ std::vector<RegisterWrite> catchUp(Snapshot& last, VrScenario* context)
         last.strings.resize(strings);
     for (std::size_t i = 0; i < strings; ++i) {
         const char* text = context->strRegs.items[i].text();
-        if (std::strcmp(last.strings[i].c_str(), text) != 0) {
+        if (!sameText(last.strings[i], text)) {
             last.strings[i].assign(text);
             out.push_back({true, static_cast<int>(i), 0, last.strings[i]});
         }
