@@ -5,7 +5,6 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <stdexcept>
 
 namespace walktest {
@@ -53,23 +52,6 @@ std::vector<StoryStep> chapterStory(int chapter)
         return a.scenario < b.scenario;
     });
     return steps;
-}
-
-std::set<std::string> placeholderScenes()
-{
-    const std::regex declared(R"(VR_PLACEHOLDER_SCENE\((\w+)\))");
-    std::set<std::string> out;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(VR_SCENES_DIR))) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".cpp")
-            continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string s = text.str();
-        for (std::sregex_iterator it(s.begin(), s.end(), declared), end; it != end; ++it)
-            out.insert((*it)[1]);
-    }
-    return out;
 }
 
 } // namespace walktest

@@ -3,7 +3,6 @@
 // give its scenarios and each slot's story id and scene.
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -22,9 +21,5 @@ struct StoryStep {
 // story id. A chapter is left as the story leaves it, possibly before its
 // last step.
 std::vector<StoryStep> chapterStory(int chapter);
-
-// Every scene the scenario libraries still declare as a placeholder (the
-// library sources' VR_PLACEHOLDER_SCENE lines).
-std::set<std::string> placeholderScenes();
 
 } // namespace walktest

@@ -343,20 +343,4 @@ TEST_P(GameWalk, FromTheTitlesNewGameThroughEveryChapterToTheStaffRollAndExit)
 INSTANTIATE_TEST_SUITE_P(Seeds, GameWalk, ::testing::ValuesIn(kWalks),
                          [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 
-// Every scene the story names is written: none of them is still a
-// placeholder that returns at once. (Fails while chapter 5's final scenario
-// has scenes to come.)
-TEST(GameWalkStory, NoSceneOfTheStoryIsAPlaceholder)
-{
-    const std::set<std::string> placeholders = walktest::placeholderScenes();
-    for (int chapter = 1; chapter <= 5; ++chapter) {
-        std::vector<std::string> left;
-        for (const walktest::StoryStep& step : walktest::chapterStory(chapter))
-            if (placeholders.count(step.scene) != 0)
-                left.push_back(std::to_string(step.scenario) + "/" + std::to_string(step.storyId) + " " + step.scene);
-        EXPECT_TRUE(left.empty()) << "chapter " << chapter << ": " << left.size()
-                                  << " scenes of the story are placeholders: " << testing::PrintToString(left);
-    }
-}
-
 } // namespace

@@ -74,8 +74,7 @@
 //   battle        battleFrame (the event view, the battle, the loss test,
 //                 the after-battle view, REG_SCENARIO_STATE when asked).
 //   one-command   VR_DESTINATION_SCENE, VR_MAP_JUMP_SCENE, VR_MAP_SHOW_SCENE
-//   scenes        and VR_MAP_SHOW_AT_SCENE, in the library that names them;
-//                 VR_PLACEHOLDER_SCENE for a scene not written yet.
+//   scenes        and VR_MAP_SHOW_AT_SCENE, in the library that names them.
 //
 //     int c3scene28_02(VrScenario* c)
 //     {
@@ -472,12 +471,4 @@ void eachPresent(VrScenario* c, std::initializer_list<int> ids, Then then)
     int mapShowAtScene##A##_##B##_##C##_##D##_##E##_##F##_##G(VrScenario* c)              \
     {                                                                                     \
         return vrkit::mapShowAtScene(c, A, B, C, D, E, F, G);                             \
-    }
-// A scene a library names but has not written yet: its abort test, and
-// nothing else, so that the library's tables and sweeps are whole.
-#define VR_PLACEHOLDER_SCENE(SCENE) \
-    int SCENE(VrScenario* c)         \
-    {                               \
-        (void)vrkit::aborted(c);    \
-        return 0;                   \
     }
