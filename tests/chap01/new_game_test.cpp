@@ -11,17 +11,14 @@
 
 #include <atomic>
 #include <cstring>
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 
-#include "app_window.h"
+#include "game_folder.h"
+#include "main_view_game.h"
 #include "platform/backend.h"
 #include "platform/kernel.h"
 #include "platform/msgbox.h"
-#include "platform/paths.h"
 #include "platform/user.h"
 #include "platform/vclock.h"
 #include "test_env.h"
@@ -31,36 +28,6 @@
 #include "vr/VrVelmoraView.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// A game folder of links to everything in the demo game folder (libraries,
-// stand-in resident, pictures, music, CD tracks) but its stored system
-// registers; the current folder and drive C: (where the resident keeps the
-// system registers) while it lives.
-class NewGameFolder {
-public:
-    NewGameFolder() : previous_(fs::current_path()), previousC_(platform::driveFolder('C'))
-    {
-        const fs::path here = dir_.path();
-        for (const fs::directory_entry& entry : fs::directory_iterator(VR_GAME_DIR))
-            if (entry.path().filename() != ".system.dat")
-                fs::create_symlink(entry.path(), here / entry.path().filename());
-        fs::current_path(here);
-        platform::mapDrive('C', here.string());
-    }
-    ~NewGameFolder()
-    {
-        platform::mapDrive('C', previousC_.value_or(""));
-        std::error_code ec;
-        fs::current_path(previous_, ec);
-    }
-
-private:
-    vrtest::TempDir dir_;
-    fs::path previous_;
-    std::optional<std::string> previousC_;
-};
 
 // The new-game button: the first of the menu panel's four 186 x 34 buttons,
 // whose layer stands at (226, 141) of the full-screen layer view.
@@ -116,23 +83,20 @@ bool within(int seconds, Done done)
 
 TEST(Chap01NewGame, TheTitlesNewGamePlaysTheOpeningIntoTheChapterMapLoop)
 {
-    NewGameFolder folder;
+    vrtest::LinkedGameFolder folder(VR_GAME_DIR);
     platform::VirtualClockScope clock(1000);  // the demo's minutes pass at once
     platform::headless::clearMessageBoxes();
     platform::headless::resetInput();
 
-    const HWND app = vrtest::makeAppWindow();
-    auto view = std::make_unique<VrVelmoraView>(app, 0, 0, 640, 480);
-    view->create();
+    vrtest::MainViewGame game;
+    VrVelmoraView* view = &game.view();
     // A view starts as if waiting for input; only the map loop's own wait
     // may say so here (nothing else reads it: this view runs no update
     // thread), so that the player's thread reads the scenario's state only
     // after that wait has held the view's lock.
     view->waitingInput = 0;
-    auto engine = std::make_unique<VrNimbra>(app);
-    engine->mainView = view.get();
-    engine->load("dll\\start.dll");
-    engine->setEntry("sc_start");
+    game.load("dll\\start.dll", "sc_start");
+    VrNimbra* engine = &game.engine();
 
     // The player's thread learns what the scenario thread did only where
     // the two meet: the main view's visibility (the game's entrance hides
@@ -158,9 +122,8 @@ TEST(Chap01NewGame, TheTitlesNewGamePlaysTheOpeningIntoTheChapterMapLoop)
         reachedMapLoop = choseNewGame && within(60, [&] { return mapLoopWaits(*view, engine->currentScenario, seen); });
         engine->quitEvent.set();  // the player quits from the field map
     });
-    vrtest::pumpUntilScenarioDone(app);
+    game.run();
     player.join();
-    engine->scenarioThread.wait(INFINITE);
 
     EXPECT_TRUE(entered);
     EXPECT_TRUE(choseNewGame);
@@ -172,9 +135,4 @@ TEST(Chap01NewGame, TheTitlesNewGamePlaysTheOpeningIntoTheChapterMapLoop)
     EXPECT_EQ(seen.openingPlayed, 1);
     EXPECT_EQ(seen.chapterReached, 1);
     EXPECT_TRUE(platform::headless::messageBoxes().empty());
-
-    engine.reset();
-    view->stopUpdateThread(1);
-    view.reset();
-    DestroyWindow(app);
 }

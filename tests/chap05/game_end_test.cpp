@@ -26,10 +26,10 @@
 #include <thread>
 #include <vector>
 
-#include "app_window.h"
 #include "chapter_tests.h"
 #include "chapter_pictures.h"
 #include "ending_traces.h"
+#include "main_view_game.h"
 #include "placeholder_picture.h"
 #include "platform/backend.h"
 #include "platform/msgbox.h"
@@ -320,23 +320,16 @@ TEST_P(Chap05GameEnd, TheStoryFromSlot55EndsInTheEndingAndTheStaffRoll)
     platform::headless::resetInput();
     RecordingResident::reset();
 
-    const HWND app = vrtest::makeAppWindow();
-    auto view = std::make_unique<VrVelmoraView>(app, 0, 0, 640, 480);
-    view->create();
+    vrtest::MainViewGame game;
     Seen seen;
-    scriptResident(c, *view, seen);
-    ASSERT_TRUE(startUpdateThread(*view));
+    scriptResident(c, game.view(), seen);
+    ASSERT_TRUE(startUpdateThread(game.view()));
 
-    auto engine = std::make_unique<VrNimbra>(app);
-    engine->mainView = view.get();
-    engine->load("dll\\Chap05.dll");
-    engine->setEntry("Chap05Entrance");
+    game.load("dll\\Chap05.dll", "Chap05Entrance");
     DWORD code = 1;
     if (toTheExit) {
         Player player(seen);
-        vrtest::pumpUntilScenarioDone(app);
-        engine->scenarioThread.wait(INFINITE);
-        GetExitCodeThread(engine->scenarioThread.handle, &code);
+        code = game.run();
         player.finish();
         EXPECT_TRUE(player.clicked());
         const platform::Frame& closing = player.closingScreen();
@@ -345,14 +338,9 @@ TEST_P(Chap05GameEnd, TheStoryFromSlot55EndsInTheEndingAndTheStaffRoll)
                                      (std::string("game_end_") + c.name + "_closing.png"))
                                         .string());
     } else {
-        vrtest::pumpUntilScenarioDone(app);
-        engine->scenarioThread.wait(INFINITE);
-        GetExitCodeThread(engine->scenarioThread.handle, &code);
+        code = game.run();
     }
-    engine.reset();
-    view->stopUpdateThread(1);
-    view.reset();
-    DestroyWindow(app);
+    game.finish();
 
     for (const platform::MessageBoxRecord& box : platform::headless::messageBoxes())
         ADD_FAILURE() << "message box: " << box.textUtf8();

@@ -1,6 +1,9 @@
 #include "game_folder.h"
 
+#include <algorithm>
+
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "vr/VrFile.h"
 #include "vr/VrReg.h"
 
@@ -18,6 +21,27 @@ void makeGameFolder(const std::filesystem::path& from, const std::filesystem::pa
         else
             fs::create_symlink(entry.path(), folder / name);
     }
+}
+
+LinkedGameFolder::LinkedGameFolder(const std::filesystem::path& from, std::initializer_list<std::string> leftOut)
+    : previous_(std::filesystem::current_path()), previousC_(platform::driveFolder('C'))
+{
+    namespace fs = std::filesystem;
+    const fs::path here = dir_.path();
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        const std::string name = entry.path().filename().string();
+        if (name != ".system.dat" && std::find(leftOut.begin(), leftOut.end(), name) == leftOut.end())
+            fs::create_symlink(entry.path(), here / name);
+    }
+    fs::current_path(here);
+    platform::mapDrive('C', here.string());
+}
+
+LinkedGameFolder::~LinkedGameFolder()
+{
+    platform::mapDrive('C', previousC_.value_or(""));
+    std::error_code ec;
+    std::filesystem::current_path(previous_, ec);
 }
 
 void writeDemoSeen(const std::filesystem::path& folder)

@@ -17,21 +17,18 @@
 
 #include <atomic>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <map>
-#include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "app_window.h"
+#include "game_folder.h"
+#include "main_view_game.h"
 #include "module_loaded.h"
 #include "platform/backend.h"
 #include "platform/msgbox.h"
-#include "platform/paths.h"
 #include "platform/user.h"
 #include "platform/vclock.h"
 #include "process_status.h"
@@ -46,37 +43,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using vrtest::RecordingResident;
-
-// A game folder of links to the demo game folder's libraries and data, but
-// its stored system registers, with the recording resident as
-// "resident.dll"; the current folder and drive C: while it lives.
-class WalkFolder {
-public:
-    WalkFolder() : previous_(fs::current_path()), previousC_(platform::driveFolder('C'))
-    {
-        const fs::path here = dir_.path();
-        for (const fs::directory_entry& entry : fs::directory_iterator(VR_GAME_DIR))
-            if (entry.path().filename() != ".system.dat" && entry.path().filename() != "resident.dll")
-                fs::create_symlink(entry.path(), here / entry.path().filename());
-        RecordingResident::install(here.string());
-        fs::current_path(here);
-        platform::mapDrive('C', here.string());
-    }
-    ~WalkFolder()
-    {
-        platform::mapDrive('C', previousC_.value_or(""));
-        std::error_code ec;
-        fs::current_path(previous_, ec);
-    }
-    std::string library(const std::string& name) const { return dir_.path() + "/dll/" + name + ".dll"; }
-
-private:
-    vrtest::TempDir dir_;
-    fs::path previous_;
-    std::optional<std::string> previousC_;
-};
 
 const char* const kLibraries[] = {"start", "Chap01", "Chap02", "Chap03", "Chap04", "Chap05"};
 
@@ -116,7 +83,7 @@ struct Seen {
     std::atomic<bool> rollStarted{false};
 };
 
-Entry entryOf(const WalkFolder& folder, VrScenario& c, int chapter)
+Entry entryOf(const vrtest::LinkedGameFolder& folder, VrScenario& c, int chapter)
 {
     Entry e;
     e.chapter = chapter;
@@ -233,15 +200,16 @@ TEST_P(GameWalk, FromTheTitlesNewGameThroughEveryChapterToTheStaffRollAndExit)
 {
     const WalkCase& k = GetParam();
     const double started = vrtest::seconds();
-    WalkFolder folder;
+    // The demo game folder, with the recording resident as "resident.dll".
+    vrtest::LinkedGameFolder folder(VR_GAME_DIR, {"resident.dll"});
+    RecordingResident::install(folder.path());
     platform::VirtualClockScope clock(1000);
     platform::headless::clearMessageBoxes();
     platform::headless::resetInput();
     RecordingResident::reset();
 
-    const HWND app = vrtest::makeAppWindow();
-    auto view = std::make_unique<VrVelmoraView>(app, 0, 0, 640, 480);
-    view->create();
+    vrtest::MainViewGame game;
+    VrVelmoraView* view = &game.view();
     Seen seen;
     walktest::StoryLog log;
     walktest::StoryHooks hooks;
@@ -274,23 +242,15 @@ TEST_P(GameWalk, FromTheTitlesNewGameThroughEveryChapterToTheStaffRollAndExit)
     };
     walktest::scriptStoryResident(*view, k.seed, hooks, log);
 
-    auto engine = std::make_unique<VrNimbra>(app);
-    engine->mainView = view.get();
-    engine->load("dll\\start.dll");
-    engine->setEntry("sc_start");
+    game.load("dll\\start.dll", "sc_start");
     DWORD code = 1;
     {
         Player player(*view, seen);
-        vrtest::pumpUntilScenarioDone(app);
-        engine->scenarioThread.wait(INFINITE);
-        GetExitCodeThread(engine->scenarioThread.handle, &code);
+        code = game.run();
         player.finish();
         EXPECT_TRUE(player.choseNewGame());
     }
-    engine.reset();
-    view->stopUpdateThread(1);
-    view.reset();
-    DestroyWindow(app);
+    game.finish();
 
     EXPECT_EQ(code, 0u);
     for (const std::string& fault : log.faults)
