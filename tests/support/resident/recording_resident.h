@@ -52,10 +52,12 @@ struct ResidentCall {
 struct ResidentAnswer {
     enum class Raise { Nothing, Diagnostic, ExitScenario };
     int result = 0;
-    std::vector<std::pair<int, LONG>> intWrites;
-    std::vector<std::pair<int, std::string>> strWrites;
-    std::function<void(VrScenario&)> action;
-    std::function<int(VrScenario&)> answer;
+    // Each member has its initializer, so that an answer written with
+    // designated initializers names only what it sets.
+    std::vector<std::pair<int, LONG>> intWrites{};
+    std::vector<std::pair<int, std::string>> strWrites{};
+    std::function<void(VrScenario&)> action{};
+    std::function<int(VrScenario&)> answer{};
     bool setQuitEvent = false;
     Raise raise = Raise::Nothing;
 };
