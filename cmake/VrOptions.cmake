@@ -54,3 +54,32 @@ set(VR_COMMON_HEADERS <algorithm> <array> <atomic> <condition_variable> <cstdint
 function(vr_precompile_common target)
   target_precompile_headers(${target} PRIVATE ${VR_COMMON_HEADERS} ${ARGN})
 endfunction()
+
+# Sources compiled in batches (a unity build): a few of a target's files
+# compiled as one, so the headers they share are parsed, and the
+# precompiled ones loaded, once a batch rather than once a file. A file
+# that defines a file-local name another file of the target defines too
+# (a constant, a type, a function of the same parameters) is kept out of
+# the batches: APART <files>, relative to the calling folder. A batch
+# reports those as redefinitions; two file-local functions of one name and
+# other parameters become overloads of each other, and a file-scope using
+# declaration or directive reaches the files after it, which it reports
+# only where a call becomes ambiguous.
+set(VR_BATCH_SIZE 8 CACHE STRING "Source files compiled together as one (1: each on its own)")
+function(vr_compile_in_batches target)
+  cmake_parse_arguments(ARG "" "" "APART" ${ARGN})
+  if(NOT VR_BATCH_SIZE GREATER 1)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ON
+    UNITY_BUILD_MODE BATCH
+    UNITY_BUILD_BATCH_SIZE ${VR_BATCH_SIZE})
+  # A type of a file's anonymous namespace used as a base or member is, in
+  # a batch, one of an included file, which g++ takes for a header's type
+  # that other files could see.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  if(ARG_APART)
+    set_source_files_properties(${ARG_APART} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()

@@ -37,6 +37,9 @@ function(vr_add_scenario_library name)
   target_include_directories(${objects} PUBLIC ${ARG_DIR})
   target_link_libraries(${objects} PUBLIC vr_chapter_frame)
   # The scene kit and the engine headers under it are in nearly every file.
+  # The files are not compiled in batches: most scene files name their
+  # places, flags and scenario code with file-local constants (kTavern,
+  # kCode) that other files define with values of their own.
   vr_precompile_common(${objects} <frame/kit.h>)
   set_target_properties(${objects} PROPERTIES
     POSITION_INDEPENDENT_CODE ON

@@ -2,10 +2,9 @@
 #
 # Test code runs once a test and is nearly all of the compile: it is built
 # without optimisation, with GoogleTest and the standard headers the tests
-# share precompiled, and in batches (a unity build: a few of a program's
-# files compiled as one, so the project headers they share are parsed once
-# a batch). Files a batch cannot take (names that clash with another file's)
-# set the source property SKIP_UNITY_BUILD_INCLUSION.
+# share precompiled, and in batches (vr_compile_in_batches). Files a batch
+# cannot take (names that clash with another file's) set the source
+# property SKIP_UNITY_BUILD_INCLUSION.
 #
 # A build can make only some test programs: VR_TEST_LABELS names the labels
 # whose programs it makes and registers with CTest; the others are neither
@@ -23,7 +22,6 @@
 
 set(VR_TEST_LABELS "" CACHE STRING
   "Regular expression of the test labels whose programs this build makes (empty: every label)")
-set(VR_TEST_BATCH_SIZE 8 CACHE STRING "Test files compiled together as one (1: each on its own)")
 option(VR_SCENE_TABLES "Build the files of scene tables into the chapter test programs" ON)
 
 option(VR_TEST_BY_SUITE "One CTest test a GoogleTest suite, its cases in one process (else one a case)" OFF)
@@ -87,16 +85,7 @@ endfunction()
 function(vr_test_program_settings target)
   target_compile_options(${target} PRIVATE -O0)
   vr_precompile_common(${target} <gtest/gtest.h> <fstream>)
-  if(VR_TEST_BATCH_SIZE GREATER 1)
-    set_target_properties(${target} PROPERTIES
-      UNITY_BUILD ON
-      UNITY_BUILD_MODE BATCH
-      UNITY_BUILD_BATCH_SIZE ${VR_TEST_BATCH_SIZE})
-    # A fixture of a file's anonymous namespace is a base of its tests; in
-    # a batch the file is an included one, for which g++ takes it for a
-    # header's type that other files could see.
-    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-  endif()
+  vr_compile_in_batches(${target})
 endfunction()
 
 # Registers the tests of the test program <target> with CTest: each case
