@@ -47,12 +47,23 @@ endif()
 
 # The standard headers most of the project's sources include, precompiled
 # once for each target of many files: parsing them again for every file was
-# most of the compile.
+# most of the compile. vr_precompile_common(<target> [<header>...]) makes a
+# target's own, of those and <header>s; vr_precompile_common(<target> LIKE
+# <other>) has it load <other>'s instead of making its own, where the two
+# are compiled alike (the same flags and the same kind of position-
+# independent code, and no macro of their own that the headers read: g++
+# would find the file not valid for the target, say so (-Winvalid-pch) and
+# parse the headers itself).
 set(VR_COMMON_HEADERS <algorithm> <array> <atomic> <condition_variable> <cstdint> <cstdio> <cstdlib> <cstring> <deque>
   <filesystem> <functional> <map> <memory> <mutex> <optional> <span> <string> <string_view> <thread>
   <unordered_map> <vector>)
 function(vr_precompile_common target)
-  target_precompile_headers(${target} PRIVATE ${VR_COMMON_HEADERS} ${ARGN})
+  cmake_parse_arguments(ARG "" "LIKE" "" ${ARGN})
+  if(ARG_LIKE)
+    target_precompile_headers(${target} REUSE_FROM ${ARG_LIKE})
+  else()
+    target_precompile_headers(${target} PRIVATE ${VR_COMMON_HEADERS} ${ARG_UNPARSED_ARGUMENTS})
+  endif()
 endfunction()
 
 # Sources compiled in batches (a unity build): a few of a target's files

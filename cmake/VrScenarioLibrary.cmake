@@ -36,11 +36,19 @@ function(vr_add_scenario_library name)
   add_library(${objects} OBJECT ${sources})
   target_include_directories(${objects} PUBLIC ${ARG_DIR})
   target_link_libraries(${objects} PUBLIC vr_chapter_frame)
-  # The scene kit and the engine headers under it are in nearly every file.
-  # The files are not compiled in batches: most scene files name their
-  # places, flags and scenario code with file-local constants (kTavern,
-  # kCode) that other files define with values of their own.
-  vr_precompile_common(${objects} <frame/kit.h>)
+  # The scene kit and the engine headers under it are in nearly every file;
+  # every scenario library is compiled alike, so the first one's precompiled
+  # headers serve the rest. The files are not compiled in batches: most
+  # scene files name their places, flags and scenario code with file-local
+  # constants (kTavern, kCode) that other files define with values of their
+  # own.
+  get_property(first GLOBAL PROPERTY VR_FIRST_SCENARIO_LIBRARY)
+  if(first)
+    vr_precompile_common(${objects} LIKE ${first})
+  else()
+    vr_precompile_common(${objects} <frame/kit.h>)
+    set_property(GLOBAL PROPERTY VR_FIRST_SCENARIO_LIBRARY ${objects})
+  endif()
   set_target_properties(${objects} PROPERTIES
     POSITION_INDEPENDENT_CODE ON
     CXX_VISIBILITY_PRESET hidden

@@ -29,7 +29,10 @@ function(vr_add_scene_tests target)
     list(APPEND sources ${written})
   endif()
 
-  vr_add_test_suite(${target} LABEL ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} SOURCES ${sources})
+  # A chapter's test files are many small tables over the scene kit's
+  # header: it is precompiled with the ones every test program shares.
+  vr_add_test_suite(${target} LABEL ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} HEADERS vr_scene_test_headers
+    SOURCES ${sources})
   target_link_libraries(${target} PRIVATE vr_${lower})
   vr_use_scene_trace(${target})
   if(ARG_CHAPTER)
@@ -40,9 +43,6 @@ function(vr_add_scene_tests target)
       add_dependencies(${target} scene_${previous})
     endif()
   endif()
-  # A chapter's test files are many small tables over the scene kit's
-  # header: it is precompiled with the ones every test program shares.
-  target_precompile_headers(${target} PRIVATE <scene_cases.h>)
 endfunction()
 
 # What the build knows of the chapter library <Name>, written into <file>

@@ -81,11 +81,27 @@ function(vr_without_scene_tables var)
   set(${var} ${kept} PARENT_SCOPE)
 endfunction()
 
-# The compile settings of one test program.
-function(vr_test_program_settings target)
+# The compile settings of one test program: its precompiled headers are the
+# ones <headers> made (vr_add_test_headers).
+function(vr_test_program_settings target headers)
   target_compile_options(${target} PRIVATE -O0)
-  vr_precompile_common(${target} <gtest/gtest.h> <fstream>)
+  vr_precompile_common(${target} LIKE ${headers})
   vr_compile_in_batches(${target})
+endfunction()
+
+# vr_add_test_headers(<name> <library> [<header>...]): the headers test code
+# shares (GoogleTest's, the standard ones, and <header>s, found through
+# <library>), precompiled once a build by <name>, a program of no tests
+# compiled as the test programs are, for every test program that names it
+# to load. It is built only for a program that does.
+function(vr_add_test_headers name library)
+  set(main ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${main} CONTENT "int main() { return 0; }\n")
+  add_executable(${name} EXCLUDE_FROM_ALL ${main})
+  target_compile_options(${name} PRIVATE -O0)
+  vr_precompile_common(${name} <gtest/gtest.h> <fstream> ${ARGN})
+  vr_compile_in_batches(${name})
+  target_link_libraries(${name} PRIVATE ${library})
 endfunction()
 
 # Registers the tests of the test program <target> with CTest: each case
