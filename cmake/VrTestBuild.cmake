@@ -81,12 +81,19 @@ function(vr_without_scene_tables var)
   set(${var} ${kept} PARENT_SCOPE)
 endfunction()
 
+# How test code is compiled: without optimisation, in batches. The programs
+# that make the precompiled headers are compiled so too, or the headers
+# would not be valid for the test programs.
+function(vr_test_code_flags target)
+  target_compile_options(${target} PRIVATE -O0)
+  vr_compile_in_batches(${target})
+endfunction()
+
 # The compile settings of one test program: its precompiled headers are the
 # ones <headers> made (vr_add_test_headers).
 function(vr_test_program_settings target headers)
-  target_compile_options(${target} PRIVATE -O0)
+  vr_test_code_flags(${target})
   vr_precompile_common(${target} LIKE ${headers})
-  vr_compile_in_batches(${target})
 endfunction()
 
 # vr_add_test_headers(<name> <library> [<header>...]): the headers test code
@@ -98,9 +105,8 @@ function(vr_add_test_headers name library)
   set(main ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
   file(CONFIGURE OUTPUT ${main} CONTENT "int main() { return 0; }\n")
   add_executable(${name} EXCLUDE_FROM_ALL ${main})
-  target_compile_options(${name} PRIVATE -O0)
+  vr_test_code_flags(${name})
   vr_precompile_common(${name} <gtest/gtest.h> <fstream> ${ARGN})
-  vr_compile_in_batches(${name})
   target_link_libraries(${name} PRIVATE ${library})
 endfunction()
 
