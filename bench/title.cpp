@@ -62,12 +62,12 @@ POINT onScreen(int x, int y)
     return p;
 }
 
-int runHeadlessGame(const std::string& folder, const std::string& readyFile)
+int runHeadlessGame(const std::string& folder, const std::string& readyFile, const std::string& saidFile)
 {
     if (chdir(folder.c_str()) != 0)
         return 1;
     setenv("VELMORA_BACKEND", "headless", 1);
-    std::thread hands([readyFile] {
+    std::thread hands([readyFile, saidFile] {
         for (int tries = 0; tries < 600 && gameWindow() == nullptr; ++tries)
             sleepMs(100);
         Player player;
@@ -82,6 +82,7 @@ int runHeadlessGame(const std::string& folder, const std::string& readyFile)
             return true;
         };
         player.look = [] { return platform::captureWindow(gameWindow(), true); };
+        player.said = [saidFile] { return vrtest::readAll(saidFile); };
         std::ofstream(readyFile + ".part") << (clickToMenu(player, 180) ? "menu\n" : "no menu\n");
         fs::rename(readyFile + ".part", readyFile);
     });
@@ -171,7 +172,9 @@ void measure(const char* backend, pid_t pid, int period)
                 (std::string(backend) + ", idle at the title in budgets").c_str(), percent / 1.0);
 }
 
-pid_t spawn(const std::string& program, const std::vector<std::string>& args, const std::vector<std::string>& env)
+// `program` with its standard error into the file `errors`.
+pid_t spawn(const std::string& program, const std::vector<std::string>& args, const std::vector<std::string>& env,
+            const std::string& errors)
 {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args)
@@ -185,13 +188,15 @@ pid_t spawn(const std::string& program, const std::vector<std::string>& args, co
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
         pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
 
-// This environment without the game's own settings and displays.
+// This environment without the game's own settings and displays, with the
+// game's debug output on (the player learns from it when the menu waits).
 std::vector<std::string> cleanEnvironment()
 {
     std::vector<std::string> env;
@@ -200,6 +205,7 @@ std::vector<std::string> cleanEnvironment()
         if (v.rfind("VELMORA_", 0) != 0 && v.rfind("DISPLAY=", 0) != 0 && v.rfind("WAYLAND_DISPLAY=", 0) != 0)
             env.push_back(v);
     }
+    env.push_back("VELMORA_DEBUG=1");
     return env;
 }
 
@@ -219,7 +225,8 @@ void headless(int period)
     const std::string ready = home.file("menu");
     std::vector<std::string> env = cleanEnvironment();
     env.push_back("VELMORA_HOME=" + home.path());
-    const pid_t pid = spawn("/proc/self/exe", {"--headless-game", game.path(), ready}, env);
+    const std::string said = home.file("said.txt");
+    const pid_t pid = spawn("/proc/self/exe", {"--headless-game", game.path(), ready, said}, env, said);
     if (pid < 0) {
         std::printf("headless: the game could not be started\n");
         return;
@@ -257,7 +264,8 @@ void sdl(int period)
     env.push_back("SDL_RENDER_DRIVER=software");
     env.push_back("SDL_AUDIODRIVER=dummy");
     env.push_back("DISPLAY=" + display);
-    const pid_t pid = spawn(game.path() + "/velmora2", {}, env);
+    const std::string said = home.file("said.txt");
+    const pid_t pid = spawn(game.path() + "/velmora2", {}, env, said);
     if (pid < 0) {
         std::printf("sdl: the game could not be started\n");
         return;
@@ -266,6 +274,7 @@ void sdl(int period)
     player.move = [&](int x, int y) { return vrtest::movePointerInXWindow(display, 640, 480, x, y); };
     player.click = [&](int x, int y) { return vrtest::clickXWindow(display, 640, 480, x, y, 1); };
     player.look = [&] { return vrtest::captureXWindow(display, 640, 480); };
+    player.said = [&] { return vrtest::readAll(said); };
     for (int tries = 0; tries < 900 && player.look().width == 0; ++tries)
         sleepMs(100);
     if (!clickToMenu(player, 180)) {
@@ -281,8 +290,8 @@ void sdl(int period)
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::string(argv[1]) == "--headless-game")
-        return runHeadlessGame(argv[2], argv[3]);
+    if (argc == 5 && std::string(argv[1]) == "--headless-game")
+        return runHeadlessGame(argv[2], argv[3], argv[4]);
     const int period = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     headless(period);
     sdl(period);

@@ -9,12 +9,14 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "read_only_folder.h"
+#include "test_env.h"
 #include "test_windows.h"
 #include "vr/VrFile.h"
 #include "vr/VrRegistryKey.h"
 #include "vr/VrScenario.h"
 
 using hosttest::GameFolder;
+using vrtest::readAll;
 using vrtest::RecordingResident;
 using vrtest::ResidentAnswer;
 
@@ -31,12 +33,6 @@ void writeSystemFile(const std::string& path, int count)
     VrFile out;
     out.openByName(path.c_str(), CREATE_ALWAYS, GENERIC_READ | GENERIC_WRITE, 0, FILE_ATTRIBUTE_NORMAL);
     regs.write(out);
-}
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 class ScenarioContext : public ::testing::Test {

@@ -11,6 +11,7 @@
 // is reported with its threads' stacks.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -61,7 +62,8 @@ bool within(double limit, Done done)
 // A game the test has not seen end is killed when this goes, and when the
 // test program itself is killed (a CTest time-out), so it never outlives the
 // test (nor holds the test's output open, for which CTest would wait).
-// Nothing names a session bus to it, as on a machine that has none.
+// Nothing names a session bus to it, as on a machine that has none. Its
+// debug output is on, and kept, so that the test knows when it waits.
 class Game {
 public:
     // `boxesAnswered`: the first box is answered Yes without being shown;
@@ -83,6 +85,7 @@ public:
             env.push_back("PATH=" + pathFirst + ":" + (path ? path : "/usr/bin:/bin"));
         }
         env.push_back("ASAN_OPTIONS=detect_leaks=0");
+        env.push_back("VELMORA_DEBUG=1");
         env.push_back("VELMORA_BACKEND=sdl");
         env.push_back("VELMORA_HOME=" + home);
         if (boxesAnswered)
@@ -96,6 +99,7 @@ public:
         envp.push_back(nullptr);
 
         const std::string program = gameDir + "/velmora2";
+        const std::string said = said_.file("said.txt");
         std::vector<char*> argv = {const_cast<char*>(program.c_str()), nullptr};
         const pid_t test = getpid();
         pid_ = fork();
@@ -104,6 +108,9 @@ public:
             // gone by now leaves none to wait for.
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             if (getppid() != test)
+                _exit(127);
+            const int out = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
+            if (out < 0 || dup2(out, 2) != 2)
                 _exit(127);
             // Started from elsewhere, as from a desktop menu: the game finds
             // its folder itself.
@@ -126,6 +133,9 @@ public:
     // -1 when it could not be started.
     pid_t pid() const { return pid_; }
 
+    // What the game has written to standard error so far.
+    std::string said() const { return vrtest::readAll(said_.file("said.txt")); }
+
     // The exit status once the game has ended within `limit` seconds; else
     // -2 with its threads' stacks in the test's log (it is then killed).
     int waitForExit(double limit = 60)
@@ -147,6 +157,7 @@ public:
     }
 
 private:
+    vrtest::TempDir said_;
     pid_t pid_ = -1;
 };
 
@@ -184,7 +195,7 @@ bool click(const std::string& display, int x, int y, unsigned button = 1)
 }
 
 // The player at the game's window on the display; every click must reach it.
-vrtest::Player player(const std::string& display)
+vrtest::Player player(const std::string& display, const Game& game)
 {
     vrtest::Player p;
     p.move = [display](int x, int y) { return vrtest::movePointerInXWindow(display, 640, 480, x, y); };
@@ -194,6 +205,7 @@ vrtest::Player player(const std::string& display)
         return clicked;
     };
     p.look = [display] { return vrtest::captureXWindow(display, 640, 480); };
+    p.said = [&game] { return game.said(); };
     return p;
 }
 
@@ -212,7 +224,7 @@ bool closeQuestionAtTheMenu(const std::string& display, Game& child, int& width,
 {
     if (waitForWindow(display, child.pid()).width != 640)
         return false;
-    if (!vrtest::clickToMenu(player(display), 120)) {
+    if (!vrtest::clickToMenu(player(display, child), 120)) {
         ADD_FAILURE() << "the menu never waited for a choice; the game's threads:\n"
                       << vrtest::threadStacks(child.pid());
         return false;
@@ -281,24 +293,27 @@ TEST(SdlEndToEnd, LogoTitleMenuDemoAndTheExitButtonEndWithCodeZero)
     const auto stuck = [&](const char* what) {
         return std::string(what) + "; the game's threads:\n" + vrtest::threadStacks(child.pid());
     };
-    ASSERT_TRUE(vrtest::clickToMenu(player(display), 120)) << stuck("the menu never waited for a choice");
+    ASSERT_TRUE(vrtest::clickToMenu(player(display, child), 120)) << stuck("the menu never waited for a choice");
     keepPicture(display, "sdl_title_menu.png");
 
-    // The right click starts the opening demo.
-    EXPECT_TRUE(click(display, kMenuAsideX, kMenuAsideY, 3));
+    // The right click starts the opening demo: the menu's wait ends with -1.
+    const vrtest::Player hands = player(display, child);
+    ASSERT_TRUE(vrtest::clickIntoWait(
+        hands, [&] { return click(display, kMenuAsideX, kMenuAsideY, 3); }, [](int result) { return result == -1; },
+        120))
+        << stuck("the right click did not start the demo");
     ASSERT_TRUE(within(60, [&] {
         sleepMs(200);
         return cornerBlack(display);
-    })) << stuck("the right click did not start the demo");
+    })) << stuck("the demo did not show");
     sleepMs(3000);
     keepPicture(display, "sdl_opening_demo.png");
 
     // Cut short: the demo hears a click only while it waits between steps.
-    ASSERT_TRUE(vrtest::clickToMenu(player(display), 120)) << stuck("the demo did not end for a click");
+    ASSERT_TRUE(vrtest::clickToMenu(hands, 120)) << stuck("the demo did not end for a click");
 
     // The exit button, the fourth.
-    EXPECT_TRUE(vrtest::clickMenuButtonWhenLit(player(display), 3))
-        << "the exit button did not light under the pointer";
+    EXPECT_TRUE(vrtest::chooseMenuButton(hands, 3)) << stuck("the exit button was never chosen");
     EXPECT_EQ(child.waitForExit(), 0);
 }
 
@@ -322,14 +337,14 @@ TEST(SdlEndToEnd, TerminationAtTheMenuEndsAtOnceAndTheMovedWindowReopensThere)
         Game child(display, home.path(), game.path());
         ASSERT_GT(child.pid(), 0);
         ASSERT_EQ(waitForWindow(display, child.pid()).width, 640);
-        ASSERT_TRUE(vrtest::clickToMenu(player(display), 120))
+        ASSERT_TRUE(vrtest::clickToMenu(player(display, child), 120))
             << "the menu never waited for a choice; the game's threads:\n" << vrtest::threadStacks(child.pid());
         ASSERT_TRUE(vrtest::moveXWindow(display, 640, 480, kMovedX, kMovedY));
         sleepMs(500);
-        const double start = seconds();
+        const int waitsBefore = vrtest::selectionWaits(child.said()).begun;
         kill(child.pid(), SIGTERM);
-        EXPECT_EQ(child.waitForExit(10), 0);
-        EXPECT_LT(seconds() - start, 2.0) << "the game took long to end";
+        EXPECT_EQ(child.waitForExit(), 0);
+        EXPECT_EQ(vrtest::selectionWaits(child.said()).begun, waitsBefore) << "the game went on after the signal";
     }
     {
         Game again(display, home.path(), game.path());
@@ -371,49 +386,58 @@ TEST(SdlEndToEnd, YesOrTerminationAtTheCloseQuestionEndsTheGame)
             sleepMs(500);
             keepPicture(display, "sdl_close_question.png", width, height);
         }
-        const double start = seconds();
+        const int waitsBefore = vrtest::selectionWaits(child.said()).begun;
         if (yes)
             ASSERT_TRUE(vrtest::pressKeyInXWindow(display, width, height, "y"));
         else
             kill(child.pid(), SIGTERM);
-        EXPECT_EQ(child.waitForExit(10), 0);
-        EXPECT_LT(seconds() - start, 2.0) << "the game took long to end";
+        EXPECT_EQ(child.waitForExit(), 0);
+        EXPECT_EQ(vrtest::selectionWaits(child.said()).begun, waitsBefore) << "the game went on after the answer";
     }
 }
 
 // Without the set-up program the game is not set up: it says so in a box of
 // its own drawing before it has any window, and ends once the box is
-// answered.
+// answered, with the status of a start that cannot go on (1). SIGTERM while
+// the box is open answers it as a box closed from outside: the same end.
 TEST(SdlEndToEnd, WithoutTheSetupProgramTheBoxSaysSoBeforeAnyWindow)
 {
     if (!vrtest::XvfbServer::available())
         GTEST_SKIP() << "Xvfb is not installed";
-    vrtest::XvfbServer server;
-    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
-    const std::string& display = server.display();
-    vrtest::TempDir home;
-    vrtest::TempDir game;
-    vrtest::makeGameFolder(VR_GAME_DIR, game.path());
-    std::filesystem::remove(game.file("VrConfig"));
-    Game child(display, home.path(), game.path(), false);
-    ASSERT_GT(child.pid(), 0);
-    int width = 0;
-    int height = 0;
-    ASSERT_TRUE(within(60, [&] {
-        sleepMs(100);
-        return vrtest::otherXWindowSize(display, 640, 480, width, height);
-    })) << "no box; the game's threads:\n" << vrtest::threadStacks(child.pid());
-    sleepMs(500);
-    keepPicture(display, "sdl_not_set_up.png", width, height);
-    EXPECT_EQ(vrtest::captureXWindow(display, 640, 480).width, 0) << "the game's window came before the box";
-    // Text in ink on the box: it is the platform's drawing, not a blank.
-    const platform::Frame box = vrtest::captureXWindow(display, width, height);
-    std::size_t ink = 0;
-    for (const std::uint32_t p : box.pixels)
-        ink += (p & 0xFFFFFFu) < 0x404040u ? 1 : 0;
-    EXPECT_GT(ink, 100u) << "no text in the box";
-    ASSERT_TRUE(vrtest::pressKeyInXWindow(display, width, height, "Return"));
-    EXPECT_NE(child.waitForExit(10), -2);
+    for (const bool signalled : {false, true}) {
+        SCOPED_TRACE(signalled ? "SIGTERM" : "Return");
+        vrtest::XvfbServer server;
+        ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+        const std::string& display = server.display();
+        vrtest::TempDir home;
+        vrtest::TempDir game;
+        vrtest::makeGameFolder(VR_GAME_DIR, game.path());
+        std::filesystem::remove(game.file("VrConfig"));
+        Game child(display, home.path(), game.path(), false);
+        ASSERT_GT(child.pid(), 0);
+        int width = 0;
+        int height = 0;
+        ASSERT_TRUE(within(60, [&] {
+            sleepMs(100);
+            return vrtest::otherXWindowSize(display, 640, 480, width, height);
+        })) << "no box; the game's threads:\n" << vrtest::threadStacks(child.pid());
+        EXPECT_EQ(vrtest::captureXWindow(display, 640, 480).width, 0) << "the game's window came before the box";
+        if (signalled) {
+            kill(child.pid(), SIGTERM);
+        } else {
+            // Text in ink on the box, once it is drawn: it is the
+            // platform's drawing, not a blank.
+            EXPECT_TRUE(within(30, [&] {
+                std::size_t ink = 0;
+                for (const std::uint32_t p : vrtest::captureXWindow(display, width, height).pixels)
+                    ink += (p & 0xFFFFFFu) < 0x404040u ? 1 : 0;
+                return ink > 100 || (sleepMs(100), false);
+            })) << "no text in the box";
+            keepPicture(display, "sdl_not_set_up.png", width, height);
+            ASSERT_TRUE(vrtest::pressKeyInXWindow(display, width, height, "Return"));
+        }
+        EXPECT_EQ(child.waitForExit(), 1);
+    }
 }
 
 namespace {
@@ -497,7 +521,7 @@ TEST(SdlEndToEnd, InstalledReadOnlyGameRunsForAnotherUserToTheTitleMenu)
         Game child(display, home.path(), prefix.file("bin"));
         ASSERT_GT(child.pid(), 0);
         ASSERT_EQ(waitForWindow(display, child.pid()).width, 640) << "no 640x480 window appeared";
-        ASSERT_TRUE(vrtest::clickToMenu(player(display), 120))
+        ASSERT_TRUE(vrtest::clickToMenu(player(display, child), 120))
             << "the menu never waited for a choice; the game's threads:\n" << vrtest::threadStacks(child.pid());
         kill(child.pid(), SIGTERM);
         EXPECT_EQ(child.waitForExit(10), 0);

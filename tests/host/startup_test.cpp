@@ -75,24 +75,18 @@ void writeRunFiles(const hosttest::GameFolder& folder, const char* entry)
 // A box presenter the test controls, as the SDL one behaves: each box is
 // recorded, the first sends this process SIGTERM, and each box waits, serving
 // its owner window's messages, until it is closed from outside
-// (closeMessageBoxes) or ten seconds have passed; it then answers as a closed
-// box does.
+// (closeMessageBoxes); it then answers as a closed box does.
 class HeldBoxes {
 public:
     HeldBoxes()
     {
         platform::setMessageBoxPresenter(
             [this](HWND owner, const std::string& text, const std::string&, UINT type) {
-                if (shown_.fetch_add(1) == 0) {
-                    // Once the program watches the signal (a scene may ask
-                    // before the watch begins).
-                    struct sigaction now = {};
-                    for (int i = 0; i < 1000 && sigaction(SIGTERM, nullptr, &now) == 0 && now.sa_handler == SIG_DFL;
-                         ++i)
-                        usleep(5 * 1000);
+                // The program watches the signal from its first moment, so
+                // also at a box that start-up shows.
+                if (shown_.fetch_add(1) == 0)
                     kill(getpid(), SIGTERM);
-                }
-                for (int waited = 0; waited < 10000 && !closed_; waited += 5) {
+                while (!closed_) {
                     MSG msg;
                     while (owner != nullptr && PeekMessageA(&msg, owner, 0, 0, PM_REMOVE)) {
                         TranslateMessage(&msg);
@@ -134,8 +128,9 @@ int runUntil(const hosttest::GameFolder& folder, const char* entry, const std::f
     setenv("VELMORA_SCREEN", "1024x768x32", 1);
     setSetting("setupMode", 1);
     const std::string mark = std::string("alpha:") + entry;
+    std::atomic<bool> ended{false};
     std::thread side([&] {
-        for (int i = 0; i < 1000; ++i) {
+        while (!ended) {
             const std::vector<std::string> calls = RecordingResident::callNames();
             if (std::find(calls.begin(), calls.end(), mark) != calls.end()) {
                 then();
@@ -143,8 +138,10 @@ int runUntil(const hosttest::GameFolder& folder, const char* entry, const std::f
             }
             usleep(10 * 1000);
         }
+        ADD_FAILURE() << "the game ended before its scene " << mark << " ran";
     });
     const int exitCode = velmoraMain(nullptr, nullptr, SW_SHOWNORMAL);
+    ended = true;
     side.join();
     return exitCode;
 }
@@ -357,27 +354,11 @@ TEST_F(Startup, TerminationSignalEndsTheGameAsAnAcceptedCloseQuestion)
     for (const int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
         hosttest::GameFolder folder;
-        RecordingResident::reset();
         platform::headless::clearMessageBoxes();
-        writeRunFiles(folder, "waitForQuit");
-        setenv("VELMORA_SCREEN", "1024x768x32", 1);
-        setSetting("setupMode", 1);
         setSetting("sx", 120);
         setSetting("sy", 60);
-        // Signalled once the scene waits; a scene that never waits fails the
-        // run's expectations instead.
-        std::thread signaller([signal] {
-            for (int i = 0; i < 1000; ++i) {
-                const std::vector<std::string> calls = RecordingResident::callNames();
-                if (std::find(calls.begin(), calls.end(), "alpha:waitForQuit") != calls.end()) {
-                    kill(getpid(), signal);
-                    return;
-                }
-                usleep(10 * 1000);
-            }
-        });
-        const int exitCode = velmoraMain(nullptr, nullptr, SW_SHOWNORMAL);
-        signaller.join();
+        // Signalled once the scene waits.
+        const int exitCode = runUntil(folder, "waitForQuit", [signal] { kill(getpid(), signal); });
         EXPECT_EQ(exitCode, 0);
         EXPECT_EQ(RecordingResident::callNames(),
                   (std::vector<std::string>{"INIT_ENTRY", "alpha:waitForQuit", "EXCEPTION_ENTRY", "EXIT_ENTRY"}));
@@ -388,6 +369,39 @@ TEST_F(Startup, TerminationSignalEndsTheGameAsAnAcceptedCloseQuestion)
         // The signal's handling is the test program's again.
         struct sigaction now = {};
         sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
+    }
+}
+
+// SIGTERM while a box of the start-up is open, before the game has a
+// window: the box closes as a box closed from outside, and the start ends
+// as that answer leads, with the result of a start that cannot go on.
+TEST_F(Startup, TerminationSignalClosesABoxOfTheStartUp)
+{
+    const struct {
+        const char* what;
+        DWORD setupMode;
+        const char* removed;  // from the game folder, or null
+    } cases[] = {
+        {"not set up", 0, nullptr},
+        {"no first library", 1, "dll/alpha.dll"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hosttest::GameFolder folder;
+        RecordingResident::reset();
+        platform::headless::clearMessageBoxes();
+        writeRunFiles(folder, "again");
+        if (c.removed != nullptr)
+            std::filesystem::remove(folder.path() + "/" + c.removed);
+        setenv("VELMORA_SCREEN", "1024x768x32", 1);
+        setSetting("setupMode", c.setupMode);
+        HeldBoxes boxes;
+        EXPECT_EQ(velmoraMain(nullptr, nullptr, SW_SHOWNORMAL), velmora::kCannotStart);
+        EXPECT_TRUE(boxes.closedFromOutside()) << "the signal left the box open";
+        EXPECT_EQ(boxes.texts().size(), 1u);
+        struct sigaction now = {};
+        sigaction(SIGTERM, nullptr, &now);
         EXPECT_EQ(now.sa_handler, SIG_DFL);
     }
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "test_env.h"
+
 namespace vrtest {
 
 inline void put16(std::string& s, unsigned v)
@@ -97,11 +99,5 @@ inline bool haveTool(const char* name)
 }
 
 inline bool run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
-
-inline std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 } // namespace vrtest

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -52,6 +53,12 @@ std::string TempDir::write(const std::string& name, const std::string& bytes) co
     if (!out)
         throw std::runtime_error("cannot write " + p);
     return p;
+}
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void sleepMs(int ms) { usleep(static_cast<useconds_t>(ms) * 1000); }

@@ -29,6 +29,9 @@ private:
     std::string path_;
 };
 
+// The bytes of a file; empty when it cannot be read.
+std::string readAll(const std::string& path);
+
 // A pause on the wall clock, and seconds on the monotonic clock.
 void sleepMs(int ms);
 double seconds();

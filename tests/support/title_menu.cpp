@@ -1,5 +1,8 @@
 #include "title_menu.h"
 
+#include <cstdlib>
+#include <sstream>
+
 #include "test_env.h"
 
 namespace vrtest {
@@ -11,6 +14,23 @@ constexpr int kButtonX = 226;
 constexpr int kButtonY = 141;
 constexpr int kButtonWidth = 186;
 constexpr int kButtonHeight = 34;
+
+constexpr char kBegins[] = "selection wait begins";
+constexpr char kEnds[] = "selection wait ends: ";
+
+// Asks `done` every 50 ms until it holds, within `limit` seconds.
+template <class Done>
+bool pollFor(double limit, Done done)
+{
+    const double end = seconds() + limit;
+    for (;;) {
+        if (done())
+            return true;
+        if (seconds() >= end)
+            return false;
+        sleepMs(50);
+    }
+}
 
 } // namespace
 
@@ -27,48 +47,67 @@ std::vector<std::uint32_t> menuButtonPixels(const Player& player, int index)
     return pixels;
 }
 
-bool menuWaits(const Player& player)
+SelectionWaits selectionWaits(const std::string& said)
 {
-    player.move(kMenuAsideX, kMenuAsideY);
-    sleepMs(300);
-    const std::vector<std::uint32_t> before = menuButtonPixels(player);
-    player.move(kButtonX + kButtonWidth / 2, kButtonY + kButtonHeight / 2);
-    bool lit = false;
-    for (int tries = 0; tries < 10 && !lit; ++tries) {
-        sleepMs(200);
-        const std::vector<std::uint32_t> now = menuButtonPixels(player);
-        lit = !now.empty() && now != before;
+    SelectionWaits waits;
+    // Only whole lines: the game may be writing the last one.
+    std::istringstream lines(said.substr(0, said.rfind('\n') + 1));
+    for (std::string line; std::getline(lines, line);) {
+        if (line == kBegins)
+            ++waits.begun;
+        else if (line.rfind(kEnds, 0) == 0)
+            waits.results.push_back(std::atoi(line.c_str() + sizeof kEnds - 1));
     }
-    player.move(kMenuAsideX, kMenuAsideY);
-    sleepMs(300);
-    return lit && menuButtonPixels(player) == before;
+    return waits;
 }
+
+bool menuWaits(const Player& player) { return selectionWaits(player.said()).open(); }
 
 bool clickToMenu(const Player& player, double limit)
 {
     const double end = seconds() + limit;
     while (seconds() < end) {
-        player.click(kMenuAsideX, kMenuAsideY);
-        sleepMs(1000);
         if (menuWaits(player))
             return true;
+        player.click(kMenuAsideX, kMenuAsideY);
+        pollFor(1.0, [&] { return menuWaits(player); });
     }
     return false;
 }
 
-bool clickMenuButtonWhenLit(const Player& player, int index)
+bool clickIntoWait(const Player& player, const std::function<bool()>& click, const std::function<bool(int)>& heard,
+                   double limit)
+{
+    const double end = seconds() + limit;
+    while (seconds() < end) {
+        if (!pollFor(end - seconds(), [&] { return menuWaits(player); }))
+            return false;
+        const std::size_t ended = selectionWaits(player.said()).results.size();
+        if (!click())
+            return false;
+        // The wait clicked into ends: with the click, or with something
+        // else that came first (a move of the pointer, the time-out), and a
+        // wait begins afresh.
+        pollFor(end - seconds(), [&] { return selectionWaits(player.said()).results.size() > ended; });
+        const SelectionWaits waits = selectionWaits(player.said());
+        for (std::size_t i = ended; i < waits.results.size(); ++i)
+            if (heard(waits.results[i]))
+                return true;
+    }
+    return false;
+}
+
+bool chooseMenuButton(const Player& player, int index, double limit)
 {
     const int x = kButtonX + kButtonWidth / 2;
     const int y = kButtonY + index * kButtonHeight + kButtonHeight / 2;
-    const std::vector<std::uint32_t> unlit = menuButtonPixels(player, index);
     player.move(x, y);
-    bool lit = false;
-    for (int tries = 0; tries < 50 && !lit; ++tries) {
-        sleepMs(200);
-        const std::vector<std::uint32_t> now = menuButtonPixels(player, index);
-        lit = !now.empty() && now != unlit;
-    }
-    return lit && player.click(x, y);
+    // A click on the button ends the wait with its key, the panel's layer
+    // times 256 plus its cell (1 the first), with no kind bits (a move onto
+    // a button that cannot be chosen sets 0x10000).
+    return clickIntoWait(player, [&] { return player.click(x, y); },
+                         [&](int result) { return result >= 0 && (result & 0xFF0000) == 0 && (result & 0xFF) == index + 1; },
+                         limit);
 }
 
 } // namespace vrtest

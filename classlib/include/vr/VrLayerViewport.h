@@ -219,6 +219,8 @@ public:
     VrList<VrMouseRecord> inputQueue;
 
 private:
+    // The selection wait once input is cleared: its result.
+    int selectionResult(int timeout);
     // Every layer of `order` draws its part of `area` into the surface,
     // bottom to top (short cuts: see the .cpp).
     void compose(const std::vector<VrLayerSurface*>& order, const VrRect& area);

@@ -9,7 +9,12 @@
 //   -2             the time-out passed
 // The engine's quit event, when the viewport knows it, ends the wait as it
 // ends the engine's other waits (ExitScenarioException). Keys are not
-// watched.
+// watched. With debug output on, the wait says when it has begun (input
+// before that is gone) and what it ended with, so that a program driving
+// the game clicks only once the click can count.
+#include <cstdio>
+
+#include "platform/kernel.h"
 #include "platform/user.h"
 #include "vr/Diagnostic.h"
 #include "vr/VrLayerViewport.h"
@@ -43,6 +48,16 @@ int VrLayerViewport::waitSelection(int timeout, int, int clearFlag)
         }
         inputEvent.reset();
     }
+    OutputDebugStringA("selection wait begins\n");
+    const int result = selectionResult(timeout);
+    char said[48];
+    std::snprintf(said, sizeof said, "selection wait ends: %d\n", result);
+    OutputDebugStringA(said);
+    return result;
+}
+
+int VrLayerViewport::selectionResult(int timeout)
+{
     // Input, or the quit event first when it is known and set.
     auto waitForInput = [&]() -> DWORD {
         if (engineQuit == nullptr) {

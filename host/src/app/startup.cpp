@@ -18,6 +18,8 @@ constexpr const char* kSetupProgram = "VrConfig.exe";
 
 int velmoraMain(HINSTANCE instance, LPSTR commandLine, int showCommand)
 {
+    // From the first moment: a signal at a box of the start-up closes it.
+    TerminationWatch watch;
     HANDLE single = CreateEventA(nullptr, TRUE, TRUE, velmora::kTitle);
     if (single == nullptr || GetLastError() == ERROR_ALREADY_EXISTS) {
         if (HWND running = FindWindowA(velmora::kClassName, velmora::kTitle))
@@ -59,8 +61,9 @@ int velmoraMain(HINSTANCE instance, LPSTR commandLine, int showCommand)
         if (app.checkSetupMode()) {
             app.setDisplayMode();
             app.create();
-            const TerminationWatch watch(app.handle);
+            watch.tell(app.handle);
             exitCode = static_cast<int>(app.run());
+            watch.tell(nullptr);
             app.restoreDisplayMode();
             if (exitCode == 0)
                 exitCode = app.failure;

@@ -1,6 +1,7 @@
 // The signal handler only writes the signal's number into a pipe (all a
 // handler may safely do); a thread of the watch reads it and posts the
-// request to the window, whose thread does the rest.
+// request to the window, whose thread does the rest, or, with no window
+// yet, closes the boxes start-up shows.
 #include "termination.h"
 
 #include <fcntl.h>
@@ -9,7 +10,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <mutex>
 #include <thread>
+
+#include "platform/msgbox.h"
 
 namespace {
 
@@ -32,15 +36,30 @@ struct TerminationWatch::Impl {
     int pipe[2] = {-1, -1};
     struct sigaction previous[std::size(kSignals)] = {};
     std::thread watcher;
+    std::mutex lock;
+    HWND window = nullptr;  // under lock
+    int untold = 0;         // a signal no window was told of yet, under lock
+
+    void signalled(int number)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (window != nullptr) {
+            PostMessageA(window, WM_TERMINATE_REQUEST, static_cast<WPARAM>(number), 0);
+            return;
+        }
+        untold = number;
+        platform::closeMessageBoxes();
+    }
 };
 
-TerminationWatch::TerminationWatch(HWND window) : impl(new Impl)
+TerminationWatch::TerminationWatch() : impl(new Impl)
 {
     if (pipe2(impl->pipe, O_CLOEXEC) != 0)
         return;
     writeEnd = impl->pipe[1];
     const int readEnd = impl->pipe[0];
-    impl->watcher = std::thread([readEnd, window] {
+    Impl* watch = impl;
+    impl->watcher = std::thread([readEnd, watch] {
         for (;;) {
             char byte = kStop;
             const ssize_t got = read(readEnd, &byte, 1);
@@ -48,7 +67,7 @@ TerminationWatch::TerminationWatch(HWND window) : impl(new Impl)
                 continue;
             if (got != 1 || byte == kStop)
                 return;
-            PostMessageA(window, WM_TERMINATE_REQUEST, static_cast<WPARAM>(byte), 0);
+            watch->signalled(byte);
         }
     });
     struct sigaction action = {};
@@ -59,6 +78,16 @@ TerminationWatch::TerminationWatch(HWND window) : impl(new Impl)
     action.sa_flags = SA_RESTART | SA_RESETHAND;
     for (std::size_t i = 0; i < std::size(kSignals); ++i)
         sigaction(kSignals[i], &action, &impl->previous[i]);
+}
+
+void TerminationWatch::tell(HWND window)
+{
+    std::lock_guard<std::mutex> guard(impl->lock);
+    impl->window = window;
+    if (window != nullptr && impl->untold != 0) {
+        PostMessageA(window, WM_TERMINATE_REQUEST, static_cast<WPARAM>(impl->untold), 0);
+        impl->untold = 0;
+    }
 }
 
 TerminationWatch::~TerminationWatch()
