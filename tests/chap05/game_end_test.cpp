@@ -208,11 +208,12 @@ bool startUpdateThread(VrVelmoraView& view)
     return false;
 }
 
-// The player: once the roll has started, clicks the middle of the screen
-// every 50 ms of wall time until the scene loop is done. The roll takes no input before its closing wait,
-// and that wait drops the clicks queued before it, so the first click
-// after it starts ends it. The last screen seen with a line of white in
-// the keyword's band is kept.
+// The player: once the roll has started, looks at the screen every 50 ms of
+// wall time, and once it has seen the closing picture with a line of white
+// in the keyword's band (kept), clicks the middle of the screen each time
+// until the scene loop is done. The roll takes no input before its closing
+// wait, and that wait drops the clicks queued before it, so the first click
+// after it starts ends it.
 class Player {
 public:
     explicit Player(const Seen& seen) : seen_(seen), thread_([this] { run(); }) {}
@@ -235,8 +236,13 @@ private:
             platform::Frame screen = gameScreen();
             if (hasKeywordLine(screen))
                 closing_ = std::move(screen);
-            platform::headless::click(320, 240);
-            ++clicks_;
+            // The keyword line is white only at the closing's last step,
+            // which stays until the click ends the wait: clicks from then on
+            // cannot end the wait before the screen was seen.
+            if (!closing_.pixels.empty()) {
+                platform::headless::click(320, 240);
+                ++clicks_;
+            }
             vrtest::sleepMs(50);
         }
     }

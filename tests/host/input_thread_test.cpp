@@ -119,7 +119,12 @@ TEST_F(InputThread, ClickOnADraggableWindowIsDeliveredOnRelease)
     ASSERT_TRUE(inputArrived());
     EXPECT_EQ(engine->inputCode.load(), 1);
     EXPECT_EQ(engine->inputData.load(), MAKELPARAM(11, 11));
-    hosttest::onScenarioSide([] { Sleep(100); });
+    // The press and the release are sent on to the window: served until
+    // both came (a hang is CTest's to end).
+    hosttest::onScenarioSide([] {
+        while (TestWindow::received().size() < 2)
+            Sleep(5);
+    });
     const auto got = TestWindow::received();
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].message, static_cast<UINT>(WM_LBUTTONDOWN));

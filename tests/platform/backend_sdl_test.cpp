@@ -352,15 +352,14 @@ struct ChildOnXvfb {
 };
 
 // This test run again in a child, talking through `folder`, on a display
-// number from `from` up where no server is (tests that run side by side
-// take numbers from apart ranges): its exit status (-3 when it could not
+// number held where no server is: its exit status (-3 when it could not
 // start), and what it wrote to standard error.
-int runWithoutDisplay(int from, const vrtest::TempDir& folder, std::string& errors)
+int runWithoutDisplay(const vrtest::TempDir& folder, std::string& errors)
 {
-    const int number = vrtest::XvfbServer::unusedNumber(from);
-    if (number < 0)
+    const vrtest::DisplayNumber nothing;
+    if (nothing.number() < 0)
         return -3;
-    const pid_t child = startChild(":" + std::to_string(number), folder.path(), folder.file("errors.txt"));
+    const pid_t child = startChild(nothing.display(), folder.path(), folder.file("errors.txt"));
     if (child <= 0)
         return -3;
     const int status = waitForChild(child);
@@ -434,14 +433,14 @@ TEST(BackendSdl, TheWindowComesOnADisplayThatAnswersLate)
         return;
     if (!vrtest::XvfbServer::available())
         GTEST_SKIP() << "Xvfb is not installed";
-    const int number = vrtest::XvfbServer::unusedNumber();
-    ASSERT_GE(number, 0);
+    const vrtest::DisplayNumber late;
+    ASSERT_GE(late.number(), 0);
     vrtest::TempDir folder;
-    const pid_t child = startChild(":" + std::to_string(number), folder.path());
+    const pid_t child = startChild(late.display(), folder.path());
     ASSERT_GT(child, 0);
     sleepMs(2000);
-    vrtest::XvfbServer server(number);
-    ASSERT_EQ(server.display(), ":" + std::to_string(number)) << "Xvfb did not start";
+    vrtest::XvfbServer server(late.number());
+    ASSERT_EQ(server.display(), late.display()) << "Xvfb did not start";
     expectFrameShown(server, folder, child);
 }
 
@@ -453,7 +452,7 @@ TEST(BackendSdl, WithoutADisplayTheProgramSaysSoAndEnds)
         return;
     vrtest::TempDir folder;
     std::string errors;
-    EXPECT_EQ(runWithoutDisplay(900, folder, errors), 1);  // never a server the late-display test starts
+    EXPECT_EQ(runWithoutDisplay(folder, errors), 1);
     EXPECT_NE(errors.find("no display to show the window on"), std::string::npos) << errors;
 }
 
@@ -579,7 +578,7 @@ TEST(BackendSdl, MessageBoxWithoutADisplayIsWrittenToStandardError)
         return;
     vrtest::TempDir folder;
     std::string errors;
-    EXPECT_EQ(runWithoutDisplay(950, folder, errors), 0);
+    EXPECT_EQ(runWithoutDisplay(folder, errors), 0);
     EXPECT_EQ(readAnswer(folder, "answer", 0), std::to_string(IDCANCEL));
     EXPECT_NE(errors.find(vrtest::utf8(u8"ゲームを強制終了します。よろしいですか？")), std::string::npos) << errors;
     EXPECT_NE(errors.find("velmora2"), std::string::npos) << errors;

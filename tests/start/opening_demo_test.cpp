@@ -27,13 +27,18 @@ class OpeningDemo : public StartScenes {
 protected:
     void SetUp() override { sceneContext = context(); }
 
-    // Plays one showing with register 88 at `stored`; the real time it took.
-    double play(int stored)
+    // Plays one showing with register 88 at `stored`; true when its time
+    // passed on the virtual clock, not in real time: the real time it took
+    // is under a quarter of the time it showed (a demo that waited in real
+    // time would take all of it, however fast the machine).
+    bool play(int stored)
     {
         sysReg(SYSREG_DEMO_VARIANT) = stored;
         const double start = realSeconds();
+        const DWORD shownFrom = GetTickCount();
         playOpeningDemo(context());
-        return realSeconds() - start;
+        const double shown = (GetTickCount() - shownFrom) / 1000.0;
+        return shown > 0 && realSeconds() - start < shown / 4;
     }
 
     // Demo-clock time of a call.
@@ -84,7 +89,7 @@ std::vector<int> slideWidths()
 
 TEST_F(OpeningDemo, FirstShowingPlaysVariantOneWholeAndStoresTwo)
 {
-    EXPECT_LT(play(0), 1.0);
+    EXPECT_TRUE(play(0));
     EXPECT_EQ(sysReg(SYSREG_DEMO_VARIANT), 2);
     EXPECT_TRUE(hasFile("loadLayer", "dat\\opening\\OP05_01.MCG"));
     EXPECT_FALSE(hasFile("loadLayer", "dat\\opening\\OP08_01.MCG"));
@@ -145,7 +150,7 @@ TEST_F(OpeningDemo, FirstShowingPlaysVariantOneWholeAndStoresTwo)
 
 TEST_F(OpeningDemo, SecondVariantZoomsCrossFadesAndWideCollage)
 {
-    EXPECT_LT(play(2), 1.0);
+    EXPECT_TRUE(play(2));
     EXPECT_EQ(sysReg(SYSREG_DEMO_VARIANT), 3);
 
     // Zoom B: 29 steps, L7 copies from step 10 on, the last one 1285 wide.
@@ -190,7 +195,7 @@ TEST_F(OpeningDemo, SecondVariantZoomsCrossFadesAndWideCollage)
 
 TEST_F(OpeningDemo, ThirdVariantFollowsThePathAndPans)
 {
-    EXPECT_LT(play(3), 1.0);
+    EXPECT_TRUE(play(3));
     EXPECT_EQ(sysReg(SYSREG_DEMO_VARIANT), 1);
 
     const auto path = between("placeLayer", 8, 39700, 42700);

@@ -3,13 +3,16 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dlfcn.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -144,19 +147,56 @@ Window findWindow(Xlib& x, Display* d, Window parent, int width, int height, int
     return found;
 }
 
+// Whether a process has the abstract socket of that name (X servers take
+// one beside the socket file).
+bool abstractSocketTaken(const std::string& name)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return true;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    // A leading zero byte names the abstract socket.
+    name.copy(address.sun_path + 1, sizeof address.sun_path - 2);
+    const socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    const bool taken = bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0;
+    close(fd);
+    return taken;
+}
+
 } // namespace
 
 bool XvfbServer::available() { return !findInPath("Xvfb").empty(); }
 
-int XvfbServer::unusedNumber(int from)
+DisplayNumber::DisplayNumber()
 {
-    for (int n = from; n < 1000; ++n) {
+    for (int n = 500; n < 1000; ++n) {
+        const std::string name = "/tmp/velmora-test-display-" + std::to_string(n) + ".lock";
+        const int fd = open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0)
+            continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            close(fd);
+            continue;
+        }
+        // Held now; still no good when a server that holds no such lock is
+        // there (its lock file, its socket file or its abstract socket).
         const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
         const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        if (access(lock.c_str(), F_OK) != 0 && access(socket.c_str(), F_OK) != 0)
-            return n;
+        if (access(lock.c_str(), F_OK) == 0 || access(socket.c_str(), F_OK) == 0 || abstractSocketTaken(socket)) {
+            close(fd);
+            continue;
+        }
+        number_ = n;
+        lock_ = fd;
+        return;
     }
-    return -1;
+}
+
+DisplayNumber::~DisplayNumber()
+{
+    if (lock_ >= 0)
+        close(lock_);
 }
 
 XvfbServer::XvfbServer(int number)
@@ -192,14 +232,12 @@ XvfbServer::XvfbServer(int number)
         close(ready[0]);
         return;
     }
+    // Until the number's line is whole, or the pipe closes (the server
+    // ended): a loaded machine may take long to start it, and a server
+    // that never answers is the test's time-out to end.
     std::string chosen;
-    pollfd p{ready[0], POLLIN, 0};
-    while (poll(&p, 1, 10000) > 0) {
-        char c;
-        if (read(ready[0], &c, 1) != 1 || c == '\n')
-            break;
+    for (char c; read(ready[0], &c, 1) == 1 && c != '\n';)
         chosen += c;
-    }
     close(ready[0]);
     if (!chosen.empty())
         display_ = ":" + chosen;

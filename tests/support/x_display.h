@@ -11,6 +11,27 @@
 
 namespace vrtest {
 
+// A display number held for one test: no server answers on it, and no other
+// test that holds numbers this way takes it while this lives (a lock on a
+// file of its own, which goes with the process however it ends). Servers
+// that pick a number themselves start from 0, far below these (500 up).
+// -1 when none from 500 to 999 could be had.
+class DisplayNumber {
+public:
+    DisplayNumber();
+    ~DisplayNumber();
+    DisplayNumber(const DisplayNumber&) = delete;
+    DisplayNumber& operator=(const DisplayNumber&) = delete;
+
+    int number() const { return number_; }
+    // ":N".
+    std::string display() const { return ":" + std::to_string(number_); }
+
+private:
+    int number_ = -1;
+    int lock_ = -1;
+};
+
 // Xvfb on a display number it picks itself, or on the one given, stopped
 // when this goes.
 class XvfbServer {
@@ -25,12 +46,6 @@ public:
     static bool available();
     // ":N"; empty when the server did not start.
     const std::string& display() const { return display_; }
-    // A display number no server on this machine uses now, from `from` up
-    // to 999 (500: far from the numbers servers pick themselves); -1 when
-    // none is free. Tests that run side by side take numbers from apart
-    // ranges, so that one's "no server here" is not another's server.
-    static int unusedNumber(int from = 500);
-
 private:
     pid_t pid_ = -1;
     std::string display_;
