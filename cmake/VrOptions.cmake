@@ -4,6 +4,11 @@ find_package(Threads REQUIRED)
 
 add_library(vr_options INTERFACE)
 target_compile_options(vr_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+# CI builds every target with warnings as errors, so that a new warning (an
+# array compared with ==, a fall-through) cannot land unseen.
+if(VR_WERROR)
+  add_compile_options(-Werror)
+endif()
 
 # Engine texts are Shift-JIS at run time. clang has no CP932 execution
 # character set, so the fuzz build keeps UTF-8 literals; the readers it
