@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "frame/kit.h"
 #include "game_folder.h"
 #include "main_view_game.h"
 #include "platform/backend.h"
@@ -36,7 +37,7 @@ constexpr int kNewGameY = 141 + 17;
 
 // A register of the running game, or 0 while its registers are not there
 // yet (a read out of range would raise the register-range message box).
-LONG reg(VrScenario* s, int n) { return s->intRegs.count > n ? *s->intRegister(n) : 0; }
+LONG registerOrZero(VrScenario* s, int n) { return s->intRegs.count > n ? vrkit::reg(s, n) : 0; }
 
 // The registers the map loop's wait shows.
 struct MapLoopWait {
@@ -53,8 +54,8 @@ bool mapLoopWaits(VrVelmoraView& view, VrScenario* s, MapLoopWait& seen)
     if (view.waitingInput == 0 || view.inputPending != 0 || view.inputTaken != 0 || s == nullptr ||
         std::strcmp(s->nextFunctionName.text(), "mainChap01") != 0)
         return false;
-    seen = {reg(s, REG_MAP_REQUEST), reg(s, REG_MAP_REQUEST_PAIR), reg(s, REG_CHAPTER_TARGET), reg(s, 10099),
-            reg(s, REG_CHAPTER_REACHED)};
+    seen = {registerOrZero(s, REG_MAP_REQUEST), registerOrZero(s, REG_MAP_REQUEST_PAIR), registerOrZero(s, REG_CHAPTER_TARGET), registerOrZero(s, 10099),
+            registerOrZero(s, REG_CHAPTER_REACHED)};
     return true;
 }
 

@@ -33,7 +33,7 @@ protected:
         FieldMapTest::TearDown();
     }
     VrScenario* context() { return rig->context(); }
-    int& reg(int n) { return rig->reg(n); }
+    LONG& reg(int n) { return rig->reg(n); }
 
     std::unique_ptr<vrtest::SceneRig> rig;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/kit.h"
@@ -64,6 +65,38 @@ TEST(SceneKitRegisters, AnyPartyMarkCountsEveryValueButZero)
         rig.reg(inPartyRegister(31)) = value;
         EXPECT_TRUE(vrkit::anyPartyMark(c, {21, 23, 31})) << value;
         EXPECT_FALSE(vrkit::anyPartyMark(c, {21, 23})) << value;
+    }
+}
+
+// The table's order decides, not the registers' numbers: the first row whose
+// flag holds 1; a 2 is no flag; another member can name the flag.
+TEST(SceneKitRegisters, TheFirstFlaggedRowInTheTablesOrder)
+{
+    struct Row {
+        int flag;
+        int other;
+    };
+    constexpr Row rows[] = {{10603, 10701}, {10601, 10703}, {10602, 10702}};
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, LONG>> set;
+        const Row* first;
+        const Row* byOther;
+    } cases[] = {
+        {"none", {}, nullptr, nullptr},
+        {"one", {{10602, 1}}, &rows[2], nullptr},
+        {"the earlier row wins", {{10602, 1}, {10601, 1}}, &rows[1], nullptr},
+        {"the first row wins", {{10601, 1}, {10603, 1}, {10602, 1}}, &rows[0], nullptr},
+        {"a 2 is no flag", {{10603, 2}, {10602, 1}}, &rows[2], nullptr},
+        {"by the other member", {{10603, 1}, {10702, 1}, {10701, 2}}, &rows[0], &rows[2]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneRig rig;
+        for (const auto& [n, value] : c.set)
+            rig.reg(n) = value;
+        EXPECT_EQ(vrkit::firstFlagged(rig.context(), rows), c.first);
+        EXPECT_EQ(vrkit::firstFlagged(rig.context(), rows, &Row::other), c.byOther);
     }
 }
 

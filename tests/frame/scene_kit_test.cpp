@@ -47,7 +47,9 @@ int sampleScene(VrScenario* c)
     const int choice = vrkit::choose(c, {"進む", "引き返す", "休む"});
     if (choice == 2)
         return 0;
-    vrkit::eachPresent(c, {21, 25}, [c](int id) { addLove(c, id, 1); });
+    for (int id : {21, 25})
+        if (vrkit::present(c, id))
+            addLove(c, id, 1);
     *c->intRegister(12800) = 1;
     vrkit::battleFrame(c, {.number = 41, .jump = vrkit::MapPlace{62, 23}, .followUp = followUp});
     return 0;
@@ -116,7 +118,7 @@ TEST(SceneKit, ACompanionLineComesFromItsTableOrNotAtAll)
     EXPECT_EQ(said, (std::vector<bool>{true, false, false, false}));
 }
 
-TEST(SceneKit, AloneAndEachPresent)
+TEST(SceneKit, AloneAndPresent)
 {
     SceneRig rig;
     for (int answer : {1, 0, 2, -1}) {
@@ -125,11 +127,10 @@ TEST(SceneKit, AloneAndEachPresent)
         RecordingResident::script("takeIsAlone", frametest::returns(answer));
         EXPECT_EQ(vrkit::aloneAnyAnswer(rig.context(), {21, 23}), answer != 0) << answer;
     }
-    RecordingResident::script("takeIsAlone", frametest::returns(0));  // 21 present
-    RecordingResident::script("takeIsAlone", frametest::returns(1));  // 23 away
-    std::vector<int> present;
-    vrkit::eachPresent(rig.context(), {21, 23}, [&](int id) { present.push_back(id); });
-    EXPECT_EQ(present, std::vector<int>{21});
+    for (int answer : {0, 1, 2}) {
+        RecordingResident::script("takeIsAlone", frametest::returns(answer));
+        EXPECT_EQ(vrkit::present(rig.context(), 21), answer == 0) << answer;
+    }
 }
 
 TEST(SceneKit, PickArmsAndWordings)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "frame/kit.h"
 #include "recording_resident.h"
 #include "test_env.h"
 #include "vr/VrNimbra.h"
@@ -19,8 +20,6 @@ namespace {
 using vrtest::RecordingResident;
 using vrtest::ResidentAnswer;
 
-LONG& reg(VrScenario& c, int n) { return *c.intRegs.item(n); }
-
 // A seed's answers: seed 0 the first of everything, another seed a
 // sequence of its own (splitmix64).
 class Answers {
@@ -31,7 +30,7 @@ public:
     // next entry, as a player who tried the first one goes on.
     int choice(VrScenario& c)
     {
-        const int count = reg(c, REG_CHOICE_COUNT);
+        const int count = vrkit::reg(&c, REG_CHOICE_COUNT);
         if (count < 2)
             return 1;
         std::string menu;
@@ -47,8 +46,8 @@ public:
     {
         std::vector<int> ids;
         for (int n = REG_CHAR_LIST; n < REG_CHAR_LIST + 10; ++n)
-            if (reg(c, n) != -1)
-                ids.push_back(reg(c, n));
+            if (vrkit::reg(&c, n) != -1)
+                ids.push_back(vrkit::reg(&c, n));
         if (ids.empty())
             return -1;
         return seed_ == 0 ? ids.front() : ids[next() % ids.size()];
@@ -114,7 +113,7 @@ void fault(Player& p, VrScenario& c, const std::string& what)
 
 void mapManager(Player& p, VrScenario& c)
 {
-    const int chapter = reg(c, REG_CHAPTER_TARGET);
+    const int chapter = vrkit::reg(&c, REG_CHAPTER_TARGET);
     if (chapter != p.chapter) {
         p.chapter = chapter;
         p.story = chapter >= 1 && chapter <= 5 ? chapterStory(chapter) : std::vector<StoryStep>{};
@@ -126,22 +125,22 @@ void mapManager(Player& p, VrScenario& c)
         if (p.hooks.chapterEntered)
             p.hooks.chapterEntered(c, chapter);
     }
-    if (reg(c, REG_MAP_MANAGER_MODE) == 0) {
+    if (vrkit::reg(&c, REG_MAP_MANAGER_MODE) == 0) {
         restartUpdateThread(p.view);
         return;
     }
     if (p.next < p.story.size()) {
         const StoryStep& step = p.story[p.next++];
         p.answers.newStep();
-        reg(c, REG_SCENARIO) = step.scenario;
-        reg(c, REG_SCENE_ID) = step.storyId;
+        vrkit::reg(&c, REG_SCENARIO) = step.scenario;
+        vrkit::reg(&c, REG_SCENE_ID) = step.storyId;
         std::lock_guard<std::mutex> held(p.log.guard);
         p.log.played.emplace_back(chapter, step);
         return;
     }
     // Chapter 4's story told: the game system leaves for chapter 5.
     if (chapter == 4) {
-        reg(c, REG_CHAPTER_TARGET) = 5;
+        vrkit::reg(&c, REG_CHAPTER_TARGET) = 5;
         return;
     }
     fault(p, c, "chapter " + std::to_string(chapter) + "'s story was told and the chapter was not left");
@@ -170,13 +169,13 @@ void scriptStoryResident(VrVelmoraView& view, unsigned seed, StoryHooks hooks, S
     RecordingResident::setDefault("INIT_ENTRY", acting([](VrScenario& c) {
         // The system registers in the game folder, the root of drive C:.
         c.start("C:\\", 26001, 1024, 89, 0);
-        reg(c, 702) = -1;
+        vrkit::reg(&c, 702) = -1;
         VrRect screen(0, 0, 640, 480);
         VrRect status(0, 408, 640, 480);
         c.create("layerView", kVrLayerViewport, 0, reinterpret_cast<LONG_PTR>(&screen), 0, 0, 1);
         c.create("layerViewStatus", kVrLayerViewport, 0, reinterpret_cast<LONG_PTR>(&status), 0, 0, 1);
     }));
-    RecordingResident::setDefault("GameInitialize", acting([](VrScenario& c) { reg(c, REG_ABORT) = 0; }));
+    RecordingResident::setDefault("GameInitialize", acting([](VrScenario& c) { vrkit::reg(&c, REG_ABORT) = 0; }));
     RecordingResident::setDefault("EXIT_ENTRY", acting([p](VrScenario& c) {
         if (p->hooks.exiting)
             p->hooks.exiting(c);
@@ -192,10 +191,13 @@ void scriptStoryResident(VrVelmoraView& view, unsigned seed, StoryHooks hooks, S
 
     // The command names a member number, the character id less 20; the
     // scenes read the character's in-party register.
+    const auto inPartyOfTheMember = [](VrScenario& c) -> LONG& {
+        return vrkit::reg(&c, inPartyRegister(vrkit::reg(&c, REG_CMD_ARG) + 20));
+    };
     RecordingResident::setDefault("takeAddParty",
-                                  acting([](VrScenario& c) { reg(c, inPartyRegister(reg(c, REG_CMD_ARG) + 20)) = 1; }));
+                                  acting([inPartyOfTheMember](VrScenario& c) { inPartyOfTheMember(c) = 1; }));
     RecordingResident::setDefault("takeRemoveParty",
-                                  acting([](VrScenario& c) { reg(c, inPartyRegister(reg(c, REG_CMD_ARG) + 20)) = 0; }));
+                                  acting([inPartyOfTheMember](VrScenario& c) { inPartyOfTheMember(c) = 0; }));
 
     RecordingResident::setDefault("takeMessSelectStart",
                                   answering([p](VrScenario& c) { return p->answers.choice(c); }));
@@ -203,7 +205,9 @@ void scriptStoryResident(VrVelmoraView& view, unsigned seed, StoryHooks hooks, S
         RecordingResident::setDefault(pick, answering([p](VrScenario& c) { return p->answers.pick(c); }));
     RecordingResident::setDefault("takeIsAlone", answering([p](VrScenario&) { return p->answers.alone(); }));
     RecordingResident::setDefault("takeGetLove",
-                                  answering([p](VrScenario& c) { return p->answers.love(reg(c, REG_CMD_ARG)); }));
+                                  answering([p](VrScenario& c) {
+                                      return p->answers.love(vrkit::reg(&c, REG_CMD_ARG));
+                                  }));
 }
 
 } // namespace walktest

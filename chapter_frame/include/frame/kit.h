@@ -49,8 +49,8 @@
 //                                                 {.id = 31, .text = "ふむ。", .then = {{vrkit::hero(), {"頼む。"}}}}},
 //                                       .otherwise = {{vrkit::hero(), {"……。"}}}});
 //   alone tests   alone (the answer compared with 1), aloneAnyAnswer (any
-//                 answer but 0), present (one id, compared with 0),
-//                 eachPresent; aloneElsePick (the alone pages when alone,
+//                 answer but 0), present (one id, compared with 0);
+//                 aloneElsePick (the alone pages when alone,
 //                 else pickReply). Each tells the reading observer how it
 //                 read.
 //                     vrkit::aloneElsePick(c, {.ids = vrkit::companions(),
@@ -117,6 +117,9 @@ bool flagNotZero(VrScenario* c, int n);
 // unless named) holds 1, in the rows' order; nullptr when none does.
 template <class Row>
 const Row* firstFlagged(VrScenario* c, std::span<const Row> rows, int Row::*flagOf = &Row::flag);
+// The same over a table (an array of rows).
+template <class Row, std::size_t N>
+const Row* firstFlagged(VrScenario* c, const Row (&rows)[N], int Row::*flagOf = &Row::flag);
 
 // ---- the party ----
 
@@ -274,24 +277,6 @@ bool alone(VrScenario* c, const VrCharList& ids);
 bool aloneAnyAnswer(VrScenario* c, const VrCharList& ids);
 // One id's alone test answers 0: that character is with the hero.
 bool present(VrScenario* c, int id);
-// Each id that is present, in order: `then(id)`.
-template <class Row>
-const Row* firstFlagged(VrScenario* c, std::span<const Row> rows, int Row::*flagOf)
-{
-    for (const Row& row : rows)
-        if (flag(c, row.*flagOf))
-            return &row;
-    return nullptr;
-}
-
-template <class Row, std::size_t N>
-const Row* firstFlagged(VrScenario* c, const Row (&rows)[N], int Row::*flagOf = &Row::flag)
-{
-    return firstFlagged(c, std::span<const Row>(rows), flagOf);
-}
-
-template <class Then>
-void eachPresent(VrScenario* c, std::initializer_list<int> ids, Then then);
 
 // Alone, else pick: the alone test over `ids` (as `test` reads it); when
 // the hero is alone, the pages `alone` (none when empty), and no pick;
@@ -432,6 +417,21 @@ namespace detail {
 void pageLines(VrScenario* c, std::initializer_list<const char*> lines);
 } // namespace detail
 
+template <class Row>
+const Row* firstFlagged(VrScenario* c, std::span<const Row> rows, int Row::*flagOf)
+{
+    for (const Row& row : rows)
+        if (flag(c, row.*flagOf))
+            return &row;
+    return nullptr;
+}
+
+template <class Row, std::size_t N>
+const Row* firstFlagged(VrScenario* c, const Row (&rows)[N], int Row::*flagOf)
+{
+    return firstFlagged(c, std::span<const Row>(rows), flagOf);
+}
+
 template <class Command>
 void pageWith(VrScenario* c, const char* label, std::initializer_list<const char*> lines, Command command, CommandAt at)
 {
@@ -442,14 +442,6 @@ void pageWith(VrScenario* c, const char* label, std::initializer_list<const char
     if (at == CommandAt::beforeClick)
         command();
     eventHitret(c);
-}
-
-template <class Then>
-void eachPresent(VrScenario* c, std::initializer_list<int> ids, Then then)
-{
-    for (int id : ids)
-        if (present(c, id))
-            then(id);
 }
 
 } // namespace vrkit

@@ -4,7 +4,7 @@
 #include "vr/VrScenario.h"
 
 using vrframe::command;
-using vrframe::reg;
+using vrkit::reg;
 
 // ---- chapters 1 to 4 ----
 int eyeCatch(VrScenario* c, int n) { return command(c, "takeEyeCatch", {n}); }

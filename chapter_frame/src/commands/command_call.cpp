@@ -5,11 +5,6 @@
 
 namespace vrframe {
 
-int& reg(VrScenario* c, int n)
-{
-    return *reinterpret_cast<int*>(c->intRegs.item(n));
-}
-
 void setText(VrScenario* c, int n, const char* text)
 {
     c->strRegs.item(n)->create(VrString::kDefaultBlockSize, text);

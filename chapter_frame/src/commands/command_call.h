@@ -4,13 +4,15 @@
 #include <initializer_list>
 
 #include "frame/commands.h"
+#include "frame/kit.h"
 
 class VrScenario;
 
 namespace vrframe {
 
-// Integer register n of the context (the register array's range rule).
-int& reg(VrScenario* c, int n);
+// The frame reaches registers as the scenes do.
+using vrkit::reg;
+
 // A private copy of `text` (null: empty) in string register n.
 void setText(VrScenario* c, int n, const char* text);
 // The export with four zero integers; 0 without module or export.

@@ -41,7 +41,7 @@ int eyeCatchOpen(VrScenario* c, const char* title)
 // -1 there and three placement values of its own.
 int mapShow(VrScenario* c, int a1, int a2, int a3, int a4, int a5)
 {
-    using vrframe::reg;
+    using vrkit::reg;
     reg(c, 5) = a1, reg(c, 6) = a2, reg(c, 7) = a3, reg(c, 8) = a4, reg(c, 9) = a5;
     reg(c, REG_MAP_PLACE) = 0, reg(c, REG_MAP_PLACE + 1) = 0, reg(c, REG_MAP_PLACE + 2) = 2;
     return vrframe::callExport(c, "takeMapShow");
@@ -49,7 +49,7 @@ int mapShow(VrScenario* c, int a1, int a2, int a3, int a4, int a5)
 
 int testMapShowAt(VrScenario* c, int a1, int a2, int a3, int a4, int a5, int a6)
 {
-    using vrframe::reg;
+    using vrkit::reg;
     reg(c, 5) = a1, reg(c, 6) = a2, reg(c, 7) = a3, reg(c, 8) = -1;
     reg(c, REG_MAP_PLACE) = a4, reg(c, REG_MAP_PLACE + 1) = a5, reg(c, REG_MAP_PLACE + 2) = a6;
     return vrframe::callExport(c, "takeTestMapShow");

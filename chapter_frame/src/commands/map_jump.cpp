@@ -5,7 +5,7 @@
 #include "command_call.h"
 #include "vr/VrScenario.h"
 
-using vrframe::reg;
+using vrkit::reg;
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "command_call.h"
 #include "vr/VrScenario.h"
 
-using vrframe::reg;
+using vrkit::reg;
 using vrframe::setText;
 
 void charaTalkName(VrScenario* c, const char* label)

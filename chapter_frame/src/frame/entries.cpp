@@ -6,7 +6,7 @@
 #include "vr/VrSceneContext.h"
 #include "vr/VrScenario.h"
 
-using vrframe::reg;
+using vrkit::reg;
 
 namespace {
 

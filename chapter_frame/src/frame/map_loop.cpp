@@ -10,7 +10,7 @@
 #include "vr/VrVelmoraView.h"
 
 using vrframe::callExport;
-using vrframe::reg;
+using vrkit::reg;
 using vrframe::maploop::defeated;
 using vrframe::maploop::eventPass;
 using vrframe::maploop::handOver;

@@ -6,7 +6,7 @@
 #include "frame/launcher.h"
 #include "vr/VrScenario.h"
 
-using vrframe::reg;
+using vrkit::reg;
 
 namespace vrkit {
 

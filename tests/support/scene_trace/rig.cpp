@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "frame/kit.h"
 #include "platform/text.h"
 #include "platform/user.h"
 #include "scene_trace.h"
@@ -86,7 +87,7 @@ SceneRig::~SceneRig()
     clock_.reset();
 }
 
-int& SceneRig::reg(int n) { return *reinterpret_cast<int*>(context_->intRegs.item(n)); }
+LONG& SceneRig::reg(int n) { return vrkit::reg(context_.get(), n); }
 
 std::string SceneRig::text(int n) { return context_->strRegs.item(n)->text(); }
 

@@ -96,7 +96,8 @@ public:
 
     VrScenario* context() { return context_.get(); }
     VrNimbra* engine() { return engine_.get(); }
-    int& reg(int n);
+    // Integer register n of the context, as the scenes reach it.
+    LONG& reg(int n);
     std::string text(int n);
 
     // Runs the scene; the rendered trace of what it called.
