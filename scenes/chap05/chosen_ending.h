@@ -8,6 +8,7 @@
 #pragma once
 
 #include <iterator>
+#include <stdexcept>
 
 #include "frame/commands.h"
 #include "frame/kit.h"
@@ -39,13 +40,14 @@ inline constexpr Ending kEndings[] = {
 };
 
 // The ending of companion `id` (kHeroAlone for the hero's own). An id with
-// no ending stops a constant expression from compiling.
+// no ending is a fault of the table that names it: a constant expression
+// does not compile, and a run throws.
 constexpr const Ending& endingOf(int id)
 {
     for (const Ending& e : kEndings)
         if (e.id == id)
             return e;
-    throw "no ending for this id";
+    throw std::logic_error("no ending for this companion");
 }
 
 // The first of a scene's rows, each naming its companion by `id` and
