@@ -1,7 +1,7 @@
 // The deck night (slot 26) on the headless stage: the first talk once, the
 // choice of the companion (route, affection, party flag; the affection
-// flags; the highest affection; the tie order), the talk of the first
-// ending flag that is 1, the night with character 38 when nobody
+// flags; the highest affection; the tie order, pair by pair), the talk of
+// the first ending flag that is 1, the night with character 38 when nobody
 // qualifies; the fortress seen and the run under fire after the deck view
 // closes; SYSREG_DECK_FLAG kept and restored; an abort inside a talk;
 // a picture of a deck talk after a step; the scene-test loop through the
@@ -51,14 +51,28 @@ const std::string kTieTo37 = "getLove 21\ngetLove 37\nset 16040=1\n" + kTalk26i 
 const std::string kTieTo24 = "getLove 21\ngetLove 24\ngetLove 27\nset 16034=1\n" + kTalk26c + kAfterATalk;
 const std::string kUnmarkedHigher = "getLove 23\ngetLove 25\ngetLove 28\nset 16038=1\n" + kTalk26g + kAfterATalk;
 const std::string kEarlierFlag = "getLove 25\nset 16035=1\n" + kTalk26a + kAfterATalk;
+// Character 24 chosen after a night that left the hero's own ending flag
+// set: the talk runs, but the fortress is not seen after it.
+const std::string kAloneFlagLeft = "getLove 24\nset 16034=1\n" + kTalk26c + kRunUnderFire;
+
+// Two candidates tied at the highest affection, neither with its affection
+// flags: the affection asked in the candidates' order, then the flag and the
+// talk of the one the tie order puts first.
+std::string tie(int first, int second, int chosenFlag, const std::string& talk)
+{
+    return "getLove " + std::to_string(first) + "\ngetLove " + std::to_string(second) + "\nset " +
+           std::to_string(chosenFlag) + "=1\n" + talk + kAfterATalk;
+}
 
 // Registers that let candidates pass their route and party tests.
 #define ROUTE_21 "13911=1 10581=1 10021=1"
 #define ROUTE_23 "14501=1 10023=1"
 #define ROUTE_24 "10355=1 10024=1"
 #define ROUTE_25 "10587=1 10025=1"
+#define ROUTE_26 "12532=1 10423=1 10026=1"
 #define ROUTE_27 "14317=1 10027=1"
 #define ROUTE_28 "13720=1 10028=1"
+#define ROUTE_29 "14403=1 10029=1"
 #define ROUTE_37 "11094=1 10037=1"
 #define MARKS_23 " 15503=1 15603=1"
 #define MARKS_25 " 15505=1 15605=1"
@@ -83,9 +97,31 @@ const vrtest::SceneCase kDeckNightCases[] = {
      "16015=1 " ROUTE_23 " " ROUTE_25 " " ROUTE_28 MARKS_23 MARKS_25, kUnmarkedHigher.c_str()},
     {"16031 left at 1 from an earlier night: character 21's talk runs", "getLove 200",
      "16015=1 16031=1 " ROUTE_25, kEarlierFlag.c_str()},
+    {"16030 left at 1 from an earlier night, 24 chosen now: no fortress seen after the talk", "getLove 120",
+     "16015=1 16030=1 " ROUTE_24, kAloneFlagLeft.c_str()},
+};
+
+// The tie order 37, 25, 28, 23, 26, 29, 24, 27, 21, one neighbouring pair a
+// case: the two tied at 150, the earlier of the pair chosen.
+const std::string kTies[] = {
+    tie(25, 37, 16040, kTalk26i), tie(25, 28, 16035, kTalk26d), tie(23, 28, 16038, kTalk26g),
+    tie(23, 26, 16033, kTalk26b), tie(26, 29, 16036, kTalk26e), tie(24, 29, 16039, kTalk26h),
+    tie(24, 27, 16034, kTalk26c), tie(21, 27, 16037, kTalk26f),
+};
+
+const vrtest::SceneCase kTieCases[] = {
+    {"37 before 25", "getLove 150 150", "16015=1 " ROUTE_37 " " ROUTE_25, kTies[0].c_str()},
+    {"25 before 28", "getLove 150 150", "16015=1 " ROUTE_25 " " ROUTE_28, kTies[1].c_str()},
+    {"28 before 23", "getLove 150 150", "16015=1 " ROUTE_28 " " ROUTE_23, kTies[2].c_str()},
+    {"23 before 26", "getLove 150 150", "16015=1 " ROUTE_23 " " ROUTE_26, kTies[3].c_str()},
+    {"26 before 29", "getLove 150 150", "16015=1 " ROUTE_26 " " ROUTE_29, kTies[4].c_str()},
+    {"29 before 24", "getLove 150 150", "16015=1 " ROUTE_29 " " ROUTE_24, kTies[5].c_str()},
+    {"24 before 27", "getLove 150 150", "16015=1 " ROUTE_24 " " ROUTE_27, kTies[6].c_str()},
+    {"27 before 21", "getLove 150 150", "16015=1 " ROUTE_27 " " ROUTE_21, kTies[7].c_str()},
 };
 
 TEST(Chap05DeckNight, c5scene60_26) { vrtest::expectCases(deckNight, kDeckNightCases, kForm); }
+TEST(Chap05DeckNight, TheTieOrderPairByPair) { vrtest::expectCases(deckNight, kTieCases, kForm); }
 
 // The flag the deck event view reads while a deck scene runs: 1 during the
 // night (saved), back to 0 after it when it was 0, left at any other value.

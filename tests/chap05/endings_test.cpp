@@ -62,19 +62,25 @@ const SceneCase kEnding9[] = {
 const SceneCase kJumpsOff[] = {
     {"ending 6 with REG_MAP_JUMP_ENABLED 0", "", "99=0", R"(
         playMidi 108 0
-        anyOrder 10: tavernMaster 6, hero 4
+        page tavernMaster 1
+        anyOrder 9: tavernMaster 5, hero 4
         playMidi 102 0
         anyOrder 4: 27 4
         page hero 1
-        anyOrder 7: 27 4, hero 3
-        anyOrder 5: 27 2, hero 3
+        page 27 1
+        anyOrder 6: 27 3, hero 3
+        page 27 1
+        anyOrder 4: 27 1, hero 3
         drawED 7 1 1 1
-        anyOrder 11: 27 7, hero 4
+        page 27 1
+        anyOrder 10: 27 6, hero 4
         clearCG 1
         page 27 1
         playMidi 119 0
         drawED 7 2 1 1
-        anyOrder 16: merchant 6, hero 4, comment 6
+        page merchant 1
+        page hero 1
+        anyOrder 14: merchant 5, hero 3, comment 6
     )"},
 };
 

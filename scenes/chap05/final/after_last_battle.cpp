@@ -6,6 +6,7 @@
 #include <span>
 
 #include "cast05.h"
+#include "chosen_ending.h"
 #include "frame/kit.h"
 #include "scenes.h"
 
@@ -21,102 +22,92 @@ namespace {
 constexpr int kBridge = 119;
 constexpr int kDefeated = 16024;
 
-// An answer to the antagonist by the chosen ending: the ending flag, the
-// companion's bust picture (none in character 37's ending, where the hero
-// answers) and the pages.
-struct Answer {
-    int flag;
-    int member = 0;
-    int pose = 0;
-    void (*pages)(VrScenario* c);
-};
+using chap05::EndingPages;
 
-// The first answer, in the order the flags are tested.
-constexpr Answer kFirstAnswer[] = {
-    {.flag = 16031, .member = 1, .pose = 2, .pages = [](VrScenario* c) {
+// The two answers to the antagonist by the chosen ending, in the order the
+// flags are tested; in character 37's ending the hero answers, with no
+// bust. The first answer.
+constexpr EndingPages kFirstAnswer[] = {
+    {.id = 21, .pose = 2, .pages = [](VrScenario* c) {
          talk(c, {{cast(21), {"もうやめてください。"}},
                   {cast(21), {"あなたの負けです。"}},
                   {kAntagonist, {"……ああ、そのようだな。"}},
                   {cast(21), {"どうしてこんなことを……。"}},
                   {cast(21), {"聞かせてください。"}}});
      }},
-    {.flag = 16033, .member = 3, .pose = 3, .pages = [](VrScenario* c) {
+    {.id = 23, .pose = 3, .pages = [](VrScenario* c) {
          talk(c, {{cast(23), {"ふん、口ほどにもないわね。"}}, {cast(23), {"さあ、全部話してもらうわよ。"}}});
      }},
-    {.flag = 16034, .member = 4, .pose = 3, .pages = [](VrScenario* c) {
+    {.id = 24, .pose = 3, .pages = [](VrScenario* c) {
          talk(c, {{cast(24), {"傷の手当てをさせてください。"}}, {hero(), {"ミルテ……。"}}});
      }},
-    {.flag = 16035, .member = 5, .pose = 2, .pages = [](VrScenario* c) {
+    {.id = 25, .pose = 2, .pages = [](VrScenario* c) {
          talk(c, {{cast(25), {"終わった……んですよね？"}}, {cast(25), {"もう、誰も傷つかなくていい。"}}});
      }},
-    {.flag = 16036, .member = 6, .pose = 3, .pages = [](VrScenario* c) {
+    {.id = 26, .pose = 3, .pages = [](VrScenario* c) {
          talk(c, {{cast(26), {"やったー、勝った！"}}, {cast(26), {"もう悪いことしちゃだめだよ！"}}});
      }},
-    {.flag = 16037, .member = 7, .pose = 2, .pages = [](VrScenario* c) {
+    {.id = 27, .pose = 2, .pages = [](VrScenario* c) {
          talk(c, {{cast(27), {"終わったのね。"}}, {cast(27), {"アルト、怪我はない？"}}});
      }},
-    {.flag = 16038, .member = 8, .pose = 2, .pages = [](VrScenario* c) {
+    {.id = 28, .pose = 2, .pages = [](VrScenario* c) {
          talk(c, {{cast(28), {"はい、おしまい。"}},
                   {cast(28), {"偉そうなこと言ってたくせに。"}},
                   {kAntagonist, {"……返す言葉もない。"}},
                   {cast(28), {"あら、素直じゃない。"}}});
      }},
-    {.flag = 16039, .member = 9, .pose = 2, .pages = [](VrScenario* c) {
+    {.id = 29, .pose = 2, .pages = [](VrScenario* c) {
          talk(c, {{cast(29), {"勝負あったな。"}},
                   {cast(29), {"剣を捨てろ、オルヴァン。"}},
                   {kAntagonist, {"……好きにしろ。"}}});
      }},
-    {.flag = 16040, .pages = [](VrScenario* c) {
+    {.id = 37, .pages = [](VrScenario* c) {
          talk(c, {{hero(), {"終わりだ、オルヴァン。"}}, {hero(), {"もう城は動かせない。"}}});
      }},
 };
 
-// The second answer, in the same order.
-constexpr Answer kSecondAnswer[] = {
-    {.flag = 16031, .member = 1, .pose = 2, .pages = [](VrScenario* c) {
+// The second answer.
+constexpr EndingPages kSecondAnswer[] = {
+    {.id = 21, .pose = 2, .pages = [](VrScenario* c) {
          talk(c, {{cast(21), {"それでも、やり直せます。"}},
                   {cast(21), {"わたし、そう信じてます。"}},
                   {cast(21), {"ね、アルト。"}}});
      }},
-    {.flag = 16033, .member = 3, .pose = 3, .pages = [](VrScenario* c) {
+    {.id = 23, .pose = 3, .pages = [](VrScenario* c) {
          talk(c, {{cast(23), {"同情なんかしないわよ。"}},
                   {cast(23), {"でも……。"}},
                   {cast(23), {"罪は生きて償いなさい。"}}});
      }},
-    {.flag = 16034, .member = 4, .pose = 3, .pages = [](VrScenario* c) {
+    {.id = 24, .pose = 3, .pages = [](VrScenario* c) {
          talk(c, {{cast(24), {"神は悔い改める者を見捨てません。"}}});
      }},
-    {.flag = 16035, .member = 5, .pose = 1, .pages = [](VrScenario* c) {
+    {.id = 25, .pose = 1, .pages = [](VrScenario* c) {
          talk(c, {{cast(25), {"悲しい人……。"}}, {cast(25), {"誰も、止めてあげられなかったんですね。"}}});
      }},
-    {.flag = 16036, .member = 6, .pose = 3, .pages = [](VrScenario* c) {
+    {.id = 26, .pose = 3, .pages = [](VrScenario* c) {
          talk(c, {{cast(26), {"おじさん、泣いてるの？"}}, {cast(26), {"……ちゃんと謝れば、許してもらえるよ。"}}});
      }},
-    {.flag = 16037, .member = 7, .pose = 2, .pages = [](VrScenario* c) {
+    {.id = 27, .pose = 2, .pages = [](VrScenario* c) {
          talk(c, {{cast(27), {"あなたの夢は、一人で見るには大きすぎたのね。"}}});
      }},
-    {.flag = 16038, .member = 8, .pose = 2, .pages = [](VrScenario* c) {
+    {.id = 28, .pose = 2, .pages = [](VrScenario* c) {
          talk(c, {{cast(28), {"ま、命があっただけ儲けものでしょ。"}}});
      }},
-    {.flag = 16039, .member = 9, .pose = 1, .pages = [](VrScenario* c) {
+    {.id = 29, .pose = 1, .pages = [](VrScenario* c) {
          talk(c, {{cast(29), {"裁きは王都で受けてもらう。"}}});
      }},
-    {.flag = 16040, .pages = [](VrScenario* c) { talk(c, {{hero(), {"生きて、罪を償え。"}}}); }},
+    {.id = 37, .pages = [](VrScenario* c) { talk(c, {{hero(), {"生きて、罪を償え。"}}}); }},
 };
 
 // The chosen ending's row; without one (the hero's own ending among
 // them) character 30 or 31, picked, else the hero. The bust goes either
 // way.
-void answerByEnding(VrScenario* c, std::span<const Answer> rows, void (*otherwise)(VrScenario* c))
+void answerByEnding(VrScenario* c, std::span<const EndingPages> rows, void (*otherwise)(VrScenario* c))
 {
-    const Answer* chosen = vrkit::firstFlagged(c, rows);
-    if (chosen == nullptr) {
+    if (const EndingPages* chosen = chap05::byChosenEnding(c, rows))
+        chap05::playEndingPages(c, *chosen);
+    else
         otherwise(c);
-    } else {
-        if (chosen->member != 0)
-            drawBU(c, chosen->member, chosen->pose, 1, 1);
-        chosen->pages(c);
-    }
     clearCG(c, 1);
 }
 

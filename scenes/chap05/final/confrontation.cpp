@@ -4,6 +4,7 @@
 // ending), the hero answers him, and the last battle, 1043, is fought; a
 // battle won goes on into c5scene60_50a.
 #include "cast05.h"
+#include "chosen_ending.h"
 #include "frame/kit.h"
 #include "scenes.h"
 
@@ -19,21 +20,21 @@ namespace {
 
 constexpr int kInterior = 118;
 constexpr int kBridge = 119;
-constexpr int kSoloEnding = 16030;
+constexpr int kSoloEnding = chap05::endingOf(chap05::kHeroAlone).flag;
 
-// Who steps in front of the hero: the ending flags in the order they are
-// tested (character 37's first, the hero's own last), each with its move
-// on the bridge, its bust picture (none for character 38) and its pages.
+// Who steps in front of the hero, by the chosen ending in the order the
+// flags are tested (character 37's first, the hero's own last): its move on
+// the bridge, the pose of the companion's bust (character 38, in the hero's
+// own ending, shows none) and the pages.
 struct InFront {
-    int flag;
+    int id;
     int step;
-    int member = 0;
     int pose = 0;
     void (*pages)(VrScenario* c);
 };
 
 constexpr InFront kInFront[] = {
-    {.flag = 16040, .step = 5, .member = 17, .pose = 2, .pages = [](VrScenario* c) {
+    {.id = 37, .step = 5, .pose = 2, .pages = [](VrScenario* c) {
          talk(c, {{cast(37), {"待って、オルヴァン！"}},
                   {kAntagonist, {"……クレアか。"}},
                   {cast(37), {"この人を傷つけるなら、", "わたしが相手になる。"}},
@@ -43,7 +44,7 @@ constexpr InFront kInFront[] = {
                   {hero(), {"クレア……。"}},
                   {cast(37), {"一緒に終わらせよう、アルト。"}}});
      }},
-    {.flag = 16031, .step = 6, .member = 1, .pose = 2, .pages = [](VrScenario* c) {
+    {.id = 21, .step = 6, .pose = 2, .pages = [](VrScenario* c) {
          talk(c, {{cast(21), {"アルトには指一本触れさせません！"}},
                   {hero(), {"アイネ、下がってろ。"}},
                   {cast(21), {"いやです。"}},
@@ -57,7 +58,7 @@ constexpr InFront kInFront[] = {
                   {hero(), {"ああ、必ずだ。"}},
                   {cast(21), {"はい！"}}});
      }},
-    {.flag = 16033, .step = 7, .member = 3, .pose = 3, .pages = [](VrScenario* c) {
+    {.id = 23, .step = 7, .pose = 3, .pages = [](VrScenario* c) {
          talk(c, {{cast(23), {"ちょっと、勝手に話を進めないでくれる？"}},
                   {kAntagonist, {"小娘が口を挟むな。"}},
                   {cast(23), {"小娘で結構よ。"}},
@@ -72,7 +73,7 @@ constexpr InFront kInFront[] = {
                   {cast(23), {"背中、預けてあげるわ。"}},
                   {hero(), {"ああ、任せた。"}}});
      }},
-    {.flag = 16034, .step = 8, .member = 4, .pose = 3, .pages = [](VrScenario* c) {
+    {.id = 24, .step = 8, .pose = 3, .pages = [](VrScenario* c) {
          talk(c, {{cast(24), {"お待ちください。"}},
                   {kAntagonist, {"修道女が何の用だ。"}},
                   {cast(24), {"あなたのために祈りに来ました。"}},
@@ -88,7 +89,7 @@ constexpr InFront kInFront[] = {
                   {cast(24), {"神のご加護がありますように。"}},
                   {hero(), {"行こう。"}}});
      }},
-    {.flag = 16035, .step = 9, .member = 5, .pose = 2, .pages = [](VrScenario* c) {
+    {.id = 25, .step = 9, .pose = 2, .pages = [](VrScenario* c) {
          talk(c, {{cast(25), {"アルトさんは、わたしが守ります。"}},
                   {kAntagonist, {"ほう、震えているではないか。"}},
                   {cast(25), {"震えていても、逃げません。"}},
@@ -99,7 +100,7 @@ constexpr InFront kInFront[] = {
                   {cast(25), {"くだらなくなんかありません！"}},
                   {hero(), {"ああ、その通りだ。"}}});
      }},
-    {.flag = 16036, .step = 10, .member = 6, .pose = 3, .pages = [](VrScenario* c) {
+    {.id = 26, .step = 10, .pose = 3, .pages = [](VrScenario* c) {
          talk(c, {{cast(26), {"おじさん、悪者なんでしょ！"}},
                   {kAntagonist, {"子供まで連れてきたか。"}},
                   {cast(26), {"子供じゃないもん！"}},
@@ -112,7 +113,7 @@ constexpr InFront kInFront[] = {
                   {cast(26), {"うん、本気！"}},
                   {hero(), {"離れるなよ。"}}});
      }},
-    {.flag = 16037, .step = 11, .member = 7, .pose = 3, .pages = [](VrScenario* c) {
+    {.id = 27, .step = 11, .pose = 3, .pages = [](VrScenario* c) {
          talk(c, {{cast(27), {"アルト、わたしも隣に立つわ。"}},
                   {hero(), {"ユーリエ。"}},
                   {cast(27), {"あなた一人に背負わせたりしない。"}},
@@ -123,7 +124,7 @@ constexpr InFront kInFront[] = {
                   {hero(), {"ああ、約束だ。"}},
                   {cast(27), {"さあ、行きましょう。"}}});
      }},
-    {.flag = 16038, .step = 12, .member = 8, .pose = 2, .pages = [](VrScenario* c) {
+    {.id = 28, .step = 12, .pose = 2, .pages = [](VrScenario* c) {
          talk(c, {{cast(28), {"はいはい、ここからはあたしの出番。"}},
                   {hero(), {"ティセ？"}},
                   {cast(28), {"こういう偉そうな奴、大っ嫌いなんだよね。"}},
@@ -134,7 +135,7 @@ constexpr InFront kInFront[] = {
                   {cast(28), {"最後まで付き合ってあげる。"}},
                   {hero(), {"頼りにしてる。"}}});
      }},
-    {.flag = 16039, .step = 13, .member = 9, .pose = 2, .pages = [](VrScenario* c) {
+    {.id = 29, .step = 13, .pose = 2, .pages = [](VrScenario* c) {
          talk(c, {{cast(29), {"アルト、前は私が引き受ける。"}},
                   {hero(), {"フィオ。"}},
                   {cast(29), {"騎士として、これ以上の悪事は見過ごせん。"}},
@@ -143,7 +144,7 @@ constexpr InFront kInFront[] = {
                   {cast(29), {"お前と並んで戦えるなら本望だ。"}},
                   {hero(), {"俺もだ。"}}});
      }},
-    {.flag = kSoloEnding, .step = 14, .pages = [](VrScenario* c) {
+    {.id = chap05::kHeroAlone, .step = 14, .pages = [](VrScenario* c) {
          talk(c, {{cast(38), {"アルト、わたしがそばにいます。"}},
                   {kAntagonist, {"案内人風情が。"}},
                   {cast(38), {"案内人だからこそ、最後まで見届けます。"}},
@@ -152,17 +153,15 @@ constexpr InFront kInFront[] = {
      }},
 };
 
-// The first row whose flag holds 1 plays; with none, nothing does.
+// The chosen ending's row plays; with none, nothing does.
 void stepInFront(VrScenario* c)
 {
-    const InFront* row = vrkit::firstFlagged(c, kInFront);
+    const InFront* row = chap05::byChosenEnding(c, kInFront);
     if (row == nullptr)
         return;
     mapJump(c, kBridge, row->step, 0);
-    if (row->member != 0)
-        drawBU(c, row->member, row->pose, 1, 1);
-    row->pages(c);
-    if (row->member != 0)
+    chap05::playEndingPages(c, *row);
+    if (row->pose != 0)
         clearCG(c, 1);
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 
+#include "chosen_ending.h"
 #include "deck_animation.h"
 #include "deck_cast.h"
 #include "deck_scene.h"
@@ -30,7 +31,8 @@ constexpr int kHeroX = 250;
 constexpr int kHeroY = 160;
 
 constexpr int kFirstTalkDone = 16015;
-constexpr int kAloneEnding = 16030;
+using chap05::kHeroAlone;
+constexpr int kAloneEnding = chap05::endingOf(kHeroAlone).flag;
 // getLove at or above this qualifies.
 constexpr int kLoveNeeded = 120;
 
@@ -44,26 +46,26 @@ struct Route {
     bool both = false;
 };
 
-// The candidates in the order they are tested; a candidate's affection
+// The candidates in the order they are tested, which is also the order
+// their ending flags are tested in before the talk; a candidate's affection
 // flags are those the affection scenarios of chapters 3 and 4 set.
 struct Candidate {
     int id;
     Route route;
     int affection[2];
-    int endingFlag;
     DeckTalk deckTalk;
 };
 
 constexpr Candidate kCandidates[] = {
-    {.id = 21, .route = {.first = 13911, .second = 10581, .both = true}, .affection = {15502, 15602}, .endingFlag = 16031, .deckTalk = c5scene60_26a},
-    {.id = 23, .route = {.first = 14501, .second = 10726}, .affection = {15503, 15603}, .endingFlag = 16033, .deckTalk = c5scene60_26b},
-    {.id = 24, .route = {.first = 10355}, .affection = {15504, 15604}, .endingFlag = 16034, .deckTalk = c5scene60_26c},
-    {.id = 25, .route = {.first = 11501, .second = 10587}, .affection = {15505, 15605}, .endingFlag = 16035, .deckTalk = c5scene60_26d},
-    {.id = 26, .route = {.first = 12532, .second = 10423, .both = true}, .affection = {15506, 15606}, .endingFlag = 16036, .deckTalk = c5scene60_26e},
-    {.id = 27, .route = {.first = 14317}, .affection = {15507, 15607}, .endingFlag = 16037, .deckTalk = c5scene60_26f},
-    {.id = 28, .route = {.first = 13720}, .affection = {15508, 15608}, .endingFlag = 16038, .deckTalk = c5scene60_26g},
-    {.id = 29, .route = {.first = 14403}, .affection = {15509, 15609}, .endingFlag = 16039, .deckTalk = c5scene60_26h},
-    {.id = 37, .route = {.first = 14470, .second = 11094}, .affection = {15510, 15610}, .endingFlag = 16040, .deckTalk = c5scene60_26i},
+    {.id = 21, .route = {.first = 13911, .second = 10581, .both = true}, .affection = {15502, 15602}, .deckTalk = c5scene60_26a},
+    {.id = 23, .route = {.first = 14501, .second = 10726}, .affection = {15503, 15603}, .deckTalk = c5scene60_26b},
+    {.id = 24, .route = {.first = 10355}, .affection = {15504, 15604}, .deckTalk = c5scene60_26c},
+    {.id = 25, .route = {.first = 11501, .second = 10587}, .affection = {15505, 15605}, .deckTalk = c5scene60_26d},
+    {.id = 26, .route = {.first = 12532, .second = 10423, .both = true}, .affection = {15506, 15606}, .deckTalk = c5scene60_26e},
+    {.id = 27, .route = {.first = 14317}, .affection = {15507, 15607}, .deckTalk = c5scene60_26f},
+    {.id = 28, .route = {.first = 13720}, .affection = {15508, 15608}, .deckTalk = c5scene60_26g},
+    {.id = 29, .route = {.first = 14403}, .affection = {15509, 15609}, .deckTalk = c5scene60_26h},
+    {.id = 37, .route = {.first = 14470, .second = 11094}, .affection = {15510, 15610}, .deckTalk = c5scene60_26i},
 };
 constexpr int kCandidateCount = std::size(kCandidates);
 
@@ -85,9 +87,8 @@ struct Standing {
     int love = 0;
 };
 
-// The ending flag of the chosen companion, or the hero's own when nobody
-// qualifies.
-int chosenEndingFlag(VrScenario* c)
+// The chosen companion, or kHeroAlone when nobody qualifies.
+int chosenCompanion(VrScenario* c)
 {
     Standing standing[kCandidateCount];
     int qualified = 0;
@@ -100,21 +101,21 @@ int chosenEndingFlag(VrScenario* c)
         qualified += standing[i].qualified ? 1 : 0;
     }
     if (qualified == 0)
-        return kAloneEnding;
+        return kHeroAlone;
     std::optional<int> only;
     int marked = 0;
     for (int i = 0; i < kCandidateCount; ++i) {
         if (!standing[i].qualified)
             continue;
         if (qualified == 1)
-            return kCandidates[i].endingFlag;
+            return kCandidates[i].id;
         if (vrkit::flag(c, kCandidates[i].affection[0]) && vrkit::flag(c, kCandidates[i].affection[1])) {
             ++marked;
             only = i;
         }
     }
     if (marked == 1)
-        return kCandidates[*only].endingFlag;
+        return kCandidates[*only].id;
     // No mark or several: the highest affection among all the qualified.
     std::optional<int> highest;
     int sharing = 0;
@@ -130,12 +131,12 @@ int chosenEndingFlag(VrScenario* c)
         }
     }
     if (sharing == 1)
-        return kCandidates[*only].endingFlag;
+        return kCandidates[*only].id;
     for (int id : kTieOrder)
         for (int i = 0; i < kCandidateCount; ++i)
             if (kCandidates[i].id == id && standing[i].qualified && standing[i].love == *highest)
-                return kCandidates[i].endingFlag;
-    return kAloneEnding;
+                return id;
+    return kHeroAlone;
 }
 
 // The first night on deck: character 37 comes up to the hero.
@@ -195,8 +196,8 @@ void nightOnDeck(VrScenario* c, DeckAnimation* deck)
     openDeckView(c, deck, kHeroX, kHeroY);
     if (vrkit::flagZero(c, kFirstTalkDone))
         firstTalk(c, deck);
-    vrkit::reg(c, chosenEndingFlag(c)) = 1;
-    if (const Candidate* k = vrkit::firstFlagged(c, kCandidates, &Candidate::endingFlag))
+    vrkit::reg(c, chap05::endingOf(chosenCompanion(c)).flag) = 1;
+    if (const Candidate* k = chap05::byChosenEnding(c, kCandidates))
         k->deckTalk(c, deck);
     else
         nightWithCharacter38(c, deck);

@@ -1,5 +1,6 @@
 // Deck talk 26a: character 21 comes up onto the deck, character 37 leaves
 // the two alone, and the night closes on two alternating event pictures.
+#include "chosen_ending.h"
 #include "deck_view.h"
 #include "frame/kit.h"
 #include "paused_pictures.h"
@@ -13,7 +14,7 @@ using vrkit::Role;
 
 int c5scene60_26a(VrScenario* c, DeckAnimation* deck)
 {
-    constexpr int kMember = 1;
+    constexpr int kMember = chap05::endingOf(21).figure;
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 2, 0);
     pausedClearCG(c, deck);

@@ -1,5 +1,6 @@
 // Deck talk 26b: character 23 comes up onto the deck, character 37 leaves
 // the two alone, and the night closes on two event pictures.
+#include "chosen_ending.h"
 #include "deck_view.h"
 #include "frame/kit.h"
 #include "paused_pictures.h"
@@ -13,7 +14,7 @@ using vrkit::Role;
 
 int c5scene60_26b(VrScenario* c, DeckAnimation* deck)
 {
-    constexpr int kMember = 3;
+    constexpr int kMember = chap05::endingOf(23).figure;
     if (vrkit::aborted(c)) return 0;
     pausedClearCG(c, deck);
     playDeckStep(c, deck, 23, 0);

@@ -1,6 +1,7 @@
 // Deck talk 26c: character 37 leaves the deck, character 24 comes over,
 // and the two talk in words that depend on what the hero told her in
 // chapter 3; the night closes on two event pictures.
+#include "chosen_ending.h"
 #include "deck_view.h"
 #include "frame/kit.h"
 #include "paused_pictures.h"
@@ -23,7 +24,7 @@ constexpr int kToldHer = 10356;
 
 int c5scene60_26c(VrScenario* c, DeckAnimation* deck)
 {
-    constexpr int kMember = 4;
+    constexpr int kMember = chap05::endingOf(24).figure;
     if (vrkit::aborted(c)) return 0;
     pausedClearCG(c, deck);
     playMidi(c, 2, 0);

@@ -1,6 +1,7 @@
 // Deck talk 26d: character 25 comes up onto the deck, character 37 leaves,
 // and the two talk; two story flags lengthen parts of the talk and word
 // one page. The night closes on two alternating event pictures.
+#include "chosen_ending.h"
 #include "deck_cast.h"
 #include "deck_view.h"
 #include "frame/kit.h"
@@ -24,7 +25,7 @@ constexpr int kRouteFlag = 11501;
 
 int c5scene60_26d(VrScenario* c, DeckAnimation* deck)
 {
-    constexpr int kMember = 5;
+    constexpr int kMember = chap05::endingOf(25).figure;
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 2, 0);
     pausedClearCG(c, deck);

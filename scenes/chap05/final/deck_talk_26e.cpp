@@ -1,6 +1,7 @@
 // Deck talk 26e: character 26 comes up onto the deck, exchanges a few words
 // with character 37, who then leaves; a story flag of chapter 3 adds one
 // page. The night closes on two event pictures.
+#include "chosen_ending.h"
 #include "deck_view.h"
 #include "frame/kit.h"
 #include "paused_pictures.h"
@@ -21,7 +22,7 @@ constexpr int kExtraPage = 10430;
 
 int c5scene60_26e(VrScenario* c, DeckAnimation* deck)
 {
-    constexpr int kMember = 6;
+    constexpr int kMember = chap05::endingOf(26).figure;
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 2, 0);
     pausedClearCG(c, deck);

@@ -1,6 +1,7 @@
 // Deck talk 26f: character 27 comes up onto the deck, the three talk until
 // character 37 leaves, and the night closes on its own music and two event
 // pictures.
+#include "chosen_ending.h"
 #include "deck_view.h"
 #include "frame/kit.h"
 #include "paused_pictures.h"
@@ -14,7 +15,7 @@ using vrkit::Role;
 
 int c5scene60_26f(VrScenario* c, DeckAnimation* deck)
 {
-    constexpr int kMember = 7;
+    constexpr int kMember = chap05::endingOf(27).figure;
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 2, 0);
     pausedClearCG(c, deck);

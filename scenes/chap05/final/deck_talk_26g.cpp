@@ -1,6 +1,7 @@
 // Deck talk 26g: character 28 appears on the deck, character 37 goes below,
 // and the two talk; two story flags of chapters 1 and 2 choose versions of
 // two short parts. The night closes on two event pictures.
+#include "chosen_ending.h"
 #include "deck_view.h"
 #include "frame/kit.h"
 #include "paused_pictures.h"
@@ -24,7 +25,7 @@ constexpr int kMetEarly = 10911;
 
 int c5scene60_26g(VrScenario* c, DeckAnimation* deck)
 {
-    constexpr int kMember = 8;
+    constexpr int kMember = chap05::endingOf(28).figure;
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 2, 0);
     playDeckStep(c, deck, 59, 1);

@@ -1,6 +1,7 @@
 // Deck talk 26h: character 29 comes up onto the deck, character 37 goes
 // below, and the two talk; a story flag of chapter 1 adds a part. The
 // night closes on two event pictures.
+#include "chosen_ending.h"
 #include "deck_view.h"
 #include "frame/kit.h"
 #include "paused_pictures.h"
@@ -21,7 +22,7 @@ constexpr int kOldPromise = 10501;
 
 int c5scene60_26h(VrScenario* c, DeckAnimation* deck)
 {
-    constexpr int kMember = 9;
+    constexpr int kMember = chap05::endingOf(29).figure;
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 2, 0);
     pausedClearCG(c, deck);

@@ -1,6 +1,7 @@
 // Deck talk 26i: the hero and character 37, who is already on the deck,
 // talk through the night; no deck step is played, only the pictures
 // change. The night closes on two event pictures.
+#include "chosen_ending.h"
 #include "deck_view.h"
 #include "frame/kit.h"
 #include "paused_pictures.h"
@@ -14,7 +15,7 @@ using vrkit::Role;
 
 int c5scene60_26i(VrScenario* c, DeckAnimation* deck)
 {
-    constexpr int kMember = 17;
+    constexpr int kMember = chap05::endingOf(37).figure;
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 2, 0);
     pausedClearCG(c, deck);

@@ -3,6 +3,7 @@
 // 60), which plays the ending the deck night chose and hands over to the
 // staff roll.
 #include "chap05.h"
+#include "chosen_ending.h"
 #include "frame/kit.h"
 #include "scenes.h"
 
@@ -16,19 +17,16 @@ namespace {
 constexpr int kTavern = 38;
 constexpr int kHarbour = 37;
 
-// The companion endings in the order their flags are tested; flag 16030
-// (the hero alone) is tested before them all.
-struct CompanionEnding {
-    int flag;
+// The ending scenes, in the order the flags are tested: the hero's own
+// first, then the companions'.
+struct EndingScene {
+    int id;
     VrSceneFunction scene;
-    int ending;
 };
-constexpr CompanionEnding kCompanionEndings[] = {
-    {.flag = 16031, .scene = c5scene72_01, .ending = 1}, {.flag = 16033, .scene = c5scene73_01, .ending = 2},
-    {.flag = 16034, .scene = c5scene74_01, .ending = 3}, {.flag = 16035, .scene = c5scene75_01, .ending = 4},
-    {.flag = 16036, .scene = c5scene76_01, .ending = 5}, {.flag = 16037, .scene = c5scene77_01, .ending = 6},
-    {.flag = 16038, .scene = c5scene78_01, .ending = 7}, {.flag = 16039, .scene = c5scene79_01, .ending = 8},
-    {.flag = 16040, .scene = c5scene80_01, .ending = 9},
+constexpr EndingScene kEndingScenes[] = {
+    {chap05::kHeroAlone, c5scene71_01}, {21, c5scene72_01}, {23, c5scene73_01}, {24, c5scene74_01},
+    {25, c5scene75_01}, {26, c5scene76_01}, {27, c5scene77_01}, {28, c5scene78_01},
+    {29, c5scene79_01}, {37, c5scene80_01},
 };
 
 } // namespace
@@ -72,16 +70,13 @@ int c5scene60_60(VrScenario* c)
     vrkit::talk(c, {{cast(38), {"ありがとう。"}}, {cast(38), {"いつかまた、どこかで。"}}});
     clearCG(c, 1);
     vrkit::reg(c, REG_PROGRESS) = 6099;
-    if (vrkit::flag(c, 16030)) {
-        mapJump(c, kHarbour, 86, 0);
-        c5scene71_01(c);
-        vrkit::reg(c, REG_ENDING) = 0;
-    } else {
-        mapJump(c, kHarbour, 73, 0);
-        if (const CompanionEnding* e = vrkit::firstFlagged(c, kCompanionEndings)) {
-            e->scene(c);
-            vrkit::reg(c, REG_ENDING) = e->ending;
-        }
+    // The hero's own ending leaves from another spot of the harbour than
+    // the others, or than no ending at all.
+    const EndingScene* chosen = chap05::byChosenEnding(c, kEndingScenes);
+    mapJump(c, kHarbour, chosen != nullptr && chosen->id == chap05::kHeroAlone ? 86 : 73, 0);
+    if (chosen != nullptr) {
+        chosen->scene(c);
+        vrkit::reg(c, REG_ENDING) = chap05::endingOf(chosen->id).number;
     }
     prepareStaffRoll(c);
     vrkit::reg(c, REG_CHAPTER_TARGET) = 9;

@@ -4,6 +4,7 @@
 // hurt (slot 45, once), the alert that seals the floor (slot 46), and the
 // floor's guardian, whose fall lifts it (slot 47, battle 1041).
 #include "cast05.h"
+#include "chosen_ending.h"
 #include "fortress_voice.h"
 #include "frame/kit.h"
 #include "scenes.h"
@@ -78,25 +79,20 @@ int c5scene60_44(VrScenario* c)
 
 namespace {
 
-// The deck night's companion answers to character 37's wound, by the first
-// of its flags set, in this order.
-struct Answer {
-    int flag;
-    void (*pages)(VrScenario* c);
-};
-
-constexpr Answer kAnswers[] = {
-    {.flag = 16040, .pages = [](VrScenario* c) {
+// The deck night's companion answers to character 37's wound, by the chosen
+// ending, in the order the flags are tested.
+constexpr chap05::EndingPages kAnswers[] = {
+    {.id = 37, .pages = [](VrScenario* c) {
          vrkit::talk(c, {{hero(), {"君がいなくなったら、俺は……。"}}, {cast(37), {"……うん。ごめんね。"}}});
      }},
-    {.flag = 16031, .pages = [](VrScenario* c) {
+    {.id = 21, .pages = [](VrScenario* c) {
          vrkit::talk(c, {{cast(21), {"クレアちゃん、えらかったね。"}},
                          {cast(21), {"でも、もう危ないことはだめ。"}},
                          {cast(21), {"アルトはわたしたちが守るから。"}},
                          {cast(37), {"はい……。"}},
                          {hero(), {"ありがとう、アイネ。"}}});
      }},
-    {.flag = 16033, .pages = [](VrScenario* c) {
+    {.id = 23, .pages = [](VrScenario* c) {
          vrkit::talk(c, {{cast(23), {"まったく、無鉄砲なんだから。"}},
                          {cast(23), {"あんたも、ぼさっとしないの。"}},
                          {cast(23), {"あたしがいなかったらどうするのよ。"}},
@@ -110,7 +106,7 @@ constexpr Answer kAnswers[] = {
                          {cast(23), {"……ちょっとだけよ。"}},
                          {hero(), {"ありがとう。"}}});
      }},
-    {.flag = 16034, .pages = [](VrScenario* c) {
+    {.id = 24, .pages = [](VrScenario* c) {
          vrkit::talk(c, {{cast(24), {"神よ、この子をお守りください。"}},
                          {hero(), {"ミルテ……。"}},
                          {cast(24), {"大丈夫、痕は残りません。"}},
@@ -119,20 +115,20 @@ constexpr Answer kAnswers[] = {
                          {hero(), {"ああ、気をつける。"}},
                          {cast(37), {"ありがとう、ミルテさん。"}}});
      }},
-    {.flag = 16035, .pages = [](VrScenario* c) {
+    {.id = 25, .pages = [](VrScenario* c) {
          vrkit::talk(c, {{cast(25), {"傷をふさぐ魔法をかけます。"}},
                          {cast(25), {"少し熱いですよ。"}},
                          {cast(25), {"……これで大丈夫。"}},
                          {cast(37), {"あったかい……。"}},
                          {hero(), {"助かったよ、ノエラ。"}}});
      }},
-    {.flag = 16036, .pages = [](VrScenario* c) {
+    {.id = 26, .pages = [](VrScenario* c) {
          vrkit::talk(c, {{cast(26), {"クレア、痛くない？"}},
                          {hero(), {"カルナ、見ていてやってくれ。"}},
                          {cast(26), {"うん、任せて！"}},
                          {hero(), {"頼んだ。"}}});
      }},
-    {.flag = 16037, .pages = [](VrScenario* c) {
+    {.id = 27, .pages = [](VrScenario* c) {
          vrkit::talk(c, {{cast(27), {"動かないで。"}},
                          {cast(27), {"止血をするわ。"}},
                          {hero(), {"手際がいいな。"}},
@@ -143,13 +139,13 @@ constexpr Answer kAnswers[] = {
                          {cast(27), {"さあ、もう大丈夫。"}},
                          {cast(37), {"ありがとう、ユーリエさん。"}}});
      }},
-    {.flag = 16038, .pages = [](VrScenario* c) {
+    {.id = 28, .pages = [](VrScenario* c) {
          vrkit::talk(c, {{cast(28), {"クレアちゃん、がんばったね。"}},
                          {hero(), {"ティセ、そばにいてやってくれ。"}},
                          {cast(28), {"もちろん！"}},
                          {hero(), {"頼む。"}}});
      }},
-    {.flag = 16039, .pages = [](VrScenario* c) {
+    {.id = 29, .pages = [](VrScenario* c) {
          vrkit::talk(c, {{cast(29), {"私の油断だ。"}},
                          {cast(29), {"剣士として恥ずかしい。"}},
                          {cast(29), {"二度とこんな目には遭わせない。"}},
@@ -193,9 +189,9 @@ int c5scene60_45(VrScenario* c)
                     {hero(), {"俺をかばったのか。"}},
                     {cast(37), {"だって……。"}},
                     {hero(), {"もう無理はするな。"}}});
-    // The deck night's companion answers, by the first of its flags set.
-    if (const Answer* answer = vrkit::firstFlagged(c, kAnswers)) {
-        answer->pages(c);
+    // The deck night's companion answers, by the chosen ending.
+    if (const chap05::EndingPages* answer = chap05::byChosenEnding(c, kAnswers)) {
+        chap05::playEndingPages(c, *answer);
     } else {
         vrkit::pickReply(c, {30, 31},
                          {.lines = {{.id = 30, .text = "無茶な子ね。", .then = {{hero(), {"まったくだ。"}}}},
