@@ -55,12 +55,9 @@ constexpr const Ending& endingOf(int id)
 // 1; null when none does.
 //     if (const Answer* a = chap05::byChosenEnding(c, kAnswers)) ...
 template <class Rows>
-auto byChosenEnding(VrScenario* c, const Rows& rows) -> decltype(&*std::begin(rows))
+auto byChosenEnding(VrScenario* c, const Rows& rows)
 {
-    for (const auto& row : rows)
-        if (vrkit::flag(c, endingOf(row.id).flag))
-            return &row;
-    return nullptr;
+    return vrkit::firstFlagged(c, rows, [](const auto& row) { return endingOf(row.id).flag; });
 }
 
 // A scene's pages for one ending: whose ending, the pose of the

@@ -69,7 +69,8 @@ TEST(SceneKitRegisters, AnyPartyMarkCountsEveryValueButZero)
 }
 
 // The table's order decides, not the registers' numbers: the first row whose
-// flag holds 1; a 2 is no flag; another member can name the flag.
+// flag holds 1; a 2 is no flag; another member, or a function of the row,
+// can name the flag.
 TEST(SceneKitRegisters, TheFirstFlaggedRowInTheTablesOrder)
 {
     struct Row {
@@ -97,6 +98,9 @@ TEST(SceneKitRegisters, TheFirstFlaggedRowInTheTablesOrder)
             rig.reg(n) = value;
         EXPECT_EQ(vrkit::firstFlagged(rig.context(), rows), c.first);
         EXPECT_EQ(vrkit::firstFlagged(rig.context(), rows, &Row::other), c.byOther);
+        EXPECT_EQ(vrkit::firstFlagged(rig.context(), std::span<const Row>(rows),
+                                      [](const Row& row) { return row.other; }),
+                  c.byOther);
     }
 }
 

@@ -90,6 +90,7 @@
 // choices.cpp, party.cpp, battle.cpp, cast.cpp, launcher.cpp).
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -113,13 +114,14 @@ bool flag(VrScenario* c, int n);
 bool flagZero(VrScenario* c, int n);
 // Register n holds anything but 0 (a 2 counts).
 bool flagNotZero(VrScenario* c, int n);
-// The first of `rows` whose story flag (the row's member `flagOf`: `flag`
-// unless named) holds 1, in the rows' order; nullptr when none does.
-template <class Row>
-const Row* firstFlagged(VrScenario* c, std::span<const Row> rows, int Row::*flagOf = &Row::flag);
+// The first of `rows` whose story flag holds 1, in the rows' order; nullptr
+// when none does. The row's flag is its member `flag`, or what `flagOf`
+// gives for the row (another member, or a function of the row).
+template <class Row, class FlagOf = int Row::*>
+const Row* firstFlagged(VrScenario* c, std::span<const Row> rows, FlagOf flagOf = &Row::flag);
 // The same over a table (an array of rows).
-template <class Row, std::size_t N>
-const Row* firstFlagged(VrScenario* c, const Row (&rows)[N], int Row::*flagOf = &Row::flag);
+template <class Row, std::size_t N, class FlagOf = int Row::*>
+const Row* firstFlagged(VrScenario* c, const Row (&rows)[N], FlagOf flagOf = &Row::flag);
 
 // ---- the party ----
 
@@ -417,17 +419,17 @@ namespace detail {
 void pageLines(VrScenario* c, std::initializer_list<const char*> lines);
 } // namespace detail
 
-template <class Row>
-const Row* firstFlagged(VrScenario* c, std::span<const Row> rows, int Row::*flagOf)
+template <class Row, class FlagOf>
+const Row* firstFlagged(VrScenario* c, std::span<const Row> rows, FlagOf flagOf)
 {
     for (const Row& row : rows)
-        if (flag(c, row.*flagOf))
+        if (flag(c, std::invoke(flagOf, row)))
             return &row;
     return nullptr;
 }
 
-template <class Row, std::size_t N>
-const Row* firstFlagged(VrScenario* c, const Row (&rows)[N], int Row::*flagOf)
+template <class Row, std::size_t N, class FlagOf>
+const Row* firstFlagged(VrScenario* c, const Row (&rows)[N], FlagOf flagOf)
 {
     return firstFlagged(c, std::span<const Row>(rows), flagOf);
 }
