@@ -12,14 +12,6 @@ const Host* hostOf(int id)
     return nullptr;
 }
 
-const Host* firstHost(VrScenario* c)
-{
-    for (const Host& h : kHosts)
-        if (vrkit::flag(c, h.hostFlag))
-            return &h;
-    return nullptr;
-}
-
 void playBeats(VrScenario* c, int id, std::span<const Beat> beats)
 {
     for (const Beat& b : beats) {

@@ -19,7 +19,8 @@ constexpr int kHostFound = 15520;     // a girl has agreed to host the ghost
 
 // A girl who can host the ghost: her host flag (she has agreed) and her
 // refusal flag (she has said no once). The rows stand in the order in
-// which the scenes test the host flags.
+// which the scenes test the host flags: the host is the first row whose
+// host flag holds 1 (vrkit::firstFlagged over hostFlag).
 struct Host {
     int id;
     int hostFlag;
@@ -38,8 +39,6 @@ inline constexpr Host kHosts[] = {
 };
 // The row of character `id`; null for a girl who is no host.
 const Host* hostOf(int id);
-// The first of kHosts whose host flag holds 1; null when none does.
-const Host* firstHost(VrScenario* c);
 
 // When a beat clears the host's picture: not at all, after its pages, or
 // inside its page (a beat of one page), before the page's click.

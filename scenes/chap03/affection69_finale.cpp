@@ -313,7 +313,7 @@ const FinaleHost* hostByCode(VrScenario* c)
 // written when none is.
 void keepHostCode(VrScenario* c)
 {
-    const affection69::Host* host = affection69::firstHost(c);
+    const affection69::Host* host = vrkit::firstFlagged(c, affection69::kHosts, &affection69::Host::hostFlag);
     if (host == nullptr)
         return;
     for (const FinaleHost& h : kFinaleHosts)

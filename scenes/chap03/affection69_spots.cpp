@@ -343,7 +343,8 @@ int c3scene69_34(VrScenario* c)
                      {hero(), {"今日だけだぞ。"}},
                      {cast03::k69Ghost, {"大事にするわ。"}},
                      {hero(), {"似合ってるよ。"}}});
-            if (const affection69::Host* host = affection69::firstHost(c))
+            if (const affection69::Host* host =
+                    vrkit::firstFlagged(c, affection69::kHosts, &affection69::Host::hostFlag))
                 addLove(c, host->id, 10);
         } else {
             billToTheLord(c);
@@ -389,7 +390,7 @@ int c3scene69_40(VrScenario* c)
     }
     reg(c, 15522) = 1;
     page(c, cast03::k69Ghost, {"占い師さんだって！　見てもらいましょう。"});
-    const affection69::Host* host = affection69::firstHost(c);
+    const affection69::Host* host = vrkit::firstFlagged(c, affection69::kHosts, &affection69::Host::hostFlag);
     const char* hostName = host != nullptr ? vrkit::castName(host->id) : "";
     mapJump(c, kTown, 69, 0);
     playMidi(c, 109, 0);

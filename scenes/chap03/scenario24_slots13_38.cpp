@@ -202,11 +202,12 @@ int c3scene24_27(VrScenario* c)
     playMidi(c, 12, 0);
     vrkit::pickLine(c, vrkit::companions(), "それって……。", "まさか……。");
     page(c, vrkit::tavernMaster(), {"飾ってあった絵が、偽物にすり替わっていたらしい。"});
-    const int id = vrkit::pick(c, vrkit::companions());
-    if (id == 24)
-        talk(c, {{cast(24), {"私たちが持ち込んだ絵のことでは？"}}, {hero(), {"……だな。"}}});
-    else
-        vrkit::standardArm(c, vrkit::companions(), id, "私たちがすり替えた絵だ！", "俺がすり替えた絵だ……！");
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 24,
+                                 .then = {{cast(24), {"私たちが持ち込んだ絵のことでは？"}},
+                                          {hero(), {"……だな。"}}}}},
+                      .line = "私たちがすり替えた絵だ！",
+                      .otherwise = {{hero(), {"俺がすり替えた絵だ……！"}}}});
     talk(c, {{vrkit::tavernMaster(), {"どうした、顔色が悪いぞ。"}}, {vrkit::tavernMaster(), {"何か心当たりでもあるのか？"}}});
     if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"……騙されたんだ。"});
@@ -345,11 +346,15 @@ int c3scene24_38(VrScenario* c)
              {hero(), {"今回は散々だった。"}},
              {vrkit::tavernMaster(), {"いい勉強になっただろう。"}}});
     subItem(c, 108, 1);
-    const int id = vrkit::pick(c, vrkit::companions());
-    if (id == 24 || id == 31)
-        talk(c, {{cast(id), {"もう妙な仕事は受けないでくださいね。"}}, {hero(), {"……肝に銘じるよ。"}}});
-    else
-        vrkit::standardArm(c, vrkit::companions(), id, "一件落着だね。", "一件落着、か。");
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 24,
+                                 .then = {{cast(24), {"もう妙な仕事は受けないでくださいね。"}},
+                                          {hero(), {"……肝に銘じるよ。"}}}},
+                                {.id = 31,
+                                 .then = {{cast(31), {"もう妙な仕事は受けないでくださいね。"}},
+                                          {hero(), {"……肝に銘じるよ。"}}}}},
+                      .line = "一件落着だね。",
+                      .otherwise = {{hero(), {"一件落着、か。"}}}});
     page(c, vrkit::tavernMaster(), {"報酬は伯爵様からたっぷり出るそうだ。"});
     vrkit::closeScenario(c, {.flag = 12401, .code = 2400, .progress = 2499});
     return 0;

@@ -221,11 +221,12 @@ int c3scene25_10(VrScenario* c)
     if (vrkit::flagNotZero(c, 12506))
         return 0;
     page(c, hero(), {"行き止まりか……。"});
-    const int id = vrkit::pick(c, vrkit::companions());
-    if (id == 24)
-        talk(c, {{cast(24), {"あれを見てください、大きなキノコが。"}}, {hero(), {"あれだ！"}}});
-    else
-        vrkit::standardArm(c, vrkit::companions(), id, "あっ、大きなキノコ！", "あった、大きなキノコだ！");
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 24,
+                                 .then = {{cast(24), {"あれを見てください、大きなキノコが。"}},
+                                          {hero(), {"あれだ！"}}}}},
+                      .line = "あっ、大きなキノコ！",
+                      .otherwise = {{hero(), {"あった、大きなキノコだ！"}}}});
     mapJump(c, 51, 1, 0);
     talk(c, {{hero(), {"これなら文句はないだろう。"}}, {cast(Role::parameter), {"白いキノコを手に入れた。"}}});
     addItem(c, 109, 1);
@@ -301,11 +302,10 @@ int c3scene25_13a(VrScenario* c)
     playMidi(c, 114, 0);
     page(c, cast03::kS25Thug, {"お、覚えてやがれ！"});
     mapJump(c, 50, 1, 0);
-    const int id = vrkit::pick(c, vrkit::companions());
-    if (id == 31)
-        talk(c, {{cast(31), {"べーだ！"}}, {hero(), {"放っておけ。"}}});
-    else
-        vrkit::standardArm(c, vrkit::companions(), id, "逃げていったね。", "逃げ足だけは速いな。");
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 31, .then = {{cast(31), {"べーだ！"}}, {hero(), {"放っておけ。"}}}}},
+                      .line = "逃げていったね。",
+                      .otherwise = {{hero(), {"逃げ足だけは速いな。"}}}});
     reg(c, 12512) = 1;
     reg(c, REG_PROGRESS) = 2504;
     evtSet(c, 41, 1);

@@ -227,11 +227,13 @@ int c3scene27_07(VrScenario* c)
              {cast03::kS25Thug, {"てめえ、あのときの！"}},
              {hero(), {"キノコの洞窟の。"}},
              {cast03::kS25Thug, {"今日こそ借りを返してやる！"}}});
-    const int id = vrkit::pick(c, vrkit::companions());
-    if (id == 24)
-        talk(c, {{cast(24), {"懲りない人ですね。"}}, {cast(24), {"また痛い目を見ますよ。"}}, {cast03::kS25Thug, {"うるせえ！"}}});
-    else
-        vrkit::standardArm(c, vrkit::companions(), id, "また来たの？", "しつこい奴だな。");
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 24,
+                                 .then = {{cast(24), {"懲りない人ですね。"}},
+                                          {cast(24), {"また痛い目を見ますよ。"}},
+                                          {cast03::kS25Thug, {"うるせえ！"}}}}},
+                      .line = "また来たの？",
+                      .otherwise = {{hero(), {"しつこい奴だな。"}}}});
     talk(c, {{cast03::kS25Thug, {"野郎ども、かかれ！"}}, {cast03::kS25Thug, {"覚悟しやがれ！"}}});
     vrkit::battleFrame(c, {.number = 1028, .jump = vrkit::MapPlace{.place = 40, .step = 62}, .followUp = c3scene27_07a});
     return 0;

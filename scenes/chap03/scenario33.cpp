@@ -208,11 +208,9 @@ int c3scene33_09(VrScenario* c)
         return 0;
     page(c, hero(), {"ひどい臭いだな。"});
     if (!vrkit::alone(c, vrkit::companionsBut({28}))) {
-        int id = pick(c, vrkit::companionsBut({28}));
-        if (id == 31)
-            talk(c, {{cast(31), {"……鼻が曲がる。"}}, {hero(), {"我慢してくれ。"}}});
-        else
-            vrkit::standardArm(c, vrkit::companionsBut({28}), id, "早く抜けましょう。", nullptr);
+        vrkit::pickReply(c, vrkit::companionsBut({28}),
+                         {.lines = {{.id = 31, .then = {{cast(31), {"……鼻が曲がる。"}}, {hero(), {"我慢してくれ。"}}}}},
+                          .line = "早く抜けましょう。"});
     }
     page(c, hero(), {"この先が屋敷の下のはずだ。"});
     reg(c, kSewersPlayed) = 1;
@@ -227,11 +225,10 @@ int c3scene33_10(VrScenario* c)
     if (vrkit::flagNotZero(c, kStoreroomPlayed))
         return 0;
     page(c, hero(), {"倉庫に出たな。"});
-    int id = pick(c, vrkit::companionsBut({28}));
-    if (id == 30)
-        talk(c, {{cast(30), {"埃っぽいですわ。"}}, {hero(), {"静かに。"}}});
-    else
-        vrkit::standardArm(c, vrkit::companionsBut({28}), id, "誰もいないみたい。", "誰もいないな。");
+    vrkit::pickReply(c, vrkit::companionsBut({28}),
+                     {.lines = {{.id = 30, .then = {{cast(30), {"埃っぽいですわ。"}}, {hero(), {"静かに。"}}}}},
+                      .line = "誰もいないみたい。",
+                      .otherwise = {{hero(), {"誰もいないな。"}}}});
     reg(c, kStoreroomPlayed) = 1;
     reg(c, REG_PROGRESS) = 3308;
     return 0;
@@ -245,11 +242,12 @@ int c3scene33_12(VrScenario* c)
     if (vrkit::flagNotZero(c, kRescued))
         return 0;
     talk(c, {{kS33Voice, {"離してよ！"}}, {hero(), {"あの声は……！"}}});
-    int id = pick(c, vrkit::companionsBut({28}));
-    if (id == 24 || id == 29 || id == 31)
-        talk(c, {{cast(id), {"急いで！"}}, {hero(), {"ああ！"}}});
-    else
-        vrkit::standardArm(c, vrkit::companionsBut({28}), id, "あの部屋よ！", "あの部屋か！");
+    int id = vrkit::pickReply(c, vrkit::companionsBut({28}),
+                              {.lines = {{.id = 24, .then = {{cast(24), {"急いで！"}}, {hero(), {"ああ！"}}}},
+                                         {.id = 29, .then = {{cast(29), {"急いで！"}}, {hero(), {"ああ！"}}}},
+                                         {.id = 31, .then = {{cast(31), {"急いで！"}}, {hero(), {"ああ！"}}}}},
+                               .line = "あの部屋よ！",
+                               .otherwise = {{hero(), {"あの部屋か！"}}}});
     mapJump(c, kSonsRoom, 1, 0);
     mapJump(c, kSonsRoom, 2, 0);
     talk(c, {{cast(28), {"踊りは終わったでしょ。帰して。"}}, {kS33YoungLord, {"まだ帰さないよ。"}}});
@@ -276,11 +274,17 @@ int c3scene33_12(VrScenario* c)
     talk(c, {{kS33YoungLord, {"な、何者だ！"}}, {hero(), {"そいつを返してもらおう。"}}, {cast(28), {"来てくれたのね！"}}});
     mapJump(c, kSonsRoom, 4, 0);
     page(c, kS33YoungLord, {"衛兵！　衛兵はどこだ！"});
-    id = pick(c, vrkit::companionsBut({28}));
-    if (id == 26 || id == 31)
-        talk(c, {{cast(id), {"誰も来ないぞ。"}}, {kS33YoungLord, {"くっ……。"}}, {cast(id), {"観念しな。"}}});
-    else
-        vrkit::standardArm(c, vrkit::companionsBut({28}), id, "観念しなさい。", "観念しろ。");
+    vrkit::pickReply(c, vrkit::companionsBut({28}),
+                     {.lines = {{.id = 26,
+                                 .then = {{cast(26), {"誰も来ないぞ。"}},
+                                          {kS33YoungLord, {"くっ……。"}},
+                                          {cast(26), {"観念しな。"}}}},
+                                {.id = 31,
+                                 .then = {{cast(31), {"誰も来ないぞ。"}},
+                                          {kS33YoungLord, {"くっ……。"}},
+                                          {cast(31), {"観念しな。"}}}}},
+                      .line = "観念しなさい。",
+                      .otherwise = {{hero(), {"観念しろ。"}}}});
     page(c, kS33YoungLord, {vrkit::worded(c, vrkit::companions(), "たった一人で乗り込むとは……。", "ぞろぞろと無礼な……。")});
     id = pick(c, vrkit::companionsBut({28}));
     switch (id) {
@@ -340,11 +344,10 @@ int c3scene33_12(VrScenario* c)
     playMidi(c, 3, 0);
     page(c, cast(28), {vrkit::worded(c, vrkit::companionsBut({28}), "一人で来てくれたの？", "みんなで来てくれたの？")});
     talk(c, {{hero(), {"当たり前だろ。"}}, {cast(28), {"……ありがと。"}}});
-    id = pick(c, vrkit::companionsBut({28}));
-    if (id == 24)
-        talk(c, {{cast(24), {"世話が焼けるわね。"}}, {hero(), {"お前が言うな。"}}});
-    else
-        vrkit::standardArm(c, vrkit::companionsBut({28}), id, "無事でよかった。", "無事でよかった。");
+    vrkit::pickReply(c, vrkit::companionsBut({28}),
+                     {.lines = {{.id = 24, .then = {{cast(24), {"世話が焼けるわね。"}}, {hero(), {"お前が言うな。"}}}}},
+                      .line = "無事でよかった。",
+                      .otherwise = {{hero(), {"無事でよかった。"}}}});
     mapJump(c, kSonsRoom, 8, 0);
     addParty(c, kDancerMember);
     talk(c, {{hero(), {"さあ、帰ろう。"}},
@@ -353,11 +356,9 @@ int c3scene33_12(VrScenario* c)
              {hero(), {"だろうな。"}},
              {hero(), {"行くぞ。"}}});
     if (!vrkit::alone(c, vrkit::companions())) {
-        id = pick(c, vrkit::companionsBut({28, 29}));
-        if (id == 31)
-            talk(c, {{cast(31), {"……長居は無用だ。"}}, {hero(), {"ああ。"}}});
-        else
-            vrkit::standardArm(c, vrkit::companionsBut({28, 29}), id, "急いで出ましょう。", nullptr);
+        vrkit::pickReply(c, vrkit::companionsBut({28, 29}),
+                         {.lines = {{.id = 31, .then = {{cast(31), {"……長居は無用だ。"}}, {hero(), {"ああ。"}}}}},
+                          .line = "急いで出ましょう。"});
     }
     page(c, cast(28), {vrkit::worded(c, vrkit::companionsBut({28}), "あんたには借りができたわね。", "みんなに借りができたわね。")});
     talk(c, {{hero(), {"気にするな。"}}, {cast(28), {"気にするわよ。"}}});

@@ -101,11 +101,11 @@ int c3scene34_01(VrScenario* c)
     if (nobody) {
         page(c, hero(), {"行商人か。"});
     } else {
-        int id = pick(c, vrkit::companions());
-        if (id == 27)
-            talk(c, {{cast(27), {"あの露店の方ですね。"}}, {hero(), {"行ってみるか。"}}});
-        else
-            vrkit::standardArm(c, vrkit::companions(), id, "行ってみましょうよ。", nullptr);
+        vrkit::pickReply(c, vrkit::companions(),
+                         {.lines = {{.id = 27,
+                                     .then = {{cast(27), {"あの露店の方ですね。"}},
+                                              {hero(), {"行ってみるか。"}}}}},
+                          .line = "行ってみましょうよ。"});
     }
     page(c, vrkit::tavernMaster(), {"まだ売ってるかは知らんがな。"});
     if (vrkit::outOfParty(c, 25))
@@ -199,11 +199,13 @@ int c3scene34_03(VrScenario* c)
     if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"湖で泳ぐのも悪くない。"});
     } else {
-        int id = pick(c, vrkit::companionsBut({29}));
-        if (id == 31)
-            talk(c, {{cast(31), {"……塔か。"}}, {hero(), {"気になるか？"}}, {cast(31), {"……少し。"}}, {hero(), {"行ってみよう。"}}});
-        else
-            vrkit::standardArm(c, vrkit::companionsBut({29}), id, "湖で泳げるのね！", nullptr);
+        vrkit::pickReply(c, vrkit::companionsBut({29}),
+                         {.lines = {{.id = 31,
+                                     .then = {{cast(31), {"……塔か。"}},
+                                              {hero(), {"気になるか？"}},
+                                              {cast(31), {"……少し。"}},
+                                              {hero(), {"行ってみよう。"}}}}},
+                          .line = "湖で泳げるのね！"});
     }
     talk(c, {{hero(), {"塔を探しながら、"}}, {hero(), {"湖で泳いでくるか。"}}});
     if (vrkit::inParty(c, 29))

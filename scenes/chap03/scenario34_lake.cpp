@@ -54,13 +54,14 @@ int c3scene34_11(VrScenario* c)
     if (vrkit::inParty(c, kNobleGirl)) {
         page(c, cast(kNobleGirl), {"きれいな湖……。"});
     } else {
-        int id = pick(c, vrkit::companions());
-        if (id == 21)
-            talk(c, {{cast(21), {"湖だー！"}}, {cast(22), {"がう！"}}});
-        else if (id == 31)
-            talk(c, {{cast(31), {"……着いたか。"}}, {hero(), {"ああ。"}}, {cast(31), {"……塔は見えないな。"}}, {hero(), {"探してみよう。"}}});
-        else
-            vrkit::standardArm(c, vrkit::companions(), id, "着いたわね！", nullptr);
+        vrkit::pickReply(c, vrkit::companions(),
+                         {.lines = {{.id = 21, .then = {{cast(21), {"湖だー！"}}, {cast(22), {"がう！"}}}},
+                                    {.id = 31,
+                                     .then = {{cast(31), {"……着いたか。"}},
+                                              {hero(), {"ああ。"}},
+                                              {cast(31), {"……塔は見えないな。"}},
+                                              {hero(), {"探してみよう。"}}}}},
+                          .line = "着いたわね！"});
     }
     reg(c, kArrived) = 1;
     page(c, hero(), {"さて、どうするか。"});
@@ -70,15 +71,14 @@ int c3scene34_11(VrScenario* c)
         if (vrkit::inParty(c, kNobleGirl)) {
             page(c, cast(kNobleGirl), {"泳ぎましょう！"});
         } else {
-            int id = pick(c, vrkit::companions());
-            if (id == 31)
-                talk(c, {{cast(31), {"……泳ぐのか。"}},
-                         {hero(), {"嫌か？"}},
-                         {cast(31), {"……泳げない。"}},
-                         {hero(), {"教えてやる。"}},
-                         {cast(31), {"……頼む。"}}});
-            else
-                vrkit::standardArm(c, vrkit::companions(), id, "泳ぎましょうよ！", nullptr);
+            vrkit::pickReply(c, vrkit::companions(),
+                             {.lines = {{.id = 31,
+                                         .then = {{cast(31), {"……泳ぐのか。"}},
+                                                  {hero(), {"嫌か？"}},
+                                                  {cast(31), {"……泳げない。"}},
+                                                  {hero(), {"教えてやる。"}},
+                                                  {cast(31), {"……頼む。"}}}}},
+                              .line = "泳ぎましょうよ！"});
         }
         talk(c, {{hero(), {"まずは泳ぐか。"}}, {hero(), {"塔はそれからだ。"}}});
     }
@@ -342,13 +342,17 @@ int c3scene34_26(VrScenario* c)
     talk(c, {{cast(kGuide), {"もう一つは、"}}, {cast(kGuide), {"湖の魔物を倒すことだ。"}}, {hero(), {"さっきの奴か。"}}, {cast(kGuide), {"そうだ。"}}});
     vrkit::pickLine(c, vrkit::companions(), "あれを倒すの？", "あれを倒すのか。");
     talk(c, {{cast(kGuide), {"奴がいる限り湖は渡れない。"}}, {hero(), {"わかった。"}}, {cast(kGuide), {"準備ができたら来い。"}}, {hero(), {"ああ。"}}, {cast(kGuide), {"待っている。"}}});
-    int id = pick(c, vrkit::companions());
-    if (id == 23)
-        talk(c, {{cast(23), {"あの人、何者かしら。"}}, {hero(), {"さあな。"}}, {cast(23), {"只者じゃないわ。"}}, {hero(), {"だろうな。"}}});
-    else if (id == 24)
-        talk(c, {{cast(24), {"偉そうな人ね。"}}, {hero(), {"命の恩人だぞ。"}}});
-    else
-        vrkit::standardArm(c, vrkit::companions(), id, "信用できるのかしら。", "信用していいのか……。");
+    int id = vrkit::pickReply(c, vrkit::companions(),
+                              {.lines = {{.id = 23,
+                                          .then = {{cast(23), {"あの人、何者かしら。"}},
+                                                   {hero(), {"さあな。"}},
+                                                   {cast(23), {"只者じゃないわ。"}},
+                                                   {hero(), {"だろうな。"}}}},
+                                         {.id = 24,
+                                          .then = {{cast(24), {"偉そうな人ね。"}},
+                                                   {hero(), {"命の恩人だぞ。"}}}}},
+                               .line = "信用できるのかしら。",
+                               .otherwise = {{hero(), {"信用していいのか……。"}}}});
     talk(c, {{cast(kGuide), {"一つ言っておく。"}}, {cast(kGuide), {"塔は甘くない。"}}});
     page(c, hero(), {vrkit::worded(c, vrkit::companions(), "一人でも行くさ。", "みんなで行くさ。")});
     page(c, cast(kGuide), {"そうか。"});
@@ -390,11 +394,10 @@ int c3scene34_29(VrScenario* c)
     drawBU(c, 17, 1, 1, 1);
     talk(c, {{cast(kNobleGirl), {"今日はありがとうございました。"}}, {hero(), {"楽しかったか？"}}, {cast(kNobleGirl), {"はい、とても。"}}});
     if (vrkit::flagZero(c, kLeaveTaken)) {
-        int id = pick(c, vrkit::companions());
-        if (id == 21)
-            talk(c, {{cast(21), {"またね！"}}, {cast(22), {"がう。"}}});
-        else
-            vrkit::standardArm(c, vrkit::companions(), id, "またね。", "また会おう。");
+        vrkit::pickReply(c, vrkit::companions(),
+                         {.lines = {{.id = 21, .then = {{cast(21), {"またね！"}}, {cast(22), {"がう。"}}}}},
+                          .line = "またね。",
+                          .otherwise = {{hero(), {"また会おう。"}}}});
     }
     if (vrkit::alone(c, vrkit::companions())) {
         drawBU(c, 17, 3, 1, 1);
@@ -447,11 +450,10 @@ int c3scene34_30(VrScenario* c)
         mapJump(c, kTavern, 179, 0);
         page(c, cast(kNobleGirl), {"そろそろ帰らないと。"});
         mapJump(c, kTavern, 48, 0);
-        int id = pick(c, vrkit::companions());
-        if (id == 21)
-            talk(c, {{cast(21), {"またね！"}}, {cast(22), {"がう。"}}});
-        else
-            vrkit::standardArm(c, vrkit::companions(), id, "またね。", "またな。");
+        vrkit::pickReply(c, vrkit::companions(),
+                         {.lines = {{.id = 21, .then = {{cast(21), {"またね！"}}, {cast(22), {"がう。"}}}}},
+                          .line = "またね。",
+                          .otherwise = {{hero(), {"またな。"}}}});
         talk(c, {{hero(), {"送っていくよ。"}}, {cast(kNobleGirl), {"ありがとうございます。"}}, {hero(), {"行こう。"}}, {cast(kNobleGirl), {"はい。"}}});
         mapJump(c, kTavern, 241, 0);
         reg(c, kLeaveTaken) = 1;

@@ -134,11 +134,9 @@ int c3scene36_04(VrScenario* c)
     if (vrkit::alone(c, vrkit::companions())) {
         talk(c, {{hero(), {"困ったな。"}}, {cast(Role::toolShopKeeper), {"困ってるのはこっちだ。"}}, {hero(), {"そうだな。"}}});
     } else {
-        int id = pick(c, vrkit::companions());
-        if (id == 31)
-            talk(c, {{cast(31), {"……魔物か。"}}, {cast(31), {"……厄介だな。"}}});
-        else
-            vrkit::standardArm(c, vrkit::companions(), id, "魔物ですって？", nullptr);
+        vrkit::pickReply(c, vrkit::companions(),
+                         {.lines = {{.id = 31, .then = {{cast(31), {"……魔物か。"}}, {cast(31), {"……厄介だな。"}}}}},
+                          .line = "魔物ですって？"});
         vrkit::pickLine(c, vrkit::companions(), "どうするの？", nullptr);
     }
     talk(c, {{cast(Role::toolShopKeeper), {"魔物を何とかしてくれたら、"}},
@@ -318,11 +316,12 @@ int c3scene36_10(VrScenario* c)
         return 0;
     playMidi(c, 109, 0);
     talk(c, {{cast(Role::toolShopKeeper), {"やってくれたか！"}}, {hero(), {"ああ。"}}, {cast(Role::toolShopKeeper), {"恩に着る。"}}});
-    int id = pick(c, {23, 25, 28, 31});
-    if (id == 31)
-        talk(c, {{cast(31), {"……約束の船を。"}}, {hero(), {"そういうことだ。"}}});
-    else
-        vrkit::standardArm(c, {23, 25, 28, 31}, id, "約束の船を。", "約束の船を頼む。");
+    int id = vrkit::pickReply(c, {23, 25, 28, 31},
+                              {.lines = {{.id = 31,
+                                          .then = {{cast(31), {"……約束の船を。"}},
+                                                   {hero(), {"そういうことだ。"}}}}},
+                               .line = "約束の船を。",
+                               .otherwise = {{hero(), {"約束の船を頼む。"}}}});
     talk(c, {{cast(Role::toolShopKeeper), {"もちろんだ。"}}, {hero(), {"助かる。"}}, {cast(Role::toolShopKeeper), {"ちょっと待ってろ。"}}});
     mapJump(c, kShop, 3, 0);
     talk(c, {{hero(), {"これが……。"}},

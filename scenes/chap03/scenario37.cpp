@@ -53,13 +53,16 @@ int c3scene37_01(VrScenario* c)
              {cast(38), {"奴を湖からおびき出す。"}},
              {hero(), {"どうやって？"}},
              {cast(38), {"船を浮かべれば、奴は必ず来る。"}}});
-    int id = pick(c, vrkit::companions());
-    if (id == 27)
-        talk(c, {{cast(27), {"囮になるわけですね。"}}, {hero(), {"そういうことだ。"}}});
-    else if (id == 29)
-        talk(c, {{cast(29), {"怖くない？"}}, {hero(), {"怖いさ。"}}, {cast(29), {"だよね。"}}});
-    else
-        vrkit::standardArm(c, vrkit::companions(), id, "危ない作戦ね。", "危ない作戦だな。");
+    int id = vrkit::pickReply(c, vrkit::companions(),
+                              {.lines = {{.id = 27,
+                                          .then = {{cast(27), {"囮になるわけですね。"}},
+                                                   {hero(), {"そういうことだ。"}}}},
+                                         {.id = 29,
+                                          .then = {{cast(29), {"怖くない？"}},
+                                                   {hero(), {"怖いさ。"}},
+                                                   {cast(29), {"だよね。"}}}}},
+                               .line = "危ない作戦ね。",
+                               .otherwise = {{hero(), {"危ない作戦だな。"}}}});
     if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"俺がやるしかないな。"});
     } else {
@@ -143,20 +146,18 @@ int c3scene37_03(VrScenario* c)
     if (vrkit::alone(c, vrkit::companions())) {
         page(c, hero(), {"静かだな……。"});
     } else {
-        int id = pick(c, vrkit::companions());
-        if (id == 24 || id == 27 || id == 31)
-            talk(c, {{cast(id), {"来るわ……。"}}, {hero(), {"構えろ。"}}});
-        else
-            vrkit::standardArm(c, vrkit::companions(), id, "静かね……。", nullptr);
+        vrkit::pickReply(c, vrkit::companions(),
+                         {.lines = {{.id = 24, .then = {{cast(24), {"来るわ……。"}}, {hero(), {"構えろ。"}}}},
+                                    {.id = 27, .then = {{cast(27), {"来るわ……。"}}, {hero(), {"構えろ。"}}}},
+                                    {.id = 31, .then = {{cast(31), {"来るわ……。"}}, {hero(), {"構えろ。"}}}}},
+                          .line = "静かね……。"});
     }
     playMidi(c, 12, 0);
     mapJump(c, kLake, 13, 0);
     if (!vrkit::alone(c, vrkit::companions())) {
-        int id = pick(c, vrkit::companions());
-        if (id == 21)
-            talk(c, {{cast(21), {"出たっ！"}}, {cast(22), {"がうっ！"}}});
-        else
-            vrkit::standardArm(c, vrkit::companions(), id, "出たわ！", nullptr);
+        vrkit::pickReply(c, vrkit::companions(),
+                         {.lines = {{.id = 21, .then = {{cast(21), {"出たっ！"}}, {cast(22), {"がうっ！"}}}}},
+                          .line = "出たわ！"});
     }
     page(c, hero(), {vrkit::worded(c, vrkit::companions(), "出たな、化け物！", "みんな、来たぞ！")});
     int id = pick(c, vrkit::companions());
@@ -179,11 +180,9 @@ int c3scene37_03(VrScenario* c)
     }
     page(c, hero(), {"行くぞ！"});
     if (!vrkit::alone(c, vrkit::companions())) {
-        id = pick(c, vrkit::companions());
-        if (id == 29)
-            talk(c, {{cast(29), {"えいっ！"}}, {hero(), {"その調子だ！"}}});
-        else
-            vrkit::standardArm(c, vrkit::companions(), id, "はあっ！", nullptr);
+        vrkit::pickReply(c, vrkit::companions(),
+                         {.lines = {{.id = 29, .then = {{cast(29), {"えいっ！"}}, {hero(), {"その調子だ！"}}}}},
+                          .line = "はあっ！"});
     }
     vrkit::battleFrame(c, {.number = 1032, .jump = vrkit::MapPlace{.place = kLake, .step = 14}, .followUp = c3scene37_03a});
     return 0;
@@ -333,11 +332,11 @@ int c3scene37_10(VrScenario* c)
         return 0;
     playMidi(c, 116, 0);
     mapJump(c, kSluice, 2, 0);
-    int id = pick(c, vrkit::companions());
-    if (id == 24 || id == 25)
-        talk(c, {{cast(id), {"水が引いていく……。"}}, {hero(), {"すごいな。"}}});
-    else
-        vrkit::standardArm(c, vrkit::companions(), id, "水が引いていく……。", "水が引いていく……。");
+    vrkit::pickReply(c, vrkit::companions(),
+                     {.lines = {{.id = 24, .then = {{cast(24), {"水が引いていく……。"}}, {hero(), {"すごいな。"}}}},
+                                {.id = 25, .then = {{cast(25), {"水が引いていく……。"}}, {hero(), {"すごいな。"}}}}},
+                      .line = "水が引いていく……。",
+                      .otherwise = {{hero(), {"水が引いていく……。"}}}});
     reg(c, kDrained) = 1;
     reg(c, REG_PROGRESS) = 3706;
     evtSet(c, 41, 1);

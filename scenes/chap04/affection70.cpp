@@ -19,14 +19,6 @@ const Bride kBrides[9] = {
     {.id = 37, .chosenFlag = 15610, .refusalFlag = 0, .code = 45, .index = 24, .figure = 17},
 };
 
-const Bride* bride(VrScenario* c)
-{
-    for (const Bride& b : kBrides)
-        if (vrkit::flag(c, b.chosenFlag))
-            return &b;
-    return nullptr;
-}
-
 const Bride* brideById(int id)
 {
     for (const Bride& b : kBrides)

@@ -26,11 +26,10 @@ struct Bride {
     VrSceneFunction ask = nullptr;  // her sub-scene when asked in the party; null: not asked there
 };
 
-// Tested in this order; the first whose chosen flag holds 1 is the bride.
+// Tested in this order; the first whose chosen flag holds 1 is the bride
+// (vrkit::firstFlagged over chosenFlag).
 extern const Bride kBrides[9];
 
-// The first of kBrides whose chosen flag holds 1; null when none does.
-const Bride* bride(VrScenario* c);
 // The row of character `id`, else null.
 const Bride* brideById(int id);
 // The bride's codes for the game system: REG_DATE_COMPANION (when

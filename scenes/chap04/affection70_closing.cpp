@@ -384,7 +384,7 @@ int c4scene70_35(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const affection70::Bride* b = affection70::bride(c);
+    const affection70::Bride* b = vrkit::firstFlagged(c, affection70::kBrides, &affection70::Bride::chosenFlag);
     if (b != nullptr)
         affection70::recordBride(c, *b, false);
     mapJump(c, 230, 8, 0);

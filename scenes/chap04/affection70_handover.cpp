@@ -101,7 +101,7 @@ int c4scene70_25(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const affection70::Bride* b = affection70::bride(c);
+    const affection70::Bride* b = vrkit::firstFlagged(c, affection70::kBrides, &affection70::Bride::chosenFlag);
     if (b != nullptr)
         affection70::recordBride(c, *b, true);
     vrkit::sendAway(c, {{21}, {22}, {23}, {24}, {25}, {26}, {27}, {28}, {29}, {30}, {31}},

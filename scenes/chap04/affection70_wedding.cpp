@@ -144,7 +144,7 @@ int c4scene70_26(VrScenario* c)
 {
     if (vrkit::aborted(c))
         return 0;
-    const affection70::Bride* b = affection70::bride(c);
+    const affection70::Bride* b = vrkit::firstFlagged(c, affection70::kBrides, &affection70::Bride::chosenFlag);
     const int id = b != nullptr ? b->id : 0;
     if (b != nullptr) {
         affection70::recordBride(c, *b, true);

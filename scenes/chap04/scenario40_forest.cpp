@@ -157,8 +157,7 @@ int c4scene40_09(VrScenario* c)
     page(c, cast(23), {"あ……。"});
     mapJump(c, kForest, 3, 0);
     page(c, hero(), {"あれが、角の獣か。"});
-    if (!vrkit::alone(c, kGirls))
-        vrkit::pickLine(c, kGirls, "きれい……。", nullptr);
+    vrkit::aloneElsePick(c, {.ids = kGirls, .replies = {.line = "きれい……。"}});
     talk(c, {{k40Beast, {"乙女よ、何用か。"}}, {cast(23), {"しゃ、しゃべった！？"}}, {hero(), {"落ち着け、セリカ。"}}});
 
     switch (vrkit::chooseWidth(c, 18, {"あなたを探していたの", "暑いから水浴びしてただけ", "あんたには関係ないでしょ"})) {

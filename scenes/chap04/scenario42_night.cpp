@@ -6,6 +6,7 @@
 #include "cast04.h"
 #include "frame/kit.h"
 #include "platform/text.h"
+#include "scenario42.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrString.h"
@@ -19,6 +20,13 @@ using cast04::k42Possessed;
 using cast04::k42Scream;
 using cast04::k42Silence;
 using cast04::k42Sword;
+using scenario42::bust;
+using scenario42::kCode;
+using scenario42::kInn;
+using scenario42::kSerious;
+using scenario42::kSmiling;
+using scenario42::kTroubled;
+using scenario42::others;
 using vrkit::cast;
 using vrkit::hero;
 using vrkit::page;
@@ -28,23 +36,12 @@ using vrkit::talk;
 
 namespace {
 
-constexpr int kCode = 4200;
 constexpr int kStreet = 56;
 constexpr int kCells = 315;
-constexpr int kInn = 317;
-constexpr int kFigure29 = 9;
-constexpr int kSmiling = 1;
-constexpr int kSerious = 2;
-constexpr int kTroubled = 3;
 
 constexpr int kNightTalkPlayed = 14208;
 constexpr int kNightPlayed = 14210;
 constexpr int kStoodGround = 14220;
-
-// The companions who comment: the ten without character 29.
-VrCharList others() { return vrkit::companionsBut({29}); }
-
-void bust(VrScenario* c, int picture) { drawBU(c, kFigure29, picture, 1, 1); }
 
 // The companions who may defend character 29 when the hero stands his
 // ground, in the order her line names them (31 before 30): the flags each

@@ -5,34 +5,25 @@
 // the search after she has gone (slot 13).
 #include "cast04.h"
 #include "frame/kit.h"
+#include "scenario42.h"
 #include "scenes.h"
 #include "vr/VrRegisterNumbers.h"
 
 using cast04::k42Alchemist;
 using cast04::k42Innkeeper;
 using cast04::k42Merchant;
+using scenario42::bust;
+using scenario42::kCode;
+using scenario42::kInn;
+using scenario42::kSerious;
+using scenario42::kSmiling;
+using scenario42::kTroubled;
+using scenario42::others;
 using vrkit::cast;
 using vrkit::hero;
 using vrkit::page;
 using vrkit::reg;
 using vrkit::talk;
-
-namespace {
-
-constexpr int kCode = 4200;
-constexpr int kInn = 317;
-// Character 29's bust figure and her three pictures.
-constexpr int kFigure29 = 9;
-constexpr int kSmiling = 1;
-constexpr int kSerious = 2;
-constexpr int kTroubled = 3;
-
-// The companions who comment on character 29: the ten without her.
-VrCharList others() { return vrkit::companionsBut({29}); }
-
-void bust(VrScenario* c, int picture) { drawBU(c, kFigure29, picture, 1, 1); }
-
-} // namespace
 
 // The day of the questioning, told by the hero.
 int c4scene42_08a(VrScenario* c)

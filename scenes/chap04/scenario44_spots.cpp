@@ -257,7 +257,7 @@ int c4scene44_13(VrScenario* c)
             clearCG(c, 1);
             thanks(c, 27, 8, {14467});
         } else if (answer == 2) {
-            page(c, cast(27), {"人間の服は難しいですね。"});
+            page(c, cast(27), {"色がたくさんあって、目が回りそうです。"});
         }
         return 0;
     }

@@ -131,18 +131,15 @@ int c4scene48_09(VrScenario* c)
     mapJump(c, kVillage, 3, 0);
     page(c, k48VillageWoman, {vrkit::worded(c, companions(), "あんた、あのお婆さんの知り合いかい？", "あんたたち、あのお婆さんの知り合いかい？")});
     mapJump(c, kVillage, 4, 0);
-    if (vrkit::alone(c, companions())) {
-        page(c, hero(), {"ばーさんはどこに？"});
-    } else {
-        vrkit::pickReply(c, companions(),
-                         {.lines = {{.id = 31,
-                                     .text = "何かあったのか。",
-                                     .then = {{k48VillageWoman, {"それがね……。"}},
-                                              {cast(31), {"言ってくれ。"}},
-                                              {k48VillageWoman, {"昨日の夜に……。"}},
-                                              {cast(31), {"……そうか。"}}}}},
-                          .line = "おばあさんは？"});
-    }
+    vrkit::aloneElsePick(c, {.ids = companions(),
+                             .alone = {{hero(), {"ばーさんはどこに？"}}},
+                             .replies = {.lines = {{.id = 31,
+                                                    .text = "何かあったのか。",
+                                                    .then = {{k48VillageWoman, {"それがね……。"}},
+                                                             {cast(31), {"言ってくれ。"}},
+                                                             {k48VillageWoman, {"昨日の夜に……。"}},
+                                                             {cast(31), {"……そうか。"}}}}},
+                                         .line = "おばあさんは？"}});
     stopMidi(c, -1);
     talk(c, {{k48VillageWoman, {"お婆さんは昨日、亡くなったよ。"}},
              {hero(), {"……嘘だろう。"}},
@@ -163,10 +160,9 @@ int c4scene48_11(VrScenario* c)
     talk(c, {{hero(), {"ばーさんが亡くなったと聞いた。"}},
              {k48Priest, {"ええ、安らかな最期でした。"}},
              {k48Priest, {"あなたに預かり物があります。"}}});
-    if (vrkit::alone(c, companions()))
-        page(c, hero(), {"預かり物？"});
-    else
-        vrkit::pickLine(c, companions(), "おばあさんから……？", nullptr);
+    vrkit::aloneElsePick(c, {.ids = companions(),
+                             .alone = {{hero(), {"預かり物？"}}},
+                             .replies = {.line = "おばあさんから……？"}});
     talk(c, {{k48Priest, {"こちらです。"}}, {hero(), {"これは……秘宝の欠片。"}}});
     if (vrkit::alone(c, companions())) {
         talk(c, {{k48Priest, {"約束だから、と。"}}, {hero(), {"あのばーさん……。"}}, {cast(Role::comment), {"老婆は約束を守っていた。"}}});

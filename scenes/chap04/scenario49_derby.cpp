@@ -83,8 +83,7 @@ int c4scene49_32(VrScenario* c)
             page(c, hero(), {"ああ、任せろ。"});
     }
     talk(c, {{hero(), {"ゴードンの動きは？"}}, {k49Disguised, {"今のところ静かだ。"}}});
-    if (!vrkit::alone(c, companions()))
-        vrkit::pickLine(c, companions(), "油断しないでね。", nullptr);
+    vrkit::aloneElsePick(c, {.ids = companions(), .replies = {.line = "油断しないでね。"}});
     talk(c, {{hero(), {"静かすぎるな。"}},
              {hero(), {"何か仕掛けてくるはずだ。"}},
              {k49Disguised, {"レース中だろう。"}},
@@ -92,17 +91,14 @@ int c4scene49_32(VrScenario* c)
              {k49Disguised, {"だが証拠がない。"}},
              {k49Disguised, {"今日こそつかむ。"}},
              {k49StableGirlNamed, {"二人とも、準備はいい？"}}});
-    if (vrkit::alone(c, companions())) {
-        page(c, hero(), {"いつでもいいぞ。"});
-    } else {
-        vrkit::pickReply(c, companions(),
-                         {.lines = {{.id = 24, .text = "応援してるわ。", .then = {{hero(), {"ありがとう。"}}}},
-                                    {.id = 26, .text = "応援してるわ。", .then = {{hero(), {"ありがとう。"}}}},
-                                    {.id = 27, .text = "応援してるわ。", .then = {{hero(), {"ありがとう。"}}}},
-                                    {.id = 29, .text = "応援してるわ。", .then = {{hero(), {"ありがとう。"}}}},
-                                    {.id = 30, .text = "応援してるわ。", .then = {{hero(), {"ありがとう。"}}}}},
-                          .line = "行ってらっしゃい。"});
-    }
+    vrkit::aloneElsePick(c, {.ids = companions(),
+                             .alone = {{hero(), {"いつでもいいぞ。"}}},
+                             .replies = {.lines = {{.id = 24, .text = "応援してるわ。", .then = {{hero(), {"ありがとう。"}}}},
+                                                   {.id = 26, .text = "応援してるわ。", .then = {{hero(), {"ありがとう。"}}}},
+                                                   {.id = 27, .text = "応援してるわ。", .then = {{hero(), {"ありがとう。"}}}},
+                                                   {.id = 29, .text = "応援してるわ。", .then = {{hero(), {"ありがとう。"}}}},
+                                                   {.id = 30, .text = "応援してるわ。", .then = {{hero(), {"ありがとう。"}}}}},
+                                         .line = "行ってらっしゃい。"}});
     talk(c, {{k49Disguised, {"では行こう。"}},
              {k49Disguised, {"俺は外側を走る。"}},
              {k49Disguised, {"お前は内を狙え。"}},
@@ -295,19 +291,18 @@ int c4scene49_36(VrScenario* c)
              {k49StableGirlNamed, {"はい！"}},
              {k49Commander, {"では失礼する。"}},
              {k49StableGirlNamed, {"ダンさんも、ありがとう。"}}});
-    if (vrkit::alone(c, companions())) {
-        page(c, hero(), {"いい結末だ。"});
-    } else {
-        vrkit::pickReply(c, companions(),
-                         {.lines = {{.id = 27,
-                                     .text = "隊長さん、素敵ね。",
-                                     .then = {{k49Commander, {"からかうな。"}}, {cast(27), {"ふふっ。"}}}},
-                                    {.id = 28,
-                                     .text = "隊長さん、素敵ね。",
-                                     .then = {{k49Commander, {"からかうな。"}}, {cast(28), {"ふふっ。"}}}},
-                                    {.id = 30, .text = "ミルカ、よかったね！", .then = {{k49StableGirlNamed, {"うん！"}}}}},
-                          .line = "よかったわね。"});
-    }
+    vrkit::aloneElsePick(c, {.ids = companions(),
+                             .alone = {{hero(), {"いい結末だ。"}}},
+                             .replies = {.lines = {{.id = 27,
+                                                    .text = "隊長さん、素敵ね。",
+                                                    .then = {{k49Commander, {"からかうな。"}}, {cast(27), {"ふふっ。"}}}},
+                                                   {.id = 28,
+                                                    .text = "隊長さん、素敵ね。",
+                                                    .then = {{k49Commander, {"からかうな。"}}, {cast(28), {"ふふっ。"}}}},
+                                                   {.id = 30,
+                                                    .text = "ミルカ、よかったね！",
+                                                    .then = {{k49StableGirlNamed, {"うん！"}}}}},
+                                         .line = "よかったわね。"}});
     mapJump(c, kStable, 35, 0);
     page(c, k49StableGirlNamed, {"みんなのこと、忘れないわ。"});
     talk(c, {{hero(), {"また来るよ。"}}, {k49Commander, {"達者でな。"}}});

@@ -277,10 +277,10 @@ int c4scene49_11(VrScenario* c)
              {k49StableGirlNamed, {"いってらっしゃい。"}}});
     mapJump(c, kCourse, 1, 0);
     page(c, hero(), {"行くぞ、ニンジン号！"});
-    if (!vrkit::alone(c, companions()))
-        vrkit::pickReply(c, companions(),
-                         {.lines = {{.id = 30, .text = "速い速い！", .then = {{cast(30), {"風みたい！"}}, {hero(), {"まだまだ！"}}}}},
-                          .line = "いい走りね。"});
+    vrkit::aloneElsePick(
+        c, {.ids = companions(),
+            .replies = {.lines = {{.id = 30, .text = "速い速い！", .then = {{cast(30), {"風みたい！"}}, {hero(), {"まだまだ！"}}}}},
+                        .line = "いい走りね。"}});
     playMidi(c, 10, 0);
     mapJump(c, kCourse, 2, 0);
     page(c, k49Thug, {"おい、そこの騎手。"});
@@ -479,8 +479,7 @@ int c4scene49_19(VrScenario* c)
     page(c, k49Thug, {"また会ったな。"});
     vrkit::pickLine(c, companions(), "懲りないわね。", "またお前か。");
     talk(c, {{k49Thug, {"今度は本気だぜ。"}}, {k49Thug, {"覚悟しな。"}}, {k49StableGirlNamed, {"やめて！"}}});
-    if (!vrkit::alone(c, companions()))
-        vrkit::pickLine(c, companions(), "下がってて！", nullptr);
+    vrkit::aloneElsePick(c, {.ids = companions(), .replies = {.line = "下がってて！"}});
     talk(c, {{hero(), {"かかってこい。"}}, {k49Thug, {"くそっ。"}}});
     mapJump(c, kCourse, 4, 0);
     vrkit::pickReply(c, companions(),

@@ -211,8 +211,7 @@ int c4scene52_03a(VrScenario* c)
              {hero(), {"いや。"}},
              {hero(), {"聞けてよかった。"}},
              {k52Daughter, {"おやすみなさい。"}}});
-    if (!vrkit::alone(c, companions()))
-        vrkit::pickLine(c, companions(), "かわいそうね。", nullptr);
+    vrkit::aloneElsePick(c, {.ids = companions(), .replies = {.line = "かわいそうね。"}});
     page(c, hero(), {"見回りに行くか。"});
     playMidi(c, 107, 0);
     mapJump(c, kHouse, 15, 0);
@@ -260,11 +259,9 @@ int c4scene52_03a(VrScenario* c)
     vrkit::aloneElsePick(c, {.ids = {21, 25, 28, 31},
                              .alone = {{hero(), {"困ったな。"}}},
                              .replies = {.line = "どうするの？"}});
-    if (!vrkit::alone(c, {23, 24, 26, 27, 29, 30}))
-        vrkit::pickLine(c, {23, 24, 26, 27, 29, 30}, "見逃してあげたら？", nullptr);
+    vrkit::aloneElsePick(c, {.ids = {23, 24, 26, 27, 29, 30}, .replies = {.line = "見逃してあげたら？"}});
     talk(c, {{hero(), {"俺は護衛だ。"}}, {hero(), {"だが……。"}}, {k52Daughter, {"お願いします。"}}});
-    if (!vrkit::alone(c, companions()))
-        vrkit::pickLine(c, companions(), "決めるのはあなたよ。", nullptr);
+    vrkit::aloneElsePick(c, {.ids = companions(), .replies = {.line = "決めるのはあなたよ。"}});
     mapJump(c, kHouse, 26, 0);
     talk(c, {{hero(), {"少し考えさせてくれ。"}}, {k52Boy, {"はい。"}}});
     mapJump(c, kHouse, 27, 0);

@@ -151,13 +151,11 @@ int c4scene52_03ab(VrScenario* c)
              {hero(), {"ああ。"}},
              {hero(), {"計画を立てよう。"}},
              {k52Daughter, {"ありがとうございます。"}}});
-    if (!vrkit::alone(c, companions())) {
-        vrkit::pickReply(c, companions(),
-                         {.lines = {{.id = 29,
-                                     .text = "駆け落ちの手伝いね！",
-                                     .then = {{hero(), {"楽しそうだな。"}}, {cast(29), {"だって素敵じゃない。"}}}}},
-                          .line = "賛成よ。"});
-    }
+    vrkit::aloneElsePick(c, {.ids = companions(),
+                             .replies = {.lines = {{.id = 29,
+                                                    .text = "駆け落ちの手伝いね！",
+                                                    .then = {{hero(), {"楽しそうだな。"}}, {cast(29), {"だって素敵じゃない。"}}}}},
+                                         .line = "賛成よ。"}});
     playMidi(c, 9, 0);
     talk(c, {{hero(), {"夜明け前に屋敷を出る。"}},
              {hero(), {"門番の交代の時だ。"}},

@@ -2,12 +2,18 @@
 // (14407 = 1) and not given (14460 = 0), each gift's affection and marks,
 // answer 2's page with no mark; the thank-you page after a gift, the first
 // visit once and the later page; character 23's colours and money request
-// by the purse on either side of 200; character 27's colours; character
+// by the purse on either side of 200; character 27's colours and the
+// page of her own when the dress is kept; character
 // 29's dress of the sale by the purse on either side of 500, her pages A
 // and B and the gift's wording by flag 14402 (= 1).
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "chap04_cases.h"
+#include "recording_resident.h"
 
 namespace {
 
@@ -151,7 +157,8 @@ const vrtest::SceneCase kC4scene44_13[] = {
 
 const vrtest::SceneCase kC4scene44_14[] = {
     {"the dress given", "messSelectStart 1", "14407=1",
-     "playMidi 109 0\nchoose 2 [20 20]\n" HAND_OVER "drawBU 8 1 1 1\nanyOrder 5: 28 3, hero 2\nclearCG 1\n" GIFT_MARKS(28, 8)
+     "playMidi 109 0\nchoose 2 [20 20]\n" HAND_OVER "drawBU 8 1 1 1\npage 28 1\npage hero 1\npage 28 1\npage hero 1\npage 28 1\nclearCG 1\n"
+     GIFT_MARKS(28, 8)
      "set 14460=1\nset 14468=1\n"},
     {"kept: her own page", "messSelectStart 2", "14407=1", "playMidi 109 0\nchoose 2 [20 20]\npage 28 1\n"},
     {"thanks", "", "14468=1", "playMidi 109 0\npage 28 1\n"},
@@ -164,7 +171,7 @@ const vrtest::SceneCase kC4scene44_14[] = {
 const vrtest::SceneCase kC4scene44_15[] = {
     {"499 gold: the four pages, no choice, not marked", "getGold 499", "", FIRST_29},
     {"500 gold, answer 1: a dress of the sale", "getGold 500; messSelectStart 1", "",
-     FIRST_29 "choose 2 [18 18]\nanyOrder 5: hero 3, 29 2\nset 14402=1\nsubGold 500\nclearCG 1\nset 14429=1\n"},
+     FIRST_29 "choose 2 [18 18]\npage hero 1\npage 29 1\npage hero 1\npage hero 1\npage 29 1\nset 14402=1\nsubGold 500\nclearCG 1\nset 14429=1\n"},
     {"answer 2: left be", "getGold 500; messSelectStart 2", "", FIRST_29 "choose 2 [18 18]\nclearCG 1\nset 14429=1\n"},
     {"no dress of either kind: page A", "", "14429=1", "playMidi 109 0\npage 29 1\n"},
     {"a dress of the sale, none bought: page B", "", "14429=1 14402=1", "playMidi 109 0\npage 29 1\n"},
@@ -239,3 +246,45 @@ TEST(Chap04Scenario44Scenes, c4scene44_15) { vrtest::expectCases(c4scene44_15, k
 TEST(Chap04Scenario44Scenes, c4scene44_16) { vrtest::expectCases(c4scene44_16, kC4scene44_16, chap04test::kForm); }
 TEST(Chap04Scenario44Scenes, c4scene44_17) { vrtest::expectCases(c4scene44_17, kC4scene44_17, chap04test::kForm); }
 TEST(Chap04Scenario44Scenes, c4scene44_18) { vrtest::expectCases(c4scene44_18, kC4scene44_18, chap04test::kForm); }
+
+namespace {
+
+// The message lines of one run of character 27's spot: the registers set
+// before, the choice answered with `answer`.
+std::vector<std::string> linesOf27sSpot(int answer, std::vector<std::pair<int, int>> registers)
+{
+    vrtest::SceneRig rig;
+    for (auto [n, v] : registers)
+        rig.reg(n) = v;
+    vrtest::RecordingResident::script("takeMessSelectStart", {.result = answer});
+    std::vector<std::string> lines;
+    for (const vrtest::ResidentCall& call : rig.run(c4scene44_13, vrtest::TraceForm{}).calls)
+        if (call.name == "takeCharaTalkMess")
+            lines.push_back(call.strArgs.at(4));
+    return lines;
+}
+
+} // namespace
+
+// The dress kept at character 27's spot: her page says a text of its own,
+// which no other path of the scene says (her later page among them).
+TEST(Chap04Scenario44Scenes, c4scene44_13KeptDressHasAPageOfItsOwn)
+{
+    const std::vector<std::string> kept = linesOf27sSpot(2, {{14407, 1}});
+    ASSERT_EQ(kept, std::vector<std::string>{"色がたくさんあって、目が回りそうです。"});
+    const struct {
+        const char* name;
+        int answer;
+        std::vector<std::pair<int, int>> registers;
+    } others[] = {
+        {"the dress given", 1, {{14407, 1}}},
+        {"thanks", 0, {{14467, 1}}},
+        {"colours, answer 1", 1, {}},
+        {"colours, answer 2", 2, {}},
+        {"colours, answer 3", 3, {}},
+        {"later visit", 0, {{14427, 1}}},
+    };
+    for (const auto& other : others)
+        for (const std::string& line : linesOf27sSpot(other.answer, other.registers))
+            EXPECT_NE(line, kept.front()) << other.name;
+}
