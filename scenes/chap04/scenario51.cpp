@@ -145,23 +145,34 @@ int c4scene51_07(VrScenario* c)
     mapJump(c, kInn, 2, 1);
     mapJump(c, kInn, 6, 0);
     page(c, hero(), {"朝か。"});
-    switch (const int id = vrkit::pick(c, {21, 27, 28, 29}); id) {
-    case 21: talk(c, {{cast(21), {"おはようございます。"}}, {cast(21), {"よく眠れましたか。"}}, {hero(), {"ああ。"}}, {hero(), {"君は？"}}}); break;
-    case 27:
-        talk(c, {{cast(27), {"おはよう。"}}, {cast(27), {"寝癖がついてるわよ。"}}, {cast(27), {"ふふっ。"}},
-                 {hero(), {"え？"}}, {hero(), {"直してくる。"}}});
-        break;
-    case 28:
-        talk(c, {{cast(28), {"おはよう。"}}, {cast(28), {"朝ごはん、何かしら。"}}, {cast(28), {"楽しみ。"}},
-                 {hero(), {"食いしん坊だな。"}}, {hero(), {"俺も腹が減った。"}}, {hero(), {"行こう。"}}});
-        break;
-    case 29:
-        talk(c, {{cast(29), {"ふわあ……。"}}, {cast(29), {"まだ眠い。"}}, {cast(29), {"あと五分。"}}, {cast(29), {"……だめ？"}},
-                 {cast(29), {"わかったわよ。"}}, {hero(), {"起きろ。"}}, {hero(), {"朝だぞ。"}}, {hero(), {"置いていくぞ。"}},
-                 {hero(), {"よし。"}}});
-        break;
-    default: page(c, hero(), {"さて、宝石店へ行くか。"}); break;
-    }
+    vrkit::pickReply(c, {21, 27, 28, 29},
+                     {.lines = {{.id = 21,
+                                 .text = "おはようございます。",
+                                 .then = {{cast(21), {"よく眠れましたか。"}}, {hero(), {"ああ。"}}, {hero(), {"君は？"}}}},
+                                {.id = 27,
+                                 .text = "おはよう。",
+                                 .then = {{cast(27), {"寝癖がついてるわよ。"}},
+                                          {cast(27), {"ふふっ。"}},
+                                          {hero(), {"え？"}},
+                                          {hero(), {"直してくる。"}}}},
+                                {.id = 28,
+                                 .text = "おはよう。",
+                                 .then = {{cast(28), {"朝ごはん、何かしら。"}},
+                                          {cast(28), {"楽しみ。"}},
+                                          {hero(), {"食いしん坊だな。"}},
+                                          {hero(), {"俺も腹が減った。"}},
+                                          {hero(), {"行こう。"}}}},
+                                {.id = 29,
+                                 .text = "ふわあ……。",
+                                 .then = {{cast(29), {"まだ眠い。"}},
+                                          {cast(29), {"あと五分。"}},
+                                          {cast(29), {"……だめ？"}},
+                                          {cast(29), {"わかったわよ。"}},
+                                          {hero(), {"起きろ。"}},
+                                          {hero(), {"朝だぞ。"}},
+                                          {hero(), {"置いていくぞ。"}},
+                                          {hero(), {"よし。"}}}}},
+                      .otherwise = {{hero(), {"さて、宝石店へ行くか。"}}}});
     reg(c, kMorning) = 1;
     mapJump(c, kInn, 3, 0);
     talk(c, {{hero(), {"世話になった。"}}, {k51Innkeeper, {"またどうぞ。"}}});
@@ -170,14 +181,17 @@ int c4scene51_07(VrScenario* c)
              {k51Innkeeper, {"昨夜、何か騒ぎがあったようで。"}},
              {hero(), {"騒ぎ？"}},
              {k51Innkeeper, {"行ってみた方がいいかもしれません。"}}});
-    switch (const int id = vrkit::pick(c, {23, 24, 25, 26, 30}); id) {
-    case 23:
-    case 24:
-    case 25:
-    case 30: talk(c, {{cast(id), {"急ぎましょう。"}}, {hero(), {"ああ。"}}}); break;
-    case 26: talk(c, {{hero(), {"嫌な予感がする。"}}, {hero(), {"急ごう。"}}, {cast(26), {"ええ。"}}, {cast(26), {"走りましょう。"}}}); break;
-    default: page(c, hero(), {"急ごう。"}); break;
-    }
+    vrkit::pickReply(c, {23, 24, 25, 26, 30},
+                     {.lines = {{.id = 23, .text = "急ぎましょう。", .then = {{hero(), {"ああ。"}}}},
+                                {.id = 24, .text = "急ぎましょう。", .then = {{hero(), {"ああ。"}}}},
+                                {.id = 25, .text = "急ぎましょう。", .then = {{hero(), {"ああ。"}}}},
+                                {.id = 30, .text = "急ごうよ！", .then = {{hero(), {"ああ。"}}}},
+                                {.id = 26,
+                                 .then = {{hero(), {"嫌な予感がする。"}},
+                                          {hero(), {"急ごう。"}},
+                                          {cast(26), {"ええ。"}},
+                                          {cast(26), {"走りましょう。"}}}}},
+                      .otherwise = {{hero(), {"急ごう。"}}}});
     reg(c, 15108) = 1;
     reg(c, REG_PROGRESS) = 5104;
     mapJump(c, kInn, 5, 0);
@@ -251,20 +265,34 @@ int c4scene51_09(VrScenario* c)
              {hero(), {"西の森か。"}},
              {k51Jeweller, {"どうか、お願いします。"}},
              {hero(), {"任せてくれ。"}}});
-    switch (vrkit::pick(c, {23, 26, 30, 31})) {
-    case 23: talk(c, {{cast(23), {"森なら詳しいわ。"}}, {cast(23), {"案内する。"}}, {cast(23), {"ついてきて。"}}, {hero(), {"助かる。"}}, {hero(), {"頼む。"}}}); break;
-    case 26: talk(c, {{cast(26), {"盗賊ね。"}}, {cast(26), {"腕が鳴るわ。"}}, {hero(), {"無茶はするなよ。"}}, {hero(), {"いいな。"}}}); break;
-    case 30:
-        talk(c, {{cast(30), {"森って暗いの？"}}, {hero(), {"昼でも暗いな。"}}, {cast(30), {"怖くないもん。"}},
-                 {hero(), {"そうか。"}}, {cast(30), {"……ほんとだよ。"}}, {hero(), {"わかってる。"}}});
-        break;
-    case 31:
-        talk(c, {{cast(31), {"盗賊の隠れ家か。"}}, {hero(), {"知っているのか。"}}, {cast(31), {"噂だけだ。"}}, {hero(), {"どんな？"}},
-                 {cast(31), {"見張りが多い。"}}, {hero(), {"厄介だな。"}}, {cast(31), {"裏口がある。"}}, {hero(), {"本当か。"}},
-                 {cast(31), {"たぶんな。"}}, {hero(), {"当てにしておく。"}}});
-        break;
-    default: break;
-    }
+    vrkit::pickReply(c, {23, 26, 30, 31},
+                     {.lines = {{.id = 23,
+                                 .text = "森なら詳しいわ。",
+                                 .then = {{cast(23), {"案内する。"}},
+                                          {cast(23), {"ついてきて。"}},
+                                          {hero(), {"助かる。"}},
+                                          {hero(), {"頼む。"}}}},
+                                {.id = 26,
+                                 .text = "盗賊ね。",
+                                 .then = {{cast(26), {"腕が鳴るわ。"}}, {hero(), {"無茶はするなよ。"}}, {hero(), {"いいな。"}}}},
+                                {.id = 30,
+                                 .text = "森って暗いの？",
+                                 .then = {{hero(), {"昼でも暗いな。"}},
+                                          {cast(30), {"怖くないもん。"}},
+                                          {hero(), {"そうか。"}},
+                                          {cast(30), {"……ほんとだよ。"}},
+                                          {hero(), {"わかってる。"}}}},
+                                {.id = 31,
+                                 .text = "盗賊の隠れ家か。",
+                                 .then = {{hero(), {"知っているのか。"}},
+                                          {cast(31), {"噂だけだ。"}},
+                                          {hero(), {"どんな？"}},
+                                          {cast(31), {"見張りが多い。"}},
+                                          {hero(), {"厄介だな。"}},
+                                          {cast(31), {"裏口がある。"}},
+                                          {hero(), {"本当か。"}},
+                                          {cast(31), {"たぶんな。"}},
+                                          {hero(), {"当てにしておく。"}}}}}});
     talk(c, {{hero(), {"必ず取り返す。"}}, {k51Jeweller, {"ありがとうございます。"}}, {hero(), {"待っていてくれ。"}}});
     destinationScene24200(c);
     return 0;
@@ -276,14 +304,13 @@ int c4scene51_11(VrScenario* c)
         return 0;
     playMidi(c, 115, 0);
     page(c, hero(), {"この先が隠れ家か。"});
-    switch (const int id = vrkit::pick(c, {21, 24, 25, 27, 28}); id) {
-    case 21:
-    case 27: talk(c, {{cast(id), {"静かですね。"}}, {hero(), {"油断するな。"}}}); break;
-    case 24:
-    case 25:
-    case 28: talk(c, {{cast(id), {"見張りがいるわ。"}}, {cast(id), {"二人ね。"}}, {hero(), {"慎重に行こう。"}}}); break;
-    default: page(c, hero(), {"慎重に行こう。"}); break;
-    }
+    vrkit::pickReply(c, {21, 24, 25, 27, 28},
+                     {.lines = {{.id = 21, .text = "静かですね。", .then = {{hero(), {"油断するな。"}}}},
+                                {.id = 27, .text = "静かね。", .then = {{hero(), {"油断するな。"}}}},
+                                {.id = 24, .text = "見張りがいます。", .then = {{cast(24), {"二人です。"}}, {hero(), {"慎重に行こう。"}}}},
+                                {.id = 25, .text = "見張りがいるわ。", .then = {{cast(25), {"二人ね。"}}, {hero(), {"慎重に行こう。"}}}},
+                                {.id = 28, .text = "見張りがいるわ。", .then = {{cast(28), {"二人ね。"}}, {hero(), {"慎重に行こう。"}}}}},
+                      .otherwise = {{hero(), {"慎重に行こう。"}}}});
     reg(c, 15111) = 1;
     return 0;
 }
@@ -297,28 +324,36 @@ int c4scene51_12(VrScenario* c)
     if (vrkit::flag(c, 13607) || vrkit::flag(c, 13611)) {
         page(c, hero(), {"この手の扉なら、前にも見た。"});
     } else {
-        switch (const int id = vrkit::pick(c, {23, 25, 26, 30}); id) {
-        case 23:
-        case 25:
-        case 26: talk(c, {{cast(id), {"鍵がかかってるわ。"}}, {hero(), {"困ったな。"}}}); break;
-        case 30: talk(c, {{cast(30), {"開かないよ。"}}, {cast(30), {"押しても引いても。"}}, {hero(), {"困ったな。"}}}); break;
-        default: break;
-        }
+        vrkit::pickReply(c, {23, 25, 26, 30},
+                         {.lines = {{.id = 23, .text = "鍵がかかってるわ。", .then = {{hero(), {"困ったな。"}}}},
+                                    {.id = 25, .text = "鍵がかかってるわ。", .then = {{hero(), {"困ったな。"}}}},
+                                    {.id = 26, .text = "鍵がかかってるね。", .then = {{hero(), {"困ったな。"}}}},
+                                    {.id = 30, .text = "開かないよ。", .then = {{cast(30), {"押しても引いても。"}}, {hero(), {"困ったな。"}}}}}});
         // The second pick follows the party, not the first pick's answer.
         if (vrkit::inParty(c, 23) || vrkit::inParty(c, 25) || vrkit::inParty(c, 26) || vrkit::inParty(c, 30)) {
-            switch (vrkit::pick(c, {21, 27, 29, 30})) {
-            case 21:
-                talk(c, {{cast(21), {"祈ってみます。"}}, {cast(21), {"……。"}}, {cast(21), {"だめですね。"}}, {hero(), {"ありがとう。"}},
-                         {hero(), {"他を探そう。"}}});
-                break;
-            case 27:
-                talk(c, {{cast(27), {"鍵なら任せて。"}}, {cast(27), {"ちょっと待ってね。"}}, {cast(27), {"えいっ。"}}, {cast(27), {"開いたわ。"}},
-                         {hero(), {"すごいな。"}}, {hero(), {"どこで覚えた？"}}, {hero(), {"……聞かないでおく。"}}});
-                break;
-            case 29: talk(c, {{cast(29), {"壊しちゃえば？"}}, {cast(29), {"えいっ！"}}, {hero(), {"乱暴だな。"}}, {hero(), {"開いたが。"}}}); break;
-            case 30: talk(c, {{cast(30), {"隙間があるよ。"}}, {cast(30), {"ここから入れる。"}}, {hero(), {"よく見つけたな。"}}, {hero(), {"偉いぞ。"}}}); break;
-            default: break;
-            }
+            vrkit::pickReply(c, {21, 27, 29, 30},
+                             {.lines = {{.id = 21,
+                                         .text = "祈ってみます。",
+                                         .then = {{cast(21), {"……。"}},
+                                                  {cast(21), {"だめですね。"}},
+                                                  {hero(), {"ありがとう。"}},
+                                                  {hero(), {"他を探そう。"}}}},
+                                        {.id = 27,
+                                         .text = "鍵なら任せて。",
+                                         .then = {{cast(27), {"ちょっと待ってね。"}},
+                                                  {cast(27), {"えいっ。"}},
+                                                  {cast(27), {"開いたわ。"}},
+                                                  {hero(), {"すごいな。"}},
+                                                  {hero(), {"どこで覚えた？"}},
+                                                  {hero(), {"……聞かないでおく。"}}}},
+                                        {.id = 29,
+                                         .text = "壊しちゃえば？",
+                                         .then = {{cast(29), {"えいっ！"}}, {hero(), {"乱暴だな。"}}, {hero(), {"開いたが。"}}}},
+                                        {.id = 30,
+                                         .text = "隙間があるよ。",
+                                         .then = {{cast(30), {"ここから入れる。"}},
+                                                  {hero(), {"よく見つけたな。"}},
+                                                  {hero(), {"偉いぞ。"}}}}}});
         }
     }
     mapJump(c, 74, 12, 0);
@@ -337,90 +372,32 @@ int c4scene51_13(VrScenario* c)
              {hero(), {"盗んだ物を返してもらう。"}}});
     switch (vrkit::pick(c, {23, 26, 29, 30, 31})) {
     case 23:
-        talk(c, {{cast(23), {"観念しなさい。"}},
-                 {hero(), {"そうだ。"}},
-                 {k51ThiefBoss, {"ふざけるな。"}},
-                 {cast(23), {"逃げ場はないわ。"}},
-                 {hero(), {"おとなしくしろ。"}},
-                 {k51ThiefBoss, {"やっちまえ！"}},
-                 {cast(23), {"観念しなさい。"}},
-                 {hero(), {"そうだ。"}},
-                 {k51ThiefBoss, {"ふざけるな。"}},
-                 {cast(23), {"逃げ場はないわ。"}},
-                 {hero(), {"おとなしくしろ。"}},
-                 {cast(23), {"観念しなさい。"}},
-                 {hero(), {"そうだ。"}}});
+        vrkit::bankedRun(c, {{cast(23), 5, {"観念しなさい。", "逃げ場はないわ。"}},
+                             {hero(), 5, {"そうだ。", "おとなしくしろ。"}},
+                             {k51ThiefBoss, 3, {"ふざけるな。", "やっちまえ！"}}});
         break;
     case 26:
-        talk(c, {{cast(26), {"悪党め。"}},
-                 {hero(), {"行くぞ。"}},
-                 {k51ThiefBoss, {"生意気な。"}},
-                 {cast(26), {"許さないわ。"}},
-                 {hero(), {"ああ。"}},
-                 {k51ThiefBoss, {"やっちまえ！"}},
-                 {cast(26), {"悪党め。"}},
-                 {hero(), {"行くぞ。"}},
-                 {k51ThiefBoss, {"生意気な。"}},
-                 {cast(26), {"許さないわ。"}},
-                 {hero(), {"ああ。"}},
-                 {cast(26), {"悪党め。"}},
-                 {hero(), {"行くぞ。"}},
-                 {cast(26), {"許さないわ。"}},
-                 {hero(), {"ああ。"}},
-                 {cast(26), {"悪党め。"}}});
+        vrkit::bankedRun(c, {{cast(26), 7, {"悪党め。", "許さないわ。"}},
+                             {hero(), 6, {"行くぞ。", "ああ。"}},
+                             {k51ThiefBoss, 3, {"生意気な。", "やっちまえ！"}}});
         break;
     case 29:
-        talk(c, {{cast(29), {"宝石、返して。"}},
-                 {hero(), {"そういうことだ。"}},
-                 {k51ThiefBoss, {"渡すものか。"}},
-                 {cast(29), {"全部よ。"}},
-                 {hero(), {"そういうことだ。"}},
-                 {k51ThiefBoss, {"やっちまえ！"}},
-                 {cast(29), {"宝石、返して。"}},
-                 {hero(), {"そういうことだ。"}},
-                 {k51ThiefBoss, {"渡すものか。"}},
-                 {cast(29), {"全部よ。"}},
-                 {k51ThiefBoss, {"やっちまえ！"}},
-                 {cast(29), {"宝石、返して。"}}});
+        vrkit::bankedRun(c, {{cast(29), 5, {"宝石、返して。", "全部よ。"}},
+                             {hero(), 3, {"そういうことだ。"}},
+                             {k51ThiefBoss, 4, {"渡すものか。", "やっちまえ！"}}});
         break;
     case 30:
-        talk(c, {{cast(30), {"悪い人！"}},
-                 {hero(), {"下がってろ。"}},
-                 {k51ThiefBoss, {"ガキが。"}},
-                 {cast(30), {"やっつける！"}},
-                 {hero(), {"行くぞ。"}},
-                 {k51ThiefBoss, {"やっちまえ！"}},
-                 {cast(30), {"悪い人！"}},
-                 {hero(), {"下がってろ。"}},
-                 {k51ThiefBoss, {"ガキが。"}},
-                 {cast(30), {"やっつける！"}},
-                 {hero(), {"行くぞ。"}},
-                 {k51ThiefBoss, {"やっちまえ！"}},
-                 {cast(30), {"悪い人！"}},
-                 {hero(), {"下がってろ。"}},
-                 {cast(30), {"やっつける！"}}});
+        vrkit::bankedRun(c, {{cast(30), 6, {"悪い人！", "やっつける！"}},
+                             {hero(), 5, {"下がってろ。", "行くぞ。"}},
+                             {k51ThiefBoss, 4, {"ガキが。", "やっちまえ！"}}});
         break;
     case 31:
-        talk(c, {{cast(31), {"手下は片付けた。"}},
-                 {k51ThiefBoss, {"なにっ。"}},
-                 {hero(), {"観念しろ。"}},
-                 {cast(31), {"残りはお前だけだ。"}},
-                 {k51ThiefBoss, {"やっちまえ！"}},
-                 {hero(), {"観念しろ。"}},
-                 {cast(31), {"手下は片付けた。"}},
-                 {hero(), {"観念しろ。"}},
-                 {cast(31), {"残りはお前だけだ。"}},
-                 {hero(), {"観念しろ。"}}});
+        vrkit::bankedRun(c, {{cast(31), 4, {"手下は片付けた。", "残りはお前だけだ。"}},
+                             {k51ThiefBoss, 2, {"なにっ。", "やっちまえ！"}},
+                             {hero(), 4, {"観念しろ。"}}});
         break;
     default:
-        talk(c, {{k51ThiefBoss, {"一人で来るとはな。"}},
-                 {hero(), {"来い。"}},
-                 {k51ThiefBoss, {"やっちまえ！"}},
-                 {hero(), {"覚悟しろ。"}},
-                 {k51ThiefBoss, {"一人で来るとはな。"}},
-                 {hero(), {"来い。"}},
-                 {k51ThiefBoss, {"やっちまえ！"}},
-                 {hero(), {"覚悟しろ。"}}});
+        vrkit::bankedRun(c, {{k51ThiefBoss, 4, {"一人で来るとはな。", "やっちまえ！"}}, {hero(), 4, {"来い。", "覚悟しろ。"}}});
         break;
     }
     if (!vrkit::battleFrame(c, {.number = 1038, .jump = vrkit::MapPlace{kHideout, 2}}))
@@ -428,13 +405,12 @@ int c4scene51_13(VrScenario* c)
     reg(c, REG_PROGRESS) = 5108;
     reg(c, 15113) = 1;
     page(c, hero(), {"片付いたな。"});
-    switch (const int id = vrkit::pick(c, {21, 24, 25, 27}); id) {
-    case 21:
-    case 24:
-    case 25: talk(c, {{cast(id), {"怪我はありませんか。"}}, {hero(), {"大丈夫だ。"}}}); break;
-    case 27: talk(c, {{cast(27), {"やったわね。"}}, {hero(), {"ああ。"}}, {hero(), {"品物を探そう。"}}}); break;
-    default: page(c, hero(), {"品物を探そう。"}); break;
-    }
+    vrkit::pickReply(c, {21, 24, 25, 27},
+                     {.lines = {{.id = 21, .text = "怪我はありませんか。", .then = {{hero(), {"大丈夫だ。"}}}},
+                                {.id = 24, .text = "お怪我はありませんか。", .then = {{hero(), {"大丈夫だ。"}}}},
+                                {.id = 25, .text = "怪我はない？", .then = {{hero(), {"大丈夫だ。"}}}},
+                                {.id = 27, .text = "やったわね。", .then = {{hero(), {"ああ。"}}, {hero(), {"品物を探そう。"}}}}},
+                      .otherwise = {{hero(), {"品物を探そう。"}}}});
     reg(c, kSearched) = 1;
     c4scene51_14(c);
     return 0;
@@ -451,65 +427,11 @@ int c4scene51_14(VrScenario* c)
     talk(c, {{hero(), {"奥に箱がある。"}}, {hero(), {"開けてみよう。"}}});
     mapJump(c, kHideout, 3, 0);
     switch (vrkit::pick(c, {21, 23, 25, 26, 28})) {
-    case 21: talk(c, {{cast(21), {"ありました。"}},
-                      {hero(), {"よかった。"}},
-                      {cast(21), {"宝石です。"}},
-                      {hero(), {"よかった。"}},
-                      {cast(21), {"ありました。"}},
-                      {hero(), {"よかった。"}},
-                      {cast(21), {"宝石です。"}},
-                      {cast(21), {"ありました。"}}}); break;
-    case 23: talk(c, {{cast(23), {"これね。"}},
-                      {hero(), {"数えよう。"}},
-                      {cast(23), {"全部あるかしら。"}},
-                      {hero(), {"よし。"}},
-                      {cast(23), {"これね。"}},
-                      {hero(), {"数えよう。"}},
-                      {cast(23), {"全部あるかしら。"}},
-                      {hero(), {"よし。"}},
-                      {cast(23), {"これね。"}},
-                      {hero(), {"数えよう。"}},
-                      {cast(23), {"全部あるかしら。"}},
-                      {hero(), {"よし。"}},
-                      {cast(23), {"これね。"}},
-                      {hero(), {"数えよう。"}},
-                      {cast(23), {"全部あるかしら。"}},
-                      {hero(), {"よし。"}},
-                      {cast(23), {"これね。"}},
-                      {cast(23), {"全部あるかしら。"}}}); break;
-    case 25: talk(c, {{cast(25), {"きらきらね。"}},
-                      {hero(), {"全部持って帰ろう。"}},
-                      {cast(25), {"これも。"}},
-                      {hero(), {"全部持って帰ろう。"}},
-                      {cast(25), {"きらきらね。"}},
-                      {hero(), {"全部持って帰ろう。"}},
-                      {cast(25), {"これも。"}},
-                      {hero(), {"全部持って帰ろう。"}},
-                      {cast(25), {"きらきらね。"}},
-                      {hero(), {"全部持って帰ろう。"}},
-                      {cast(25), {"これも。"}},
-                      {cast(25), {"きらきらね。"}}}); break;
-    case 26: talk(c, {{cast(26), {"指輪があったわ。"}},
-                      {hero(), {"依頼の品だ。"}},
-                      {cast(26), {"指輪があったわ。"}},
-                      {hero(), {"依頼の品だ。"}},
-                      {cast(26), {"指輪があったわ。"}},
-                      {hero(), {"依頼の品だ。"}},
-                      {cast(26), {"指輪があったわ。"}},
-                      {hero(), {"依頼の品だ。"}},
-                      {cast(26), {"指輪があったわ。"}}}); break;
-    case 28: talk(c, {{cast(28), {"重たいわね。"}},
-                      {hero(), {"ああ。"}},
-                      {cast(28), {"手伝って。"}},
-                      {hero(), {"ああ。"}},
-                      {cast(28), {"重たいわね。"}},
-                      {hero(), {"ああ。"}},
-                      {cast(28), {"手伝って。"}},
-                      {hero(), {"ああ。"}},
-                      {cast(28), {"重たいわね。"}},
-                      {hero(), {"ああ。"}},
-                      {cast(28), {"手伝って。"}},
-                      {cast(28), {"重たいわね。"}}}); break;
+    case 21: vrkit::bankedRun(c, {{cast(21), 5, {"ありました。", "宝石です。"}}, {hero(), 3, {"よかった。"}}}); break;
+    case 23: vrkit::bankedRun(c, {{cast(23), 10, {"これね。", "全部あるかしら。"}}, {hero(), 8, {"数えよう。", "よし。"}}}); break;
+    case 25: vrkit::bankedRun(c, {{cast(25), 7, {"きらきらね。", "これも。"}}, {hero(), 5, {"全部持って帰ろう。"}}}); break;
+    case 26: vrkit::bankedRun(c, {{cast(26), 5, {"指輪があったわ。"}}, {hero(), 4, {"依頼の品だ。"}}}); break;
+    case 28: vrkit::bankedRun(c, {{cast(28), 7, {"重たいわね。", "手伝って。"}}, {hero(), 5, {"ああ。"}}}); break;
     default: talk(c, {{hero(), {"あった。"}}, {hero(), {"全部そろっている。"}}}); break;
     }
     reg(c, kGoodsBack) = 1;
@@ -530,30 +452,10 @@ int c4scene51_17(VrScenario* c)
         page(c, hero(), {"確かめてくれ。"});
     else
         vrkit::pickLine(c, companions(), "よかったわね。", nullptr);
-    talk(c, {{k51Jeweller, {"ありがとうございます。"}},
-             {hero(), {"よかった。"}},
-             {k51Jeweller, {"これで店を続けられます。"}},
-             {hero(), {"ああ。"}},
-             {k51Jeweller, {"指輪もご無事です。"}},
-             {hero(), {"よかった。"}},
-             {k51Jeweller, {"ありがとうございます。"}},
-             {hero(), {"ああ。"}},
-             {k51Jeweller, {"これで店を続けられます。"}},
-             {hero(), {"よかった。"}},
-             {k51Jeweller, {"指輪もご無事です。"}},
-             {k51Jeweller, {"ありがとうございます。"}},
-             {k51Jeweller, {"これで店を続けられます。"}},
-             {k51Jeweller, {"指輪もご無事です。"}}});
+    vrkit::bankedRun(c, {{k51Jeweller, 9, {"ありがとうございます。", "これで店を続けられます。", "指輪もご無事です。"}},
+                         {hero(), 5, {"よかった。", "ああ。"}}});
     page(c, k51Jeweller, {vrkit::worded(c, companions(), "お一人で、よくぞ。", "皆さんのおかげです。", vrkit::AloneTest::anyAnswer)});
-    talk(c, {{hero(), {"礼はいい。"}},
-             {k51Jeweller, {"はい。"}},
-             {hero(), {"指輪を頼む。"}},
-             {k51Jeweller, {"こちらです。"}},
-             {hero(), {"礼はいい。"}},
-             {k51Jeweller, {"はい。"}},
-             {hero(), {"指輪を頼む。"}},
-             {k51Jeweller, {"こちらです。"}},
-             {hero(), {"礼はいい。"}}});
+    vrkit::bankedRun(c, {{hero(), 5, {"礼はいい。", "指輪を頼む。"}}, {k51Jeweller, 4, {"はい。", "こちらです。"}}});
     if (vrkit::flag(c, 11204)) {
         if (!vrkit::alone(c, companions()))
             vrkit::pickLine(c, companions(), "あの時の品ね。", nullptr);
@@ -588,13 +490,13 @@ int c4scene51_19(VrScenario* c)
              {vrkit::cast(vrkit::Role::parameter), {"５００ゴールドを受け取った。"}}});
     addGold(c, 500);
     page(c, k51Client, {"本当に助かったわ。"});
-    switch (const int id = vrkit::pick(c, {23, 26, 30, 31}); id) {
-    case 23:
-    case 26:
-    case 31: talk(c, {{cast(id), {"よかったですね。"}}, {k51Client, {"ええ、本当に。"}}}); break;
-    case 30: talk(c, {{cast(30), {"指輪、きれい！"}}, {k51Client, {"ありがとう。"}}, {cast(30), {"大事にしてね。"}}}); break;
-    default: break;
-    }
+    vrkit::pickReply(c, {23, 26, 30, 31},
+                     {.lines = {{.id = 23, .text = "よかったわね。", .then = {{k51Client, {"ええ、本当に。"}}}},
+                                {.id = 26, .text = "よかったじゃないか。", .then = {{k51Client, {"ええ、本当に。"}}}},
+                                {.id = 31, .text = "よかったな。", .then = {{k51Client, {"ええ、本当に。"}}}},
+                                {.id = 30,
+                                 .text = "指輪、きれい！",
+                                 .then = {{k51Client, {"ありがとう。"}}, {cast(30), {"大事にしてね。"}}}}}});
     talk(c, {{hero(), {"じゃあ、俺たちはこれで。"}},
              {hero(), {"また何かあれば。"}},
              {k51Client, {"ええ、その時はまた。"}},

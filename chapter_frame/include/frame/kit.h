@@ -30,8 +30,11 @@
 //                 list who is in the party.
 //   abort guard   aborted(c).
 //   pages         page (label, one to kMaxPageLines lines, the click);
-//                 talk (pages in order); bankedRun (a long run whose
-//                 speakers take turns, each from a small bank of lines);
+//                 talk (pages in order); turn (a speaker named once, then
+//                 several pages, each its lines and its click); bankedRun
+//                 (a long run whose speakers take turns, each from a small
+//                 bank of lines; Naming::oncePerTurn names a speaker once
+//                 a turn, the last one left saying the rest in one turn);
 //                 pageInPieces (pieces of text with eventHitContinue between
 //                 them); pageWith (one command inside a page, before its
 //                 click or before its lines); pageCutOff (a page with no
@@ -169,17 +172,28 @@ struct Page {
 };
 void talk(VrScenario* c, std::initializer_list<Page> pages);
 
+// A speaker's turn of several pages: charaTalkName(label) once, then for
+// each page its lines (as page takes them) and its click. A turn of one
+// page is a page.
+//     vrkit::turn(c, vrkit::hero(), {{"宝か……。"}, {"怪しい話だな。"}});
+void turn(VrScenario* c, const char* label, std::initializer_list<std::initializer_list<const char*>> pages);
+
 // A long talk run from small banks of one-line pages: the speakers take
 // turns in the order given, a page each a round, until each has had its
 // count (one whose count is spent drops out); each page is its speaker's
 // next line, the bank starting over when used up (an empty bank gives
-// "……").
+// "……"). Naming says where a label is passed: on every page, or once a
+// turn, so that the speaker left with pages when the others have spent
+// theirs says them all in one turn (charaTalkName once).
+//     vrkit::bankedRun(c, {{vrkit::cast(23), 5, {"……"}}, {vrkit::hero(), 3, {"……"}}},
+//                      vrkit::Naming::oncePerTurn);  // 23, hero, 23, hero, 23, hero, 23 (two pages)
 struct BankedSpeaker {
     const char* label;
     int pages;
     std::initializer_list<const char*> lines;
 };
-void bankedRun(VrScenario* c, std::initializer_list<BankedSpeaker> speakers);
+enum class Naming { everyPage, oncePerTurn };
+void bankedRun(VrScenario* c, std::initializer_list<BankedSpeaker> speakers, Naming naming = Naming::everyPage);
 
 // A page told in pieces: charaTalkName(label), every text of a piece as a
 // charaTalkMess, eventHitContinue between two pieces, eventHitret. The

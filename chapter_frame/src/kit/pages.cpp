@@ -13,11 +13,28 @@ void detail::pageLines(VrScenario* c, std::initializer_list<const char*> lines)
             charaTalkMess(c, line);
 }
 
+namespace {
+
+// A page under the label already passed: its lines and its click.
+void linesAndClick(VrScenario* c, std::initializer_list<const char*> lines)
+{
+    detail::pageLines(c, lines);
+    eventHitret(c);
+}
+
+} // namespace
+
 void page(VrScenario* c, const char* label, std::initializer_list<const char*> lines)
 {
     charaTalkName(c, label);
-    detail::pageLines(c, lines);
-    eventHitret(c);
+    linesAndClick(c, lines);
+}
+
+void turn(VrScenario* c, const char* label, std::initializer_list<std::initializer_list<const char*>> pages)
+{
+    charaTalkName(c, label);
+    for (const auto& lines : pages)
+        linesAndClick(c, lines);
 }
 
 void pageCutOff(VrScenario* c, const char* label, std::initializer_list<const char*> lines)
@@ -32,9 +49,12 @@ void talk(VrScenario* c, std::initializer_list<Page> pages)
         page(c, p.label, p.lines);
 }
 
-void bankedRun(VrScenario* c, std::initializer_list<BankedSpeaker> speakers)
+void bankedRun(VrScenario* c, std::initializer_list<BankedSpeaker> speakers, Naming naming)
 {
     std::vector<int> given(speakers.size(), 0);
+    // Round by round a speaker follows itself only when the others have
+    // spent their pages: its turn goes on.
+    const BankedSpeaker* last = nullptr;
     for (bool any = true; any;) {
         any = false;
         std::size_t k = 0;
@@ -43,7 +63,11 @@ void bankedRun(VrScenario* c, std::initializer_list<BankedSpeaker> speakers)
             if (n >= s.pages)
                 continue;
             const char* line = s.lines.size() == 0 ? "……" : s.lines.begin()[n % s.lines.size()];
-            page(c, s.label, {line});
+            if (naming == Naming::oncePerTurn && last == &s)
+                linesAndClick(c, {line});
+            else
+                page(c, s.label, {line});
+            last = &s;
             ++n;
             any = true;
         }
