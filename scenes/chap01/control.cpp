@@ -27,10 +27,7 @@ constexpr vrkit::VrScenarioEntry kScenarios[] = {
 
 } // namespace
 
-int launchScenario(VrScenario* c, int scenario, int sceneId)
-{
-    return vrkit::dispatchScenario(c, kScenarios, scenario, sceneId);
-}
+VR_CHAPTER_SCENARIOS(kScenarios)
 
 int c1launchScenario81(VrScenario* c, int /*sceneId*/) { return c1scene81_01(c); }
 
@@ -58,4 +55,4 @@ int Chap01Opening(VrScenario* c)
     return 0;
 }
 
-int mainChap01(VrScenario* c) { return vrframe::chapterMapLoop(c, kChapter); }
+VR_CHAPTER_MAP_LOOP(01, 1)

@@ -8,8 +8,6 @@ VR_CHAPTER_FRAME(02, 2)  // Chap02Entrance, Chap02, SceneLaunchChap02
 
 namespace {
 
-constexpr int kChapter = 2;
-
 constexpr vrkit::VrScenarioEntry kScenarios[] = {
     {10, c2launchScenario10}, {11, c2launchScenario11}, {15, c2launchScenario15}, {16, c2launchScenario16},
     {17, c2launchScenario17}, {18, c2launchScenario18}, {19, c2launchScenario19}, {20, c2launchScenario20},
@@ -19,9 +17,6 @@ constexpr vrkit::VrScenarioEntry kScenarios[] = {
 
 } // namespace
 
-int launchScenario(VrScenario* c, int scenario, int sceneId)
-{
-    return vrkit::dispatchScenario(c, kScenarios, scenario, sceneId);
-}
+VR_CHAPTER_SCENARIOS(kScenarios)
 
-int mainChap02(VrScenario* c) { return vrframe::chapterMapLoop(c, kChapter); }
+VR_CHAPTER_MAP_LOOP(02, 2)

@@ -8,8 +8,6 @@ VR_CHAPTER_FRAME(03, 3)  // Chap03Entrance, Chap03, SceneLaunchChap03
 
 namespace {
 
-constexpr int kChapter = 3;
-
 constexpr vrkit::VrScenarioEntry kScenarios[] = {
     {21, c3launchScenario21}, {24, c3launchScenario24}, {25, c3launchScenario25}, {26, c3launchScenario26},
     {27, c3launchScenario27}, {28, c3launchScenario28}, {29, c3launchScenario29}, {30, c3launchScenario30},
@@ -20,9 +18,6 @@ constexpr vrkit::VrScenarioEntry kScenarios[] = {
 
 } // namespace
 
-int launchScenario(VrScenario* c, int scenario, int sceneId)
-{
-    return vrkit::dispatchScenario(c, kScenarios, scenario, sceneId);
-}
+VR_CHAPTER_SCENARIOS(kScenarios)
 
-int mainChap03(VrScenario* c) { return vrframe::chapterMapLoop(c, kChapter); }
+VR_CHAPTER_MAP_LOOP(03, 3)

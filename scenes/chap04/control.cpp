@@ -9,8 +9,6 @@ VR_CHAPTER_FRAME(04, 4)  // Chap04Entrance, Chap04, SceneLaunchChap04
 
 namespace {
 
-constexpr int kChapter = 4;
-
 constexpr vrkit::VrScenarioEntry kScenarios[] = {
     {38, c4launchScenario38}, {39, c4launchScenario39}, {40, c4launchScenario40}, {41, c4launchScenario41},
     {42, c4launchScenario42}, {43, c4launchScenario43}, {44, c4launchScenario44}, {45, c4launchScenario45},
@@ -22,9 +20,6 @@ constexpr vrkit::VrScenarioEntry kScenarios[] = {
 
 } // namespace
 
-int launchScenario(VrScenario* c, int scenario, int sceneId)
-{
-    return vrkit::dispatchScenario(c, kScenarios, scenario, sceneId);
-}
+VR_CHAPTER_SCENARIOS(kScenarios)
 
-int mainChap04(VrScenario* c) { return vrframe::chapterMapLoop(c, kChapter); }
+VR_CHAPTER_MAP_LOOP(04, 4)

@@ -17,7 +17,4 @@ constexpr vrkit::VrScenarioEntry kScenarios[] = {
 
 } // namespace
 
-int launchScenario(VrScenario* c, int scenario, int sceneId)
-{
-    return vrkit::dispatchScenario(c, kScenarios, scenario, sceneId);
-}
+VR_CHAPTER_SCENARIOS(kScenarios)

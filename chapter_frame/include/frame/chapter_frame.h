@@ -5,8 +5,10 @@
 //     VR_CHAPTER_FRAME(02, 2)      // Chap02Entrance, Chap02, SceneLaunchChap02
 //     VR_CHAPTER_FRAME_CHAP05()    // chapter 5 adds mainChap05, EndRollEntrance
 //
-// and defines its scenario table `launchScenario` (and, in chapters 1 to 4,
-// its own map loop `mainChapNN`).
+// and its scenario table and map loop from one line each, after the table:
+//
+//     VR_CHAPTER_SCENARIOS(kScenarios)  // launchScenario over the chapter's table
+//     VR_CHAPTER_MAP_LOOP(02, 2)        // mainChap02 (chapters 1 to 4)
 //
 // Sources: src/frame/.
 #pragma once
@@ -70,6 +72,18 @@ int chapterMapLoop(VrScenario* c, int chapter);
     VR_FRAME_EXPORT Chap##NN##Entrance(VrScenario* c) { return vrframe::chapterEntrance(c, N); }            \
     VR_FRAME_EXPORT Chap##NN(VrScenario* c) { return vrframe::chapterEntry(c, N); }                         \
     VR_FRAME_EXPORT SceneLaunchChap##NN(VrScenario* c) { return vrframe::sceneTestLoop(c, N); }
+
+// The map loop of chapters 1 to 4: mainChapNN.
+#define VR_CHAPTER_MAP_LOOP(NN, N) \
+    VR_FRAME_EXPORT mainChap##NN(VrScenario* c) { return vrframe::chapterMapLoop(c, N); }
+
+// launchScenario over `table`, the chapter's array of VrScenarioEntry
+// (frame/launcher.h).
+#define VR_CHAPTER_SCENARIOS(table)                                                                            \
+    int launchScenario(VrScenario* c, int scenario, int sceneId)                                               \
+    {                                                                                                          \
+        return vrkit::dispatchScenario(c, table, scenario, sceneId);                                           \
+    }
 
 #define VR_CHAPTER_FRAME_CHAP05()                                                                              \
     VR_FRAME_EXPORT mainChap05(VrScenario* c) { return vrframe::chapter5MapLoop(c); }                       \
