@@ -30,6 +30,9 @@
 
 namespace {
 
+// The player waits in real time: its thread is no part of the virtual clock.
+using vrtest::within;
+
 // The new-game button: the first of the menu panel's four 186 x 34 buttons,
 // whose layer stands at (226, 141) of the full-screen layer view.
 constexpr int kNewGameX = 226 + 93;
@@ -59,26 +62,6 @@ bool mapLoopWaits(VrVelmoraView& view, VrScenario* s, MapLoopWait& seen)
     return true;
 }
 
-// Real time: the player's thread is no part of the virtual clock.
-double realSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-// True once `done` holds, asked every 20 ms for at most `seconds`.
-template <class Done>
-bool within(int seconds, Done done)
-{
-    const double end = realSeconds() + seconds;
-    while (realSeconds() < end) {
-        if (done())
-            return true;
-        usleep(20000);
-    }
-    return done();
-}
 
 } // namespace
 

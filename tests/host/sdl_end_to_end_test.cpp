@@ -44,18 +44,7 @@ using vrtest::kMenuAsideX;
 using vrtest::kMenuAsideY;
 using vrtest::seconds;
 using vrtest::sleepMs;
-
-// True once `done` holds, asked until `limit` seconds have passed.
-template <class Done>
-bool within(double limit, Done done)
-{
-    const double end = seconds() + limit;
-    while (seconds() < end) {
-        if (done())
-            return true;
-    }
-    return false;
-}
+using vrtest::within;
 
 // The game of `gameDir`, started from the root folder, on the display, with
 // its settings in `home`.

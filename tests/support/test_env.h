@@ -36,4 +36,19 @@ std::string readAll(const std::string& path);
 void sleepMs(int ms);
 double seconds();
 
+// True once `done` holds, asked every `everyMs` of real time for at most
+// `limit` seconds (and once more at the end), whatever clock the program
+// under test runs on.
+template <class Done>
+bool within(double limit, Done done, int everyMs = 20)
+{
+    const double end = seconds() + limit;
+    while (seconds() < end) {
+        if (done())
+            return true;
+        sleepMs(everyMs);
+    }
+    return done();
+}
+
 } // namespace vrtest

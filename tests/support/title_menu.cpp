@@ -18,20 +18,6 @@ constexpr int kButtonHeight = 34;
 constexpr char kBegins[] = "selection wait begins";
 constexpr char kEnds[] = "selection wait ends: ";
 
-// Asks `done` every 50 ms until it holds, within `limit` seconds.
-template <class Done>
-bool pollFor(double limit, Done done)
-{
-    const double end = seconds() + limit;
-    for (;;) {
-        if (done())
-            return true;
-        if (seconds() >= end)
-            return false;
-        sleepMs(50);
-    }
-}
-
 } // namespace
 
 std::vector<std::uint32_t> menuButtonPixels(const Player& player, int index)
@@ -70,7 +56,7 @@ bool clickToMenu(const Player& player, double limit)
         if (menuWaits(player))
             return true;
         player.click(kMenuAsideX, kMenuAsideY);
-        pollFor(1.0, [&] { return menuWaits(player); });
+        within(1.0, [&] { return menuWaits(player); }, 50);
     }
     return false;
 }
@@ -80,7 +66,7 @@ bool clickIntoWait(const Player& player, const std::function<bool()>& click, con
 {
     const double end = seconds() + limit;
     while (seconds() < end) {
-        if (!pollFor(end - seconds(), [&] { return menuWaits(player); }))
+        if (!within(end - seconds(), [&] { return menuWaits(player); }, 50))
             return false;
         const std::size_t ended = selectionWaits(player.said()).results.size();
         if (!click())
@@ -88,7 +74,7 @@ bool clickIntoWait(const Player& player, const std::function<bool()>& click, con
         // The wait clicked into ends: with the click, or with something
         // else that came first (a move of the pointer, the time-out), and a
         // wait begins afresh.
-        pollFor(end - seconds(), [&] { return selectionWaits(player.said()).results.size() > ended; });
+        within(end - seconds(), [&] { return selectionWaits(player.said()).results.size() > ended; }, 50);
         const SelectionWaits waits = selectionWaits(player.said());
         for (std::size_t i = ended; i < waits.results.size(); ++i)
             if (heard(waits.results[i]))

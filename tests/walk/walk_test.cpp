@@ -108,19 +108,6 @@ Entry entryOf(const vrtest::LinkedGameFolder& folder, VrScenario& c, int chapter
     return e;
 }
 
-// True once `done` holds, asked every 5 ms for at most `limit` seconds of
-// real time: the player's thread is no part of the virtual clock.
-template <class Done>
-bool within(double limit, Done done)
-{
-    const double end = vrtest::seconds() + limit;
-    while (vrtest::seconds() < end) {
-        if (done())
-            return true;
-        vrtest::sleepMs(5);
-    }
-    return done();
-}
 
 // The new-game button: the first of the menu panel's four 186 x 34
 // buttons, from (226, 141).
@@ -154,13 +141,19 @@ public:
 private:
     void run()
     {
-        const bool entered = within(60, [&] { return done_ || IsWindowVisible(view_.handle) == FALSE; });
-        choseNewGame_ = entered && within(90, [&] {
-            if (done_ || IsWindowVisible(view_.handle))
-                return true;
-            platform::headless::click(kNewGameX, kNewGameY);
-            return false;
-        });
+        // In real time, looking every 5 ms: this thread is no part of the
+        // virtual clock.
+        const bool entered =
+            vrtest::within(60, [&] { return done_ || IsWindowVisible(view_.handle) == FALSE; }, 5);
+        choseNewGame_ = entered && vrtest::within(
+                                       90,
+                                       [&] {
+                                           if (done_ || IsWindowVisible(view_.handle))
+                                               return true;
+                                           platform::headless::click(kNewGameX, kNewGameY);
+                                           return false;
+                                       },
+                                       5);
         while (!done_) {
             if (seen_.rollStarted) {
                 platform::headless::click(320, 240);
