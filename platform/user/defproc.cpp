@@ -138,9 +138,19 @@ LRESULT sysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
 
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const WindowPtr w = find(hwnd);
-    if (!w)
-        return 0;
+    WindowPtr w;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    HWND parent = nullptr;
+    {
+        UserGuard guard(userLock());
+        w = find(hwnd);
+        if (!w)
+            return 0;
+        style = w->style;
+        exStyle = w->exStyle;
+        parent = w->parent;
+    }
     switch (message) {
     case WM_NCCREATE:
         return TRUE;
@@ -150,7 +160,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         auto* r = reinterpret_cast<RECT*>(lParam);
         if (!r)
             return 0;
-        const Frame f = frameOf(w->style, w->exStyle);
+        const Frame f = frameOf(style, exStyle);
         r->left += f.x;
         r->right -= f.x;
         r->top += f.y + f.caption;
@@ -178,15 +188,15 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(hwnd);
         return 0;
     case WM_MOUSEACTIVATE:
-        if (w->parent) {
-            const LRESULT r = SendMessageA(w->parent, WM_MOUSEACTIVATE, wParam, lParam);
+        if (parent) {
+            const LRESULT r = SendMessageA(parent, WM_MOUSEACTIVATE, wParam, lParam);
             if (r)
                 return r;
         }
         return MA_ACTIVATE;
     case WM_SETCURSOR: {
         // A parent may decide for its children first.
-        if (w->parent && SendMessageA(w->parent, WM_SETCURSOR, wParam, lParam))
+        if (parent && SendMessageA(parent, WM_SETCURSOR, wParam, lParam))
             return TRUE;
         if (static_cast<SHORT>(LOWORD(lParam)) == HTCLIENT) {
             if (w->cls->cursor) {
@@ -239,7 +249,6 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         RECT client;
         POINT origin;
-        DWORD style;
         {
             UserGuard guard(userLock());
             client = w->client;

@@ -407,9 +407,15 @@ LRESULT DispatchMessageA(const MSG* msg)
     if (msg->message == WM_PAINT) {
         // A window that did not validate itself is painted again, as the
         // system keeps sending WM_PAINT while the update region stays.
-        const WindowPtr w = find(msg->hwnd);
-        if (w && w->dirty)
-            announce(w->threadId, Work::Paint);
+        DWORD thread = 0;
+        {
+            UserGuard guard(userLock());
+            const WindowPtr w = find(msg->hwnd);
+            if (w && w->dirty)
+                thread = w->threadId;
+        }
+        if (thread)
+            announce(thread, Work::Paint);
     }
     return r;
 }

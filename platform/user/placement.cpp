@@ -211,11 +211,19 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
 
 BOOL ShowWindow(HWND hwnd, int command)
 {
-    const WindowPtr w = findOrFail(hwnd);
-    if (!w)
-        return FALSE;
-    const bool wasVisible = (w->style & WS_VISIBLE) != 0;
-    const bool child = (w->style & WS_CHILD) != 0;
+    WindowPtr w;
+    DWORD style = 0;
+    HWND parent = nullptr;
+    {
+        UserGuard guard(userLock());
+        w = findOrFail(hwnd);
+        if (!w)
+            return FALSE;
+        style = w->style;
+        parent = w->parent;
+    }
+    const bool wasVisible = (style & WS_VISIBLE) != 0;
+    const bool child = (style & WS_CHILD) != 0;
     const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
     UINT activation = child ? SWP_NOACTIVATE : 0;
     switch (command) {
@@ -225,7 +233,7 @@ BOOL ShowWindow(HWND hwnd, int command)
         SendMessageA(hwnd, WM_SHOWWINDOW, FALSE, 0);
         SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, keep | SWP_HIDEWINDOW | SWP_NOACTIVATE);
         if (GetFocus() && (GetFocus() == hwnd || IsChild(hwnd, GetFocus())))
-            SetFocus(child ? w->parent : nullptr);
+            SetFocus(child ? parent : nullptr);
         return TRUE;
     case SW_MINIMIZE:
     case SW_SHOWMINIMIZED:
@@ -253,14 +261,15 @@ BOOL ShowWindow(HWND hwnd, int command)
     case SW_SHOWMAXIMIZED: {
         if (!wasVisible)
             SendMessageA(hwnd, WM_SHOWWINDOW, TRUE, 0);
+        Frame f{};
         {
             UserGuard guard(userLock());
             if (!(w->style & (WS_MINIMIZE | WS_MAXIMIZE)))
                 w->restore = w->rect;
             w->style |= WS_MAXIMIZE;
             w->style &= ~WS_MINIMIZE;
+            f = frameOf(w->style, w->exStyle);
         }
-        const Frame f = frameOf(w->style, w->exStyle);
         SetWindowPos(hwnd, nullptr, -f.x, -f.y, GetSystemMetrics(SM_CXSCREEN) + 2 * f.x,
                      GetSystemMetrics(SM_CYSCREEN) + 2 * f.y, SWP_NOZORDER | SWP_SHOWWINDOW | activation);
         return wasVisible ? TRUE : FALSE;
@@ -268,7 +277,7 @@ BOOL ShowWindow(HWND hwnd, int command)
     case SW_SHOWNORMAL:
     case SW_RESTORE:
     case SW_SHOWDEFAULT:
-        if (w->style & (WS_MINIMIZE | WS_MAXIMIZE)) {
+        if (style & (WS_MINIMIZE | WS_MAXIMIZE)) {
             if (!wasVisible)
                 SendMessageA(hwnd, WM_SHOWWINDOW, TRUE, 0);
             RECT r;

@@ -42,8 +42,11 @@ void sendDestroyTree(HWND hwnd)
 {
     SendMessageA(hwnd, WM_DESTROY, 0, 0);
     std::vector<HWND> children;
-    if (const WindowPtr w = find(hwnd))
-        children = w->children;
+    {
+        UserGuard guard(userLock());
+        if (const WindowPtr w = find(hwnd))
+            children = w->children;
+    }
     for (HWND c : children)
         sendDestroyTree(c);
 }
@@ -51,8 +54,11 @@ void sendDestroyTree(HWND hwnd)
 void freeTree(HWND hwnd)
 {
     std::vector<HWND> children;
-    if (const WindowPtr w = find(hwnd))
-        children = w->children;
+    {
+        UserGuard guard(userLock());
+        if (const WindowPtr w = find(hwnd))
+            children = w->children;
+    }
     for (HWND c : children)
         freeTree(c);
     SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
@@ -291,6 +297,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
 
 HWND GetParent(HWND hwnd)
 {
+    UserGuard guard(userLock());
     const WindowPtr w = findOrFail(hwnd);
     if (!w)
         return nullptr;
