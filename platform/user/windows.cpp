@@ -38,28 +38,25 @@ void insertOnTop(std::vector<HWND>& siblings, HWND hwnd, bool topmost)
     siblings.insert(pos, hwnd);
 }
 
+// The window's children as they are now: the destroy walks send messages
+// between steps, which may change the list.
+std::vector<HWND> childrenOf(HWND hwnd)
+{
+    UserGuard guard(userLock());
+    const WindowPtr w = find(hwnd);
+    return w ? w->children : std::vector<HWND>{};
+}
+
 void sendDestroyTree(HWND hwnd)
 {
     SendMessageA(hwnd, WM_DESTROY, 0, 0);
-    std::vector<HWND> children;
-    {
-        UserGuard guard(userLock());
-        if (const WindowPtr w = find(hwnd))
-            children = w->children;
-    }
-    for (HWND c : children)
+    for (HWND c : childrenOf(hwnd))
         sendDestroyTree(c);
 }
 
 void freeTree(HWND hwnd)
 {
-    std::vector<HWND> children;
-    {
-        UserGuard guard(userLock());
-        if (const WindowPtr w = find(hwnd))
-            children = w->children;
-    }
-    for (HWND c : children)
+    for (HWND c : childrenOf(hwnd))
         freeTree(c);
     SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
     killWindowTimers(hwnd);

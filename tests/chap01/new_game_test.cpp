@@ -6,9 +6,6 @@
 // input. Headless, on the virtual clock; the test clicks as a player would.
 #include <gtest/gtest.h>
 
-#include <time.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cstring>
 #include <string>
@@ -61,7 +58,6 @@ bool mapLoopWaits(VrVelmoraView& view, VrScenario* s, MapLoopWait& seen)
             registerOrZero(s, REG_CHAPTER_REACHED)};
     return true;
 }
-
 
 } // namespace
 

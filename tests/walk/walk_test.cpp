@@ -108,7 +108,6 @@ Entry entryOf(const vrtest::LinkedGameFolder& folder, VrScenario& c, int chapter
     return e;
 }
 
-
 // The new-game button: the first of the menu panel's four 186 x 34
 // buttons, from (226, 141).
 constexpr int kNewGameX = 226 + 93;
