@@ -11,6 +11,10 @@
 #   FILTER   the cases left out, GoogleTest patterns joined by ':' (may be empty)
 #   WORKING_DIRECTORY  where the tests run
 #   ENVIRONMENT        the tests' environment (NAME=value)
+#   WHOLE_SEED  when not empty: one test for the whole program instead,
+#               named NAME, its cases shuffled with this seed, less the
+#               suites that match APART (a test of their own each); it may
+#               take TIMEOUT a case up to PROGRAM_CAP
 #
 # A suite's test is named after the suite ("Chap01Scenes",
 # "Seeds/GameWalk"); its cases are run with --gtest_filter=<suite>.*
@@ -53,18 +57,52 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 
-set(text "# Written by VrListSuites.cmake from ${PROGRAM}.\n")
-foreach(suite IN LISTS suites)
-  math(EXPR limit "${TIMEOUT} * ${cases_${suite}}")
-  if(limit GREATER SUITE_CAP)
-    set(limit ${SUITE_CAP})
+# One test: its name, its arguments, and the most seconds it may take for
+# `cases` cases of TIMEOUT each, up to `cap` (but never less than one case's).
+function(add_one name arguments cases cap)
+  math(EXPR limit "${TIMEOUT} * ${cases}")
+  if(limit GREATER cap)
+    set(limit ${cap})
   endif()
   if(limit LESS TIMEOUT)
     set(limit ${TIMEOUT})
   endif()
+  set(quoted "")
+  foreach(argument IN LISTS arguments)
+    string(APPEND quoted " [==[${argument}]==]")
+  endforeach()
   string(APPEND text
-    "add_test([==[${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*${negative}]==])\n"
-    "set_tests_properties([==[${suite}]==] PROPERTIES LABELS [==[${LABEL}]==] TIMEOUT ${limit}"
+    "add_test([==[${name}]==] [==[${PROGRAM}]==]${quoted})\n"
+    "set_tests_properties([==[${name}]==] PROPERTIES LABELS [==[${LABEL}]==] TIMEOUT ${limit}"
     " ENVIRONMENT [==[${ENVIRONMENT}]==] WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==])\n")
-endforeach()
+  set(text "${text}" PARENT_SCOPE)
+endfunction()
+
+set(text "# Written by VrListSuites.cmake from ${PROGRAM}.\n")
+if(WHOLE_SEED STREQUAL "")
+  foreach(suite IN LISTS suites)
+    add_one("${suite}" "--gtest_filter=${suite}.*${negative}" ${cases_${suite}} ${SUITE_CAP})
+  endforeach()
+else()
+  set(apart "")
+  set(together 0)
+  foreach(suite IN LISTS suites)
+    if(suite MATCHES "${APART}")
+      add_one("${suite}" "--gtest_filter=${suite}.*${negative}" ${cases_${suite}} ${SUITE_CAP})
+      string(APPEND apart ":${suite}.*")
+    else()
+      math(EXPR together "${together} + ${cases_${suite}}")
+    endif()
+  endforeach()
+  if(together GREATER 0)
+    # The cases left out and the suites apart, as one negative filter.
+    set(left_out "${FILTER}${apart}")
+    string(REGEX REPLACE "^:" "" left_out "${left_out}")
+    set(filter "--gtest_filter=*")
+    if(NOT left_out STREQUAL "")
+      set(filter "--gtest_filter=*:-${left_out}")
+    endif()
+    add_one("${NAME}" "${filter};--gtest_shuffle;--gtest_random_seed=${WHOLE_SEED}" ${together} ${PROGRAM_CAP})
+  endif()
+endif()
 file(WRITE "${OUTPUT}" "${text}")

@@ -18,7 +18,13 @@
 # VR_TEST_BY_SUITE each GoogleTest suite is one test instead, its cases run
 # one after another in one process. Starting a test process (loading the
 # libraries, and under the sanitizers their start and the leak check at
-# exit) costs more than most cases: CI runs by suite.
+# exit) costs more than most cases: CI runs by suite. With
+# VR_TEST_WHOLE_SEED (and VR_TEST_BY_SUITE) each test program is one test
+# instead, all its cases in one process in an order shuffled with that seed,
+# as a person runs a program whole: a case that leans on what ran before it
+# or leaves something behind shows there. The suites VR_TEST_APART names
+# (the end-to-end tests, which drive the real game one at a time) stay
+# tests of their own.
 
 set(VR_TEST_LABELS "" CACHE STRING
   "Regular expression of the test labels whose programs this build makes (empty: every label)")
@@ -27,6 +33,10 @@ option(VR_SCENE_TABLES "Build the files of scene tables into the chapter test pr
 option(VR_TEST_BY_SUITE "One CTest test a GoogleTest suite, its cases in one process (else one a case)" OFF)
 set(VR_TEST_EXCLUDE "" CACHE STRING
   "GoogleTest patterns, joined by ':', of the cases this build registers no test for")
+set(VR_TEST_WHOLE_SEED "" CACHE STRING
+  "With VR_TEST_BY_SUITE: one CTest test a program, its cases shuffled with this seed (empty: a test a suite)")
+set(VR_TEST_APART "^SdlEndToEnd$" CACHE STRING
+  "Regular expression of the suites that stay tests of their own when programs run whole")
 
 # The scene tables' test suites: Chap01Scenes, Chap03Scenario24Scenes...,
 # as a file's suite names match them and as GoogleTest filters them out.
@@ -41,6 +51,8 @@ set(VR_TEST_ENVIRONMENT "VELMORA_BACKEND=headless")
 # The longest a suite's test may take when it runs every case of the suite:
 # a case's own time-out for each of them would let a hang hold a run for hours.
 set(VR_TEST_SUITE_TIME_CAP 900)
+# The same for a whole program's test.
+set(VR_TEST_PROGRAM_TIME_CAP 2400)
 
 # <var>: whether this build makes the test programs of <label>.
 function(vr_test_label_built label var)
@@ -134,7 +146,7 @@ function(vr_register_tests target label timeout)
   set(include ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake)
   set(settings ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_settings.txt)
   file(CONFIGURE OUTPUT ${settings} CONTENT
-    "${label} ${timeout} ${VR_TEST_SUITE_TIME_CAP} ${VR_TEST_LEFT_OUT} ${VR_TEST_ENVIRONMENT}\n" @ONLY)
+    "${label} ${timeout} ${VR_TEST_SUITE_TIME_CAP} ${VR_TEST_LEFT_OUT} ${VR_TEST_ENVIRONMENT} ${VR_TEST_WHOLE_SEED} ${VR_TEST_APART} ${VR_TEST_PROGRAM_TIME_CAP}\n" @ONLY)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${settings} ${PROJECT_SOURCE_DIR}/cmake/VrListSuites.cmake)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND}
@@ -143,6 +155,10 @@ function(vr_register_tests target label timeout)
       -D LABEL=${label}
       -D TIMEOUT=${timeout}
       -D SUITE_CAP=${VR_TEST_SUITE_TIME_CAP}
+      -D NAME=${target}
+      "-D WHOLE_SEED=${VR_TEST_WHOLE_SEED}"
+      "-D APART=${VR_TEST_APART}"
+      -D PROGRAM_CAP=${VR_TEST_PROGRAM_TIME_CAP}
       "-D FILTER=${VR_TEST_LEFT_OUT}"
       -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}
       "-D ENVIRONMENT=${VR_TEST_ENVIRONMENT}"

@@ -3,6 +3,7 @@
 // the shared closing (endings.h) and its epilogue. The long talk runs take
 // their lines in turn from small banks.
 #include "cast05.h"
+#include "chosen_ending.h"
 #include "endings.h"
 #include "frame/kit.h"
 #include "scenes.h"
@@ -17,7 +18,7 @@ using vrkit::tavernMaster;
 // Ending 0: the hero alone.
 int c5scene71_01(VrScenario* c)
 {
-    constexpr int kMember = 0;
+    constexpr int kMember = chap05::endingOf(chap05::kHeroAlone).figure;
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 108, 0);
     drawED(c, kMember, 1, 1, 1);
@@ -33,7 +34,7 @@ int c5scene71_01(VrScenario* c)
 // Ending 1: character 21.
 int c5scene72_01(VrScenario* c)
 {
-    constexpr int kMember = 1;
+    constexpr int kMember = chap05::endingOf(21).figure;
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 108, 0);
     endingJump(c, kMember, 1, 0);
@@ -74,7 +75,7 @@ int c5scene72_01(VrScenario* c)
 // Ending 2: character 23.
 int c5scene73_01(VrScenario* c)
 {
-    constexpr int kMember = 3;
+    constexpr int kMember = chap05::endingOf(23).figure;
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 108, 0);
     endingJump(c, kMember, 1, 0);
@@ -112,7 +113,7 @@ int c5scene73_01(VrScenario* c)
 // Ending 3: character 24.
 int c5scene74_01(VrScenario* c)
 {
-    constexpr int kMember = 4;
+    constexpr int kMember = chap05::endingOf(24).figure;
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 108, 0);
     endingJump(c, kMember, 1, 0);
@@ -153,7 +154,7 @@ int c5scene74_01(VrScenario* c)
 // and 10206 are both set.
 int c5scene75_01(VrScenario* c)
 {
-    constexpr int kMember = 5;
+    constexpr int kMember = chap05::endingOf(25).figure;
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 108, 0);
     endingJump(c, kMember, 1, 0);

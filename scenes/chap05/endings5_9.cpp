@@ -2,6 +2,7 @@
 // first five (endings.h). The long talk runs take their lines in turn from
 // small banks.
 #include "cast05.h"
+#include "chosen_ending.h"
 #include "endings.h"
 #include "frame/kit.h"
 #include "scenes.h"
@@ -16,7 +17,7 @@ using vrkit::tavernMaster;
 // Ending 5: character 26 and her masked suitor.
 int c5scene76_01(VrScenario* c)
 {
-    constexpr int kMember = 6;
+    constexpr int kMember = chap05::endingOf(26).figure;
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 108, 0);
     endingJump(c, kMember, 1, 0);
@@ -91,7 +92,7 @@ int c5scene76_01(VrScenario* c)
 // Ending 6: character 27.
 int c5scene77_01(VrScenario* c)
 {
-    constexpr int kMember = 7;
+    constexpr int kMember = chap05::endingOf(27).figure;
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 108, 0);
     endingJump(c, kMember, 1, 0);
@@ -122,7 +123,7 @@ int c5scene77_01(VrScenario* c)
 // Ending 7: character 28; flag 10911 words one exchange.
 int c5scene78_01(VrScenario* c)
 {
-    constexpr int kMember = 8;
+    constexpr int kMember = chap05::endingOf(28).figure;
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 108, 0);
     endingJump(c, kMember, 1, 0);
@@ -158,7 +159,7 @@ int c5scene78_01(VrScenario* c)
 // Ending 8: character 29.
 int c5scene79_01(VrScenario* c)
 {
-    constexpr int kMember = 9;
+    constexpr int kMember = chap05::endingOf(29).figure;
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 108, 0);
     endingJump(c, kMember, 1, 0);
@@ -231,7 +232,7 @@ int c5scene79_01(VrScenario* c)
 // Ending 9: character 37 and her family; REG_PROGRESS 6044, then 6046.
 int c5scene80_01(VrScenario* c)
 {
-    constexpr int kMember = 17;
+    constexpr int kMember = chap05::endingOf(37).figure;
     if (vrkit::aborted(c)) return 0;
     playMidi(c, 108, 0);
     endingJump(c, kMember, 1, 0);

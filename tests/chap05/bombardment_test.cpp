@@ -100,6 +100,20 @@ struct Probe {
     VrLayerViewport* view;
     std::atomic<bool> stop{false};
     std::vector<Sample> samples;
+    HANDLE thread = nullptr;
+
+    // The sampling thread stopped and waited for; when the probe goes, if
+    // the test has not done it (a play that threw).
+    void finish()
+    {
+        stop = true;
+        if (thread != nullptr) {
+            WaitForSingleObject(thread, INFINITE);
+            CloseHandle(thread);
+            thread = nullptr;
+        }
+    }
+    ~Probe() { finish(); }
 };
 
 DWORD probeMain(LPVOID argument)
@@ -116,21 +130,20 @@ DWORD probeMain(LPVOID argument)
 
 TEST(Bombardment, SoundsAndBrightnessAtTheirTimesThenTheWindowHides)
 {
-    LayerStage stage;
+    // Written by the resident's answer until the stage's rig forgets it.
     std::vector<std::pair<int, DWORD>> sounds;
+    LayerStage stage;
     ResidentAnswer se;
     se.action = [&sounds](VrScenario& c) { sounds.push_back({static_cast<int>(*c.intRegs.item(5)), GetTickCount()}); };
     RecordingResident::setDefault("takePlaySE", se);
 
     Probe probe;
     probe.view = &stage.view();
-    HANDLE thread = CreateThread(nullptr, 0, &probeMain, &probe, 0, nullptr);
+    probe.thread = CreateThread(nullptr, 0, &probeMain, &probe, 0, nullptr);
     BombardmentCutIn cut;
     cut.play(stage.context());
     const DWORD end = GetTickCount();
-    probe.stop = true;
-    WaitForSingleObject(thread, INFINITE);
-    CloseHandle(thread);
+    probe.finish();
 
     // Each group's sound at the group's start, counted from the first.
     ASSERT_EQ(sounds.size(), 9u);

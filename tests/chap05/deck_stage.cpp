@@ -80,17 +80,18 @@ int watchSteps(VrLayerViewport* view, void* argument)
 
 // While the deck view is open, the deck's frames stop exactly around the
 // picture commands.
+struct CommandRule {
+    const char* exportName;
+    bool framesStopped;
+};
+constexpr CommandRule kCommandRules[] = {
+    {"takeDrawBU", true},         {"takeDrawEV", true},    {"takeClearCG", true},
+    {"takeCharaTalkName", false}, {"takePlayMidi", false}, {"takeStopMidi", false},
+};
+
 void watchCommands(StageWindows& stage, DeckWatch& watch)
 {
-    struct Rule {
-        const char* exportName;
-        bool framesStopped;
-    };
-    static constexpr Rule kRules[] = {
-        {"takeDrawBU", true},         {"takeDrawEV", true},    {"takeClearCG", true},
-        {"takeCharaTalkName", false}, {"takePlayMidi", false}, {"takeStopMidi", false},
-    };
-    for (const Rule& rule : kRules) {
+    for (const CommandRule& rule : kCommandRules) {
         ResidentAnswer answer;
         answer.action = [&stage, &watch, rule](VrScenario&) {
             VrLayerViewport& view = stage.view();
@@ -106,19 +107,40 @@ void watchCommands(StageWindows& stage, DeckWatch& watch)
     }
 }
 
-// Runs `run` with the watch on: slot 1 of the stage's viewport and the
-// rules of the commands; the faults go into the trace after it.
+// The watch on while the object lives: the rules of the commands and slot 1
+// of the stage's viewport. When it goes, however the run ended (a quit
+// passes on as an exception), the frame thread is stopped, the slot cleared
+// and the rules' answers taken back, so nothing reaches the watch after it.
+class WatchOn {
+public:
+    WatchOn(StageWindows& stage, DeckWatch& watch) : stage_(stage)
+    {
+        watchCommands(stage, watch);
+        stage.view().setFrameCallback(1, &watchSteps, &watch);
+    }
+    ~WatchOn()
+    {
+        stage_.view().stopThread();
+        stage_.view().clearFrameCallback(1);
+        for (const CommandRule& rule : kCommandRules)
+            RecordingResident::setDefault(rule.exportName, {});
+    }
+    WatchOn(const WatchOn&) = delete;
+    WatchOn& operator=(const WatchOn&) = delete;
+
+private:
+    StageWindows& stage_;
+};
+
+// Runs `run` with the watch on; the faults go into the trace after it.
 int watched(StageWindows& stage, const std::function<int()>& run)
 {
     DeckWatch watch;
-    watchCommands(stage, watch);
-    stage.view().setFrameCallback(1, &watchSteps, &watch);
-    const int result = run();
-    stage.view().stopThread();
-    stage.view().clearFrameCallback(1);
-    for (const char* name : {"takeDrawBU", "takeDrawEV", "takeClearCG", "takeCharaTalkName", "takePlayMidi",
-                             "takeStopMidi"})
-        RecordingResident::setDefault(name, {});
+    int result = 0;
+    {
+        const WatchOn on(stage, watch);
+        result = run();
+    }
     if (watch.running != 0)
         watch.fault("fault deckStep " + std::to_string(watch.running - 1) + " never ended");
     for (const std::string& fault : watch.faults)

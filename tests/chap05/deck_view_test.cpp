@@ -39,6 +39,15 @@ struct Offsets {
 };
 std::vector<Offsets>* gOffsets = nullptr;
 
+// The list recordOffsets fills while the object lives; none after.
+class OffsetsRecorded {
+public:
+    explicit OffsetsRecorded(std::vector<Offsets>& into) { gOffsets = &into; }
+    ~OffsetsRecorded() { gOffsets = nullptr; }
+    OffsetsRecorded(const OffsetsRecorded&) = delete;
+    OffsetsRecorded& operator=(const OffsetsRecorded&) = delete;
+};
+
 int recordOffsets(VrLayerViewport* v, void*)
 {
     const auto& l = v->layers;
@@ -49,10 +58,12 @@ int recordOffsets(VrLayerViewport* v, void*)
 
 TEST(DeckView, OpeningBuildsTheStageAndStepsPlayOnIt)
 {
+    // Filled on the view's frame thread, which the stage stops before
+    // these go, however the test ends.
+    std::vector<Offsets> offsets;
+    const OffsetsRecorded recorded(offsets);
     LayerStage stage;
     DeckAnimation deck;
-    std::vector<Offsets> offsets;
-    gOffsets = &offsets;
     openDeckView(stage.context(), &deck, 250, 160);
 
     EXPECT_FALSE(shown(stage.status()));
@@ -91,7 +102,6 @@ TEST(DeckView, OpeningBuildsTheStageAndStepsPlayOnIt)
     stage.screenshot("deck_step3");
     stage.view().clearFrameCallback(1);
     closeDeckView(stage.context());
-    gOffsets = nullptr;
 
     // The skies move every second frame, the ground by (-2, -1), the
     // clouds by (-4, -2); the deck layers bob together between 0 and 6.

@@ -53,11 +53,21 @@ std::string finalScene(const char* point, const std::string& ending, const char*
     return std::string(kFinalOpening) + point + ending + endingNumber + "\nset 250=9\n";
 }
 
-const std::string kAlone = finalScene("mapJump 37 86\n", chap05test::kEnding0Trace, "set 20=0");
-const std::string kFarewellEnding4 = finalScene("mapJump 37 73\n", chap05test::ending4(false), "set 20=4");
-const std::string kFarewellEnding9 = finalScene("mapJump 37 73\n", chap05test::kEnding9Trace, "set 20=9");
-const std::string kFarewellEnding2 = finalScene("mapJump 37 73\n", chap05test::kEnding2Trace, "set 20=2");
-const std::string kFarewellEnding3 = finalScene("mapJump 37 73\n", chap05test::kEnding3Trace, "set 20=3");
+// The final scene with each ending, by number, as a fresh rig plays it:
+// ending 4 without character 31's passage, ending 7 in its second wording.
+const std::string kWithEnding[] = {
+    finalScene("mapJump 37 86\n", chap05test::kEnding0Trace, "set 20=0"),
+    finalScene("mapJump 37 73\n", chap05test::kEnding1Trace, "set 20=1"),
+    finalScene("mapJump 37 73\n", chap05test::kEnding2Trace, "set 20=2"),
+    finalScene("mapJump 37 73\n", chap05test::kEnding3Trace, "set 20=3"),
+    finalScene("mapJump 37 73\n", chap05test::ending4(false), "set 20=4"),
+    finalScene("mapJump 37 73\n", chap05test::kEnding5Trace, "set 20=5"),
+    finalScene("mapJump 37 73\n", chap05test::kEnding6Trace, "set 20=6"),
+    finalScene("mapJump 37 73\n", chap05test::ending7(false), "set 20=7"),
+    finalScene("mapJump 37 73\n", chap05test::kEnding8Trace, "set 20=8"),
+    finalScene("mapJump 37 73\n", chap05test::kEnding9Trace, "set 20=9"),
+};
+const char* withEnding(int number) { return kWithEnding[number].c_str(); }
 const std::string kNoEnding = finalScene("mapJump 37 73\n", "", "");
 const std::string kJumpsOffNoEnding = std::string(R"(
         playMidi 6 0
@@ -70,18 +80,28 @@ const std::string kJumpsOffNoEnding = std::string(R"(
         set 701=6099
 )");
 
-// REG_ENDING starts at 7 so that a write of 0 shows. The writes after a
-// scene's last call stand in register order.
+// REG_ENDING starts at 10, no ending's number, so that every ending's
+// write shows. The writes after a scene's last call stand in register
+// order.
 const SceneCase kFinal[] = {
-    {"16030 wins over 16035: ending 0 at point 86", "", "20=7 16030=1 16035=1", kAlone.c_str()},
-    {"16035 alone: ending 4", "", "20=7 16035=1", kFarewellEnding4.c_str()},
-    {"16040 alone: ending 9", "", "20=7 16040=1", kFarewellEnding9.c_str()},
-    {"16033 and 16038: the first in the table, ending 2", "", "20=7 16033=1 16038=1", kFarewellEnding2.c_str()},
-    {"16031 at 2 and 16034: ending 3", "", "20=7 16031=2 16034=1", kFarewellEnding3.c_str()},
-    {"16030 at 2 is not the hero alone; 16032 chooses nothing", "", "20=7 16030=2 16032=1 16033=1",
-     kFarewellEnding2.c_str()},
-    {"no flag: no ending, REG_ENDING kept, the roll all the same", "", "20=7", kNoEnding.c_str()},
-    {"map jumps off", "", "20=7 99=0", kJumpsOffNoEnding.c_str()},
+    {"16030 wins over 16035: ending 0 at point 86", "", "20=10 16030=1 16035=1", withEnding(0)},
+    {"16035 alone: ending 4", "", "20=10 16035=1", withEnding(4)},
+    {"16040 alone: ending 9", "", "20=10 16040=1", withEnding(9)},
+    {"16033 and 16038: the first in the table, ending 2", "", "20=10 16033=1 16038=1", withEnding(2)},
+    {"16031 at 2 and 16034: ending 3", "", "20=10 16031=2 16034=1", withEnding(3)},
+    {"16030 at 2 is not the hero alone; 16032 chooses nothing", "", "20=10 16030=2 16032=1 16033=1", withEnding(2)},
+    // Each two neighbours of the order set: the earlier one's ending.
+    {"16030 before 16031", "", "20=10 16031=1 16030=1", withEnding(0)},
+    {"16031 before 16033", "", "20=10 16033=1 16031=1", withEnding(1)},
+    {"16033 before 16034", "", "20=10 16034=1 16033=1", withEnding(2)},
+    {"16034 before 16035", "", "20=10 16035=1 16034=1", withEnding(3)},
+    {"16035 before 16036", "", "20=10 16036=1 16035=1", withEnding(4)},
+    {"16036 before 16037", "", "20=10 16037=1 16036=1", withEnding(5)},
+    {"16037 before 16038", "", "20=10 16038=1 16037=1", withEnding(6)},
+    {"16038 before 16039", "", "20=10 16039=1 16038=1", withEnding(7)},
+    {"16039 before 16040", "", "20=10 16040=1 16039=1", withEnding(8)},
+    {"no flag: no ending, REG_ENDING kept, the roll all the same", "", "20=10", kNoEnding.c_str()},
+    {"map jumps off", "", "20=10 99=0", kJumpsOffNoEnding.c_str()},
     {"aborted on entry: nothing, not even the chapter target", "", "650=1 250=5 16035=1", ""},
 };
 
@@ -95,10 +115,10 @@ const std::string kTavern = std::string(R"(
         set 701=6042
         set 16029=1
         mapJump 38 217
-)") + finalScene("mapJump 37 73\n", chap05test::kEnding3Trace, "set 20=3");
+)") + kWithEnding[3];
 
 const SceneCase kTavernCases[] = {
-    {"the tavern, then the final scene", "", "20=7 16034=1", kTavern.c_str()},
+    {"the tavern, then the final scene", "", "20=10 16034=1", kTavern.c_str()},
 };
 
 } // namespace

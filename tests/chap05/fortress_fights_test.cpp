@@ -188,6 +188,9 @@ std::string answerByPick(const char* pages) { return std::string("chrRnd 30 31\n
 
 const std::string k45By40 = attack("page 21 2", kAnswer40);
 const std::string k45By31 = attack("page 24 1", kAnswer31);
+// Nobody of 21 and 24 in the party: character 38 tends the wound.
+const std::string k45By40Tended38 = attack("page 38 2", kAnswer40);
+const std::string k45By31Tended38 = attack("page 38 2", kAnswer31);
 const std::string k45By33With21 = attack("page 21 2", answer33("page 21 1"));
 const std::string k45By33Without21 = attack("page 38 2", answer33("page hero 1"));
 const std::string k45By34 = attack("page 38 2", kAnswer34);
@@ -217,6 +220,15 @@ const SceneCase kSlot45[] = {
     {"16039 after 16038 at 2", "", "16038=2 16039=1", k45By39.c_str()},
     {"16031 and 16034 to 16037 at 2 do not count: 16039", "",
      "16031=2 16034=2 16035=2 16036=2 16037=2 16039=1", k45By39.c_str()},
+    // Each two neighbours of the order set: the earlier one's answer.
+    {"16040 before 16031", "", "16031=1 16040=1", k45By40Tended38.c_str()},
+    {"16031 before 16033", "", "16033=1 16031=1", k45By31Tended38.c_str()},
+    {"16033 before 16034", "", "16034=1 16033=1", k45By33Without21.c_str()},
+    {"16034 before 16035", "", "16035=1 16034=1", k45By34.c_str()},
+    {"16035 before 16036", "", "16036=1 16035=1", k45By35.c_str()},
+    {"16036 before 16037", "", "16037=1 16036=1", k45By36.c_str()},
+    {"16037 before 16038", "", "16038=1 16037=1", k45By37.c_str()},
+    {"16038 before 16039", "", "16039=1 16038=1", k45By38.c_str()},
     {"no companion's flag (16030 and 16032 are not read): 30 picked", "chrRnd 30", "16030=1 16032=1",
      k45Picked30.c_str()},
     {"16039 at 2: 31 picked", "chrRnd 31", "16039=2", k45Picked31.c_str()},

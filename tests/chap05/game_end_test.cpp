@@ -30,6 +30,7 @@
 #include "chapter_pictures.h"
 #include "ending_traces.h"
 #include "main_view_game.h"
+#include "message_box_scope.h"
 #include "placeholder_picture.h"
 #include "platform/backend.h"
 #include "platform/msgbox.h"
@@ -269,7 +270,24 @@ private:
 
 void PrintTo(const GameEndCase& c, std::ostream* out) { *out << c.name; }
 
-class Chap05GameEnd : public ::testing::TestWithParam<GameEndCase> {};
+// No scripted resident answer (they hold the test's locals), no key or
+// button held, no message box recorded and no request to end is left from
+// one run to the next, however a run ends.
+class Chap05GameEnd : public ::testing::TestWithParam<GameEndCase> {
+protected:
+    Chap05GameEnd()
+    {
+        RecordingResident::reset();
+        platform::headless::resetInput();
+    }
+    ~Chap05GameEnd() override
+    {
+        RecordingResident::reset();
+        platform::headless::resetInput();
+    }
+
+    vrtest::MessageBoxScope boxScope;
+};
 
 // The lines of a run's trace from the final scene's choice of ending (its
 // map move) to the ending number's write: what the ending scene did. The
@@ -322,12 +340,11 @@ TEST_P(Chap05GameEnd, TheStoryFromSlot55EndsInTheEndingAndTheStaffRoll)
     const bool toTheExit = c.until == Until::programExit;
     GameEndFolder folder;
     platform::VirtualClockScope clock(1000);
-    platform::headless::clearMessageBoxes();
-    platform::headless::resetInput();
-    RecordingResident::reset();
 
-    vrtest::MainViewGame game;
+    // The resident's answers write into `seen` until the game has ended,
+    // which is when `game` goes if the test leaves early.
     Seen seen;
+    vrtest::MainViewGame game;
     scriptResident(c, game.view(), seen);
     ASSERT_TRUE(startUpdateThread(game.view()));
 

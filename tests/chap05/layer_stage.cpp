@@ -25,26 +25,34 @@ VrLayerViewport* makeLayerViewport(VrNimbra& engine, const char* name)
 
 } // namespace
 
-StageWindows::StageWindows(VrScenario* c) : context_(c)
+StageWindows::StageWindows(VrScenario* c) : context_(c), sceneContextBefore_(sceneContext)
 {
     sceneContext = c;
-    copySequencePictures(std::filesystem::current_path());
-    makeLayerViewport(*c->engine, "layerView");
-    makeLayerViewport(*c->engine, "layerViewStatus");
-    view_ = dynamic_cast<VrLayerViewport*>(c->findWindow("layerView"));
-    status_ = c->findWindow("layerViewStatus");
-    if (view_ == nullptr || status_ == nullptr)
-        throw std::runtime_error("the stage's windows were not made");
-    ShowWindow(status_->handle, SW_SHOWNORMAL);
+    try {
+        copySequencePictures(std::filesystem::current_path());
+        view_ = makeLayerViewport(*c->engine, "layerView");
+        status_ = makeLayerViewport(*c->engine, "layerViewStatus");
+        if (c->findWindow("layerView") != view_ || c->findWindow("layerViewStatus") != status_)
+            throw std::runtime_error("the stage's windows were not made");
+        ShowWindow(status_->handle, SW_SHOWNORMAL);
+    } catch (...) {
+        release();
+        throw;
+    }
 }
 
-StageWindows::~StageWindows()
+StageWindows::~StageWindows() { release(); }
+
+void StageWindows::release()
 {
     // The windows go here, on their own thread, before the context would
     // ask the engine's input thread to destroy them.
-    view_->stopThread();
+    if (view_ != nullptr)
+        view_->stopThread();
     VrNimbra& engine = *context_->engine;
     for (VrWindow* window : {static_cast<VrWindow*>(view_), status_}) {
+        if (window == nullptr)
+            continue;
         engine.lock.enter();
         auto* node = engine.windows.findByHandle(window->handle);
         if (engine.windows.isNode(node) != 0) {
@@ -53,7 +61,9 @@ StageWindows::~StageWindows()
         engine.lock.leave();
         delete window;
     }
-    sceneContext = nullptr;
+    view_ = nullptr;
+    status_ = nullptr;
+    sceneContext = sceneContextBefore_;
 }
 
 std::string StageWindows::screenshot(const std::string& name)

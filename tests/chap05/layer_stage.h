@@ -18,7 +18,9 @@ namespace chap05test {
 class StageWindows {
 public:
     // The windows on the context's engine; the sequences' pictures in the
-    // current folder.
+    // current folder. The library's sceneContext is `c` while the object
+    // lives and as it was before when it goes (or when the windows cannot
+    // be made: then none is left either).
     explicit StageWindows(VrScenario* c);
     ~StageWindows();
     StageWindows(const StageWindows&) = delete;
@@ -34,7 +36,11 @@ public:
     unsigned pixel(int x, int y);
 
 private:
+    // The windows made gone, the library's sceneContext put back.
+    void release();
+
     VrScenario* context_;
+    VrScenario* sceneContextBefore_;
     VrLayerViewport* view_ = nullptr;
     VrWindow* status_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "chap05.h"
 #include "chapter_pictures.h"
 #include "layer_stage.h"
+#include "roll_stage_scope.h"
 #include "staff_roll_stage.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
@@ -39,6 +40,27 @@ struct PictureRun {
     int centreLeft = -1, centreRight = -1;
 };
 PictureRun* gRun = nullptr;
+
+// The run under way on `stage` while the object lives; none when it goes,
+// however the roll ended.
+class RunUnderWay {
+public:
+    RunUnderWay(PictureRun& run, chap05test::LayerStage& stage) : run_(run)
+    {
+        run_.stage = &stage;
+        gRun = &run_;
+    }
+    ~RunUnderWay()
+    {
+        gRun = nullptr;
+        run_.stage = nullptr;
+    }
+    RunUnderWay(const RunUnderWay&) = delete;
+    RunUnderWay& operator=(const RunUnderWay&) = delete;
+
+private:
+    PictureRun& run_;
+};
 
 std::vector<unsigned> centreArea(chap05test::LayerStage& stage)
 {
@@ -159,8 +181,6 @@ std::unique_ptr<RollStage> pictureTaking(VrScenario* c)
 void runRoll(PictureRun& run, int ending)
 {
     chap05test::LayerStage stage;
-    run.stage = &stage;
-    gRun = &run;
     const std::filesystem::path game = std::filesystem::current_path();
     chap05test::copyRollPictures(game);
     const std::filesystem::path out = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "output";
@@ -168,16 +188,16 @@ void runRoll(PictureRun& run, int ending)
         std::filesystem::remove(out / (shot.name + ".png"));
     std::filesystem::remove(out / (run.closingName + ".png"));
 
-    setRollStageFactory(pictureTaking);
-    stage.rig.reg(REG_ENDING) = ending;
-    try {
-        endRoll(stage.context());
-    } catch (const Diagnostic& d) {
-        ADD_FAILURE() << platform::cp932ToUtf8(d.message());
+    {
+        const RunUnderWay underWay(run, stage);
+        const chap05test::RollStageFactoryScope factory(pictureTaking);
+        stage.rig.reg(REG_ENDING) = ending;
+        try {
+            endRoll(stage.context());
+        } catch (const Diagnostic& d) {
+            ADD_FAILURE() << platform::cp932ToUtf8(d.message());
+        }
     }
-    setRollStageFactory(nullptr);
-    gRun = nullptr;
-    run.stage = nullptr;
 
     for (const Shot& shot : run.shots)
         EXPECT_TRUE(std::filesystem::exists(out / (shot.name + ".png"))) << shot.name;

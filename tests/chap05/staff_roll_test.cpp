@@ -15,6 +15,7 @@
 #include <algorithm>
 #include "platform/kernel.h"
 #include "platform/vclock.h"
+#include "roll_stage_scope.h"
 #include "staff_roll_stage.h"
 #include "staff_roll_steps.h"
 #include "vr/Diagnostic.h"
@@ -156,13 +157,8 @@ protected:
     {
         gRecorder = &rec;
         rec.quit = rig.engine()->quitEvent.handle;
-        setRollStageFactory(recordingStage);
     }
-    void TearDown() override
-    {
-        setRollStageFactory(nullptr);
-        gRecorder = nullptr;
-    }
+    void TearDown() override { gRecorder = nullptr; }
     void roll(int ending)
     {
         rig.reg(REG_ENDING) = ending;
@@ -172,6 +168,7 @@ protected:
 
     vrtest::SceneRig rig;
     Recorder rec;
+    chap05test::RollStageFactoryScope factory{recordingStage};
 };
 
 // The hero's label without its frame "【　" ... "　】".

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <type_traits>
 
 #include "app_window.h"
 #include "chapter_tests.h"
@@ -22,33 +23,51 @@ namespace {
 using vrtest::RecordingResident;
 using vrtest::ResidentAnswer;
 
+// The current folder as it was and no script or call of the recording
+// resident's left, when the object goes, however the test ends.
+class StoryPlayRestored {
+public:
+    StoryPlayRestored() : previous_(std::filesystem::current_path()) { RecordingResident::reset(); }
+    ~StoryPlayRestored()
+    {
+        RecordingResident::reset();
+        std::error_code ec;
+        std::filesystem::current_path(previous_, ec);
+    }
+    StoryPlayRestored(const StoryPlayRestored&) = delete;
+    StoryPlayRestored& operator=(const StoryPlayRestored&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
+
 TEST(Chap05StoryPlay, ChapterTargetNineRunsTheStaffRollAndTheProgramCloses)
 {
     platform::VirtualClockScope clock(1000);
-    RecordingResident::reset();
     vrtest::TempDir game;
+    const StoryPlayRestored restored;
     std::filesystem::create_directories(game.path() + "/dll");
     std::filesystem::create_symlink(vrtest::chapterModule(), game.path() + "/dll/Chap05.dll");
     RecordingResident::install(game.path());
-    const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(game.path());
 
     ResidentAnswer map;
     map.intWrites = {{REG_CHAPTER_TARGET, 9}};
     RecordingResident::script("MapManager", map);
 
-    const HWND app = vrtest::makeAppWindow();
-    auto engine = std::make_unique<VrNimbra>(app);
+    // The window goes after the engine, however the test ends.
+    std::unique_ptr<std::remove_pointer_t<HWND>, decltype(&DestroyWindow)> app(vrtest::makeAppWindow(),
+                                                                                &DestroyWindow);
+    auto engine = std::make_unique<VrNimbra>(app.get());
     engine->load("dll\\Chap05.dll");
     engine->setEntry("mainChap05");
-    vrtest::pumpUntilScenarioDone(app);
+    vrtest::pumpUntilScenarioDone(app.get());
     engine->scenarioThread.wait(INFINITE);
     DWORD code = 1;
     GetExitCodeThread(engine->scenarioThread.handle, &code);
     const DWORD ended = GetTickCount();
     engine.reset();
-    DestroyWindow(app);
-    std::filesystem::current_path(previous);
+    app.reset();
 
     EXPECT_EQ(code, 0u);
     const std::vector<std::string> names = RecordingResident::callNames();

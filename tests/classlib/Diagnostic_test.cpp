@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "message_box_scope.h"
 #include "platform/kernel.h"
 #include "platform/msgbox.h"
 #include "platform/vclock.h"
@@ -17,8 +18,7 @@ namespace {
 
 class DiagnosticTest : public testing::Test {
 protected:
-    void SetUp() override { platform::headless::clearMessageBoxes(); }
-    void TearDown() override { platform::headless::clearMessageBoxes(); }
+    vrtest::MessageBoxScope boxScope;
 };
 
 TEST_F(DiagnosticTest, ACopyOutlivesTheOriginalWithTextsOfItsOwn)
@@ -155,7 +155,6 @@ class DiagnosticAcrossLibraries : public DiagnosticTest {
 protected:
     void SetUp() override
     {
-        DiagnosticTest::SetUp();
         library = dlopen(VR_DIAGNOSTIC_THROWER_PATH, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(library, nullptr) << dlerror();
     }
@@ -164,7 +163,6 @@ protected:
         if (library != nullptr) {
             dlclose(library);
         }
-        DiagnosticTest::TearDown();
     }
     using Thrower = void (*)();
     Thrower thrower(const char* name)

@@ -98,7 +98,14 @@ void setPlugInFolder(const std::string& hostFolder)
     key.setString("Path", VrString(platform::toWindowsPath(hostFolder).c_str()));
 }
 
-TEST(PicturePlugIns, ImportFilterDeliversThePicture)
+// The plug-in folder the tests write is a volatile value, forgotten when
+// the test ends, so that no later picture load searches it.
+class PicturePlugIns : public testing::Test {
+protected:
+    void TearDown() override { platform::reloadRegistry(); }
+};
+
+TEST_F(PicturePlugIns, ImportFilterDeliversThePicture)
 {
     setPlugInFolder(VR_PLUGIN_IMPORT_FOLDER);
     VrDib dib;
@@ -116,7 +123,7 @@ TEST(PicturePlugIns, ImportFilterDeliversThePicture)
     EXPECT_TRUE(dib.empty());
 }
 
-TEST(PicturePlugIns, OtherKindsAreNeverAsked)
+TEST_F(PicturePlugIns, OtherKindsAreNeverAsked)
 {
     setPlugInFolder(VR_PLUGIN_OTHER_FOLDER);
     VrDib dib;
@@ -125,7 +132,7 @@ TEST(PicturePlugIns, OtherKindsAreNeverAsked)
     EXPECT_TRUE(dib.empty());
 }
 
-TEST(PicturePlugIns, NoRegistryFolderSearchesOnlyTheProgramFolder)
+TEST_F(PicturePlugIns, NoRegistryFolderSearchesOnlyTheProgramFolder)
 {
     VrRegistryKey key;
     key.create(HKEY_CURRENT_USER, "Software\\Halmer\\Susie\\Plug-in", REG_OPTION_VOLATILE, nullptr);

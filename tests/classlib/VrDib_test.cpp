@@ -217,6 +217,11 @@ TEST(VrDib, TakeSeparateAndFree)
 
 TEST(VrDib, EmptyNameAsksForAFile)
 {
+    // No scripted answer is left for a later dialog, however the test ends.
+    struct DialogScripts {
+        DialogScripts() { platform::headless::clearFileDialogs(); }
+        ~DialogScripts() { platform::headless::clearFileDialogs(); }
+    } dialogs;
     vrtest::TempDir dir;
     const std::string host = dir.write("chosen.bmp", vrtest::asText(vrpic::encodeBmp(vrtest::patternPicture(4, 4))));
     VrDib dib;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "mapped_drive.h"
+#include "message_box_scope.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "vr/Diagnostic.h"
@@ -27,20 +28,36 @@ constexpr UINT kRetryBoxStyle = MB_SETFOREGROUND | MB_TASKMODAL | MB_RETRYCANCEL
 
 class FileTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::headless::clearMessageBoxes(); }
-    void TearDown() override
-    {
-        platform::setMessageBoxPresenter({});
-        platform::headless::scriptMessageBoxAnswers({});
-        platform::headless::clearMessageBoxes();
-    }
-
     void openForReading(VrFile& file, const char* name)
     {
         file.openByName(name, OPEN_EXISTING, GENERIC_READ, FILE_SHARE_READ, FILE_ATTRIBUTE_NORMAL);
     }
 
+    vrtest::MessageBoxScope boxScope;
     vrtest::MappedDrive drive{'T'};
+};
+
+// While it lives, a write past the file size limit stops short instead of
+// ending the process (SIGXFSZ is ignored, as the game would); when it goes,
+// the limit and the signal's handler are as they were when it was made,
+// whatever limit was set meanwhile.
+class FileSizeLimitScope {
+public:
+    FileSizeLimitScope() : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) { getrlimit(RLIMIT_FSIZE, &saved_); }
+    ~FileSizeLimitScope()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimitScope(const FileSizeLimitScope&) = delete;
+    FileSizeLimitScope& operator=(const FileSizeLimitScope&) = delete;
+
+    // The limit as it was when the scope was made.
+    const rlimit& saved() const { return saved_; }
+
+private:
+    void (*oldHandler_)(int);
+    rlimit saved_{};
 };
 
 TEST_F(FileTest, CancelOnAMissingFileThrowsWithThePath)
@@ -196,17 +213,15 @@ TEST_F(FileTest, WriteOnAReadOnlyFileAsksThenThrows)
 // holds every byte once.
 TEST_F(FileTest, RetryAfterAWriteThatStoppedPartWayWritesTheRestOnce)
 {
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
+    const FileSizeLimitScope limit;
+    rlimit small = limit.saved();
     small.rlim_cur = 8;
     int asked = 0;
     platform::setMessageBoxPresenter([&](HWND, const std::string& text, const std::string& caption, UINT) {
         ++asked;
         EXPECT_EQ(caption, "VrFile - write");
         EXPECT_EQ(text, "full.dat" "は\nディスクの空きが足りないため書き込めません");
-        setrlimit(RLIMIT_FSIZE, &saved);
+        setrlimit(RLIMIT_FSIZE, &limit.saved());
         return IDRETRY;
     });
     {
@@ -215,8 +230,6 @@ TEST_F(FileTest, RetryAfterAWriteThatStoppedPartWayWritesTheRestOnce)
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
         EXPECT_EQ(file.write("0123456789abcdef", 16), 16u);
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(asked, 1);
     std::ifstream in(drive.folder.file("full.dat"), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "0123456789abcdef");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "audio_backend.h"
 #include "mapped_drive.h"
 #include "platform/audio.h"
 #include "platform/kernel.h"
@@ -46,7 +47,6 @@ class VrMidiTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        platform::audio::selectBackend(Backend::Test);
         platform::headless::clearMessageBoxes();
         platform::audio::recordMidiEvents(true);
         midi = std::make_unique<VrMidi>();
@@ -116,6 +116,7 @@ protected:
         return 0;
     }
 
+    vrtest::AudioBackendScope audio{Backend::Test};
     vrtest::MappedDrive drive{'M'};
     platform::VirtualClockScope clock{kStart};
     std::unique_ptr<VrMidi> midi;

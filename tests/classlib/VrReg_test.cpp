@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mapped_drive.h"
+#include "message_box_scope.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "vr/Diagnostic.h"
@@ -61,13 +62,6 @@ const std::string kNotCreatedText =
 
 class RegisterTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::headless::clearMessageBoxes(); }
-    void TearDown() override
-    {
-        platform::headless::scriptMessageBoxAnswers({});
-        platform::headless::clearMessageBoxes();
-    }
-
     // Opens T:\name holding `bytes` for reading.
     void openWith(VrFile& file, const std::string& bytes, const char* name = "form.dat")
     {
@@ -75,6 +69,7 @@ protected:
         file.openByName(name, OPEN_EXISTING, GENERIC_READ, FILE_SHARE_READ, FILE_ATTRIBUTE_NORMAL);
     }
 
+    vrtest::MessageBoxScope boxScope;
     vrtest::MappedDrive drive{'T'};
 };
 

@@ -9,8 +9,11 @@
 
 namespace {
 
+const char* const kParentKey = "Software\\VrTest";
 const char* const kKey = "Software\\VrTest\\RegistryKey";
 
+// The test's key is made afresh for each test and gone with its parent
+// when the test ends.
 class VrRegistryKeyTest : public testing::Test {
 protected:
     void SetUp() override
@@ -18,6 +21,12 @@ protected:
         RegDeleteKeyA(HKEY_CURRENT_USER, kKey);
         key.create(HKEY_CURRENT_USER, kKey, REG_OPTION_NON_VOLATILE, nullptr);
         ASSERT_NE(key.key, nullptr);
+    }
+    void TearDown() override
+    {
+        key.close();
+        RegDeleteKeyA(HKEY_CURRENT_USER, kKey);
+        RegDeleteKeyA(HKEY_CURRENT_USER, kParentKey);
     }
     VrRegistryKey key;
 };

@@ -2,37 +2,16 @@
 // platform's screen and a fixture program.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "platform/paths.h"
+#include "screen_scope.h"
 #include "vr/VrGdiObject.h"
 #include "vr/VrSystemInfo.h"
 
 namespace {
 
-// Chooses the screen for one test and puts the display back afterwards.
-class ScreenScope {
-public:
-    explicit ScreenScope(const char* screen)
-    {
-        if (const char* old = std::getenv("VELMORA_SCREEN"))
-            saved = old;
-        setenv("VELMORA_SCREEN", screen, 1);
-    }
-    ~ScreenScope()
-    {
-        ChangeDisplaySettingsA(nullptr, 0);
-        if (saved)
-            setenv("VELMORA_SCREEN", saved->c_str(), 1);
-        else
-            unsetenv("VELMORA_SCREEN");
-    }
-
-private:
-    std::optional<std::string> saved;
-};
+using vrtest::ScreenScope;
 
 TEST(VrSystemInfo, ConstructionQueriesTheSystemAndClearsTheMode)
 {

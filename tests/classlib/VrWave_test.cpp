@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "audio_backend.h"
 #include "platform/audio.h"
 #include "platform/kernel.h"
 #include "platform/msgbox.h"
@@ -28,14 +29,12 @@ using Format = vrtest::Format;
 
 class WaveTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        platform::audio::selectBackend(Backend::Test);
-        platform::headless::clearMessageBoxes();
-    }
+    void SetUp() override { platform::headless::clearMessageBoxes(); }
     void TearDown() override { platform::headless::clearMessageBoxes(); }
 
     Samples mixOnce(VrWave& wave) { return vrtest::mixOnce(wave); }
+
+    vrtest::AudioBackendScope audio{Backend::Test};
 };
 
 // ---- mixing ------------------------------------------------------------------

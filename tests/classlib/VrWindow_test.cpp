@@ -234,6 +234,28 @@ TEST(VrWindow, EachMessageReachesItsOperation)
     expectEveryMessageRouted(w, GetCurrentThreadId());
 }
 
+// A thread that serves a window until it is told to finish: when the
+// object goes, the thread is told (`finish` is set) and joined if the test
+// has not joined it, so that a check that ends the test early leaves no
+// joinable thread behind, which would end the whole program.
+class FinishingThread {
+public:
+    FinishingThread(std::thread& thread, HANDLE finish) : thread_(thread), finish_(finish) {}
+    ~FinishingThread()
+    {
+        if (thread_.joinable()) {
+            SetEvent(finish_);
+            thread_.join();
+        }
+    }
+    FinishingThread(const FinishingThread&) = delete;
+    FinishingThread& operator=(const FinishingThread&) = delete;
+
+private:
+    std::thread& thread_;
+    HANDLE finish_;
+};
+
 TEST(VrWindow, WindowMadeOnOneThreadAnswersMessagesSentFromAnother)
 {
     Recorder w;
@@ -255,17 +277,20 @@ TEST(VrWindow, WindowMadeOnOneThreadAnswersMessagesSentFromAnother)
         // The window goes on the thread that owns it.
         DestroyWindow(w.handle);
     });
-    WaitForSingleObject(made, INFINITE);
-    ASSERT_NE(w.handle, nullptr);
-    EXPECT_NE(owner, GetCurrentThreadId());
-    expectEveryMessageRouted(w, owner);
-    SetEvent(routed);
-    input.join();
+    {
+        const FinishingThread serving(input, routed);
+        WaitForSingleObject(made, INFINITE);
+        ASSERT_NE(w.handle, nullptr);
+        EXPECT_NE(owner, GetCurrentThreadId());
+        expectEveryMessageRouted(w, owner);
+        SetEvent(routed);
+        input.join();
+    }
+    CloseHandle(made);
+    CloseHandle(routed);
     EXPECT_EQ(w.handle, nullptr);
     ASSERT_NE(w.find("onDestroy"), nullptr);
     EXPECT_EQ(w.find("onDestroy")->thread, owner);
-    CloseHandle(made);
-    CloseHandle(routed);
 }
 
 TEST(VrWindow, CreationReadsTheClassAndWindowOperations)

@@ -1,9 +1,7 @@
 // The work area left by the task bar, and windows kept inside it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-
+#include "test_env.h"
 #include "vr/VrWindow.h"
 #include "vr/VrWorkArea.h"
 
@@ -66,23 +64,7 @@ TEST(VrWorkArea, PlacementPullsWindowsInsideOrRefusesOnesTooLarge)
 // A 1024 x 768 screen; this window system's task bar is 30 pixels along the bottom.
 class MoveOnScreen : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const char* old = std::getenv("VELMORA_SCREEN");
-        hadScreen = old != nullptr;
-        if (old)
-            oldScreen = old;
-        setenv("VELMORA_SCREEN", "1024x768x32", 1);
-    }
-    void TearDown() override
-    {
-        if (hadScreen)
-            setenv("VELMORA_SCREEN", oldScreen.c_str(), 1);
-        else
-            unsetenv("VELMORA_SCREEN");
-    }
-    bool hadScreen = false;
-    std::string oldScreen;
+    vrtest::EnvironmentScope screen{"VELMORA_SCREEN", "1024x768x32"};
 };
 
 class PopupWindow : public VrWindow {

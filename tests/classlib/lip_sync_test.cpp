@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "animation_support.h"
+#include "audio_backend.h"
 #include "platform/audio.h"
 #include "platform/msgbox.h"
 #include "platform/vclock.h"
@@ -22,7 +23,6 @@ class LipSyncTest : public testing::Test {
 protected:
     LipSyncTest() : target(32, 32)
     {
-        platform::audio::selectBackend(platform::audio::Backend::Test);
         platform::headless::clearMessageBoxes();
         target.create(32, 32, vrtest::kBackground);
         vrtest::makeFrames(frames, 2);
@@ -46,6 +46,7 @@ protected:
         return !area.isPlaying() && area.pendingStops.load() == 0;
     }
 
+    vrtest::AudioBackendScope audio{platform::audio::Backend::Test};
     platform::VirtualClockScope clock{0};
     VrVSurface target;
     VrAnimationSurface frames;

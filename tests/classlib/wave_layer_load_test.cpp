@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "mapped_drive.h"
+#include "message_box_scope.h"
 #include "platform/msgbox.h"
 #include "sound_files.h"
 #include "vr/Diagnostic.h"
@@ -14,13 +15,6 @@ using namespace vrtest;
 
 class LayerLoadTest : public testing::Test {
 protected:
-    void SetUp() override { platform::headless::clearMessageBoxes(); }
-    void TearDown() override
-    {
-        platform::headless::scriptMessageBoxAnswers({});
-        platform::headless::clearMessageBoxes();
-    }
-
     std::vector<DWORD> blockSizes(VrWaveLayer& layer)
     {
         std::vector<DWORD> sizes;
@@ -30,6 +24,7 @@ protected:
         return sizes;
     }
 
+    MessageBoxScope boxScope;
     MappedDrive drive{'T'};
 };
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "audio_backend.h"
 #include "mapped_drive.h"
 #include "platform/audio.h"
 #include "platform/kernel.h"
@@ -27,7 +28,6 @@ protected:
     void SetUp() override
     {
         platform::headless::clearMessageBoxes();
-        platform::audio::selectBackend(Backend::Null);
         clock = std::make_unique<platform::VirtualClockScope>(1000);
         wave = std::make_unique<VrWave>();
         ASSERT_TRUE(wave->deviceAvailable);
@@ -37,7 +37,6 @@ protected:
         wave.reset();
         clock.reset();
         platform::audio::takeRecording();
-        platform::audio::selectBackend(Backend::Test);
         EXPECT_TRUE(platform::headless::messageBoxes().empty());
     }
 
@@ -67,6 +66,7 @@ protected:
                                 [](std::int16_t v) { return v == 0; }));
     }
 
+    AudioBackendScope audio{Backend::Null};
     MappedDrive drive{'T'};
     std::unique_ptr<platform::VirtualClockScope> clock;
     std::unique_ptr<VrWave> wave;

@@ -31,7 +31,6 @@ protected:
     }
     void TearDown() override
     {
-        platform::headless::resetInput();
         FieldMapTest::TearDown();
         DestroyWindow(parent.handle);
     }

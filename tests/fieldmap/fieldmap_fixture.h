@@ -1,6 +1,8 @@
 // A main view on a small field map for the engine's tests: the virtual
 // clock, a game folder holding "exclamation.mcg" as the current folder,
-// a map of open ground and sprites of one or more footprint cells.
+// a map of open ground and sprites of one or more footprint cells. Every
+// key and button is up and no message box is scripted, when a test starts
+// and when it ends.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <memory>
 
 #include "mapped_drive.h"
+#include "message_box_scope.h"
 #include "platform/backend.h"
 #include "platform/vclock.h"
 #include "vr/VrMapSprite.h"
@@ -59,7 +62,11 @@ protected:
         view = std::make_unique<VrVelmoraView>(nullptr, 0, 0, 640, 480);
         makeMap(80, 80);
     }
-    void TearDown() override { view.reset(); }
+    void TearDown() override
+    {
+        view.reset();
+        platform::headless::resetInput();
+    }
 
     // w x h cells of open ground; tile 0 colour 1 depth 10, tile 1 colour 2
     // depth 10.
@@ -130,6 +137,7 @@ protected:
         }
     }
 
+    MessageBoxScope boxScope;
     platform::VirtualClockScope clock{100000};
     MappedDrive drive{'T'};
     std::unique_ptr<VrVelmoraView> view;

@@ -8,11 +8,6 @@ using vrtest::FieldMapTest;
 
 class SpriteStepTest : public FieldMapTest {
 protected:
-    void TearDown() override
-    {
-        platform::headless::resetInput();
-        FieldMapTest::TearDown();
-    }
     void expectPending(LONG kind, LONG a, LONG b)
     {
         EXPECT_EQ(view->inputPending, kind != 0 ? 1 : 0);

@@ -7,14 +7,7 @@ namespace {
 
 using vrtest::FieldMapTest;
 
-class WalkingInputTest : public FieldMapTest {
-protected:
-    void TearDown() override
-    {
-        platform::headless::resetInput();
-        FieldMapTest::TearDown();
-    }
-};
+using WalkingInputTest = FieldMapTest;
 
 TEST_F(WalkingInputTest, DirectionKeysLastHeldInOrderLeftRightUpDownWins)
 {

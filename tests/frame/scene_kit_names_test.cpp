@@ -18,7 +18,8 @@ using vrtest::SceneRig;
 
 namespace {
 
-const CaseForm kForm{3, {22, 0, -1}};
+// The kit's names read with 22 among the no-branch ids.
+const CaseForm kNamesForm{3, {22, 0, -1}};
 
 std::vector<int> idsOf(const VrCharList& list) { return {list.begin(), list.end()}; }
 std::vector<int> slotsOf(const VrCharList& list) { return {std::begin(list.ids), std::end(list.ids)}; }
@@ -110,7 +111,7 @@ TEST(SceneKitNames, PicksToldByAnotherDefaultOrByATable)
         {"an id not offered: character 28's page", "chrRnd 25", "", "chrRnd 21 23\npage 28 1"},
         {"no answer: character 28's page", "", "", "chrRnd 21 23\npage 28 1"},
     };
-    vrtest::expectCases(lineOrOther, lineCases, kForm);
+    vrtest::expectCases(lineOrOther, lineCases, kNamesForm);
 
     const SceneCase tableCases[] = {
         {"a row of one line", "chrRnd 21", "", "chrRnd 21 23 24 31\npage 21 1"},
@@ -120,14 +121,14 @@ TEST(SceneKitNames, PicksToldByAnotherDefaultOrByATable)
         {"an id not offered", "chrRnd 25", "", "chrRnd 21 23 24 31\npage hero 1"},
         {"no answer", "chrRnd noBranch", "", "chrRnd 21 23 24 31\npage hero 1"},
     };
-    vrtest::expectCases(replyTable, tableCases, kForm);
+    vrtest::expectCases(replyTable, tableCases, kNamesForm);
 
     const SceneCase rowCases[] = {
         {"the one row", "chrRnd 23", "", "chrRnd 21 23 25 26 27 28 29 30 31\npage 23 1"},
         {"a companion without a row", "chrRnd 25", "", "chrRnd 21 23 25 26 27 28 29 30 31"},
         {"a row whose speaker the cast lacks", "chrRnd 40", "", "chrRnd 21 23 25 26 27 28 29 30 31"},
     };
-    vrtest::expectCases(rowsOnly, rowCases, kForm);
+    vrtest::expectCases(rowsOnly, rowCases, kNamesForm);
 }
 
 namespace {
@@ -174,13 +175,13 @@ TEST(SceneKitNames, AloneElsePick)
             chrRnd 21 23 25 26 27 28 29 30 31
         )"},
     };
-    vrtest::expectCases(aloneElsePickScene, cases, kForm);
+    vrtest::expectCases(aloneElsePickScene, cases, kNamesForm);
 
     const SceneCase anyAnswerCases[] = {
         {"any answer but 0 is alone: nothing said", "isAlone 1", "", "isAlone 21 23 (!= 0)"},
         {"0: the pick", "isAlone 0; chrRnd 23", "", "isAlone 21 23 (!= 0)\nchrRnd 21 23\npage 23 1"},
     };
-    vrtest::expectCases(aloneAnyAnswerElsePick, anyAnswerCases, kForm);
+    vrtest::expectCases(aloneAnyAnswerElsePick, anyAnswerCases, kNamesForm);
 }
 
 namespace {
@@ -232,7 +233,7 @@ TEST(SceneKitNames, AWordingByAReadingShowsWhichItTookAndItsText)
             page tavernMaster 2 (else) "さて。" "いらっしゃい。"
         )"},
     };
-    vrtest::expectCases(wordedByFlags, cases, kForm);
+    vrtest::expectCases(wordedByFlags, cases, kNamesForm);
 
     const int party25 = inPartyRegister(25);
     const int party23 = inPartyRegister(23);
@@ -252,7 +253,7 @@ TEST(SceneKitNames, AWordingByAReadingShowsWhichItTookAndItsText)
             choose 2 [4 4]
         )"},
     };
-    vrtest::expectCases(wordedTalkAndChoice, talkCases, kForm);
+    vrtest::expectCases(wordedTalkAndChoice, talkCases, kNamesForm);
 
     const SceneCase acrossAWrite[] = {
         {"a register written before the page", "", "12606=1", R"(
@@ -260,7 +261,7 @@ TEST(SceneKitNames, AWordingByAReadingShowsWhichItTookAndItsText)
             page hero 1 (if) "またか。"
         )"},
     };
-    vrtest::expectCases(wordedAcrossAWrite, acrossAWrite, kForm);
+    vrtest::expectCases(wordedAcrossAWrite, acrossAWrite, kNamesForm);
 }
 
 // The trace tells the wordings apart by their texts: swapping a page's two
@@ -271,7 +272,7 @@ TEST(SceneKitNames, SwappedWordingsFailTheirCase)
         page hero 1 (if) "初めてだ。"
         page tavernMaster 2 (if) "さて。" "また来たな。"
     )"};
-    EXPECT_FALSE(vrtest::caseMatches(wordedByFlags, swapped, kForm));
+    EXPECT_FALSE(vrtest::caseMatches(wordedByFlags, swapped, kNamesForm));
 }
 
 namespace {
@@ -299,12 +300,12 @@ TEST(SceneKitNames, TheScenarioCloseInItsOrder)
         endScenario 900
         set 701=999
     )"}};
-    vrtest::expectCases(closeWithFlag, withFlag, kForm);
+    vrtest::expectCases(closeWithFlag, withFlag, kNamesForm);
     const SceneCase withoutFlag[] = {{"no flag", "", "", R"(
         clearDestination
         endScenario 6200
         set 701=7299
         mapJump 38 1
     )"}};
-    vrtest::expectCases(closeWithoutFlag, withoutFlag, kForm);
+    vrtest::expectCases(closeWithoutFlag, withoutFlag, kNamesForm);
 }

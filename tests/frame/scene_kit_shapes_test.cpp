@@ -145,11 +145,16 @@ TEST(SceneKitCast, ARegisteredChapterTableIsFoundAfterTheSharedCast)
 {
     static constexpr vrkit::CastMember kChapter[] = {{"ghost", "【　幽霊　】"}, {"hero2", "【　アルト　】"}};
     EXPECT_EQ(vrkit::castKey("【　幽霊　】"), nullptr);
-    vrkit::registerCast(kChapter);
-    vrkit::registerCast(kChapter);  // once is enough
-    EXPECT_STREQ(vrkit::castKey("【　幽霊　】"), "ghost");
-    EXPECT_STREQ(vrkit::castKey(vrkit::hero()), "hero");  // the shared cast comes first
-    EXPECT_EQ(vrkit::castKey("【　誰か　】"), nullptr);
+    {
+        const vrkit::CastRegistration registered{kChapter};
+        {
+            const vrkit::CastRegistration again{kChapter};  // once is enough
+        }
+        EXPECT_STREQ(vrkit::castKey("【　幽霊　】"), "ghost") << "the second registration left it in";
+        EXPECT_STREQ(vrkit::castKey(vrkit::hero()), "hero");  // the shared cast comes first
+        EXPECT_EQ(vrkit::castKey("【　誰か　】"), nullptr);
+    }
+    EXPECT_EQ(vrkit::castKey("【　幽霊　】"), nullptr) << "a registration takes its table out when it goes";
 }
 
 TEST(SceneKitPages, APageInPiecesHasAContinueBetweenPieces)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host_fixture.h"
+#include "message_box_scope.h"
 #include "platform/backend.h"
 #include "platform/msgbox.h"
 #include "test_windows.h"
@@ -18,9 +19,7 @@ class InputThread : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        hosttest::installTestKinds();
         TestWindow::clearReceived();
-        platform::headless::clearMessageBoxes();
         platform::headless::resetInput();
         app = hosttest::makeAppWindow();
         engine = std::make_unique<VrNimbra>(app);
@@ -29,6 +28,7 @@ protected:
     {
         engine.reset();
         DestroyWindow(app);
+        platform::headless::resetInput();
     }
     // A 100 x 100 scenario window at the application window's origin.
     HWND makeWindow(int draggable)
@@ -51,6 +51,8 @@ protected:
         hosttest::onScenarioSide([&] { arrived = engine->inputArrived.wait(ms) == WAIT_OBJECT_0; });
         return arrived;
     }
+    hosttest::TestKinds kinds;
+    vrtest::MessageBoxScope boxes;
     HWND app = nullptr;
     std::unique_ptr<VrNimbra> engine;
 };

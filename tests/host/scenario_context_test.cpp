@@ -228,7 +228,7 @@ public:
 
 TEST_F(ScenarioContext, ResetDestroysPopupsLayerViewsAndViewportsAndKeepsTheOthers)
 {
-    hosttest::installTestKinds();
+    const hosttest::TestKinds kinds;
     const HWND app = hosttest::makeAppWindow();
     {
         VrNimbra engine(app);

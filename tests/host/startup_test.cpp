@@ -18,9 +18,11 @@
 #include "AppVelmora.h"
 #include "exit_status.h"
 #include "host_fixture.h"
+#include "message_box_scope.h"
 #include "picture_encode.h"
 #include "platform/msgbox.h"
 #include "platform/sysinfo.h"
+#include "test_env.h"
 
 using vrtest::RecordingResident;
 
@@ -40,21 +42,24 @@ DWORD setting(const char* name)
     return key.getDword(name, 0xDEAD);
 }
 
+// The settings the set-up program writes, as before it ran.
 void clearSettings()
 {
     for (const char* name : {"setupMode", "screenWidth", "screenHeight", "screenDepth", "frameMode", "sx", "sy"})
         setSetting(name, 0);
+    VrRegistryKey key;
+    key.create(HKEY_CURRENT_USER, velmora::kSettingsKey, REG_OPTION_NON_VOLATILE, nullptr);
+    key.setString("cdromDrive", VrString(""));
 }
 
 class Startup : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        clearSettings();
-        platform::headless::clearMessageBoxes();
-        unsetenv("VELMORA_SCREEN");
-    }
-    void TearDown() override { unsetenv("VELMORA_SCREEN"); }
+    void SetUp() override { clearSettings(); }
+    void TearDown() override { clearSettings(); }
+
+    // The game's end closes every box and answers those after it at once.
+    vrtest::MessageBoxScope boxes;
+    vrtest::EnvironmentScope screen{"VELMORA_SCREEN"};
 };
 
 // The ini naming alpha's scene `entry` as the first, and the picture the
@@ -279,10 +284,12 @@ TEST_F(Startup, OpenSetupWindowRefusesTheStart)
     setSetting("setupMode", 1);
     EXPECT_EQ(velmoraMain(nullptr, nullptr, SW_SHOWNORMAL), 0);
     const auto boxes = platform::headless::messageBoxes();
+    // Gone before anything is checked: a set-up window left open refuses
+    // every later start in this program.
+    DestroyWindow(setup);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "velmora2 execute manager - warning");
     EXPECT_EQ(boxes[0].owner, setup);
-    DestroyWindow(setup);
 }
 
 TEST_F(Startup, WholeRunEndsWithTheSceneLoopAndStoresThePosition)

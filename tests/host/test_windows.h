@@ -4,6 +4,7 @@
 #pragma once
 
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "vr/VrNimbra.h"
@@ -92,13 +93,34 @@ inline VrWindow* requestWindow(VrNimbra& engine, int kind, const char* name, REC
     return made;
 }
 
-// Test rows for the kinds the context's reset and the registry tell apart.
-inline void installTestKinds()
-{
-    VrNimbra::setWindowKind(kVrViewport, {&makeTestWindow<kVrViewport>, nullptr});
-    VrNimbra::setWindowKind(kVrPopupViewport, {&makeTestWindow<kVrPopupViewport>, nullptr});
-    VrNimbra::setWindowKind(kVrAnimatedControl, {&makeTestWindow<kVrAnimatedControl>, nullptr});
-    VrNimbra::setWindowKind(kVrLayerViewport, {&makeTestWindow<kVrLayerViewport>, nullptr});
-}
+// Test rows for the kinds the context's reset and the registry tell apart,
+// in the process's table of window kinds while the object lives; the
+// game's own rows come back when it goes.
+class TestKinds {
+public:
+    TestKinds()
+    {
+        install<kVrViewport>();
+        install<kVrPopupViewport>();
+        install<kVrAnimatedControl>();
+        install<kVrLayerViewport>();
+    }
+    ~TestKinds()
+    {
+        for (const auto& [kind, row] : kept_)
+            VrNimbra::setWindowKind(kind, row);
+    }
+    TestKinds(const TestKinds&) = delete;
+    TestKinds& operator=(const TestKinds&) = delete;
+
+private:
+    template <int Kind>
+    void install()
+    {
+        kept_.emplace_back(Kind, VrNimbra::windowKind(Kind));
+        VrNimbra::setWindowKind(Kind, {&makeTestWindow<Kind>, nullptr});
+    }
+    std::vector<std::pair<int, VrWindowKindRow>> kept_;
+};
 
 } // namespace hosttest

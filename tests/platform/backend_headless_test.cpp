@@ -15,7 +15,7 @@ namespace {
 TEST(BackendHeadless, ErasedWindowShowsItsClassBrushInTheScreenshot)
 {
     EXPECT_EQ(platform::activeBackend(), platform::BackendKind::Headless);
-    const HWND h = vrtest::makeWindow(WS_POPUP | WS_VISIBLE, 10, 10, 40, 30);
+    const vrtest::OwnedWindow h(vrtest::makeWindow(WS_POPUP | WS_VISIBLE, 10, 10, 40, 30));
     vrtest::pumpMessages();  // WM_PAINT erases with COLOR_WINDOW: white
     const platform::Frame f = platform::captureWindow(h, true);
     ASSERT_EQ(f.width, 40);
@@ -38,7 +38,6 @@ TEST(BackendHeadless, ErasedWindowShowsItsClassBrushInTheScreenshot)
     // The header's width and height, big-endian.
     EXPECT_EQ(static_cast<unsigned char>(bytes[19]), 40);
     EXPECT_EQ(static_cast<unsigned char>(bytes[23]), 30);
-    DestroyWindow(h);
 }
 
 std::string cursorFile(int side, int bits)

@@ -8,7 +8,7 @@ namespace {
 
 TEST(CaretThread, CaretBelongsToItsThreadAndKeepsItsPosition)
 {
-    const HWND h = vrtest::makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    const vrtest::OwnedWindow h(vrtest::makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100));
     POINT p;
     EXPECT_FALSE(GetCaretPos(&p));
     ASSERT_TRUE(CreateCaret(h, nullptr, 2, 16));
@@ -34,7 +34,6 @@ TEST(CaretThread, CaretBelongsToItsThreadAndKeepsItsPosition)
     SetCaretBlinkTime(250);
     EXPECT_EQ(GetCaretBlinkTime(), 250u);
     SetCaretBlinkTime(old);
-    DestroyWindow(h);
 }
 
 TEST(CaretThread, DestroyingTheWindowTakesItsCaret)

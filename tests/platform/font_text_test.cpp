@@ -118,9 +118,8 @@ TEST(FontText, AlignmentPlacesTheBaselineAndTheRightEdge)
 
 class MissingFonts : public testing::Test {
 protected:
-    void SetUp() override { setenv("VELMORA_FONT_DIR", dir.path().c_str(), 1); }
-    void TearDown() override { unsetenv("VELMORA_FONT_DIR"); }
     vrtest::TempDir dir;
+    vrtest::EnvironmentScope fontFolder{"VELMORA_FONT_DIR", dir.path()};
 };
 
 TEST_F(MissingFonts, TextCallsFailWithoutTheFile)
@@ -140,11 +139,31 @@ TEST_F(MissingFonts, TextCallsFailWithoutTheFile)
     EXPECT_FALSE(GetTextMetricsA(g.dc, &tm));
 }
 
+// The EUDC font a test names in the registry, for the length of the test:
+// when the object goes the name is removed and EUDC is switched on again,
+// which reads the registry afresh.
+class EudcFontScope {
+public:
+    EudcFontScope() = default;
+    ~EudcFontScope()
+    {
+        HKEY key = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, "EUDC\\932", 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
+            RegDeleteValueA(key, "SystemDefaultEUDCFont");
+            RegCloseKey(key);
+        }
+        EnableEUDC(TRUE);
+    }
+    EudcFontScope(const EudcFontScope&) = delete;
+    EudcFontScope& operator=(const EudcFontScope&) = delete;
+};
+
 // User-defined characters: blank and full width unless a TrueType EUDC font
 // names them.
 TEST(FontText, UserDefinedCharactersWithoutAnEudcFontAreBlank)
 {
     vrtest::TempDir dir;
+    const EudcFontScope eudcFont;
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "EUDC\\932", 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
                               nullptr, &key, nullptr),
@@ -165,7 +184,6 @@ TEST(FontText, UserDefinedCharactersWithoutAnEudcFontAreBlank)
         ASSERT_TRUE(GetTextExtentPoint32A(f.dc, "\xF0\x40" "A", 3, &size));
         EXPECT_EQ(size.cx, 24);
     }
-    EnableEUDC(TRUE);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/gdi.h"
+#include "test_env.h"
 
 namespace {
 
@@ -17,12 +18,10 @@ TEST(GdiDisplay, CapabilitiesAreTheScreens)
         {"640x480x8", 640, 480, 8, true},
         {"800x600x16", 800, 600, 16, false},
     };
+    vrtest::EnvironmentScope setting("VELMORA_SCREEN");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen ? c.screen : "default");
-        if (c.screen)
-            setenv("VELMORA_SCREEN", c.screen, 1);
-        else
-            unsetenv("VELMORA_SCREEN");
+        setting.set(c.screen ? std::optional<std::string>(c.screen) : std::nullopt);
         HDC ic = CreateICA("DISPLAY", nullptr, nullptr, nullptr);
         HDC screen = GetDC(nullptr);
         for (HDC dc : {ic, screen}) {
@@ -39,7 +38,6 @@ TEST(GdiDisplay, CapabilitiesAreTheScreens)
         EXPECT_TRUE(DeleteDC(ic));
         EXPECT_EQ(ReleaseDC(nullptr, screen), 1);
     }
-    unsetenv("VELMORA_SCREEN");
 }
 
 TEST(GdiDisplay, EachContextIsGivenBackTheWayItCameAndOnlyOnce)

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "gdi_test_util.h"
+#include "test_env.h"
 
 using vrtest::Dib;
 
@@ -10,7 +11,7 @@ namespace {
 
 TEST(GdiObjects, MemoryContextReportsItsBitmapsDepth)
 {
-    setenv("VELMORA_SCREEN", "640x480x8", 1);
+    vrtest::EnvironmentScope screen("VELMORA_SCREEN", "640x480x8");
     HDC dc = CreateCompatibleDC(nullptr);
     EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), 1);  // the monochrome bitmap it starts with
     Dib eight(4, 4, 8);
@@ -18,9 +19,8 @@ TEST(GdiObjects, MemoryContextReportsItsBitmapsDepth)
     EXPECT_EQ(GetDeviceCaps(eight.dc, BITSPIXEL), 8);
     EXPECT_EQ(GetDeviceCaps(thirtyTwo.dc, BITSPIXEL), 32);
     EXPECT_NE(GetDeviceCaps(thirtyTwo.dc, RASTERCAPS) & RC_PALETTE, 0);  // the screen's answer
-    setenv("VELMORA_SCREEN", "640x480x32", 1);
+    screen.set("640x480x32");
     EXPECT_EQ(GetDeviceCaps(eight.dc, RASTERCAPS) & RC_PALETTE, 0);
-    unsetenv("VELMORA_SCREEN");
     DeleteDC(dc);
 }
 

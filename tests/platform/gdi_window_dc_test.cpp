@@ -13,8 +13,8 @@ std::uint32_t screenAt(const platform::Frame& f, int x, int y)
 
 TEST(GdiWindowDc, DrawingStaysInsideWhatIsVisibleOfTheWindow)
 {
-    const HWND below = vrtest::makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
-    const HWND above = vrtest::makeWindow(WS_POPUP | WS_VISIBLE, 50, 50, 100, 100);
+    const vrtest::OwnedWindow below(vrtest::makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100));
+    const vrtest::OwnedWindow above(vrtest::makeWindow(WS_POPUP | WS_VISIBLE, 50, 50, 100, 100));
     vrtest::pumpMessages();
     HDC dc = GetDC(below);
     ASSERT_NE(dc, nullptr);
@@ -49,7 +49,7 @@ TEST(GdiWindowDc, DrawingStaysInsideWhatIsVisibleOfTheWindow)
 
 TEST(GdiWindowDc, PaintingIsClippedToTheUpdateRectangle)
 {
-    const HWND w = vrtest::makeWindow(WS_POPUP | WS_VISIBLE, 200, 0, 50, 50);
+    const vrtest::OwnedWindow w(vrtest::makeWindow(WS_POPUP | WS_VISIBLE, 200, 0, 50, 50));
     vrtest::pumpMessages();
     RECT part{10, 10, 20, 20};
     InvalidateRect(w, &part, FALSE);
@@ -71,7 +71,7 @@ TEST(GdiWindowDc, PaintingIsClippedToTheUpdateRectangle)
 
 TEST(GdiWindowDc, GoneWindowsGiveNoContext)
 {
-    const HWND w = vrtest::makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 10, 10);
+    const vrtest::OwnedWindow w(vrtest::makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 10, 10));
     HDC dc = GetDC(w);
     ASSERT_NE(dc, nullptr);
     DestroyWindow(w);

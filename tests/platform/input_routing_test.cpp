@@ -27,9 +27,9 @@ std::vector<Down> presses()
 
 TEST(InputRouting, ClickGoesToTheTopmostVisibleEnabledWindowChildFirst)
 {
-    const HWND back = makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 300, 300);
+    const vrtest::OwnedWindow back(makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 300, 300));
     const HWND child = makeWindow(WS_CHILD | WS_VISIBLE, 100, 100, 50, 50, back);
-    const HWND front = makeWindow(WS_POPUP | WS_VISIBLE, 200, 200, 100, 100);
+    const vrtest::OwnedWindow front(makeWindow(WS_POPUP | WS_VISIBLE, 200, 200, 100, 100));
     vrtest::pumpMessages();
     MessageLog::instance().clear();
     click(120, 130);  // the child
@@ -48,14 +48,13 @@ TEST(InputRouting, ClickGoesToTheTopmostVisibleEnabledWindowChildFirst)
     EXPECT_EQ(p[2].hwnd, back);
     EXPECT_EQ(p[3].hwnd, back);
     EXPECT_EQ(p[3].at.x, 120);
-    DestroyWindow(front);
-    DestroyWindow(back);
 }
 
+// Destroying the capturing window releases the capture, on an early return too.
 TEST(InputRouting, CaptureTakesTheMouseEverywhere)
 {
-    const HWND a = makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
-    const HWND b = makeWindow(WS_POPUP | WS_VISIBLE, 200, 0, 100, 100);
+    const vrtest::OwnedWindow a(makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100));
+    const vrtest::OwnedWindow b(makeWindow(WS_POPUP | WS_VISIBLE, 200, 0, 100, 100));
     SetCapture(a);
     EXPECT_EQ(GetCapture(), a);
     vrtest::pumpMessages();
@@ -73,13 +72,11 @@ TEST(InputRouting, CaptureTakesTheMouseEverywhere)
     p = presses();
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(p[0].hwnd, b);
-    DestroyWindow(a);
-    DestroyWindow(b);
 }
 
 TEST(InputRouting, KeysReachTheFocusWindowAndTheSnapshot)
 {
-    const HWND top = makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    const vrtest::OwnedWindow top(makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100));
     const HWND edit = makeWindow(WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, top);
     EXPECT_EQ(GetFocus(), top);  // activation gave the new window the focus
     MessageLog::instance().clear();
@@ -100,7 +97,6 @@ TEST(InputRouting, KeysReachTheFocusWindowAndTheSnapshot)
     EXPECT_EQ(MessageLog::instance().of(edit, {WM_KEYDOWN, WM_KEYUP}),
               (std::vector<UINT>{WM_KEYDOWN, WM_KEYUP, WM_KEYDOWN, WM_KEYUP}));
     EXPECT_TRUE(MessageLog::instance().of(top, {WM_KEYDOWN}).empty());
-    DestroyWindow(top);
 }
 
 std::vector<LPARAM> gExtras;
@@ -113,7 +109,7 @@ LRESULT extraProc(HWND h, UINT m, WPARAM w, LPARAM l)
 
 TEST(InputRouting, MouseEventNudgeCarriesItsExtraInformation)
 {
-    const HWND h = makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 200, 200);
+    const vrtest::OwnedWindow h(makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 200, 200));
     SetWindowLongA(h, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(extraProc));
     moveMouse(50, 50);
     vrtest::pumpMessages();
@@ -129,12 +125,11 @@ TEST(InputRouting, MouseEventNudgeCarriesItsExtraInformation)
     mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, 32768, 0, 0, 0);
     GetCursorPos(&p);
     EXPECT_EQ(p.x, GetSystemMetrics(SM_CXSCREEN) / 2);
-    DestroyWindow(h);
 }
 
 TEST(InputRouting, SecondQuickClickIsADoubleClickForClassesThatAskForIt)
 {
-    const HWND h = makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    const vrtest::OwnedWindow h(makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100));
     vrtest::pumpMessages();
     MessageLog::instance().clear();
     click(10, 10);
@@ -142,13 +137,12 @@ TEST(InputRouting, SecondQuickClickIsADoubleClickForClassesThatAskForIt)
     vrtest::pumpMessages();
     EXPECT_EQ(MessageLog::instance().of(h, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}),
               (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}));
-    DestroyWindow(h);
 }
 
 TEST(InputRouting, ClickActivatesAndSetsTheClassCursor)
 {
-    const HWND a = makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
-    const HWND b = makeWindow(WS_POPUP | WS_VISIBLE, 200, 0, 100, 100);
+    const vrtest::OwnedWindow a(makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100));
+    const vrtest::OwnedWindow b(makeWindow(WS_POPUP | WS_VISIBLE, 200, 0, 100, 100));
     EXPECT_EQ(GetActiveWindow(), b);
     vrtest::pumpMessages();
     MessageLog::instance().clear();
@@ -162,8 +156,6 @@ TEST(InputRouting, ClickActivatesAndSetsTheClassCursor)
     EXPECT_EQ(MessageLog::instance().of(a, {WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE, WM_SETCURSOR, WM_LBUTTONDOWN}),
               (std::vector<UINT>{WM_SETCURSOR, WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE, WM_SETCURSOR,
                                  WM_LBUTTONDOWN, WM_SETCURSOR}));
-    DestroyWindow(a);
-    DestroyWindow(b);
 }
 
 } // namespace

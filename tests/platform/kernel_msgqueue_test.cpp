@@ -5,24 +5,17 @@
 
 #include "kernel_test_util.h"
 #include "platform/vclock.h"
+#include "window_support.h"
 
 using kerneltest::Handle;
 using kerneltest::startThread;
 
 namespace {
 
-// Empties the calling thread's queue (tests share the main thread's queue).
-void drain()
-{
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-    }
-}
-
 class KernelMessageQueue : public testing::Test {
 protected:
-    void SetUp() override { drain(); }
-    void TearDown() override { drain(); }
+    void SetUp() override { vrtest::drainMessages(); }
+    void TearDown() override { vrtest::drainMessages(); }
     DWORD me = GetCurrentThreadId();
 };
 

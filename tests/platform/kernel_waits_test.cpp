@@ -4,6 +4,7 @@
 
 #include "kernel_test_util.h"
 #include "platform/vclock.h"
+#include "window_support.h"
 
 using kerneltest::Handle;
 using kerneltest::startThread;
@@ -88,8 +89,8 @@ TEST(KernelWaits, MessageWaitWakesForAPostedMessage)
     platform::VirtualClockScope clock;
     Handle never(kerneltest::manualEvent());
     const HANDLE handles[] = {never};
+    vrtest::drainMessages();  // makes this thread's queue, and empties it
     MSG msg;
-    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // makes this thread's queue
     const DWORD me = GetCurrentThreadId();
 
     EXPECT_EQ(MsgWaitForMultipleObjects(1, handles, FALSE, 100, QS_ALLINPUT), WAIT_TIMEOUT);

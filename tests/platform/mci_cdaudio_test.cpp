@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "audio_backend.h"
 #include "platform/audio.h"
 #include "platform/kernel.h"
 #include "platform/mm.h"
 #include "platform/vclock.h"
 #include "test_env.h"
+#include "window_support.h"
 
 namespace {
 
@@ -66,21 +68,18 @@ std::vector<int> ramp(std::size_t frames)
 
 class CdAudioTest : public testing::Test {
 protected:
+    vrtest::AudioBackendScope audio{Backend::Null};
     vrtest::TempDir dir;
+    vrtest::EnvironmentScope cdFolder{"VELMORA_CD_DIR", dir.path()};
     MCIDEVICEID device = 0;
 
-    void SetUp() override
-    {
-        platform::audio::selectBackend(Backend::Null);
-        MSG msg;
-        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the notices come as thread messages
-        setenv("VELMORA_CD_DIR", dir.path().c_str(), 1);
-    }
+    // The notices come as thread messages: each test reads them from an
+    // empty queue.
+    void SetUp() override { vrtest::drainMessages(); }
     void TearDown() override
     {
         if (device)
             mciSendCommandA(device, MCI_CLOSE, MCI_WAIT, 0);
-        unsetenv("VELMORA_CD_DIR");
         platform::audio::takeRecording();
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
@@ -225,7 +224,7 @@ TEST_F(CdAudioTest, StopEndsThePlayAndAbortsItsNotice)
 
 TEST_F(CdAudioTest, WithoutAFolderThereIsNoDisc)
 {
-    setenv("VELMORA_CD_DIR", (dir.path() + "/missing").c_str(), 1);
+    cdFolder.set(dir.path() + "/missing");
     open();
     EXPECT_EQ(status(MCI_STATUS_MEDIA_PRESENT), static_cast<DWORD_PTR>(FALSE));
     DWORD_PTR v;

@@ -19,7 +19,7 @@ HMENU contextMenu()
 
 TEST(MenuPopup, ScriptChoosesTheCommandAndCancelIsTheDefault)
 {
-    const HWND owner = vrtest::makeWindow(WS_POPUP, 0, 0, 10, 10);
+    const vrtest::OwnedWindow owner(vrtest::makeWindow(WS_POPUP, 0, 0, 10, 10));
     const HMENU bar = contextMenu();
     const HMENU popup = GetSubMenu(bar, 0);
     ASSERT_NE(popup, nullptr);
@@ -39,12 +39,11 @@ TEST(MenuPopup, ScriptChoosesTheCommandAndCancelIsTheDefault)
     EXPECT_FALSE(shown[0][1].enabled);
     EXPECT_TRUE(DestroyMenu(bar));
     EXPECT_FALSE(DestroyMenu(popup));  // went with its menu
-    DestroyWindow(owner);
 }
 
 TEST(MenuPopup, WithoutReturnCmdTheChoiceArrivesAsWmCommand)
 {
-    const HWND owner = vrtest::makeWindow(WS_POPUP, 0, 0, 10, 10);
+    const vrtest::OwnedWindow owner(vrtest::makeWindow(WS_POPUP, 0, 0, 10, 10));
     const HMENU bar = contextMenu();
     platform::headless::scriptMenuChoices({101});
     EXPECT_TRUE(TrackPopupMenu(GetSubMenu(bar, 0), 0, 0, 0, 0, owner, nullptr));
@@ -56,7 +55,6 @@ TEST(MenuPopup, WithoutReturnCmdTheChoiceArrivesAsWmCommand)
     EXPECT_TRUE(got);
     EXPECT_EQ(LoadMenuA(nullptr, MAKEINTRESOURCEA(1)), nullptr);  // the resource table has no menus yet
     DestroyMenu(bar);
-    DestroyWindow(owner);
 }
 
 } // namespace

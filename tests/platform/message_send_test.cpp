@@ -134,7 +134,7 @@ TEST(MessageSend, SendToAWindowThatIsGoneFails)
 
 TEST(MessagePaint, PaintComesOnlyWhenNothingElseWaits)
 {
-    const HWND h = makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 50, 50);
+    const vrtest::OwnedWindow h(makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 50, 50));
     vrtest::pumpMessages();
     RECT a{1, 1, 5, 5};
     RECT b{10, 20, 30, 40};
@@ -160,12 +160,11 @@ TEST(MessagePaint, PaintComesOnlyWhenNothingElseWaits)
     EXPECT_FALSE(GetUpdateRect(h, &u, FALSE));
     EXPECT_EQ(MessageLog::instance().of(h, {WM_PAINT, WM_ERASEBKGND}), (std::vector<UINT>{WM_PAINT, WM_ERASEBKGND}));
     EXPECT_FALSE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
-    DestroyWindow(h);
 }
 
 TEST(MessagePaint, UpdateWindowPaintsAtOnceAndOnlyWhenNeeded)
 {
-    const HWND h = makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 50, 50);
+    const vrtest::OwnedWindow h(makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 50, 50));
     vrtest::pumpMessages();
     MessageLog::instance().clear();
     UpdateWindow(h);
@@ -173,12 +172,11 @@ TEST(MessagePaint, UpdateWindowPaintsAtOnceAndOnlyWhenNeeded)
     InvalidateRect(h, nullptr, FALSE);
     UpdateWindow(h);
     EXPECT_EQ(MessageLog::instance().of(h, {WM_PAINT}).size(), 1u);
-    DestroyWindow(h);
 }
 
 TEST(MessageTranslate, KeysGiveCharactersAndDoubleByteCharactersGiveTwoBytes)
 {
-    const HWND h = makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 50, 50);
+    const vrtest::OwnedWindow h(makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 50, 50));
     SetFocus(h);
     vrtest::pumpMessages();
     MessageLog::instance().clear();
@@ -194,7 +192,6 @@ TEST(MessageTranslate, KeysGiveCharactersAndDoubleByteCharactersGiveTwoBytes)
             chars.push_back(m.wParam);
     EXPECT_EQ(chars, (std::vector<WPARAM>{'a', 'B', 0x82, 0xa0, 'x'}));
     EXPECT_EQ(MessageLog::instance().of(h, {WM_IME_CHAR}).size(), 1u);
-    DestroyWindow(h);
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 #include <mutex>
 #include <vector>
 
+#include "audio_backend.h"
 #include "platform/audio.h"
 #include "platform/kernel.h"
 #include "platform/mm.h"
 #include "platform/vclock.h"
+#include "test_env.h"
 
 namespace {
 
@@ -32,20 +34,41 @@ struct CallbackLog {
 
 DWORD shortMsg(BYTE status, BYTE d1, BYTE d2 = 0) { return status | (d1 << 8) | (d2 << 16); }
 
+// Closes the device when the object goes, so that one a test leaves open
+// (an assertion that failed on the way returns early) is not held for the
+// tests after it, nor calls back into a log that is gone; one the test
+// closed itself is refused (handles are not reused).
+class ClosedMidiOut {
+public:
+    explicit ClosedMidiOut(const HMIDIOUT& device) : device_(device) {}
+    ~ClosedMidiOut()
+    {
+        if (device_)
+            midiOutClose(device_);
+    }
+    ClosedMidiOut(const ClosedMidiOut&) = delete;
+    ClosedMidiOut& operator=(const ClosedMidiOut&) = delete;
+
+private:
+    const HMIDIOUT& device_;
+};
+
 class MidiOutTest : public testing::Test {
 protected:
-    void SetUp() override { platform::audio::selectBackend(Backend::Test); }
     void TearDown() override
     {
         platform::audio::recordMidiEvents(false);
-        unsetenv("VELMORA_SOUNDFONT");
+        platform::audio::takeRecording();
     }
+    // Tests switch to the null output where they want samples made.
+    vrtest::AudioBackendScope audio{Backend::Test};
 };
 
 TEST_F(MidiOutTest, RecordsEveryMessageInOrderWithTheClockTime)
 {
     platform::VirtualClockScope clock(5000);
     HMIDIOUT mo = nullptr;
+    const ClosedMidiOut closed(mo);
     ASSERT_EQ(midiOutOpen(&mo, MIDI_MAPPER, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
     platform::audio::recordMidiEvents(true);
     EXPECT_EQ(midiOutShortMsg(mo, shortMsg(0xC1, 5)), MMSYSERR_NOERROR);
@@ -94,6 +117,7 @@ TEST_F(MidiOutTest, OpenAndCloseReachTheCallbackBeforeReturningAndOneOpenAtATime
 {
     CallbackLog log;
     HMIDIOUT mo = nullptr, second = nullptr;
+    const ClosedMidiOut closed(mo), closedSecond(second);
     ASSERT_EQ(midiOutOpen(&mo, MIDI_MAPPER, reinterpret_cast<DWORD_PTR>(&CallbackLog::callback),
                           reinterpret_cast<DWORD_PTR>(&log), CALLBACK_FUNCTION),
               MMSYSERR_NOERROR);
@@ -120,7 +144,7 @@ TEST_F(MidiOutTest, OpenAndCloseReachTheCallbackBeforeReturningAndOneOpenAtATime
 
 TEST_F(MidiOutTest, AMissingSoundFontStillOpensAndTakesMessages)
 {
-    setenv("VELMORA_SOUNDFONT", "/nonexistent/none.sf2", 1);
+    const vrtest::EnvironmentScope soundFont("VELMORA_SOUNDFONT", "/nonexistent/none.sf2");
     platform::audio::startRecording();
     HMIDIOUT mo = nullptr;
     ASSERT_EQ(midiOutOpen(&mo, MIDI_MAPPER, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);

@@ -49,6 +49,24 @@ struct Ticks {
     }
 };
 
+// Kills a timer when the object goes, so that one a test leaves (an
+// assertion that failed on the way returns early) does not tick on into its
+// gone Ticks; one killed already is refused (ids are not reused).
+class KilledAtEnd {
+public:
+    explicit KilledAtEnd(UINT id) : id_(id) {}
+    ~KilledAtEnd()
+    {
+        if (id_)
+            timeKillEvent(id_);
+    }
+    KilledAtEnd(const KilledAtEnd&) = delete;
+    KilledAtEnd& operator=(const KilledAtEnd&) = delete;
+
+private:
+    UINT id_;
+};
+
 TEST(MmTimerTest, PeriodicTicksFollowTheVirtualClock)
 {
     platform::VirtualClockScope clock(100);
@@ -57,6 +75,7 @@ TEST(MmTimerTest, PeriodicTicksFollowTheVirtualClock)
     ASSERT_EQ(timeGetDevCaps(&caps, sizeof caps), TIMERR_NOERROR);
     ASSERT_EQ(timeBeginPeriod(caps.wPeriodMin), TIMERR_NOERROR);
     const UINT id = timeSetEvent(16, caps.wPeriodMin, &Ticks::tick, reinterpret_cast<DWORD_PTR>(&ticks), TIME_PERIODIC);
+    const KilledAtEnd killed(id);
     ASSERT_NE(id, 0u);
     ASSERT_EQ(WaitForSingleObject(ticks.reached, 10000), WAIT_OBJECT_0);
     EXPECT_EQ(timeKillEvent(id), TIMERR_NOERROR);
@@ -78,6 +97,7 @@ TEST(MmTimerTest, KillWaitsForACallbackThatIsRunning)
     ticks.stopAfter = 1;
     ticks.sleepInside = 100;
     const UINT id = timeSetEvent(16, 1, &Ticks::tick, reinterpret_cast<DWORD_PTR>(&ticks), TIME_PERIODIC);
+    const KilledAtEnd killed(id);
     ASSERT_NE(id, 0u);
     ASSERT_EQ(WaitForSingleObject(ticks.reached, 10000), WAIT_OBJECT_0);
     EXPECT_FALSE(ticks.callbackDone.load());
@@ -94,6 +114,7 @@ TEST(MmTimerTest, KillFromInsideTheCallbackEndsTheTimer)
     ticks.killAt = 3;
     ticks.stopAfter = 3;
     const UINT id = timeSetEvent(10, 1, &Ticks::tick, reinterpret_cast<DWORD_PTR>(&ticks), TIME_PERIODIC);
+    const KilledAtEnd killed(id);
     ASSERT_NE(id, 0u);
     ASSERT_EQ(WaitForSingleObject(ticks.reached, 10000), WAIT_OBJECT_0);
     Sleep(100);
@@ -108,6 +129,7 @@ TEST(MmTimerTest, AOneShotTimerFiresOnceAndIsGone)
     Ticks ticks;
     ticks.stopAfter = 1;
     const UINT id = timeSetEvent(40, 1, &Ticks::tick, reinterpret_cast<DWORD_PTR>(&ticks), TIME_ONESHOT);
+    const KilledAtEnd killed(id);
     ASSERT_NE(id, 0u);
     ASSERT_EQ(WaitForSingleObject(ticks.reached, 10000), WAIT_OBJECT_0);
     Sleep(200);

@@ -43,6 +43,25 @@ private:
     fs::path old_;
 };
 
+// Frees the library a variable holds when the object goes, so that one a
+// test leaves loaded (an assertion that failed before its FreeLibrary
+// returns early) is unloaded for the tests after it. A module the test freed
+// itself is refused: nothing loads after it before the test ends.
+class FreedAtEnd {
+public:
+    explicit FreedAtEnd(const HMODULE& module) : module_(module) {}
+    ~FreedAtEnd()
+    {
+        if (module_)
+            FreeLibrary(module_);
+    }
+    FreedAtEnd(const FreedAtEnd&) = delete;
+    FreedAtEnd& operator=(const FreedAtEnd&) = delete;
+
+private:
+    const HMODULE& module_;
+};
+
 const std::string kPlugin = VR_MODULES_PLUGIN;
 const std::string kPluginAlt = VR_MODULES_PLUGIN_ALT;
 
@@ -51,6 +70,7 @@ TEST(Modules, LoadFindFreeAndLoadAgainFresh)
     const std::string name = platform::toWindowsPath(kPlugin);
     ASSERT_FALSE(name.empty());
     HMODULE module = LoadLibraryExA(name.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    const FreedAtEnd freed(module);
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(call(module, "plugin_value"), 1);
     EXPECT_EQ(call(module, "plugin_count"), 1);
@@ -85,6 +105,8 @@ TEST(Modules, EachLoadIsFreedOnce)
     const std::string name = platform::toWindowsPath(kPlugin);
     HMODULE first = LoadLibraryA(name.c_str());
     HMODULE second = LoadLibraryA(name.c_str());
+    const FreedAtEnd freedFirst(first);
+    const FreedAtEnd freedSecond(second);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
     EXPECT_TRUE(FreeLibrary(first));

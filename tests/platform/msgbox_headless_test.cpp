@@ -8,20 +8,15 @@
 #include <vector>
 
 #include "files_fixture.h"
+#include "message_box_scope.h"
 #include "platform/msgbox.h"
+#include "test_env.h"
 
 namespace {
 
 class MessageBoxes : public ::testing::Test {
 protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-    static void reset()
-    {
-        platform::setMessageBoxPresenter({});
-        platform::headless::scriptMessageBoxAnswers({});
-        platform::headless::clearMessageBoxes();
-    }
+    vrtest::MessageBoxScope boxes_;
 };
 
 TEST_F(MessageBoxes, DefaultAnswersAreTheCautiousButton)
@@ -159,11 +154,11 @@ TEST_F(MessageBoxes, BoxesFromManyThreadsEachTakeOneAnswer)
 
 TEST_F(MessageBoxes, DebugModePrintsEachBoxInUtf8)
 {
-    setenv("VELMORA_DEBUG", "1", 1);
+    vrtest::EnvironmentScope debug("VELMORA_DEBUG", "1");
     ::testing::internal::CaptureStderr();
     MessageBoxA(nullptr, "\x8C\xA9\x95\x74\x82\xA9\x82\xE8\x82\xDC\x82\xB9\x82\xF1", "VrFile - read", MB_RETRYCANCEL);
     const std::string printed = ::testing::internal::GetCapturedStderr();
-    unsetenv("VELMORA_DEBUG");
+    debug.set(std::nullopt);
     EXPECT_NE(printed.find(vrtest::utf8(u8"見付かりません")), std::string::npos) << printed;
     EXPECT_NE(printed.find("VrFile - read"), std::string::npos) << printed;
 

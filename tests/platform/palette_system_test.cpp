@@ -5,6 +5,7 @@
 
 #include "gdi_test_util.h"
 #include "platform/gdi.h"
+#include "test_env.h"
 
 namespace {
 
@@ -18,10 +19,43 @@ HPALETTE makePalette(const std::vector<PALETTEENTRY>& entries)
     return CreatePalette(lp);
 }
 
+// The system palette is the process's: what a test realizes into its
+// middle (the statics at both ends never change) is realized back when the
+// object goes. Made and gone while the screen has a palette.
+class SystemPaletteScope {
+public:
+    SystemPaletteScope()
+    {
+        HDC screen = GetDC(nullptr);
+        GetSystemPaletteEntries(screen, 0, 256, before_);
+        ReleaseDC(nullptr, screen);
+    }
+    ~SystemPaletteScope()
+    {
+        // Realized from index 10 on; no collapsing onto the statics, so
+        // each entry goes back to its own index.
+        std::vector<PALETTEENTRY> middle(before_ + 10, before_ + 246);
+        for (PALETTEENTRY& e : middle)
+            e.peFlags = PC_NOCOLLAPSE;
+        HPALETTE p = makePalette(middle);
+        HDC screen = GetDC(nullptr);
+        HPALETTE old = SelectPalette(screen, p, FALSE);
+        RealizePalette(screen);
+        SelectPalette(screen, old, FALSE);
+        ReleaseDC(nullptr, screen);
+        DeleteObject(p);
+    }
+    SystemPaletteScope(const SystemPaletteScope&) = delete;
+    SystemPaletteScope& operator=(const SystemPaletteScope&) = delete;
+
+private:
+    PALETTEENTRY before_[256] = {};
+};
+
 class PaletteScreen : public testing::Test {
 protected:
-    void SetUp() override { setenv("VELMORA_SCREEN", "640x480x8", 1); }
-    void TearDown() override { unsetenv("VELMORA_SCREEN"); }
+    vrtest::EnvironmentScope screen_{"VELMORA_SCREEN", "640x480x8"};
+    SystemPaletteScope systemPalette_;
 };
 
 TEST_F(PaletteScreen, SystemPaletteHoldsTheStaticColoursAtBothEnds)
@@ -98,13 +132,12 @@ TEST(PaletteObjects, PaletteIndexColoursNameTheSelectedPalette)
 
 TEST(PaletteObjects, NotAPaletteDeviceHasNoSystemPalette)
 {
-    setenv("VELMORA_SCREEN", "640x480x32", 1);
+    const vrtest::EnvironmentScope setting("VELMORA_SCREEN", "640x480x32");
     HDC screen = GetDC(nullptr);
     PALETTEENTRY e[4];
     EXPECT_EQ(GetSystemPaletteEntries(screen, 0, 4, e), 0u);
     EXPECT_EQ(RealizePalette(screen), 0u);
     ReleaseDC(nullptr, screen);
-    unsetenv("VELMORA_SCREEN");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "message_box_scope.h"
 #include "platform/kernel.h"
 #include "platform/registry.h"
 #include "platform/msgbox.h"
@@ -296,6 +297,7 @@ TEST_F(RegistryTest, MalformedPathsAreRefused)
 // session, and the player is told once, with the folder and the reason.
 TEST_F(RegistryTest, ASettingsFolderThatCannotBeWrittenIsNamedOnce)
 {
+    const vrtest::MessageBoxScope boxScope;
     std::filesystem::create_directories(home_.path());
     const bool passed = vrtest::withReadOnlyFolder(home_.path(), {}, [&] {
         platform::headless::clearMessageBoxes();

@@ -8,6 +8,10 @@
 #include "platform/modules.h"
 #include "platform/resources.h"
 
+// The program's own hit-return clip, registered when it starts (generated
+// with the program).
+void vrRegisterHitretClip();
+
 namespace {
 
 // A packed DIB: header, table, then rows bottom-up padded to 4 bytes.
@@ -27,6 +31,23 @@ std::vector<std::uint8_t> packedDib(int width, int height, int bits, const std::
 // Each test registers under a module handle of its own.
 HMODULE fakeModule(std::uintptr_t n) { return reinterpret_cast<HMODULE>(0x7000 + n * 16); }
 
+// A module's resources for the length of a test: registered when made and
+// forgotten when the object goes (an assertion that failed on the way
+// returns early too), before the bytes they point into go.
+class RegisteredResources {
+public:
+    RegisteredResources(HMODULE module, const platform::ResourceEntry* entries, std::size_t count) : module_(module)
+    {
+        platform::registerResources(module, entries, count);
+    }
+    ~RegisteredResources() { platform::unregisterResources(module_); }
+    RegisteredResources(const RegisteredResources&) = delete;
+    RegisteredResources& operator=(const RegisteredResources&) = delete;
+
+private:
+    HMODULE module_;
+};
+
 TEST(ResourceTable, FoundByIdByNameAndByNumberText)
 {
     static const char avi[] = "RIFF....AVI ";
@@ -38,7 +59,7 @@ TEST(ResourceTable, FoundByIdByNameAndByNumberText)
         {RT_DIALOG, "SETUPBOX", 0, dialog, sizeof dialog},
     };
     const HMODULE m = fakeModule(1);
-    platform::registerResources(m, entries, 3);
+    const RegisteredResources registered(m, entries, 3);
 
     HRSRC r = FindResourceA(m, MAKEINTRESOURCEA(925), "avi");  // type text matches without case
     ASSERT_NE(r, nullptr);
@@ -77,7 +98,12 @@ TEST(ResourceTable, NullModuleIsTheProgram)
     platform::registerResources(nullptr, &e, 1);
     EXPECT_NE(FindResourceA(nullptr, MAKEINTRESOURCEA(5), RT_RCDATA), nullptr);
     EXPECT_NE(FindResourceA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(5), RT_RCDATA), nullptr);
+    // Forgetting the program's table forgets the clip this program has
+    // from its start too: it goes back for the tests after this one.
     platform::unregisterResources(nullptr);
+    EXPECT_EQ(FindResourceA(nullptr, MAKEINTRESOURCEA(925), "AVI"), nullptr);
+    vrRegisterHitretClip();
+    EXPECT_NE(FindResourceA(nullptr, MAKEINTRESOURCEA(925), "AVI"), nullptr);
 }
 
 TEST(ResourceTable, BitmapResourcesBecomeSections)
@@ -94,7 +120,7 @@ TEST(ResourceTable, BitmapResourcesBecomeSections)
         {RT_BITMAP, MAKEINTRESOURCEA(11), 0, cut.data(), static_cast<DWORD>(cut.size())},
     };
     const HMODULE m = fakeModule(3);
-    platform::registerResources(m, entries, 3);
+    const RegisteredResources registered(m, entries, 3);
 
     HBITMAP b = LoadBitmapA(m, MAKEINTRESOURCEA(10));
     ASSERT_NE(b, nullptr);
@@ -119,7 +145,6 @@ TEST(ResourceTable, BitmapResourcesBecomeSections)
 
     EXPECT_EQ(LoadBitmapA(m, MAKEINTRESOURCEA(11)), nullptr);  // one byte short of its pixels
     EXPECT_EQ(LoadBitmapA(m, MAKEINTRESOURCEA(12)), nullptr);
-    platform::unregisterResources(m);
 }
 
 } // namespace

@@ -8,11 +8,11 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "child_process.h"
 #include "platform/kernel.h"
 #include "platform/user.h"
-
-extern char** environ;
 
 namespace {
 
@@ -32,9 +32,13 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        setenv("VELMORA_BACKEND", "headless", 1);
+        std::vector<std::string> env = vrtest::environmentWith({"VELMORA_BACKEND="}, {"VELMORA_BACKEND=headless"});
+        std::vector<char*> envp;
+        for (std::string& v : env)
+            envp.push_back(v.data());
+        envp.push_back(nullptr);
         const char* argv[] = {VR_SESSION_CHILD, kEvent, kClass, kTitle, nullptr};
-        if (posix_spawn(&pid_, VR_SESSION_CHILD, &actions, nullptr, const_cast<char**>(argv), environ) != 0)
+        if (posix_spawn(&pid_, VR_SESSION_CHILD, &actions, nullptr, const_cast<char**>(argv), envp.data()) != 0)
             pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);

@@ -6,19 +6,11 @@
 
 #include "platform/kernel.h"
 #include "platform/sysinfo.h"
+#include "screen_scope.h"
 
 namespace {
 
-// Sets VELMORA_SCREEN for one test.
-class ScreenScope {
-public:
-    explicit ScreenScope(const char* value) { setenv("VELMORA_SCREEN", value, 1); }
-    ~ScreenScope()
-    {
-        unsetenv("VELMORA_SCREEN");
-        ChangeDisplaySettingsA(nullptr, 0);
-    }
-};
+using vrtest::ScreenScope;
 
 TEST(SysInfo, VersionIsReportedForTheFullStructureOnly)
 {

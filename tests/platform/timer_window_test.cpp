@@ -6,10 +6,16 @@
 
 namespace {
 
-TEST(TimerWindow, TimersFireInVirtualTimeAndStopWhenKilled)
+// Each test reads the thread's queue from empty.
+class TimerWindow : public testing::Test {
+protected:
+    void SetUp() override { vrtest::drainMessages(); }
+};
+
+TEST_F(TimerWindow, TimersFireInVirtualTimeAndStopWhenKilled)
 {
     platform::VirtualClockScope clock(1000);
-    const HWND h = vrtest::makeWindow(WS_POPUP, 0, 0, 10, 10);
+    const vrtest::OwnedWindow h(vrtest::makeWindow(WS_POPUP, 0, 0, 10, 10));
     ASSERT_NE(SetTimer(h, 7, 100, nullptr), 0u);
     std::vector<DWORD> firedAt;
     MSG m;
@@ -37,9 +43,10 @@ void CALLBACK_timerProc(HWND, UINT message, UINT_PTR, DWORD)
         ++gProcCalls;
 }
 
-TEST(TimerWindow, ThreadTimerCallsItsProcedureWhenDispatched)
+TEST_F(TimerWindow, ThreadTimerCallsItsProcedureWhenDispatched)
 {
     platform::VirtualClockScope clock;
+    gProcCalls = 0;
     const UINT_PTR id = SetTimer(nullptr, 0, 50, CALLBACK_timerProc);
     ASSERT_NE(id, 0u);
     MSG m;
@@ -49,7 +56,7 @@ TEST(TimerWindow, ThreadTimerCallsItsProcedureWhenDispatched)
     KillTimer(nullptr, id);
 }
 
-TEST(TimerWindow, TimersOfADestroyedWindowAreGone)
+TEST_F(TimerWindow, TimersOfADestroyedWindowAreGone)
 {
     platform::VirtualClockScope clock;
     const HWND h = vrtest::makeWindow(WS_POPUP, 0, 0, 10, 10);

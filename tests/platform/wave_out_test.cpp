@@ -7,10 +7,12 @@
 #include <mutex>
 #include <vector>
 
+#include "audio_backend.h"
 #include "platform/audio.h"
 #include "platform/kernel.h"
 #include "platform/mm.h"
 #include "platform/vclock.h"
+#include "window_support.h"
 
 namespace {
 
@@ -61,9 +63,33 @@ struct Buffer {
     }
 };
 
+// Resets and closes a device when the object goes, so that one a test
+// leaves open (an assertion that failed on the way returns early) neither
+// plays on from buffers that are gone nor holds the output for the tests
+// after it; one the test closed itself is refused (handles are not reused).
+// Made after the buffers and logs the device is given, so it goes first.
+class ClosedWaveOut {
+public:
+    explicit ClosedWaveOut(const HWAVEOUT& device) : device_(device) {}
+    ~ClosedWaveOut()
+    {
+        if (device_) {
+            waveOutReset(device_);
+            waveOutClose(device_);
+        }
+    }
+    ClosedWaveOut(const ClosedWaveOut&) = delete;
+    ClosedWaveOut& operator=(const ClosedWaveOut&) = delete;
+
+private:
+    const HWAVEOUT& device_;
+};
+
 class WaveOutTest : public testing::Test {
 protected:
     void TearDown() override { platform::audio::takeRecording(); }
+    // Each test selects the back end it plays on.
+    vrtest::AudioBackendScope audio;
 };
 
 TEST_F(WaveOutTest, BuffersCompleteInOrderInVirtualTimeAndExactSamplesAreMixed)
@@ -72,14 +98,17 @@ TEST_F(WaveOutTest, BuffersCompleteInOrderInVirtualTimeAndExactSamplesAreMixed)
     platform::audio::selectBackend(Backend::Null);
     platform::audio::startRecording();
     const WAVEFORMATEX f = pcmFormat(2, 44100, 16);
+    Buffer a(4410, 1), b(8820, 2);  // 100 ms, then 200 ms
     HWAVEOUT wo = nullptr;
+    const ClosedWaveOut closed(wo);
+    // A thread takes messages once it has a queue; the notices are the
+    // first in it.
+    vrtest::drainMessages();
     MSG msg;
-    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // a thread takes messages once it has a queue
     ASSERT_EQ(waveOutOpen(&wo, WAVE_MAPPER, &f, GetCurrentThreadId(), 0, CALLBACK_THREAD), MMSYSERR_NOERROR);
     ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
     EXPECT_EQ(msg.message, MM_WOM_OPEN);
 
-    Buffer a(4410, 1), b(8820, 2);  // 100 ms, then 200 ms
     for (Buffer* x : {&a, &b}) {
         ASSERT_EQ(waveOutPrepareHeader(wo, &x->header, sizeof(WAVEHDR)), MMSYSERR_NOERROR);
         ASSERT_EQ(waveOutWrite(wo, &x->header, sizeof(WAVEHDR)), MMSYSERR_NOERROR);
@@ -152,6 +181,7 @@ TEST_F(WaveOutTest, ConvertsRateAndWidthByLinearInterpolation)
         ASSERT_EQ(waveOutOpen(&wo, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
         std::vector<std::uint8_t> data = c.bytes;
         WAVEHDR h{};
+        const ClosedWaveOut closed(wo);
         h.lpData = reinterpret_cast<LPSTR>(data.data());
         h.dwBufferLength = static_cast<DWORD>(data.size());
         waveOutPrepareHeader(wo, &h, sizeof h);
@@ -175,11 +205,12 @@ TEST_F(WaveOutTest, TwoDevicesAreSummedAndClipped)
 {
     platform::audio::selectBackend(Backend::Test);
     const WAVEFORMATEX f = pcmFormat(2, 44100, 16);
-    HWAVEOUT a = nullptr, b = nullptr;
-    ASSERT_EQ(waveOutOpen(&a, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
-    ASSERT_EQ(waveOutOpen(&b, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
     std::vector<std::int16_t> loud = {30000, -30000, 1000, -1000}, quiet = {5000, -5000, 2000, 500};
     WAVEHDR ha{}, hb{};
+    HWAVEOUT a = nullptr, b = nullptr;
+    const ClosedWaveOut closedA(a), closedB(b);
+    ASSERT_EQ(waveOutOpen(&a, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
+    ASSERT_EQ(waveOutOpen(&b, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
     ha.lpData = reinterpret_cast<LPSTR>(loud.data());
     hb.lpData = reinterpret_cast<LPSTR>(quiet.data());
     ha.dwBufferLength = hb.dwBufferLength = 8;
@@ -205,6 +236,7 @@ TEST_F(WaveOutTest, ResetDeliversEveryDoneBeforeReturningAndNothingFollowsClose)
                           reinterpret_cast<DWORD_PTR>(&log), CALLBACK_FUNCTION),
               MMSYSERR_NOERROR);
     Buffer a(44100, 1), b(44100, 2), c(44100, 3);  // a second each
+    const ClosedWaveOut closed(wo);
     for (Buffer* x : {&a, &b, &c}) {
         waveOutPrepareHeader(wo, &x->header, sizeof(WAVEHDR));
         waveOutWrite(wo, &x->header, sizeof(WAVEHDR));
@@ -242,9 +274,10 @@ TEST_F(WaveOutTest, PauseHoldsThePositionAndRestartGoesOn)
 {
     platform::audio::selectBackend(Backend::Test);
     const WAVEFORMATEX f = pcmFormat(2, 44100, 16);
-    HWAVEOUT wo = nullptr;
-    ASSERT_EQ(waveOutOpen(&wo, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
     Buffer a(1000, 1);
+    HWAVEOUT wo = nullptr;
+    const ClosedWaveOut closed(wo);
+    ASSERT_EQ(waveOutOpen(&wo, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
     waveOutPrepareHeader(wo, &a.header, sizeof(WAVEHDR));
     ASSERT_EQ(waveOutPause(wo), MMSYSERR_NOERROR);
     waveOutWrite(wo, &a.header, sizeof(WAVEHDR));
@@ -275,14 +308,15 @@ TEST_F(WaveOutTest, TestDeviceReleasesBuffersByHandOldestFirst)
     platform::audio::selectBackend(Backend::Test);
     CallbackLog logA, logB;
     const WAVEFORMATEX f = pcmFormat(2, 44100, 16);
+    Buffer a1(10, 1), b1(10, 2), a2(10, 3);
     HWAVEOUT a = nullptr, b = nullptr;
+    const ClosedWaveOut closedA(a), closedB(b);
     ASSERT_EQ(waveOutOpen(&a, WAVE_MAPPER, &f, reinterpret_cast<DWORD_PTR>(&CallbackLog::callback),
                           reinterpret_cast<DWORD_PTR>(&logA), CALLBACK_FUNCTION),
               MMSYSERR_NOERROR);
     ASSERT_EQ(waveOutOpen(&b, WAVE_MAPPER, &f, reinterpret_cast<DWORD_PTR>(&CallbackLog::callback),
                           reinterpret_cast<DWORD_PTR>(&logB), CALLBACK_FUNCTION),
               MMSYSERR_NOERROR);
-    Buffer a1(10, 1), b1(10, 2), a2(10, 3);
     for (auto [dev, buf] : {std::pair{a, &a1}, std::pair{b, &b1}, std::pair{a, &a2}}) {
         waveOutPrepareHeader(dev, &buf->header, sizeof(WAVEHDR));
         waveOutWrite(dev, &buf->header, sizeof(WAVEHDR));

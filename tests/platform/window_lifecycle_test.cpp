@@ -17,8 +17,8 @@ TEST(WindowLifecycle, CreationSendsTheSystemOrderAndPassesTheCreateParameter)
 {
     MessageLog::instance().clear();
     int object = 7;
-    const HWND h = CreateWindowExA(0, vrtest::loggedClass(), "t", WS_POPUP | WS_CAPTION, 10, 20, 200, 100, nullptr,
-                                   nullptr, nullptr, &object);
+    const vrtest::OwnedWindow h(CreateWindowExA(0, vrtest::loggedClass(), "t", WS_POPUP | WS_CAPTION, 10, 20, 200,
+                                                100, nullptr, nullptr, nullptr, &object));
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(MessageLog::instance().of(h, kLifecycle),
               (std::vector<UINT>{WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}));
@@ -36,7 +36,6 @@ TEST(WindowLifecycle, CreationSendsTheSystemOrderAndPassesTheCreateParameter)
     ClientToScreen(h, &p);
     EXPECT_EQ(p.x, 10 + GetSystemMetrics(SM_CXDLGFRAME));
     EXPECT_EQ(p.y, 20 + GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION));
-    DestroyWindow(h);
 }
 
 TEST(WindowLifecycle, AdjustWindowRectMatchesTheClientAreaOfTheWindowItSizes)
@@ -44,18 +43,17 @@ TEST(WindowLifecycle, AdjustWindowRectMatchesTheClientAreaOfTheWindowItSizes)
     const DWORD style = WS_POPUP | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     RECT r{0, 0, 640, 480};
     AdjustWindowRect(&r, style, FALSE);
-    const HWND h = makeWindow(style, 0, 0, r.right - r.left, r.bottom - r.top);
+    const vrtest::OwnedWindow h(makeWindow(style, 0, 0, r.right - r.left, r.bottom - r.top));
     RECT c;
     GetClientRect(h, &c);
     EXPECT_EQ(c.right, 640);
     EXPECT_EQ(c.bottom, 480);
     EXPECT_EQ(r.right - r.left, 640 + 2 * GetSystemMetrics(SM_CXDLGFRAME));
-    DestroyWindow(h);
 }
 
 TEST(WindowLifecycle, DestroyGoesDownWithWmDestroyAndUpWithWmNcDestroy)
 {
-    const HWND parent = makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 300, 300);
+    const vrtest::OwnedWindow parent(makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 300, 300));
     const HWND child = makeWindow(WS_CHILD | WS_VISIBLE, 10, 10, 100, 100, parent);
     const HWND grandchild = makeWindow(WS_CHILD | WS_VISIBLE, 5, 5, 20, 20, child);
     MessageLog::instance().clear();
@@ -76,7 +74,7 @@ TEST(WindowLifecycle, DestroyGoesDownWithWmDestroyAndUpWithWmNcDestroy)
 
 TEST(WindowLifecycle, CloseCommandBecomesWmCloseAndDestroysTheWindow)
 {
-    const HWND h = makeWindow(WS_OVERLAPPEDWINDOW, 0, 0, 100, 100);
+    const vrtest::OwnedWindow h(makeWindow(WS_OVERLAPPEDWINDOW, 0, 0, 100, 100));
     MessageLog::instance().clear();
     SendMessageA(h, WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_FALSE(IsWindow(h));
@@ -95,7 +93,7 @@ LRESULT subclassProc(HWND h, UINT m, WPARAM w, LPARAM l)
 
 TEST(WindowLifecycle, WindowLongsHoldWholePointers)
 {
-    const HWND h = makeWindow(WS_POPUP, 0, 0, 10, 10);
+    const vrtest::OwnedWindow h(makeWindow(WS_POPUP, 0, 0, 10, 10));
     // A pointer that does not fit 32 bits survives every way of storing it.
     const auto big = static_cast<LONG_PTR>(0x7ABCDEF012345678LL);
     SetWindowLongA(h, GWL_USERDATA, big);
@@ -106,6 +104,7 @@ TEST(WindowLifecycle, WindowLongsHoldWholePointers)
     EXPECT_EQ(GetWindowLongA(h, 4), 0);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_INDEX));
 
+    gSubclassCalls = 0;
     gPrevious = reinterpret_cast<WNDPROC>(SetWindowLongA(h, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(subclassProc)));
     ASSERT_NE(gPrevious, nullptr);
     MessageLog::instance().clear();
@@ -113,7 +112,6 @@ TEST(WindowLifecycle, WindowLongsHoldWholePointers)
     EXPECT_EQ(gSubclassCalls, 1);
     EXPECT_EQ(MessageLog::instance().of(h, {WM_USER + 5}).size(), 1u);  // the old procedure still ran
     SetWindowLongA(h, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(gPrevious));
-    DestroyWindow(h);
 }
 
 TEST(WindowLifecycle, RegisteringAClassTwiceFails)
@@ -129,7 +127,7 @@ TEST(WindowLifecycle, RegisteringAClassTwiceFails)
 
 TEST(WindowLifecycle, MinimisedWindowLiesFarOffScreenAndRestoresItsPlace)
 {
-    const HWND h = makeWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 30, 40, 200, 150);
+    const vrtest::OwnedWindow h(makeWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 30, 40, 200, 150));
     ShowWindow(h, SW_MINIMIZE);
     EXPECT_TRUE(IsIconic(h));
     RECT r;
@@ -140,7 +138,6 @@ TEST(WindowLifecycle, MinimisedWindowLiesFarOffScreenAndRestoresItsPlace)
     GetWindowRect(h, &r);
     EXPECT_EQ(r.left, 30);
     EXPECT_EQ(r.bottom, 190);
-    DestroyWindow(h);
 }
 
 TEST(WindowLifecycle, SetWindowPosChangingHandlerCanForbidResizing)
@@ -153,14 +150,13 @@ TEST(WindowLifecycle, SetWindowPosChangingHandlerCanForbidResizing)
             return DefWindowProcA(h, m, w, l);
         }
     };
-    const HWND h = makeWindow(WS_POPUP, 0, 0, 100, 100);
+    const vrtest::OwnedWindow h(makeWindow(WS_POPUP, 0, 0, 100, 100));
     SetWindowLongA(h, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&Local::proc));
     MoveWindow(h, 5, 6, 300, 300, TRUE);
     RECT r;
     GetWindowRect(h, &r);
     EXPECT_EQ(r.left, 5);
     EXPECT_EQ(r.right - r.left, 100);
-    DestroyWindow(h);
 }
 
 // Visible regions are what GDI draws into, so clipping is checked there.
@@ -182,7 +178,7 @@ bool covers(const platform::user::RectList& region, POINT p)
 
 TEST(WindowRegions, ChildIsClippedByItsParentAndLowerSiblingByHigher)
 {
-    const HWND parent = makeWindow(WS_POPUP | WS_VISIBLE, 100, 100, 200, 200);
+    const vrtest::OwnedWindow parent(makeWindow(WS_POPUP | WS_VISIBLE, 100, 100, 200, 200));
     // Hangs out of the parent by 50 pixels to the right.
     const HWND low = makeWindow(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 150, 0, 100, 100, parent);
     makeWindow(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 170, 50, 10, 10, parent);
@@ -195,32 +191,28 @@ TEST(WindowRegions, ChildIsClippedByItsParentAndLowerSiblingByHigher)
     EXPECT_TRUE(covers(lowRegion, POINT{255, 110}));
     EXPECT_FALSE(covers(lowRegion, POINT{305, 110}));   // outside the parent
     EXPECT_FALSE(covers(lowRegion, POINT{275, 155}));   // under the higher sibling
-    DestroyWindow(parent);
 }
 
 TEST(WindowRegions, ClipChildrenKeepsTheParentOffItsChildren)
 {
-    const HWND parent = makeWindow(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 100, 100);
+    const vrtest::OwnedWindow parent(makeWindow(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 100, 100));
     makeWindow(WS_CHILD | WS_VISIBLE, 0, 0, 50, 100, parent);
     platform::user::UserGuard g(platform::user::userLock());
     EXPECT_EQ(area(platform::user::visibleRegion(parent, true)), 50L * 100);
     SetWindowLongA(parent, GWL_STYLE, WS_POPUP | WS_VISIBLE);
     EXPECT_EQ(area(platform::user::visibleRegion(parent, true)), 100L * 100);
-    DestroyWindow(parent);
 }
 
 TEST(WindowRegions, HiddenOrCoveredTopLevelWindowHasNothingToShow)
 {
-    const HWND below = makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
-    const HWND above = makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    const vrtest::OwnedWindow below(makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100));
+    const vrtest::OwnedWindow above(makeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100));
     platform::user::UserGuard g(platform::user::userLock());
     EXPECT_EQ(area(platform::user::visibleRegion(below, true)), 0);
     ShowWindow(above, SW_HIDE);
     EXPECT_EQ(area(platform::user::visibleRegion(below, true)), 100L * 100);
     ShowWindow(below, SW_HIDE);
     EXPECT_EQ(area(platform::user::visibleRegion(below, true)), 0);
-    DestroyWindow(above);
-    DestroyWindow(below);
 }
 
 TEST(WindowMetrics, TaskBarLiesAtTheBottomOfTheScreen)

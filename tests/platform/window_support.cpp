@@ -82,4 +82,13 @@ int pumpMessages()
     return n;
 }
 
+void drainMessages()
+{
+    // Bounded: a window that stays dirty (it is never painted here) is
+    // offered again for as long as another one is dirty too.
+    MSG m;
+    for (int taken = 0; taken < 10000 && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE); ++taken) {
+    }
+}
+
 } // namespace vrtest

@@ -1,5 +1,6 @@
 // Shared by the window-system tests: a class whose procedure records every
-// message it gets, and a pump that runs a thread's queue dry.
+// message it gets, windows destroyed when their test ends, a pump that runs
+// a thread's queue dry and a drain that empties it unread.
 #pragma once
 
 #include <mutex>
@@ -39,5 +40,31 @@ const char* loggedClass();
 HWND makeWindow(DWORD style, int x, int y, int w, int h, HWND parent = nullptr, DWORD exStyle = 0);
 // Translates and dispatches until the queue is empty; returns the count.
 int pumpMessages();
+// Takes every message from the calling thread's queue without dispatching
+// it, the painting and timer messages due to be made too, so that a wait for
+// the next message waits. The tests share the main thread's queue: one that
+// reads it from empty starts here.
+void drainMessages();
+
+// A window destroyed when the object goes, so that one a test leaves (an
+// assertion that failed on the way returns early) stays out of the tests
+// after it; one the test destroyed itself is left alone (handles are not
+// reused).
+class OwnedWindow {
+public:
+    explicit OwnedWindow(HWND hwnd) : hwnd_(hwnd) {}
+    ~OwnedWindow()
+    {
+        if (hwnd_ && IsWindow(hwnd_))
+            DestroyWindow(hwnd_);
+    }
+    OwnedWindow(const OwnedWindow&) = delete;
+    OwnedWindow& operator=(const OwnedWindow&) = delete;
+
+    operator HWND() const { return hwnd_; }
+
+private:
+    HWND hwnd_;
+};
 
 } // namespace vrtest

@@ -3,10 +3,10 @@
 // stop, and the cases that must answer 0.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "audio_backend.h"
 #include "platform/audio.h"
 #include "platform/kernel.h"
 #include "platform/mm.h"
@@ -24,16 +24,10 @@ constexpr std::size_t kCdFrame = kSecond / 75;
 
 class VrCdAudioTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        platform::audio::selectBackend(Backend::Null);
-        setenv("VELMORA_CD_DIR", dir.path().c_str(), 1);
-    }
     void TearDown() override
     {
         cd.reset();
         platform::audio::takeRecording();
-        unsetenv("VELMORA_CD_DIR");
     }
 
     // Track 1 is a data track (no file); track 2 lasts 2 s and 5 CD frames;
@@ -44,8 +38,11 @@ protected:
         dir.write("track10.wav", vrtest::steadyStereoWave(kSecond / 2, -1000));
     }
 
+    vrtest::AudioBackendScope audio{Backend::Null};
     platform::VirtualClockScope clock{5000};
     vrtest::TempDir dir;
+    // The player finds its track files in the folder VELMORA_CD_DIR names.
+    vrtest::EnvironmentScope cdDir{"VELMORA_CD_DIR", dir.path()};
     std::unique_ptr<VrCdAudio> cd = std::make_unique<VrCdAudio>();
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "mapped_drive.h"
+#include "message_box_scope.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "vr/VrClickMap.h"
@@ -41,7 +42,7 @@ void paintRegions(VrClickMap& map)
 
 class ClickMapFile : public ::testing::Test {
 protected:
-    void SetUp() override { platform::headless::clearMessageBoxes(); }
+    vrtest::MessageBoxScope boxScope;
     vrtest::MappedDrive drive;
 };
 

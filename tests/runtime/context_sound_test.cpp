@@ -3,8 +3,10 @@
 // and end stopping what plays. Null audio device, virtual clock.
 #include <gtest/gtest.h>
 
+#include "audio_backend.h"
 #include "engine_fixture.h"
 #include "mapped_drive.h"
+#include "message_box_scope.h"
 #include "platform/audio.h"
 #include "platform/msgbox.h"
 #include "platform/vclock.h"
@@ -38,17 +40,10 @@ int recordClick(VrHitretParams&)
     return 1;
 }
 
-// The audio back end is chosen before the context makes its wave output.
-struct NullAudio {
-    NullAudio() { platform::audio::selectBackend(platform::audio::Backend::Null); }
-    ~NullAudio() { platform::audio::selectBackend(platform::audio::Backend::Test); }
-};
-
 class ContextSound : public testing::Test {
 protected:
     void SetUp() override
     {
-        platform::headless::clearMessageBoxes();
         seen = {};
         ASSERT_TRUE(wave().deviceAvailable);
         watchedWave = &wave();
@@ -59,8 +54,6 @@ protected:
     void TearDown() override
     {
         watchedWave = nullptr;
-        platform::headless::scriptMessageBoxAnswers({});
-        platform::headless::clearMessageBoxes();
     }
 
     VrWave& wave() { return rig.context->waveMixer; }
@@ -80,7 +73,9 @@ protected:
         return area;
     }
 
-    NullAudio audio;
+    MessageBoxScope boxScope;
+    // Chosen before the context makes its wave output.
+    vrtest::AudioBackendScope audio{platform::audio::Backend::Null};
     MappedDrive drive{'T'};
     platform::VirtualClockScope clock{1000};
     EngineFixture rig;

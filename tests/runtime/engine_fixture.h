@@ -1,6 +1,7 @@
 // An engine object with its input thread over a plain top-level window, a
 // context with registers, and sceneContext pointing at it - what a scene
-// sees when the host runs it. A test window maker for kind 5 records each
+// sees when the host runs it (and sceneContext as it was before, when the
+// fixture goes). A test window maker for kind 5 records each
 // request and makes a child window, so the window name space can be used
 // before the scenario window classes are part of the build.
 #pragma once
@@ -50,37 +51,32 @@ inline VrWindow* makeTestViewport(VrNimbra& engine, const VrWindowRequest& r, HW
 
 class EngineFixture {
 public:
-    EngineFixture()
+    EngineFixture() : sceneContextBefore(sceneContext)
     {
         requestsSeen().clear();
         previousViewportRow = VrNimbra::windowKind(kVrViewport);
         builtInViewportRow() = previousViewportRow;
         VrNimbra::setWindowKind(kVrViewport, {&makeTestViewport, nullptr});
-        // The application window lives on a thread of its own that pumps its
-        // messages, as the program's GUI thread does: the input thread sends
-        // it messages while the scene side waits.
-        ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-        guiThread = CreateThread(nullptr, 0, &EngineFixture::guiMain, this, 0, &guiThreadId);
-        WaitForSingleObject(ready, INFINITE);
-        engine = std::make_unique<VrNimbra>(app);
-        context = std::make_unique<VrScenario>(engine.get());
-        context->intRegs.create(2000);
-        context->strRegs.create(300);
-        engine->currentScenario = context.get();
-        sceneContext = context.get();
+        try {
+            // The application window lives on a thread of its own that pumps
+            // its messages, as the program's GUI thread does: the input
+            // thread sends it messages while the scene side waits.
+            ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+            guiThread = CreateThread(nullptr, 0, &EngineFixture::guiMain, this, 0, &guiThreadId);
+            WaitForSingleObject(ready, INFINITE);
+            engine = std::make_unique<VrNimbra>(app);
+            context = std::make_unique<VrScenario>(engine.get());
+            context->intRegs.create(2000);
+            context->strRegs.create(300);
+            engine->currentScenario = context.get();
+            sceneContext = context.get();
+        } catch (...) {
+            // A fixture that could not be made leaves nothing behind either.
+            release();
+            throw;
+        }
     }
-    ~EngineFixture()
-    {
-        sceneContext = nullptr;
-        engine->currentScenario = nullptr;
-        context.reset();
-        engine.reset();
-        PostThreadMessageA(guiThreadId, WM_QUIT, 0, 0);
-        WaitForSingleObject(guiThread, INFINITE);
-        CloseHandle(guiThread);
-        CloseHandle(ready);
-        VrNimbra::setWindowKind(kVrViewport, previousViewportRow);
-    }
+    ~EngineFixture() { release(); }
     EngineFixture(const EngineFixture&) = delete;
     EngineFixture& operator=(const EngineFixture&) = delete;
 
@@ -90,6 +86,28 @@ public:
         VrRect placement(x, y, x + w, y + h);
         context->create(name, kVrViewport, 0, reinterpret_cast<LONG_PTR>(&placement), 0);
         return context->findWindow(name);
+    }
+
+    // What the fixture made gone; sceneContext and the kind-5 maker as they
+    // were before it.
+    void release()
+    {
+        sceneContext = sceneContextBefore;
+        if (engine != nullptr)
+            engine->currentScenario = nullptr;
+        context.reset();
+        engine.reset();
+        if (guiThread != nullptr) {
+            PostThreadMessageA(guiThreadId, WM_QUIT, 0, 0);
+            WaitForSingleObject(guiThread, INFINITE);
+            CloseHandle(guiThread);
+            guiThread = nullptr;
+        }
+        if (ready != nullptr) {
+            CloseHandle(ready);
+            ready = nullptr;
+        }
+        VrNimbra::setWindowKind(kVrViewport, previousViewportRow);
     }
 
     static DWORD guiMain(LPVOID self)
@@ -110,6 +128,7 @@ public:
         return 0;
     }
 
+    VrScenario* sceneContextBefore;
     VrWindowKindRow previousViewportRow{};
     HANDLE ready = nullptr;
     HANDLE guiThread = nullptr;

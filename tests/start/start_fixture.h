@@ -1,5 +1,6 @@
 // The start scenes' test fixture: a scene rig (context, engine, recording
-// resident, virtual clock) with the recording stage in place.
+// resident, virtual clock) with the recording stage in place; every key and
+// button is up when a test starts and again when it ends, however it ends.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "recording_stage.h"
 #include "scene_trace.h"
 #include "vr/VrRegisterNumbers.h"
@@ -16,6 +18,9 @@ namespace starttest {
 
 class StartScenes : public ::testing::Test {
 protected:
+    StartScenes() { platform::headless::resetInput(); }
+    ~StartScenes() override { platform::headless::resetInput(); }
+
     vrtest::SceneRig rig;
     RecordingStageScope stage;
 

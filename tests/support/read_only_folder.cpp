@@ -47,6 +47,27 @@ void chownTree(const fs::path& root)
         (void)::lchown(it->path().c_str(), kNobody, kNobody);
 }
 
+// Runs `body` in a child process (as "nobody" when `asNobody`): what the
+// platform remembers of a folder it could not write (a box shown once, a
+// path chosen) stays in the child. True when the child's body ran and no
+// assertion in it failed.
+bool inChild(const std::function<void()>& body, bool asNobody)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (asNobody && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(3);
+        body();
+        std::fflush(nullptr);
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 } // namespace
 
 bool withReadOnlyFolder(const std::string& folder, const std::vector<std::string>& writable,
@@ -54,9 +75,9 @@ bool withReadOnlyFolder(const std::string& folder, const std::vector<std::string
 {
     if (::geteuid() != 0) {
         chmodTree(folder, false);
-        body();
+        const bool passed = inChild(body, false);
         chmodTree(folder, true);
-        return !::testing::Test::HasFailure();
+        return passed;
     }
     openTheWay(folder);
     std::error_code ec;
@@ -67,19 +88,7 @@ bool withReadOnlyFolder(const std::string& folder, const std::vector<std::string
         openTheWay(w);
         chownTree(w);
     }
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-            ::_exit(3);
-        body();
-        std::fflush(nullptr);
-        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child)
-        return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return inChild(body, true);
 }
 
 } // namespace vrtest

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -28,6 +29,11 @@ void prepareProcessEnvironment()
 {
     static const std::string home = makeTempFolder("velmora-home-");
     setenv("VELMORA_HOME", home.c_str(), 1);
+    // Settings the platform reads once, at their first use: one exported
+    // where the tests are started would change only whichever test came
+    // first. Tests that need one set it for a process of their own.
+    for (const char* once : {"VELMORA_GAME_DIR", "VELMORA_CDROM_DIR", "VELMORA_CDROM_DRIVE", "VELMORA_BOX_ANSWERS"})
+        unsetenv(once);
     std::atexit([] {
         std::error_code ec;
         fs::remove_all(home, ec);
@@ -53,6 +59,23 @@ std::string TempDir::write(const std::string& name, const std::string& bytes) co
     if (!out)
         throw std::runtime_error("cannot write " + p);
     return p;
+}
+
+EnvironmentScope::EnvironmentScope(std::string name, std::optional<std::string> value) : name_(std::move(name))
+{
+    if (const char* old = std::getenv(name_.c_str()))
+        before_ = old;
+    set(value);
+}
+
+EnvironmentScope::~EnvironmentScope() { set(before_); }
+
+void EnvironmentScope::set(const std::optional<std::string>& value)
+{
+    if (value)
+        setenv(name_.c_str(), value->c_str(), 1);
+    else
+        unsetenv(name_.c_str());
 }
 
 std::string readAll(const std::string& path)

@@ -3,11 +3,13 @@
 // that drive the real game.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace vrtest {
 
-// Points VELMORA_HOME at a fresh folder of this process (called by main).
+// Points VELMORA_HOME at a fresh folder of this process and drops the
+// settings the platform reads only once (called by main).
 void prepareProcessEnvironment();
 
 // A fresh empty folder under the system's temporary folder, removed with
@@ -27,6 +29,23 @@ public:
 
 private:
     std::string path_;
+};
+
+// An environment setting for the length of a test: set (or, with no value,
+// removed) when made or by set(), and as it was before the object was made
+// (its old value, or not set) when the object goes.
+class EnvironmentScope {
+public:
+    explicit EnvironmentScope(std::string name, std::optional<std::string> value = std::nullopt);
+    ~EnvironmentScope();
+    EnvironmentScope(const EnvironmentScope&) = delete;
+    EnvironmentScope& operator=(const EnvironmentScope&) = delete;
+
+    void set(const std::optional<std::string>& value);
+
+private:
+    std::string name_;
+    std::optional<std::string> before_;
 };
 
 // The bytes of a file; empty when it cannot be read.

@@ -43,14 +43,37 @@ const char* castName(int id);
 // label. A chapter's cast file registers its table once, before main:
 //
 //     const vrkit::CastRegistration kRegistered{kChapterCast};
+//
+// A registration lasts as long as its object: one made for a while (a
+// test's) takes its table out again when it goes.
 struct CastMember {
     const char* key;
     const char* label;
 };
-void registerCast(std::span<const CastMember> members);
-struct CastRegistration {
-    explicit CastRegistration(std::span<const CastMember> members) { registerCast(members); }
+// True when the table was not registered yet and now is.
+bool registerCast(std::span<const CastMember> members);
+void unregisterCast(std::span<const CastMember> members);
+class CastRegistration {
+public:
+    explicit CastRegistration(std::span<const CastMember> members)
+        : members_(members), added_(registerCast(members))
+    {
+    }
+    // Only the registration that added the table takes it out.
+    ~CastRegistration()
+    {
+        if (added_)
+            unregisterCast(members_);
+    }
+    CastRegistration(const CastRegistration&) = delete;
+    CastRegistration& operator=(const CastRegistration&) = delete;
+
+private:
+    std::span<const CastMember> members_;
+    bool added_;
 };
+// How many tables are registered now.
+int castTablesRegistered();
 
 // The cast's key of a label ("21" .. "38", "hero", "comment", ..., then the
 // registered chapters' keys), or null for a label in no table. Used by the

@@ -1,5 +1,6 @@
 // The shared cast table and the chapters' registered tables. Names are the
 // game's own; labels are stored framed.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -87,16 +88,30 @@ const char* castName(int id)
     return id >= kFirstId && id < kFirstId + kCharacterCount ? names[id - kFirstId].c_str() : nullptr;
 }
 
-void registerCast(std::span<const CastMember> members)
+bool registerCast(std::span<const CastMember> members)
 {
     for (int i = 0; i < registeredCount; ++i)
         if (registered[i].data() == members.data())
-            return;
-    if (registeredCount < kMaxTables)
+            return false;
+    if (registeredCount < kMaxTables) {
         registered[registeredCount++] = members;
-    else
-        ++tablesWithoutRoom;
+        return true;
+    }
+    ++tablesWithoutRoom;
+    return false;
 }
+
+void unregisterCast(std::span<const CastMember> members)
+{
+    for (int i = 0; i < registeredCount; ++i)
+        if (registered[i].data() == members.data()) {
+            std::copy(registered + i + 1, registered + registeredCount, registered + i);
+            registered[--registeredCount] = {};
+            return;
+        }
+}
+
+int castTablesRegistered() { return registeredCount; }
 
 std::vector<std::string> castProblems()
 {

@@ -12,7 +12,7 @@
 #include "vr/VrModule.h"
 #include "vr/VrRegisterNumbers.h"
 #include "vr/VrScenario.h"
-#include "frame/kit.h"
+#include "vr/VrSceneContext.h"
 
 namespace vrtest {
 
@@ -47,36 +47,47 @@ HWND makeRigWindow()
 } // namespace
 
 SceneRig::SceneRig(bool withResident, bool ownClock)
+    : previous_(std::filesystem::current_path()), sceneContextBefore_(sceneContext)
 {
     if (ownClock)
         clock_ = std::make_unique<platform::VirtualClockScope>(1000);
-    RecordingResident::reset();
-    app_ = makeRigWindow();
-    engine_ = std::make_unique<VrNimbra>(app_);
-    context_ = std::make_unique<VrScenario>(engine_.get());
-    resident_ = std::make_unique<VrModule>();
-    context_->resident = resident_.get();
-    // The game folder is the current one while the rig lives, as in a run:
-    // "resident.dll" and ".system.dat" are found there.
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.path());
-    if (withResident) {
-        RecordingResident::install(dir_.path());
-        context_->resident->load("resident.dll", 0);
-        context_->callResident("INIT_ENTRY", 0, 0, 0, 0);
-    } else {
-        context_->start("", 26001, 1024, 89, 0);
+    try {
+        RecordingResident::reset();
+        app_ = makeRigWindow();
+        engine_ = std::make_unique<VrNimbra>(app_);
+        context_ = std::make_unique<VrScenario>(engine_.get());
+        resident_ = std::make_unique<VrModule>();
+        context_->resident = resident_.get();
+        // The game folder is the current one while the rig lives, as in a
+        // run: "resident.dll" and ".system.dat" are found there.
+        std::filesystem::current_path(dir_.path());
+        if (withResident) {
+            RecordingResident::install(dir_.path());
+            context_->resident->load("resident.dll", 0);
+            context_->callResident("INIT_ENTRY", 0, 0, 0, 0);
+        } else {
+            context_->start("", 26001, 1024, 89, 0);
+        }
+        if (context_->intRegs.count < 26001)
+            throw std::runtime_error("the scene rig's context did not start");
+        reg(REG_MAP_JUMP_ENABLED) = 1;
+        vrkit::observeReadings(recordReading);
+        clear();
+    } catch (...) {
+        // A rig that could not be made leaves nothing behind either.
+        release();
+        throw;
     }
-    if (context_->intRegs.count < 26001)
-        throw std::runtime_error("the scene rig's context did not start");
-    reg(REG_MAP_JUMP_ENABLED) = 1;
-    vrkit::observeReadings(recordReading);
-    clear();
 }
 
-SceneRig::~SceneRig()
+SceneRig::~SceneRig() { release(); }
+
+void SceneRig::release()
 {
     vrkit::observeReadings(nullptr);
+    // An entry scene run on the rig stored its context in the library's
+    // pointer, which outlives it.
+    sceneContext = sceneContextBefore_;
     context_.reset();
     resident_.reset();
     engine_.reset();

@@ -112,6 +112,9 @@ public:
     void clear();
 
 private:
+    // Everything the rig changed put back, what it made gone.
+    void release();
+
     std::unique_ptr<platform::VirtualClockScope> clock_;
     TempDir dir_;
     std::filesystem::path previous_;
@@ -119,6 +122,7 @@ private:
     std::unique_ptr<VrNimbra> engine_;
     std::unique_ptr<VrModule> resident_;
     std::unique_ptr<VrScenario> context_;
+    VrScenario* sceneContextBefore_;  // the library's sceneContext, put back when the rig goes
 };
 
 struct NamedScene {
