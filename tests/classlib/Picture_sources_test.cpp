@@ -3,30 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "Picture_test_support.h"
 #include "platform/modules.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
+#include "registered_resources.h"
 #include "vr/VrRegistryKey.h"
 #include "vr/VrSusiePlugIn.h"
 
 namespace {
 
 using vrtest::Bytes;
-
-// Registers resources of the program for one test and forgets them after.
-class ProgramResources {
-public:
-    explicit ProgramResources(std::vector<platform::ResourceEntry> entries) : module(GetModuleHandleA(nullptr))
-    {
-        platform::registerResources(module, entries.data(), entries.size());
-    }
-    ~ProgramResources() { platform::unregisterResources(module); }
-
-private:
-    HMODULE module;
-};
 
 platform::ResourceEntry entry(LPCSTR type, int id, const Bytes& bytes)
 {
@@ -42,7 +31,9 @@ TEST(PictureResources, RcgAndBitmapResources)
     // A packed DIB: the BMP file without its 14-byte file header.
     const Bytes bmp = vrpic::encodeBmp(vrtest::patternPicture(3, 2, 24));
     const Bytes packed(bmp.begin() + 14, bmp.end());
-    ProgramResources resources({entry("RCG", 300, rcg), entry("RCG", 301, wrongMagic), entry(RT_BITMAP, 302, packed)});
+    const vrtest::RegisteredResources resources(
+        GetModuleHandleA(nullptr),
+        std::vector{entry("RCG", 300, rcg), entry("RCG", 301, wrongMagic), entry(RT_BITMAP, 302, packed)});
 
     VrDib dib;
     dib.load(MAKEINTRESOURCEA(300), nullptr);
@@ -69,7 +60,8 @@ TEST(PictureResources, RcgSizeWordCannotReachPastTheResource)
     vrtest::put32(rcg, 4, 0x7FFFFFFF);
     Bytes cut = rcg;
     cut.resize(8 + 64 + 1024 + 10);  // the compressed data cut short
-    ProgramResources resources({entry("RCG", 310, rcg), entry("RCG", 311, cut)});
+    const vrtest::RegisteredResources resources(GetModuleHandleA(nullptr),
+                                                std::vector{entry("RCG", 310, rcg), entry("RCG", 311, cut)});
     VrDib dib;
     dib.load(MAKEINTRESOURCEA(310), nullptr);
     EXPECT_EQ(dib.width(), 9);

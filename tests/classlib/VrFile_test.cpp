@@ -2,14 +2,12 @@
 // Retry repeating the call, Cancel throwing the file exception, and the
 // quiet cases (end of file, a file that is not open).
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "file_size_limit.h"
 #include "mapped_drive.h"
 #include "message_box_scope.h"
 #include "platform/files.h"
@@ -35,29 +33,6 @@ protected:
 
     vrtest::MessageBoxScope boxScope;
     vrtest::MappedDrive drive{'T'};
-};
-
-// While it lives, a write past the file size limit stops short instead of
-// ending the process (SIGXFSZ is ignored, as the game would); when it goes,
-// the limit and the signal's handler are as they were when it was made,
-// whatever limit was set meanwhile.
-class FileSizeLimitScope {
-public:
-    FileSizeLimitScope() : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) { getrlimit(RLIMIT_FSIZE, &saved_); }
-    ~FileSizeLimitScope()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimitScope(const FileSizeLimitScope&) = delete;
-    FileSizeLimitScope& operator=(const FileSizeLimitScope&) = delete;
-
-    // The limit as it was when the scope was made.
-    const rlimit& saved() const { return saved_; }
-
-private:
-    void (*oldHandler_)(int);
-    rlimit saved_{};
 };
 
 TEST_F(FileTest, CancelOnAMissingFileThrowsWithThePath)
@@ -213,21 +188,19 @@ TEST_F(FileTest, WriteOnAReadOnlyFileAsksThenThrows)
 // holds every byte once.
 TEST_F(FileTest, RetryAfterAWriteThatStoppedPartWayWritesTheRestOnce)
 {
-    const FileSizeLimitScope limit;
-    rlimit small = limit.saved();
-    small.rlim_cur = 8;
+    const vrtest::FileSizeLimit limit;
     int asked = 0;
     platform::setMessageBoxPresenter([&](HWND, const std::string& text, const std::string& caption, UINT) {
         ++asked;
         EXPECT_EQ(caption, "VrFile - write");
         EXPECT_EQ(text, "full.dat" "は\nディスクの空きが足りないため書き込めません");
-        setrlimit(RLIMIT_FSIZE, &limit.saved());
+        limit.lift();
         return IDRETRY;
     });
     {
         VrFile file;
         file.openByName("full.dat", CREATE_ALWAYS, GENERIC_WRITE, 0, FILE_ATTRIBUTE_NORMAL);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        ASSERT_TRUE(limit.restrictTo(8));
         EXPECT_EQ(file.write("0123456789abcdef", 16), 16u);
     }
     EXPECT_EQ(asked, 1);

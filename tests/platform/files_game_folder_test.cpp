@@ -2,13 +2,12 @@
 // a game folder that cannot be written sends what the game writes to the
 // user's own copy, where reads look first.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "file_size_limit.h"
 #include "files_fixture.h"
 #include "platform/files.h"
 #include "platform/kernel.h"
@@ -50,33 +49,6 @@ bool saveWhole(const char* name, const std::string& bytes)
     return ok;
 }
 
-// While it lives, the process may write files of `bytes` bytes at most:
-// a write stops there (the signal that would end the process is ignored,
-// as the game would).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit small = saved_;
-        small.rlim_cur = bytes;
-        set_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool set() const { return set_; }
-
-private:
-    void (*oldHandler_)(int);
-    rlimit saved_{};
-    bool set_ = false;
-};
-
 std::string load(const char* name)
 {
     HANDLE h = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -114,8 +86,8 @@ TEST_F(FilesWrittenWhole, AWriteThatFailsPartWayLeavesTheOldFile)
     bool saved16 = false;
     DWORD error = 0;
     {
-        FileSizeLimit limit(8);
-        ASSERT_TRUE(limit.set());
+        const vrtest::FileSizeLimit limit;
+        ASSERT_TRUE(limit.restrictTo(8));
         saved16 = saveWhole("C:\\.system.dat", "sixteen bytes!!!");
         error = GetLastError();
     }
@@ -133,8 +105,8 @@ TEST_F(FilesWrittenWhole, AProfileWriteThatFailsLeavesTheOldFileAndNothingElse)
     write("velmora2.ini", "[velmora2]\r\nscenario=dll\\start.dll\r\n");
     BOOL written = TRUE;
     {
-        FileSizeLimit limit(16);
-        ASSERT_TRUE(limit.set());
+        const vrtest::FileSizeLimit limit;
+        ASSERT_TRUE(limit.restrictTo(16));
         written = WritePrivateProfileStringA("velmora2", "entry", "sc_start", "velmora2.ini");
     }
     EXPECT_FALSE(written);

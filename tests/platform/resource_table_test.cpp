@@ -7,6 +7,7 @@
 #include "platform/kernel.h"
 #include "platform/modules.h"
 #include "platform/resources.h"
+#include "registered_resources.h"
 
 // The program's own hit-return clip, registered when it starts (generated
 // with the program).
@@ -31,23 +32,6 @@ std::vector<std::uint8_t> packedDib(int width, int height, int bits, const std::
 // Each test registers under a module handle of its own.
 HMODULE fakeModule(std::uintptr_t n) { return reinterpret_cast<HMODULE>(0x7000 + n * 16); }
 
-// A module's resources for the length of a test: registered when made and
-// forgotten when the object goes (an assertion that failed on the way
-// returns early too), before the bytes they point into go.
-class RegisteredResources {
-public:
-    RegisteredResources(HMODULE module, const platform::ResourceEntry* entries, std::size_t count) : module_(module)
-    {
-        platform::registerResources(module, entries, count);
-    }
-    ~RegisteredResources() { platform::unregisterResources(module_); }
-    RegisteredResources(const RegisteredResources&) = delete;
-    RegisteredResources& operator=(const RegisteredResources&) = delete;
-
-private:
-    HMODULE module_;
-};
-
 TEST(ResourceTable, FoundByIdByNameAndByNumberText)
 {
     static const char avi[] = "RIFF....AVI ";
@@ -59,7 +43,7 @@ TEST(ResourceTable, FoundByIdByNameAndByNumberText)
         {RT_DIALOG, "SETUPBOX", 0, dialog, sizeof dialog},
     };
     const HMODULE m = fakeModule(1);
-    const RegisteredResources registered(m, entries, 3);
+    const vrtest::RegisteredResources registered(m, entries);
 
     HRSRC r = FindResourceA(m, MAKEINTRESOURCEA(925), "avi");  // type text matches without case
     ASSERT_NE(r, nullptr);
@@ -120,7 +104,7 @@ TEST(ResourceTable, BitmapResourcesBecomeSections)
         {RT_BITMAP, MAKEINTRESOURCEA(11), 0, cut.data(), static_cast<DWORD>(cut.size())},
     };
     const HMODULE m = fakeModule(3);
-    const RegisteredResources registered(m, entries, 3);
+    const vrtest::RegisteredResources registered(m, entries);
 
     HBITMAP b = LoadBitmapA(m, MAKEINTRESOURCEA(10));
     ASSERT_NE(b, nullptr);
