@@ -15,7 +15,6 @@
 #include "frame/cast.h"
 #include "platform/audio.h"
 #include "platform/vclock.h"
-#include "process_state.h"
 #include "scene_trace.h"
 #include "test_env.h"
 #include "vr/VrNimbra.h"

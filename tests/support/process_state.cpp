@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "platform/audio.h"
@@ -120,26 +122,7 @@ std::string linesNotIn(const std::string& a, const std::string& b, const char* m
     return text;
 }
 
-// Reads every piece before each test and fails the test after which any
-// reads otherwise. The listener's OnTestEnd runs before the result is
-// printed, while the test is still the current one, so the failure is the
-// test's own.
-class Watch final : public testing::EmptyTestEventListener {
-public:
-    void OnTestStart(const testing::TestInfo&) override { before_ = processStateReadings(); }
-    void OnTestEnd(const testing::TestInfo&) override
-    {
-        const std::string changes = processStateChanges(before_, processStateReadings());
-        if (!changes.empty())
-            ADD_FAILURE() << "the test left process-wide state changed:\n" << changes;
-    }
-
-private:
-    std::map<std::string, std::string> before_;
-};
-
-} // namespace
-
+// Each watched piece of state, by name, as text, as it is now.
 std::map<std::string, std::string> processStateReadings()
 {
     std::map<std::string, std::string> now{
@@ -167,6 +150,9 @@ std::map<std::string, std::string> processStateReadings()
     return now;
 }
 
+// What differs between two readings, a line a piece: "name: before ->
+// after" (for the many-line pieces, only the lines that differ); empty when
+// none.
 std::string processStateChanges(const std::map<std::string, std::string>& before,
                                 const std::map<std::string, std::string>& after)
 {
@@ -183,6 +169,26 @@ std::string processStateChanges(const std::map<std::string, std::string>& before
     }
     return text;
 }
+
+// Reads every piece before each test and fails the test after which any
+// reads otherwise. The listener's OnTestEnd runs before the result is
+// printed, while the test is still the current one, so the failure is the
+// test's own.
+class Watch final : public testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const testing::TestInfo&) override { before_ = processStateReadings(); }
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        const std::string changes = processStateChanges(before_, processStateReadings());
+        if (!changes.empty())
+            ADD_FAILURE() << "the test left process-wide state changed:\n" << changes;
+    }
+
+private:
+    std::map<std::string, std::string> before_;
+};
+
+} // namespace
 
 void watchProcessState()
 {

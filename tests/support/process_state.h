@@ -8,20 +8,9 @@
 // order the tests run in.
 #pragma once
 
-#include <map>
-#include <string>
-
 namespace vrtest {
 
 // Installs the watch (once, from main, before the tests run).
 void watchProcessState();
-
-// Each watched piece of state, by name, as text, as it is now.
-std::map<std::string, std::string> processStateReadings();
-
-// What differs between two readings, a line a piece: "name: before -> after"
-// (for the environment, only the entries that differ); empty when none.
-std::string processStateChanges(const std::map<std::string, std::string>& before,
-                                const std::map<std::string, std::string>& after);
 
 } // namespace vrtest
