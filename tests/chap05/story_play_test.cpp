@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <type_traits>
 
 #include "app_window.h"
 #include "chapter_tests.h"
+#include "owned_window.h"
 #include "platform/vclock.h"
 #include "recording_resident.h"
 #include "test_env.h"
@@ -56,18 +56,17 @@ TEST(Chap05StoryPlay, ChapterTargetNineRunsTheStaffRollAndTheProgramCloses)
     RecordingResident::script("MapManager", map);
 
     // The window goes after the engine, however the test ends.
-    std::unique_ptr<std::remove_pointer_t<HWND>, decltype(&DestroyWindow)> app(vrtest::makeAppWindow(),
-                                                                                &DestroyWindow);
-    auto engine = std::make_unique<VrNimbra>(app.get());
+    const vrtest::OwnedWindow app(vrtest::makeAppWindow());
+    auto engine = std::make_unique<VrNimbra>(app);
     engine->load("dll\\Chap05.dll");
     engine->setEntry("mainChap05");
-    vrtest::pumpUntilScenarioDone(app.get());
+    vrtest::pumpUntilScenarioDone(app);
     engine->scenarioThread.wait(INFINITE);
     DWORD code = 1;
     GetExitCodeThread(engine->scenarioThread.handle, &code);
     const DWORD ended = GetTickCount();
     engine.reset();
-    app.reset();
+    DestroyWindow(app);
 
     EXPECT_EQ(code, 0u);
     const std::vector<std::string> names = RecordingResident::callNames();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "owned_window.h"
 #include "platform/backend.h"
 #include "platform/user.h"
 
@@ -45,26 +46,5 @@ int pumpMessages();
 // the next message waits. The tests share the main thread's queue: one that
 // reads it from empty starts here.
 void drainMessages();
-
-// A window destroyed when the object goes, so that one a test leaves (an
-// assertion that failed on the way returns early) stays out of the tests
-// after it; one the test destroyed itself is left alone (handles are not
-// reused).
-class OwnedWindow {
-public:
-    explicit OwnedWindow(HWND hwnd) : hwnd_(hwnd) {}
-    ~OwnedWindow()
-    {
-        if (hwnd_ && IsWindow(hwnd_))
-            DestroyWindow(hwnd_);
-    }
-    OwnedWindow(const OwnedWindow&) = delete;
-    OwnedWindow& operator=(const OwnedWindow&) = delete;
-
-    operator HWND() const { return hwnd_; }
-
-private:
-    HWND hwnd_;
-};
 
 } // namespace vrtest
